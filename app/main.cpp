@@ -1,0 +1,2 @@
+// Program entry: the one place besides platform/ that sees the toolkit.
+int main() { return 0; }

@@ -1,0 +1,10 @@
+#include "boards/Board.h"
+
+namespace wyrm {
+
+void InitBoardGrid(BoardGrid& grid) {
+  for (int x = 0; x < kGridSize; ++x)
+    for (int y = 0; y < kGridSize; ++y) grid[x][y] = IsBorderCell(x, y) ? Wall : Empty;
+}
+
+}  // namespace wyrm

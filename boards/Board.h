@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/CellCode.h"
+
+namespace wyrm {
+
+inline constexpr int kGridSize = 31;
+
+// 31 x 31 cells indexed [x][y], x the column and y the row, both 0 to 30 from the top left.
+// Stored column by column, the layout of the set file's grid block.
+using BoardGrid = std::array<std::array<std::int16_t, kGridSize>, kGridSize>;
+
+constexpr bool InGrid(int x, int y) { return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize; }
+constexpr bool IsBorderCell(int x, int y) {
+  return x == 0 || y == 0 || x == kGridSize - 1 || y == kGridSize - 1;
+}
+
+// Walls on the 120 border cells, the interior empty.
+void InitBoardGrid(BoardGrid& grid);
+
+// One playing field. The grid is copied in, so its source can be reused at once.
+struct Board {
+  Board(std::int16_t number, const BoardGrid& grid) : Number(number), Grid(grid) {}
+  std::int16_t Number;
+  BoardGrid Grid;
+};
+
+}  // namespace wyrm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "boards/Board.h"
+
+namespace wyrm {
+
+// The boards of one set in ascending Number order, no number twice. The set owns its boards;
+// everyone else only points at them.
+class BoardSet {
+ public:
+  int Count() const { return static_cast<int>(boards_.size()); }
+  Board* At(int index) const { return boards_[static_cast<std::size_t>(index)].get(); }
+  // Index of that very board object, or -1 when it is not in the set.
+  int IndexOf(const Board* board) const;
+  Board* FindFirst(const std::function<bool(const Board&)>& test) const;
+  Board* FindNumber(std::int16_t number) const;
+  // Adds the board at its place; a board whose number is present already is discarded and
+  // the one in the set kept. Returns the board now in the set under that number.
+  Board* AddBoardToSet(std::unique_ptr<Board> board);
+  void Discard(Board* board);
+  void DiscardAll() { boards_.clear(); }
+
+ private:
+  std::vector<std::unique_ptr<Board>> boards_;
+};
+
+}  // namespace wyrm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "boards/BoardSet.h"
+
+namespace wyrm {
+
+// A board-set file is a plain run of 1924-byte records with no header: a little-endian int16
+// Number, then the 961 int16 cells column by column (cell (x, y) at 2 + x * 62 + y * 2).
+inline constexpr std::size_t kBoardRecordSize = 1924;
+// Far more than any real set (a set of 32767 boards is 63 MB); a larger file is refused.
+inline constexpr std::size_t kMaxBoardSetFileSize = 64u << 20;
+
+struct DecodedBoards {
+  std::vector<std::unique_ptr<Board>> boards;  // in file order
+  std::size_t ignoredTailBytes = 0;            // a last record cut short is not read
+};
+
+DecodedBoards DecodeBoardSet(std::span<const std::uint8_t> bytes);
+std::vector<std::uint8_t> EncodeBoardSet(const BoardSet& set);
+void EncodeBoard(const Board& board, std::span<std::uint8_t, kBoardRecordSize> record);
+
+}  // namespace wyrm

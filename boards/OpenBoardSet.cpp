@@ -1,0 +1,8 @@
+#include "game/GameWindow.h"
+
+namespace wyrm {
+
+void GameWindow::OpenBoardSet() {}
+
+
+}  // namespace wyrm

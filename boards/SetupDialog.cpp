@@ -1,0 +1,7 @@
+#include "game/GameWindow.h"
+
+namespace wyrm {
+
+void GameWindow::SetUpGame() {}
+
+}  // namespace wyrm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/CellCode.h"
+
+namespace wyrm {
+
+// One cell of the snake. The segments form a circular, doubly linked ring: Behind runs from
+// the head toward the tail and on to the head again, Ahead the other way; the head's Ahead
+// is the tail. A snake of one segment fresh from NewSnake has both links null; one shrunk to
+// a single segment by DropTail links to itself.
+struct SnakeSegment {
+  std::int16_t X = 0;
+  std::int16_t Y = 0;
+  Direction Dir = Up;  // direction of the move that brought it here
+  SnakeSegment* Ahead = nullptr;
+  SnakeSegment* Behind = nullptr;
+};
+
+// One apple on the board; Next is the next older apple. Each node owns the rest of the list.
+struct AppleNode {
+  std::int16_t X = 0;
+  std::int16_t Y = 0;
+  std::unique_ptr<AppleNode> Next;
+};
+
+}  // namespace wyrm

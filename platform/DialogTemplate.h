@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace wyrm {
+
+// A dialog described the way its resource template lays it out, in dialog units: a quarter
+// of the dialog font's average character width across, an eighth of its height down.
+enum class ControlKind {
+  DefaultButton,
+  Button,
+  StaticCentered,
+  StaticLeft,
+  StaticLeftWrapping,
+  StaticRight,
+  EditReadOnlyRight,
+  EditReadOnlyCentered,
+  Icon,
+  BlackFrame,
+};
+
+struct ControlTemplate {
+  int id = 0;  // 0 for controls nobody addresses
+  ControlKind kind = ControlKind::StaticLeft;
+  std::string_view text;  // for an Icon: the icon's resource name
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct DialogTemplate {
+  std::string_view name;
+  std::string_view caption;
+  std::string_view fontFace;  // empty: the system font
+  int fontPoints = 0;
+  int x = 0;  // relative to the owner's client area
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::span<const ControlTemplate> controls;
+};
+
+}  // namespace wyrm

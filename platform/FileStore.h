@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace wyrm {
+
+// The outcome of a file operation: ok, or why not, in words a player can read.
+struct FileError {
+  enum class Kind { None, NotFound, NotRegular, TooLarge, ReadFailed, WriteFailed };
+  Kind kind = Kind::None;
+  std::string reason;
+  explicit operator bool() const { return kind != Kind::None; }
+};
+
+struct FileBytes {
+  std::vector<std::uint8_t> bytes;
+  FileError error;
+};
+
+// Whole-file reads and safe whole-file writes. Only regular files are read; a write goes to
+// a temporary file in the same folder and replaces the old file only once it is complete,
+// so a failed write leaves the old file as it was.
+class FileStore {
+ public:
+  virtual ~FileStore() = default;
+  virtual FileBytes ReadFile(const std::string& path, std::size_t maxBytes) = 0;
+  virtual FileError WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+  virtual bool Exists(const std::string& path) = 0;
+  virtual std::string CurrentDirectory() = 0;
+};
+
+}  // namespace wyrm

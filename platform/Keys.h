@@ -1,0 +1,18 @@
+#pragma once
+
+namespace wyrm {
+
+// Key codes as the game's key table knows them; each back end maps its own keys to these.
+namespace vk {
+inline constexpr int Prior = 0x21;  // Page Up
+inline constexpr int Next = 0x22;   // Page Down
+inline constexpr int Left = 0x25;
+inline constexpr int Up = 0x26;
+inline constexpr int Right = 0x27;
+inline constexpr int Down = 0x28;
+inline constexpr int Insert = 0x2D;
+inline constexpr int Delete = 0x2E;
+inline constexpr int F10 = 0x79;
+}  // namespace vk
+
+}  // namespace wyrm

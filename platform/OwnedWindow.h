@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Surface.h"
+
+namespace wyrm {
+
+struct ButtonSpec {
+  int id = 0;
+  std::string text;
+  Rect rect;  // client coordinates
+  bool isDefault = false;
+};
+
+// A fixed-size top-level window owned by the game window (the board editor, a top scores
+// window): thin border, caption, no size box, no minimise or maximise box.
+struct OwnedWindowSpec {
+  std::string className;
+  std::string caption;
+  Point position;  // on the screen
+  int outerWidth = 0;
+  int outerHeight = 0;
+  SystemColor background = SystemColor::Window;
+  bool closeBox = false;  // whether the frame offers a close control (it then acts like Close)
+  std::vector<ButtonSpec> buttons;
+};
+
+// What an owned window tells the object behind it. Points are client coordinates.
+class OwnedWindowEvents {
+ public:
+  virtual ~OwnedWindowEvents() = default;
+  virtual void OnPaint(Surface& surface) = 0;
+  virtual void OnLButtonDown(Point at) = 0;
+  virtual void OnMouseMove(Point at) = 0;
+  virtual void OnLButtonUp(Point at) = 0;
+  virtual void OnButton(int id) = 0;
+  // The window is gone (its own Close, its frame's close control, or its owner's end). Called
+  // once; no event follows.
+  virtual void OnClosed() = 0;
+};
+
+class OwnedWindow {
+ public:
+  virtual ~OwnedWindow() = default;
+  virtual Surface& ClientSurface() = 0;
+  // Erases the whole client area with the background and paints it at once.
+  virtual void Repaint() = 0;
+  virtual void Raise() = 0;
+  // Destroys the window; OnClosed follows before Close returns.
+  virtual void Close() = 0;
+};
+
+}  // namespace wyrm

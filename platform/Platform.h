@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/FileStore.h"
+#include "platform/WindowHost.h"
+
+namespace wyrm {
+
+// Everything the game asks of the machine, handed to the game window at construction.
+struct Platform {
+  WindowHost& window;
+  Dialogs& dialogs;
+  FileStore& files;
+  Clock& clock;
+};
+
+}  // namespace wyrm

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/OwnedWindow.h"
+#include "platform/Surface.h"
+
+namespace wyrm {
+
+// The services of the game's main window: its surface, repainting, the window timer, the
+// menu's item states, closing, and the owned windows it can open.
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+
+  virtual Surface& WindowSurface() = 0;
+
+  // Invalidates the whole client area with erasing (the background is the menu colour) and
+  // paints it at once: the game's OnPaint runs before Repaint returns.
+  virtual void Repaint() = 0;
+
+  // Starts timer `id` with the period, replacing a timer already running under that id.
+  virtual void SetTimer(int id, int periodMs) = 0;
+  virtual void KillTimer(int id) = 0;
+
+  virtual bool IsIconic() const = 0;
+
+  virtual void EnableMenuItem(int commandId, bool enabled) = 0;
+  virtual bool IsMenuItemEnabled(int commandId) const = 0;
+
+  // Asks the platform to close the window; the game's OnDestroy runs as part of it.
+  virtual void CloseWindow() = 0;
+
+  virtual std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowSpec& spec,
+                                                         OwnedWindowEvents& events) = 0;
+};
+
+// How the main window's size changed, as the platform reports it.
+enum class SizeKind { Normal, Minimized, Maximized };
+
+// What the main window tells the game.
+class WindowEvents {
+ public:
+  virtual ~WindowEvents() = default;
+  virtual void OnSetUp() = 0;  // once, after creation and before the window is first shown
+  virtual void OnPaint() = 0;  // the background is already erased
+  virtual void OnSize(int outerWidth, int outerHeight, SizeKind kind) = 0;
+  virtual void OnCommand(int commandId) = 0;
+  virtual void OnKeyDown(int virtualKey) = 0;
+  virtual void OnLButtonUp() = 0;
+  virtual void OnRButtonUp() = 0;
+  virtual void OnTimer(int timerId) = 0;
+  virtual void OnDestroy() = 0;  // the window is closing; the shutdown runs here
+};
+
+}  // namespace wyrm

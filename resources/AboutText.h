@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+// The About box's own lines: what the game is, its version and where its files live.
+namespace wyrm::about {
+inline constexpr std::string_view kVersion = "1.0.0";
+inline constexpr std::string_view kLine1 = "Version 1.0.0";
+inline constexpr std::string_view kLine2 = "A snake game for the Linux desktop";
+inline constexpr std::string_view kLine3 = "Eat ten apples before the";
+inline constexpr std::string_view kLine4 = "timer bar runs out,";
+inline constexpr std::string_view kLine5 = "then leave by the exit";
+inline constexpr std::string_view kLine6 = "at the top of the board.";
+inline constexpr std::string_view kLine7 = "Paint your own boards";
+inline constexpr std::string_view kLine8 = "in the board editor.";
+inline constexpr std::string_view kNote =
+    "Free software: play it, change it and share it.";
+inline constexpr std::string_view kFiles = "Files: *.set, *.sav, topScore.scr";
+}  // namespace wyrm::about

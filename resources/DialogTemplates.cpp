@@ -1,0 +1,72 @@
+#include "resources/DialogTemplates.h"
+
+#include "resources/AboutText.h"
+
+namespace wyrm {
+namespace {
+
+using K = ControlKind;
+
+constexpr ControlTemplate kAboutControls[] = {
+    {101, K::DefaultButton, "Ok", 69, 118, 24, 14},
+    {0, K::StaticCentered, "Wyrmpath", 2, 15, 159, 8},
+    {0, K::StaticCentered, about::kLine1, 5, 22, 159, 8},
+    {0, K::StaticCentered, about::kLine2, 3, 29, 159, 8},
+    {0, K::StaticCentered, about::kLine3, 4, 44, 159, 8},
+    {0, K::StaticCentered, about::kLine4, 3, 56, 159, 8},
+    {0, K::StaticCentered, about::kLine5, 5, 70, 159, 8},
+    {0, K::StaticCentered, about::kLine6, 4, 84, 159, 8},
+    {0, K::StaticCentered, about::kLine7, 5, 93, 159, 8},
+    {0, K::StaticCentered, about::kLine8, 5, 101, 159, 8},
+    {0, K::StaticLeftWrapping, about::kNote, 7, 150, 140, 26},
+    {0, K::StaticLeft, about::kFiles, 5, 139, 155, 8},
+    {0, K::Icon, "wyrmpath_icon", 9, 27, 24, 16},
+    {0, K::BlackFrame, "", 2, 3, 162, 175},
+};
+
+constexpr ControlTemplate kHowToControls[] = {
+    {0, K::BlackFrame, "", 3, 2, 142, 123},
+    {0, K::StaticLeftWrapping,
+     "The object of the game is to remove the apples from the board before the timer runs out "
+     "and with out eating an obstacle or yourself.",
+     7, 6, 128, 38},
+    {0, K::StaticCentered, "YOU ARE THE SNAKE!", 9, 48, 130, 9},
+    {0, K::StaticLeft, "Turn Left : Left arrow or mouse button", 5, 86, 130, 9},
+    {0, K::StaticLeft, "Turn Right : Right arrow or mouse button.", 5, 96, 137, 9},
+    {0, K::StaticLeft, "Up arrow will pause game.", 5, 106, 130, 9},
+    {0, K::StaticLeft, "Down arrow will continue game.", 5, 115, 130, 9},
+    {0, K::Icon, "wyrmpath_icon", 66, 64, 16, 16},
+    {101, K::DefaultButton, "Ok", 12, 62, 24, 14},
+};
+
+constexpr ControlTemplate kSetUpControls[] = {
+    {0, K::StaticRight, "Play from Board Number:", 2, 15, 83, 8},
+    {101, K::EditReadOnlyRight, "1", 92, 15, 9, 10},
+    {102, K::Button, "<", 86, 3, 15, 10},
+    {103, K::Button, ">", 101, 3, 15, 10},
+    {0, K::StaticRight, "Select Level:", 3, 35, 82, 8},
+    {201, K::EditReadOnlyRight, "7", 92, 35, 11, 10},
+    {202, K::Button, "<", 87, 45, 15, 10},
+    {203, K::Button, ">", 102, 45, 15, 10},
+    {1, K::DefaultButton, "Ok", 35, 67, 80, 14},
+};
+
+constexpr ControlTemplate kGetIntControls[] = {
+    {104, K::EditReadOnlyCentered, "32", 41, 15, 10, 10},
+    {102, K::Button, "<", 4, 30, 24, 14},
+    {101, K::Button, "Ok", 34, 30, 24, 14},
+    {103, K::Button, ">", 64, 30, 24, 14},
+};
+
+}  // namespace
+
+const DialogTemplate kDialogAbout{
+    "Dialog_About", "About WyrmPath", "Arial", 10, 21, 65, 166, 180, kAboutControls};
+const DialogTemplate kDialogHowTo{
+    "Dialog_How_to", "How to Play", "", 0, 11, 58, 148, 128, kHowToControls};
+const DialogTemplate kDialogSetUp{
+    "Dialog_SetUp", "Game Setup", "", 0, 28, 44, 142, 92, kSetUpControls};
+const DialogTemplate kDialogGetInt{
+    "Dialog_GetInt", "Select Integer", "", 0, 49, 75, 92, 55, kGetIntControls};
+
+}  // namespace wyrm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/DialogTemplate.h"
+
+namespace wyrm {
+
+// The four dialog templates of the game's resources, by name.
+extern const DialogTemplate kDialogAbout;   // "Dialog_About"
+extern const DialogTemplate kDialogHowTo;   // "Dialog_How_to"
+extern const DialogTemplate kDialogSetUp;   // "Dialog_SetUp"
+extern const DialogTemplate kDialogGetInt;  // "Dialog_GetInt"
+
+// Control ids the dialogs' behaviour refers to.
+namespace dlg {
+inline constexpr int InfoOk = 101;
+inline constexpr int SetupBoardField = 101;
+inline constexpr int SetupBoardDown = 102;
+inline constexpr int SetupBoardUp = 103;
+inline constexpr int SetupLevelField = 201;
+inline constexpr int SetupLevelDown = 202;
+inline constexpr int SetupLevelUp = 203;
+inline constexpr int GetIntOk = 101;
+inline constexpr int GetIntDown = 102;
+inline constexpr int GetIntUp = 103;
+inline constexpr int GetIntField = 104;
+}  // namespace dlg
+
+}  // namespace wyrm

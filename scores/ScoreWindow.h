@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/OwnedWindow.h"
+
+namespace wyrm {
+
+class GameWindow;
+
+// A modeless window listing the ten entries of the owner's score table, with Reset Scores
+// and Close. Every opening makes a further window; each paints the table afresh.
+class ScoreWindow : public OwnedWindowEvents {
+ public:
+  static constexpr int kResetId = 500;
+  static constexpr int kCloseId = 501;
+
+  explicit ScoreWindow(GameWindow& owner);
+  ~ScoreWindow() override;
+
+  void OnPaint(Surface& surface) override;
+  void OnLButtonDown(Point) override {}
+  void OnMouseMove(Point) override {}
+  void OnLButtonUp(Point) override {}
+  void OnButton(int id) override;
+  void OnClosed() override;
+
+  void ResetScores();
+  void Close();
+
+  GameWindow& Owner;
+
+ private:
+  std::unique_ptr<OwnedWindow> window_;
+};
+
+}  // namespace wyrm

@@ -1,0 +1,233 @@
+#include "tests/support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "resources/Menu.h"
+
+namespace wyrm::test {
+
+Rgb FakeSystemColor(SystemColor color) {
+  switch (color) {
+    case SystemColor::Menu: return kFakeMenuColor;
+    case SystemColor::Window: return kFakeWindowColor;
+    case SystemColor::ScrollBar: return kFakeScrollBarColor;
+  }
+  return kWhite;
+}
+
+// --- FakeOwnedWindow
+
+FakeOwnedWindow::FakeOwnedWindow(FakeWindowHost& host, const OwnedWindowSpec& spec_,
+                                 OwnedWindowEvents& events)
+    : spec(spec_),
+      surface(spec_.outerWidth, std::max(spec_.outerHeight - kFakeCaptionHeight, 0),
+              FakeSystemColor(spec_.background)),
+      host_(host),
+      events_(events) {
+  host_.owned.push_back(this);
+}
+
+FakeOwnedWindow::~FakeOwnedWindow() { std::erase(host_.owned, this); }
+
+void FakeOwnedWindow::Repaint() {
+  if (closed) return;
+  ++repaints;
+  surface.Clear(FakeSystemColor(spec.background));
+  events_.OnPaint(surface);
+}
+
+void FakeOwnedWindow::Close() {
+  if (closed) return;
+  closed = true;
+  events_.OnClosed();
+}
+
+// --- FakeWindowHost
+
+FakeWindowHost::FakeWindowHost() : surface(640, 480 - kFakeMenuBarHeight, kFakeMenuColor) {
+  for (const MenuPopup& popup : kWyrmPathMenu)
+    for (const MenuItem& item : popup.items)
+      if (item.id != 0) menu[item.id] = !item.grayed;
+}
+
+void FakeWindowHost::Repaint() {
+  ++repaints;
+  surface.Clear(kFakeMenuColor);
+  if (events_) events_->OnPaint();
+}
+
+void FakeWindowHost::EnableMenuItem(int commandId, bool enabled) {
+  auto it = menu.find(commandId);
+  ASSERT_NE(it, menu.end()) << "no menu item " << commandId;
+  it->second = enabled;
+}
+
+bool FakeWindowHost::IsMenuItemEnabled(int commandId) const {
+  auto it = menu.find(commandId);
+  return it != menu.end() && it->second;
+}
+
+void FakeWindowHost::CloseWindow() {
+  if (closed) return;
+  closed = true;
+  timers.clear();
+  if (events_) events_->OnDestroy();
+  // The desktop takes the owned windows with their owner.
+  for (FakeOwnedWindow* window : std::vector<FakeOwnedWindow*>(owned)) window->Close();
+}
+
+std::unique_ptr<OwnedWindow> FakeWindowHost::CreateOwnedWindow(const OwnedWindowSpec& spec,
+                                                               OwnedWindowEvents& events) {
+  auto window = std::make_unique<FakeOwnedWindow>(*this, spec, events);
+  window->Repaint();
+  return window;
+}
+
+void FakeWindowHost::Resize(int outerWidth, int outerHeight, SizeKind kind) {
+  if (kind == SizeKind::Normal)
+    surface.Resize(outerWidth, std::max(outerHeight - kFakeMenuBarHeight, 0), kFakeMenuColor);
+  if (events_) events_->OnSize(outerWidth, outerHeight, kind);
+  if (kind != SizeKind::Minimized) Repaint();
+}
+
+std::vector<FakeOwnedWindow*> FakeWindowHost::OwnedWindows(const std::string& caption) const {
+  std::vector<FakeOwnedWindow*> found;
+  for (FakeOwnedWindow* window : owned)
+    if (!window->closed && window->spec.caption == caption) found.push_back(window);
+  return found;
+}
+
+std::vector<int> FakeWindowHost::EnabledCommands() const {
+  std::vector<int> ids;
+  for (auto [id, enabled] : menu)
+    if (enabled) ids.push_back(id);
+  return ids;
+}
+
+// --- FakeDialogHost
+
+FakeDialogHost::FakeDialogHost(const DialogTemplate& dialog_, DialogController& controller,
+                               FakeDialogs& dialogs)
+    : dialog(dialog_), controller_(controller), dialogs_(dialogs) {
+  for (const ControlTemplate& control : dialog.controls)
+    if (control.id != 0) itemText[control.id] = std::string(control.text);
+}
+
+void FakeDialogHost::EndDialog(int code) {
+  if (!endCode) endCode = code;
+}
+
+int FakeDialogHost::MessageBox(std::string_view text, std::string_view caption,
+                               MessageButtons buttons) {
+  dialogs_.log.push_back("message:" + std::string(text));
+  dialogs_.messages.push_back({std::string(text), std::string(caption), buttons, true});
+  return kIdOk;
+}
+
+void FakeDialogHost::Beep() { dialogs_.Beep(); }
+
+void FakeDialogHost::Press(int id) {
+  ASSERT_FALSE(endCode.has_value()) << "pressed " << id << " in a dialog that has ended";
+  bool exists = std::any_of(dialog.controls.begin(), dialog.controls.end(),
+                            [id](const ControlTemplate& c) { return c.id == id; });
+  ASSERT_TRUE(exists) << dialog.name << " has no control " << id;
+  if (id == kIdOk) {
+    if (controller_.CanClose(*this)) EndDialog(kIdOk);
+  } else {
+    controller_.OnButton(id, *this);
+  }
+}
+
+void FakeDialogHost::PressEnter() {
+  for (const ControlTemplate& control : dialog.controls)
+    if (control.kind == ControlKind::DefaultButton) return Press(control.id);
+  EndDialog(kIdOk);
+}
+
+// --- FakeDialogs
+
+void FakeDialogs::Beep() {
+  ++beeps;
+  log.push_back("beep");
+}
+
+int FakeDialogs::MessageBox(std::string_view text, std::string_view caption,
+                            MessageButtons buttons) {
+  if (whileModal) whileModal();
+  log.push_back("message:" + std::string(text));
+  messages.push_back({std::string(text), std::string(caption), buttons, false});
+  if (buttons == MessageButtons::Ok) return kIdOk;
+  if (okCancelAnswers.empty()) {
+    ADD_FAILURE() << "unscripted question: " << text;
+    return kIdCancel;
+  }
+  int answer = okCancelAnswers.front();
+  okCancelAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> FakeDialogs::OpenFile(std::string_view pattern) {
+  if (whileModal) whileModal();
+  log.push_back("open:" + std::string(pattern));
+  filePatterns.emplace_back(pattern);
+  if (fileAnswers.empty()) {
+    ADD_FAILURE() << "unscripted file-open dialog for " << pattern;
+    return std::nullopt;
+  }
+  auto answer = fileAnswers.front();
+  fileAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> FakeDialogs::InputText(std::string_view title, std::string_view prompt,
+                                                  std::string_view initial, int maxLength) {
+  if (whileModal) whileModal();
+  log.push_back("input:" + std::string(title));
+  inputs.push_back({std::string(title), std::string(prompt), std::string(initial), maxLength});
+  if (inputAnswers.empty()) {
+    ADD_FAILURE() << "unscripted text input: " << prompt;
+    return std::nullopt;
+  }
+  auto answer = inputAnswers.front();
+  inputAnswers.pop_front();
+  if (answer && static_cast<int>(answer->size()) > maxLength) answer->resize(maxLength);
+  return answer;
+}
+
+int FakeDialogs::RunDialog(const DialogTemplate& dialog, DialogController& controller) {
+  if (whileModal) whileModal();
+  log.push_back("dialog:" + std::string(dialog.name));
+  dialogsRun.emplace_back(dialog.name);
+  FakeDialogHost host(dialog, controller, *this);
+  controller.OnInit(host);
+  if (dialogScripts.empty()) {
+    ADD_FAILURE() << "unscripted dialog " << dialog.name;
+    return kIdCancel;
+  }
+  DialogScript script = std::move(dialogScripts.front());
+  dialogScripts.pop_front();
+  script(host);
+  if (!host.endCode) {
+    ADD_FAILURE() << "dialog " << dialog.name << " was left open by its script";
+    return kIdCancel;
+  }
+  return *host.endCode;
+}
+
+// --- FakeClock
+
+TimeOfDay FakeClock::Now() {
+  TimeOfDay t = now;
+  if (advance && ++now.hundredths == 100) {
+    now.hundredths = 0;
+    if (++now.seconds == 60) {
+      now.seconds = 0;
+      if (++now.minutes == 60) now.minutes = 0, now.hours = (now.hours + 1) % 24;
+    }
+  }
+  return t;
+}
+
+}  // namespace wyrm::test

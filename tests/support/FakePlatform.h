@@ -1,0 +1,175 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowHost.h"
+#include "tests/support/FakeSurface.h"
+
+namespace wyrm::test {
+
+inline constexpr Rgb kFakeMenuColor{236, 233, 216};
+inline constexpr Rgb kFakeWindowColor{255, 255, 255};
+inline constexpr Rgb kFakeScrollBarColor{200, 200, 200};
+inline constexpr int kFakeMenuBarHeight = 20;  // outer height minus client height
+inline constexpr int kFakeCaptionHeight = 20;  // owned windows: outer minus client height
+
+Rgb FakeSystemColor(SystemColor color);
+
+class FakeWindowHost;
+
+// An owned window (board editor, top scores) as a test sees it.
+class FakeOwnedWindow : public OwnedWindow {
+ public:
+  FakeOwnedWindow(FakeWindowHost& host, const OwnedWindowSpec& spec, OwnedWindowEvents& events);
+  ~FakeOwnedWindow() override;
+
+  Surface& ClientSurface() override { return surface; }
+  void Repaint() override;
+  void Raise() override { ++raises; }
+  void Close() override;
+
+  // Input as the player gives it.
+  void MouseDown(Point at) { events_.OnLButtonDown(at); }
+  void MouseMove(Point at) { events_.OnMouseMove(at); }
+  void MouseUp(Point at) { events_.OnLButtonUp(at); }
+  void Press(int buttonId) { events_.OnButton(buttonId); }
+  // The frame's close control, where the window has one.
+  void CloseFromFrame() { Close(); }
+
+  OwnedWindowSpec spec;
+  FakeSurface surface;
+  bool closed = false;
+  int raises = 0;
+  int repaints = 0;
+
+ private:
+  FakeWindowHost& host_;
+  OwnedWindowEvents& events_;
+};
+
+class FakeWindowHost : public WindowHost {
+ public:
+  FakeWindowHost();
+
+  void Attach(WindowEvents& events) { events_ = &events; }
+
+  Surface& WindowSurface() override { return surface; }
+  void Repaint() override;
+  void SetTimer(int id, int periodMs) override { timers[id] = periodMs; }
+  void KillTimer(int id) override { timers.erase(id); }
+  bool IsIconic() const override { return iconic; }
+  void EnableMenuItem(int commandId, bool enabled) override;
+  bool IsMenuItemEnabled(int commandId) const override;
+  void CloseWindow() override;
+  std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowSpec& spec,
+                                                 OwnedWindowEvents& events) override;
+
+  bool TimerRunning(int id = 1) const { return timers.count(id) != 0; }
+  // Gives the window a new outer size the way the desktop would, menu bar included.
+  void Resize(int outerWidth, int outerHeight, SizeKind kind = SizeKind::Normal);
+  // Open owned windows with this caption, oldest first.
+  std::vector<FakeOwnedWindow*> OwnedWindows(const std::string& caption) const;
+  // The ids of the enabled menu commands, ascending.
+  std::vector<int> EnabledCommands() const;
+
+  FakeSurface surface;
+  std::map<int, int> timers;
+  std::map<int, bool> menu;
+  bool iconic = false;
+  bool closed = false;
+  int repaints = 0;
+  std::vector<FakeOwnedWindow*> owned;
+
+ private:
+  WindowEvents* events_ = nullptr;
+};
+
+// A running template dialog as the test's script drives it.
+class FakeDialogHost : public DialogHost {
+ public:
+  FakeDialogHost(const DialogTemplate& dialog, DialogController& controller,
+                 class FakeDialogs& dialogs);
+
+  void SetItemText(int id, std::string_view text) override { itemText[id] = std::string(text); }
+  void EndDialog(int code) override;
+  int MessageBox(std::string_view text, std::string_view caption,
+                 MessageButtons buttons) override;
+  void Beep() override;
+
+  // Presses a push button: id 1 asks the close check, the others go to the controller.
+  void Press(int id);
+  // Enter: presses the default button if the dialog has one, else ends it with code 1.
+  void PressEnter();
+  void PressEscape() { EndDialog(kIdCancel); }
+
+  const DialogTemplate& dialog;
+  std::map<int, std::string> itemText;
+  std::optional<int> endCode;
+
+ private:
+  DialogController& controller_;
+  class FakeDialogs& dialogs_;
+};
+
+// Dialog answers come from the test's script; every question asked is recorded. A question
+// with no scripted answer fails the test and is answered with Cancel.
+class FakeDialogs : public Dialogs {
+ public:
+  struct Message {
+    std::string text;
+    std::string caption;
+    MessageButtons buttons;
+    bool ownedByDialog = false;
+  };
+  struct Input {
+    std::string title;
+    std::string prompt;
+    std::string initial;
+    int maxLength = 0;
+  };
+  using DialogScript = std::function<void(FakeDialogHost&)>;
+
+  void Beep() override;
+  int MessageBox(std::string_view text, std::string_view caption,
+                 MessageButtons buttons) override;
+  std::optional<std::string> OpenFile(std::string_view pattern) override;
+  std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
+                                       std::string_view initial, int maxLength) override;
+  int RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
+
+  // Scripted answers, used in order.
+  std::deque<int> okCancelAnswers;                       // kIdOk or kIdCancel
+  std::deque<std::optional<std::string>> fileAnswers;    // a path, or cancelled
+  std::deque<std::optional<std::string>> inputAnswers;   // a text, or cancelled
+  std::deque<DialogScript> dialogScripts;                // one per template dialog run
+
+  // What was asked, in order.
+  int beeps = 0;
+  std::vector<Message> messages;
+  std::vector<std::string> filePatterns;
+  std::vector<Input> inputs;
+  std::vector<std::string> dialogsRun;
+  std::vector<std::string> log;  // "beep", "message:TEXT", "open:PATTERN", "input:TITLE", "dialog:NAME"
+  // Called at the start of each modal question, e.g. to deliver ticks while it is open.
+  std::function<void()> whileModal;
+
+  friend class FakeDialogHost;
+};
+
+// A clock the test sets by hand.
+class FakeClock : public Clock {
+ public:
+  TimeOfDay Now() override;
+  TimeOfDay now{12, 0, 0, 0};
+  bool advance = true;  // step a hundredth of a second at every call, like real time passing
+};
+
+}  // namespace wyrm::test

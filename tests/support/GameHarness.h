@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boards/Board.h"
+#include "game/GameWindow.h"
+#include "platform/PosixFileStore.h"
+#include "tests/support/FakePlatform.h"
+
+namespace wyrm::test {
+
+// A fresh, empty folder that is removed with everything in it when the test ends.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Real files, with the "current directory" of the test's own folder.
+class TestFileStore : public PosixFileStore {
+ public:
+  explicit TestFileStore(std::string home) : home_(std::move(home)) {}
+  std::string CurrentDirectory() override { return home_; }
+
+ private:
+  std::string home_;
+};
+
+// Helpers for building boards and set files in tests.
+BoardGrid OpenField();  // InitBoardGrid
+void WriteSetFile(const std::string& path, const std::vector<Board>& boards);
+std::vector<std::uint8_t> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// The whole game on the test double: a game window in its own folder, started like the
+// program starts it, with ticks delivered by hand.
+class GameHarness {
+ public:
+  // Writes "standard.set" with `boards` into the folder (none when empty) before starting.
+  explicit GameHarness(const std::vector<Board>& boards = DefaultBoards(), bool start = true);
+  ~GameHarness();
+
+  static std::vector<Board> DefaultBoards();  // open fields numbered 1, 2 and 3
+
+  // Set-up, then the window shown at 640 x 480 and painted.
+  void Start();
+  // Delivers `count` ticks of timer 1, each only while the timer runs.
+  void Tick(int count = 1);
+  // Ticks until `done` holds (checked before each tick) or `limit` ticks have passed.
+  bool TickUntil(const std::function<bool()>& done, int limit = 100000);
+  // The window closes as the desktop closes it.
+  void Close() { host.CloseWindow(); }
+
+  std::string File(const std::string& name) const { return home.File(name); }
+
+  TempDir home;
+  FakeWindowHost host;
+  FakeDialogs dialogs;
+  FakeClock clock;
+  TestFileStore files;
+  std::unique_ptr<GameWindow> game;
+};
+
+}  // namespace wyrm::test
