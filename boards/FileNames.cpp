@@ -1,0 +1,30 @@
+#include "boards/FileNames.h"
+
+namespace wyrm {
+namespace {
+
+bool IsNameChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-';
+}
+
+}  // namespace
+
+std::optional<std::string> NameProblem(std::string_view name) {
+  if (name.empty()) return "The name is empty.";
+  if (name.size() > kMaxNameLength) return "The name is longer than 8 characters.";
+  for (char c : name)
+    if (!IsNameChar(c))
+      return "Use only letters, digits, \"_\" and \"-\" in the name (no spaces, dots or slashes).";
+  return std::nullopt;
+}
+
+std::string PathInHome(std::string_view home, std::string_view name, std::string_view extension) {
+  std::string path(home);
+  if (path.empty() || path.back() != '/') path += '/';
+  path += name;
+  path += extension;
+  return path;
+}
+
+}  // namespace wyrm
