@@ -1,18 +1,70 @@
-#include "game/GameWindow.h"
-
 #include "boards/BoardEditorWindow.h"
+#include "boards/FileNames.h"
+#include "game/GameWindow.h"
+#include "resources/CommandIds.h"
 #include "scores/ScoreWindow.h"
+#include "ui/MenuStates.h"
+
+#include <cstring>
 
 namespace wyrm {
-
-void GameWindow::OnSetUp() {}
-
-void GameWindow::OnDestroy() {}
 
 GameWindow::GameWindow(const Platform& platform)
     : WindowDC(platform.window.WindowSurface()), platform_(platform) {}
 
+// Defined here, where the owned windows' types are complete.
 GameWindow::~GameWindow() = default;
+
+void GameWindow::OnSetUp() {
+  // The defaults a fresh program starts with; the set and the score table come after.
+  Head = nullptr;
+  Apples.reset();
+  CurrentBoard = StartBoard = ShownBoard = nullptr;
+  Boards.DiscardAll();
+  HomeDir = platform_.files.CurrentDirectory();
+  Growth = 0;
+  Lives = 2;
+  ApplesLeft = 9;
+  ApplesOnBoard = 0;
+  BarStepShown = 0;
+  Level = 7;
+  StartLevel = 7;
+  Direction = Up;
+  BarUsed = 0;
+  MoveTicks = 0;
+  Score = 0;
+  GameTime = 0;
+  SecondTicks = 0;
+  CreatingSet = InGame = Ending = Intro = SetLoaded = false;
+  ApplyMenuChange(*this, menu_change::kWindowSetUp);
+
+  QuietOpen = true;
+  // Full paths, never shortened: a cut path would read or write some other file.
+  SetPath = PathInHome(HomeDir, "standard", ".set");
+  ScorePath = PathInHome(HomeDir, "topScore", ".scr");
+  LoadScoreTable();
+  OpenBoardSet();
+  QuietOpen = false;
+
+  PanelFont = LogFont{};
+  PanelFont.Height = static_cast<std::int16_t>(CellSize - 1);
+  PanelFont.Weight = 400;
+  PanelFont.Quality = 2;
+  std::strncpy(PanelFont.FaceName, "Helvetica", sizeof PanelFont.FaceName - 1);
+}
+
+void GameWindow::OnDestroy() {
+  // The platform takes the owned windows away after this; an editor closing during set
+  // creation then must not reopen a set that has been written and released here.
+  ShuttingDown = true;
+
+  StopGame();
+  if (SetLoaded) SaveBoardSet(SetPath);
+  CurrentBoard = StartBoard = ShownBoard = nullptr;
+  Boards.DiscardAll();
+  SaveScoreTable();
+  RetireClosedWindows();
+}
 
 void GameWindow::RetireClosedWindows() { retired_.clear(); }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "game/GameWindow.h"
+#include "platform/Keys.h"
+#include "resources/CommandIds.h"
+
+namespace wyrm {
+
+// What the menu commands, keys and mouse buttons of the game window do, as tables.
+using Operation = void (GameWindow::*)();
+
+struct CommandBinding {
+  int id;
+  Operation operation;
+};
+
+inline constexpr std::array<CommandBinding, 17> kCommandTable = {{
+    {cmd::NewGame, &GameWindow::NewGame},
+    {cmd::SavedGame, &GameWindow::LoadSavedGame},
+    {cmd::SetUpGame, &GameWindow::SetUpGame},
+    {cmd::OpenBoardSet, &GameWindow::SwitchBoardSet},
+    {cmd::Pause, &GameWindow::PauseGame},
+    {cmd::Continue, &GameWindow::ContinueGame},
+    {cmd::StopGame, &GameWindow::StopGame},
+    {cmd::Quit, &GameWindow::QuitGame},
+    {cmd::NextBoard, &GameWindow::NextBoard},
+    {cmd::PrevBoard, &GameWindow::PrevBoard},
+    {cmd::AddBoard, &GameWindow::AddBoard},
+    {cmd::DeleteBoard, &GameWindow::DeleteBoard},
+    {cmd::ModifyBoard, &GameWindow::ModifyBoard},
+    {cmd::CreateBoardSet, &GameWindow::CreateBoardSet},
+    {cmd::TopScores, &GameWindow::OpenScoreWindow},
+    {cmd::HowToPlay, &GameWindow::ShowHowToPlay},
+    {cmd::About, &GameWindow::ShowAbout},
+}};
+
+// Keys act only outside the board-start countdown; the board keys only outside a game.
+struct KeyBinding {
+  int virtualKey;
+  Operation operation;
+  bool outsideGameOnly;
+};
+
+inline constexpr std::array<KeyBinding, 7> kKeyTable = {{
+    {vk::Up, &GameWindow::PauseGame, false},
+    {vk::Down, &GameWindow::ContinueGame, false},
+    {vk::Prior, &GameWindow::NextBoard, true},
+    {vk::Next, &GameWindow::PrevBoard, true},
+    {vk::F10, &GameWindow::ModifyBoard, true},
+    {vk::Insert, &GameWindow::AddBoard, true},
+    {vk::Delete, &GameWindow::DeleteBoard, true},
+}};
+
+}  // namespace wyrm

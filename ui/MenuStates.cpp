@@ -1,0 +1,12 @@
+#include "ui/MenuStates.h"
+
+#include "game/GameWindow.h"
+
+namespace wyrm {
+
+void ApplyMenuChange(GameWindow& game, const MenuChange& change) {
+  for (int id : change.enable) game.EnableMenuItem(id, true);
+  for (int id : change.gray) game.EnableMenuItem(id, false);
+}
+
+}  // namespace wyrm
