@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "platform/Keys.h"
+#include "resources/CommandIds.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+using Ids = std::vector<int>;
+
+const Ids kAllButPauseAndContinue = {101, 102, 103, 104, 105, 106, 107, 108,
+                                     109, 110, 301, 302, 303, 310, 311};
+const Ids kRunning = {101, 106, 107, 306, 310, 311};
+const Ids kPaused = {101, 106, 107, 307, 310, 311};
+const Ids kNoSet = {101, 106, 107, 108, 109, 110, 303, 310, 311};
+
+TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
+  struct Case {
+    const char* input;
+    std::function<void(GameWindow&)> press;
+    Direction after;
+  };
+  const Case cases[] = {
+      {"Right arrow", [](GameWindow& g) { g.OnKeyDown(vk::Right); }, Right},
+      {"Left arrow", [](GameWindow& g) { g.OnKeyDown(vk::Left); }, Left},
+      {"right button", [](GameWindow& g) { g.OnRButtonUp(); }, Right},
+      {"left button", [](GameWindow& g) { g.OnLButtonUp(); }, Left},
+  };
+  for (const Case& c : cases) {
+    GameHarness h;
+    c.press(*h.game);
+    EXPECT_EQ(h.game->Direction, c.after) << c.input;
+    // Every auto-repeated key-down turns once more: four make a full circle.
+    for (int i = 0; i < 3; ++i) c.press(*h.game);
+    EXPECT_EQ(h.game->Direction, Up) << c.input;
+  }
+}
+
+TEST(Commands, EveryKeyAndButtonIsIgnoredDuringTheCountdownButTheMenuStillPauses) {
+  GameHarness h;
+  h.game->OnCommand(cmd::NewGame);
+  ASSERT_TRUE(h.game->Intro);
+  Board* shown = h.game->ShownBoard;
+  for (int key : {vk::Right, vk::Left, vk::Up, vk::Down, vk::Prior, vk::Next, vk::Insert,
+                  vk::Delete, vk::F10})
+    h.game->OnKeyDown(key);
+  h.game->OnLButtonUp();
+  h.game->OnRButtonUp();
+  EXPECT_EQ(h.game->Direction, Up);
+  EXPECT_EQ(h.game->ShownBoard, shown);
+  EXPECT_TRUE(h.host.TimerRunning());
+  EXPECT_TRUE(h.dialogs.dialogsRun.empty());
+
+  h.game->OnCommand(cmd::Pause);
+  EXPECT_FALSE(h.host.TimerRunning());
+  EXPECT_EQ(h.host.EnabledCommands(), kPaused);
+}
+
+TEST(Commands, BoardKeysActOnlyOutsideAGame) {
+  GameHarness h;
+  h.game->OnKeyDown(vk::Prior);  // Page Up shows the next board
+  EXPECT_EQ(h.game->ShownBoard->Number, 2);
+  h.game->OnKeyDown(vk::Next);
+  h.game->OnKeyDown(vk::Next);  // Page Down from the first wraps to the last
+  EXPECT_EQ(h.game->ShownBoard->Number, 3);
+
+  h.game->OnCommand(cmd::NewGame);
+  h.Tick(30);  // past the countdown
+  ASSERT_FALSE(h.game->Intro);
+  for (bool paused : {false, true}) {
+    if (paused) h.game->OnKeyDown(vk::Up);
+    for (int key : {vk::Prior, vk::Next, vk::Insert, vk::Delete, vk::F10})
+      h.game->OnKeyDown(key);
+    EXPECT_EQ(h.game->ShownBoard->Number, 1) << "paused " << paused;
+    EXPECT_TRUE(h.dialogs.dialogsRun.empty()) << "paused " << paused;
+    EXPECT_TRUE(h.host.OwnedWindows("Board").empty()) << "paused " << paused;
+  }
+}
+
+TEST(Commands, UpPausesAndDownContinuesOnlyInAGame) {
+  GameHarness h;
+  h.game->OnKeyDown(vk::Up);
+  h.game->OnKeyDown(vk::Down);
+  EXPECT_FALSE(h.host.TimerRunning());
+  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
+
+  h.game->OnCommand(cmd::NewGame);
+  h.Tick(30);
+  h.game->OnKeyDown(vk::Up);
+  EXPECT_FALSE(h.host.TimerRunning());
+  EXPECT_EQ(h.host.EnabledCommands(), kPaused);
+  // Turning while paused takes effect with the first move after continuing.
+  h.game->OnRButtonUp();
+  h.game->OnKeyDown(vk::Down);
+  EXPECT_TRUE(h.host.TimerRunning());
+  EXPECT_EQ(h.host.EnabledCommands(), kRunning);
+  EXPECT_EQ(h.game->Direction, Right);
+}
+
+TEST(Commands, AnUnknownCommandDoesNothing) {
+  GameHarness h;
+  int repaints = h.host.repaints;
+  h.game->OnCommand(999);
+  h.game->OnKeyDown(0x41);  // "A"
+  EXPECT_EQ(h.host.repaints, repaints);
+  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
+}
+
+TEST(MenuStates, EachSituationOffersExactlyItsCommands) {
+  GameHarness h;
+  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue) << "set loaded, no game";
+  h.game->OnCommand(cmd::NewGame);
+  EXPECT_EQ(h.host.EnabledCommands(), kRunning) << "game running";
+  h.game->OnCommand(cmd::Pause);
+  EXPECT_EQ(h.host.EnabledCommands(), kPaused) << "game paused";
+  h.game->OnCommand(cmd::Continue);
+  EXPECT_EQ(h.host.EnabledCommands(), kRunning) << "continued";
+  h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no save
+  h.game->OnCommand(cmd::StopGame);
+  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue) << "stopped";
+}
+
+TEST(MenuStates, StopWithNoSetLoadedStillOffersTheSetCommands) {
+  GameHarness h(std::vector<Board>{});  // no standard.set
+  EXPECT_EQ(h.host.EnabledCommands(), kNoSet);
+  h.game->OnCommand(cmd::StopGame);
+  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
+  // The board commands then find no board and do nothing.
+  int repaints = h.host.repaints;
+  for (int id : {cmd::NextBoard, cmd::PrevBoard, cmd::DeleteBoard, cmd::ModifyBoard})
+    h.game->OnCommand(id);
+  EXPECT_EQ(h.host.repaints, repaints);
+  EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
+}
+
+}  // namespace
+}  // namespace wyrm::test

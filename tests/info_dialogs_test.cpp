@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+TEST(InfoDialogs, OkAndEnterEndWithOneEscapeWithTwo) {
+  struct Case {
+    int command;
+    const char* dialog;
+    std::function<void(FakeDialogHost&)> close;
+  };
+  const Case cases[] = {
+      {cmd::About, "Dialog_About", [](FakeDialogHost& d) { d.Press(101); }},
+      {cmd::About, "Dialog_About", [](FakeDialogHost& d) { d.PressEnter(); }},
+      {cmd::HowToPlay, "Dialog_How_to", [](FakeDialogHost& d) { d.Press(101); }},
+      {cmd::HowToPlay, "Dialog_How_to", [](FakeDialogHost& d) { d.PressEscape(); }},
+  };
+  for (const Case& c : cases) {
+    GameHarness h;
+    std::optional<int> code;
+    h.dialogs.dialogScripts.push_back([&](FakeDialogHost& d) {
+      c.close(d);
+      code = d.endCode;
+    });
+    h.game->OnCommand(c.command);
+    EXPECT_EQ(h.dialogs.dialogsRun, std::vector<std::string>{c.dialog});
+    ASSERT_TRUE(code.has_value());
+    EXPECT_TRUE(*code == kIdOk || *code == kIdCancel);
+  }
+}
+
+TEST(InfoDialogs, TheGameGoesOnBehindHowToPlay) {
+  GameHarness h;
+  h.game->OnCommand(cmd::NewGame);
+  h.Tick(30);
+  ASSERT_FALSE(h.game->Intro);
+  SnakeSegment* headBefore = h.game->Head;
+  std::int16_t x = headBefore->X, y = headBefore->Y;
+  h.dialogs.dialogScripts.push_back([&](FakeDialogHost& d) {
+    h.Tick(20);  // ticks keep arriving while the dialog is open
+    d.Press(101);
+  });
+  h.game->OnCommand(cmd::HowToPlay);
+  EXPECT_TRUE(h.host.TimerRunning());
+  EXPECT_TRUE(h.game->Head->X != x || h.game->Head->Y != y || h.game->Ending);
+}
+
+}  // namespace
+}  // namespace wyrm::test

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "resources/CommandIds.h"
+#include "scores/ScoreRecord.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+// A score table whose best entry scores `best`, as another copy of the game would write it.
+std::vector<std::uint8_t> TableBytes(std::int32_t best) {
+  std::vector<std::uint8_t> bytes(kScoreTableSize, 0);
+  bytes[24] = static_cast<std::uint8_t>(best & 0xFF);
+  bytes[25] = static_cast<std::uint8_t>((best >> 8) & 0xFF);
+  bytes[26] = static_cast<std::uint8_t>((best >> 16) & 0xFF);
+  return bytes;
+}
+
+TEST(StartUp, OpensOnTheLowestBoardWithTheFileTopScoreAndTheDefaults) {
+  GameHarness h({Board(3, OpenField()), Board(1, OpenField()), Board(2, OpenField())}, false);
+  WriteBytes(h.File("topScore.scr"), TableBytes(12345));
+  h.Start();
+  GameWindow& g = *h.game;
+
+  EXPECT_EQ(g.HomeDir, h.home.path());
+  EXPECT_EQ(g.SetPath, h.File("standard.set"));
+  EXPECT_EQ(g.ScorePath, h.File("topScore.scr"));
+  ASSERT_NE(g.ShownBoard, nullptr);
+  EXPECT_EQ(g.ShownBoard->Number, 1);
+  EXPECT_EQ(g.CurrentBoard, g.ShownBoard);
+  EXPECT_EQ(g.StartBoard, g.ShownBoard);
+  EXPECT_EQ(g.TopScore, 12345);
+  EXPECT_EQ(g.Level, 7);
+  EXPECT_EQ(g.StartLevel, 7);
+  EXPECT_EQ(g.Lives, 2);
+  EXPECT_EQ(g.ApplesLeft, 9);
+  EXPECT_EQ(g.Direction, Up);
+  EXPECT_EQ(g.Head, nullptr);
+  EXPECT_EQ(g.Apples, nullptr);
+  EXPECT_EQ(g.Score, 0);
+  EXPECT_EQ(g.GameTime, 0);
+  EXPECT_EQ(g.CellSize, 14);
+  EXPECT_TRUE(g.SetLoaded);
+  EXPECT_FALSE(g.InGame);
+  // Ten apple icons in panel row 9 and three snake icons from row 12.
+  EXPECT_TRUE(h.host.surface.ShowsSprite(SpriteSheet::Apple, {0, 0}, {434, 126, 14, 14}));
+  EXPECT_TRUE(h.host.surface.ShowsSprite(SpriteSheet::Apple, {0, 0}, {434 + 9 * 14, 126, 14, 14}));
+  for (int n = 0; n < 3; ++n)
+    EXPECT_TRUE(h.host.surface.ShowsSprite(SpriteSheet::Head, {0, 0}, {441 + n * 14, 168, 14, 14}));
+  EXPECT_FALSE(h.host.surface.ShowsSprite(SpriteSheet::Head, {0, 0}, {441 + 3 * 14, 168, 14, 14}));
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST(StartUp, WithoutAScoreFileUsesTheDefaultTableAndWritesItAtExit) {
+  GameHarness h;
+  EXPECT_EQ(h.game->TopScore, 45000);
+  EXPECT_EQ(FieldText(h.game->Scores[0].Name), "Vok");
+  h.Close();
+  auto bytes = ReadBytes(h.File("topScore.scr"));
+  ASSERT_EQ(bytes.size(), kScoreTableSize);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), 3), "Vok");
+}
+
+TEST(StartUp, WithoutAStandardSetReportsItBeforeTheWindowShowsAndRunsWithNoSet) {
+  GameHarness h(std::vector<Board>{});
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].text, "Cannot find that board set");
+  EXPECT_EQ(h.dialogs.messages[0].caption, "Wyrmpath Error Message");
+  EXPECT_EQ(h.dialogs.log.front(), "beep");
+  EXPECT_EQ(h.game->ShownBoard, nullptr);
+  EXPECT_FALSE(h.game->SetLoaded);
+
+  // New Game then asks for a set; cancelling it starts nothing.
+  h.dialogs.fileAnswers.push_back(std::nullopt);
+  h.game->OnCommand(cmd::NewGame);
+  EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
+  EXPECT_FALSE(h.game->InGame);
+  EXPECT_FALSE(h.host.TimerRunning());
+}
+
+TEST(Shutdown, QuitDuringAGameOffersTheSaveOnceAndWritesSetAndScores) {
+  for (bool fromFrame : {false, true}) {
+    GameHarness h;
+    std::filesystem::remove(h.File("standard.set"));
+    h.game->OnCommand(cmd::NewGame);
+    h.Tick(40);
+    h.dialogs.okCancelAnswers.push_back(kIdCancel);
+    if (fromFrame)
+      h.Close();  // the window's own close behaves like Quit
+    else
+      h.game->OnCommand(cmd::Quit);
+    EXPECT_TRUE(h.host.closed);
+    EXPECT_EQ(std::count(h.dialogs.log.begin(), h.dialogs.log.end(), "message:Save this Game?"),
+              1)
+        << "from frame " << fromFrame;
+    EXPECT_EQ(ReadBytes(h.File("standard.set")).size(), 3u * 1924u);
+    EXPECT_EQ(ReadBytes(h.File("topScore.scr")).size(), kScoreTableSize);
+    // The set goes back to its file without the snake or apples of the stopped game.
+    auto set = ReadBytes(h.File("standard.set"));
+    for (std::size_t i = 2; i < 1924; i += 2)
+      EXPECT_LE(set[i], 1) << "cell byte " << i;
+  }
+}
+
+TEST(Shutdown, AFileThatCannotBeWrittenIsReportedAndTheOtherStillWritten) {
+  GameHarness h;
+  // A folder in the way of the score file: no one, not even root, can replace it by a file.
+  std::filesystem::create_directories(h.File("topScore.scr") + "/keep");
+  h.Close();
+  EXPECT_TRUE(h.host.closed);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_NE(h.dialogs.messages[0].text.find(h.File("topScore.scr")), std::string::npos)
+      << h.dialogs.messages[0].text;
+  EXPECT_TRUE(std::filesystem::is_directory(h.File("topScore.scr") + "/keep"));
+  EXPECT_EQ(ReadBytes(h.File("standard.set")).size(), 3u * 1924u);
+  // No temporary file is left behind.
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(h.home.path())) ++entries;
+  EXPECT_EQ(entries, 2);
+}
+
+}  // namespace
+}  // namespace wyrm::test
