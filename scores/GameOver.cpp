@@ -1,9 +1,34 @@
+#include "boards/SetName.h"
 #include "game/GameWindow.h"
+#include "scores/ScoreTable.h"
 
 namespace wyrm {
 
-void GameWindow::BuildPendingRecord() {}
+void GameWindow::BuildPendingRecord() {
+  // Only the fields named here change; the other bytes of Pending keep what they held.
+  Pending.Name[0] = '\0';
+  Pending.Reserved[0] = 0;
+  Pending.Level = Level;
+  Pending.Time = GameTime;
+  Pending.Score = Score;
+  Pending.Lives = Lives;
+  if (CurrentBoard) Pending.BoardNumber = CurrentBoard->Number;
+  SetFieldText(Pending.SetName, SetNameOfPath(SetPath));
+}
 
-void GameWindow::GameOver() {}
+void GameWindow::GameOver() {
+  // Lives is below zero here, so the stop offers no save.
+  StopGame();
+  DrawLifeIcon(PanelLeft, 12 * CellSize, Empty);
+  if (!ScoreQualifies(Scores, Score)) return;
+
+  BuildPendingRecord();
+  // Cancel still makes the entry, with an empty name.
+  if (auto name = platform_.dialogs.InputText("Top Score", "Enter Name:", FieldText(Pending.Name),
+                                              static_cast<int>(kNameBytes - 1)))
+    SetFieldText(Pending.Name, *name);
+  InsertScore(Scores, Score, Pending);
+  OpenScoreWindow();
+}
 
 }  // namespace wyrm

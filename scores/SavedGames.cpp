@@ -1,9 +1,179 @@
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "boards/BoardSetFile.h"
+#include "boards/FileNames.h"
+#include "boards/SetName.h"
 #include "game/GameWindow.h"
+#include "ui/MenuStates.h"
 
 namespace wyrm {
+namespace {
 
-void GameWindow::OfferSaveGame() {}
+constexpr std::string_view kErrorCaption = "WyrmPath Error Message";
+// A saved game is 53 bytes; a file much larger is not one and is not read into memory.
+constexpr std::size_t kMaxSavedGameFileSize = 64 * 1024;
 
-void GameWindow::LoadSavedGame() {}
+// A name read from a file or typed by the player, fit to stand in a message.
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return shown;
+}
+
+bool SamePath(const std::string& a, const std::string& b) {
+  return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+}
+
+// A saved game names its set only by the short name and is resumed on HomeDir/<name>.set, so
+// it can be saved only on a set that this name finds again.
+std::optional<std::string> SetCannotBeNamed(const GameWindow& game) {
+  std::string name = SetNameOfPath(game.SetPath);
+  if (IsValidName(name) && SamePath(PathInHome(game.HomeDir, name, ".set"), game.SetPath))
+    return std::nullopt;
+  return "This game cannot be saved: a saved game finds its board set again by a name of 1 to 8 "
+         "letters, digits, \"_\" or \"-\" with \".set\" in " +
+         game.HomeDir + ", and " + game.SetPath + " is not such a file.";
+}
+
+// Why a record read from a file cannot be resumed, before anything is changed for it.
+std::optional<std::string> RecordProblem(const ScoreRecord& saved) {
+  if (std::find(saved.SetName.begin(), saved.SetName.end(), '\0') == saved.SetName.end())
+    return "its board set name is damaged.";
+  std::string setName = FieldText(saved.SetName);
+  if (auto problem = NameProblem(setName))
+    return "its board set name \"" + Printable(setName) + "\" cannot be a file name. " + *problem;
+  if (saved.Level < 1 || saved.Level > 10)
+    return "its level " + std::to_string(saved.Level) + " is not between 1 and 10.";
+  if (saved.Lives < 0) return "it holds no lives (" + std::to_string(saved.Lives) + ").";
+  return std::nullopt;
+}
+
+void RefuseResume(GameWindow& game, const std::string& savedPath, const std::string& reason) {
+  game.ShowError("Cannot resume the saved game " + savedPath + ": " + reason, kErrorCaption);
+}
+
+void ReopenQuietly(GameWindow& game, const std::string& path) {
+  game.CurrentBoard = game.StartBoard = game.ShownBoard = nullptr;
+  game.Boards.DiscardAll();
+  game.SetPath = path;
+  game.QuietOpen = true;
+  game.OpenBoardSet();
+  game.QuietOpen = false;
+}
+
+// Loads the saved game's set in place of the loaded one. The new set's file is looked at
+// first, and the loaded set is released only once it has been written back, so a game that
+// cannot be resumed leaves the player with the set they had.
+bool SwitchToSavedSet(GameWindow& game, const std::string& setName, std::int16_t boardNumber,
+                      const std::string& savedPath) {
+  std::string path = PathInHome(game.HomeDir, setName, ".set");
+  std::string missingBoard =
+      "the board set " + path + " holds no board " + std::to_string(boardNumber) + ".";
+
+  FileBytes file = game.platform().files.ReadFile(path, kMaxBoardSetFileSize);
+  if (file.error) {
+    RefuseResume(game, savedPath,
+                 "its board set " + path + " cannot be opened (" + file.error.reason + ").");
+    return false;
+  }
+  DecodedBoards boards = DecodeBoardSet(file.bytes);
+  if (std::none_of(boards.boards.begin(), boards.boards.end(),
+                   [boardNumber](const auto& board) { return board->Number == boardNumber; })) {
+    RefuseResume(game, savedPath, missingBoard);
+    return false;
+  }
+
+  bool wasLoaded = game.SetLoaded;
+  std::string previous = game.SetPath;
+  if (wasLoaded && !game.SaveBoardSet(previous)) {
+    RefuseResume(game, savedPath,
+                 "the board set " + previous +
+                     " stays loaded, as it could not "
+                     "be written back.");
+    return false;
+  }
+  game.SetLoaded = false;
+  ApplyMenuChange(game, menu_change::kSavedGameSwitchingSet);
+  ReopenQuietly(game, path);
+  if (game.SetLoaded && game.Boards.FindNumber(boardNumber)) return true;
+
+  // The file changed since it was looked at: go back to the set the player had.
+  if (wasLoaded) ReopenQuietly(game, previous);
+  RefuseResume(game, savedPath, missingBoard);
+  return false;
+}
+
+}  // namespace
+
+void GameWindow::OfferSaveGame() {
+  if (platform_.dialogs.MessageBox("Save this Game?", "WyrmPath Message",
+                                   MessageButtons::OkCancel) != kIdOk)
+    return;
+  if (auto problem = SetCannotBeNamed(*this)) return ShowError(*problem, kErrorCaption);
+  if (!CurrentBoard) return;
+
+  BuildPendingRecord();
+  // A name that cannot make a file name is refused and asked for again, until the player
+  // gives a good one or cancels.
+  for (;;) {
+    auto name = platform_.dialogs.InputText("Data Entry", "Enter name of game:", "",
+                                            static_cast<int>(kMaxNameLength));
+    if (!name) return;
+    if (auto problem = NameProblem(*name)) {
+      ShowError("Cannot save the game as \"" + Printable(*name) + "\". " + *problem, kErrorCaption);
+      continue;
+    }
+    // The record goes only into the file; the typed name is the file's name.
+    std::string path = PathInHome(HomeDir, *name, ".sav");
+    if (FileError error = platform_.files.WriteFile(path, EncodeScoreRecord(Pending)))
+      ShowError("Cannot save the game to " + path + ": " + error.reason, kErrorCaption);
+    return;
+  }
+}
+
+void GameWindow::LoadSavedGame() {
+  StopGame();
+  auto chosen = platform_.dialogs.OpenFile("*.sav");
+  if (!chosen) return;
+
+  // A file that cannot be opened is passed over without a word; one that opens but cannot
+  // be a saved game is refused.
+  FileBytes file = platform_.files.ReadFile(*chosen, kMaxSavedGameFileSize);
+  if (file.error && file.error.kind != FileError::Kind::TooLarge) return;
+  std::optional<ScoreRecord> saved;
+  if (!file.error) saved = DecodeScoreRecord(file.bytes);
+  if (!saved) return RefuseResume(*this, *chosen, "it is not a saved game.");
+  if (auto problem = RecordProblem(*saved)) return RefuseResume(*this, *chosen, *problem);
+
+  std::string setName = FieldText(saved->SetName);
+  if (SetLoaded && setName == SetNameOfPath(SetPath)) {
+    if (!Boards.FindNumber(saved->BoardNumber))
+      return RefuseResume(*this, *chosen,
+                          "the board set " + SetPath + " holds no board " +
+                              std::to_string(saved->BoardNumber) + ".");
+    platform_.dialogs.Beep();
+  } else if (!SwitchToSavedSet(*this, setName, saved->BoardNumber, *chosen)) {
+    return;
+  }
+
+  Pending = *saved;
+  ApplyMenuChange(*this, menu_change::kGameStarted);
+  RepaintWindow();
+  StartBoard = Boards.At(0);
+  CurrentBoard = Boards.FindNumber(Pending.BoardNumber);
+  ShownBoard = CurrentBoard;
+  Level = Pending.Level;
+  Score = Pending.Score;
+  Lives = Pending.Lives;
+  GameTime = Pending.Time;
+  SecondTicks = 0;
+  TopScore = Scores[0].Score;
+  InGame = true;
+  BeginBoard();
+}
 
 }  // namespace wyrm

@@ -1,9 +1,29 @@
 #include "game/GameWindow.h"
+#include "scores/ScoreTable.h"
 
 namespace wyrm {
+namespace {
 
-void GameWindow::LoadScoreTable() {}
+// A score file is 530 bytes; anything much larger is not one, and is not read into memory.
+constexpr std::size_t kMaxScoreFileSize = 64 * 1024;
 
-void GameWindow::SaveScoreTable() {}
+}  // namespace
+
+void GameWindow::LoadScoreTable() {
+  // A missing, unreadable or short file gives the game's own table, without a word: the
+  // file is written afresh at shutdown.
+  FileBytes file = platform_.files.ReadFile(ScorePath, kMaxScoreFileSize);
+  std::optional<ScoreTable> table;
+  if (!file.error) table = DecodeScoreTable(file.bytes);
+  Scores = table ? *table : DefaultScoreTable();
+  TopScore = Scores[0].Score;
+}
+
+void GameWindow::SaveScoreTable() {
+  FileError error = platform_.files.WriteFile(ScorePath, EncodeScoreTable(Scores));
+  if (error)
+    ShowError("Cannot save the top scores to " + ScorePath + ": " + error.reason,
+              "WyrmPath Error Message");
+}
 
 }  // namespace wyrm

@@ -32,7 +32,8 @@ using ScoreTable = std::array<ScoreRecord, kScoreEntries>;  // entry 1 is [0]
 
 // The text of a name field up to its first NUL, never past the field.
 std::string FieldText(const std::array<char, kNameBytes>& field);
-// Sets a name field to `text` (cut to 8 characters) and zeroes the bytes after it.
+// Sets a name field to `text` and zeroes the bytes after it. The text ends at a NUL it holds
+// and is cut to 8 bytes, never inside a UTF-8 character.
 void SetFieldText(std::array<char, kNameBytes>& field, std::string_view text);
 
 std::array<std::uint8_t, kScoreRecordSize> EncodeScoreRecord(const ScoreRecord& record);

@@ -9,12 +9,16 @@ namespace wyrm {
 class GameWindow;
 
 // A modeless window listing the ten entries of the owner's score table, with Reset Scores
-// and Close. Every opening makes a further window; each paints the table afresh.
+// and Close. Every opening makes a further window; each paints the table afresh. The owner
+// keeps it (GameWindow::ScoreWindows) and lets it go once it has closed.
 class ScoreWindow : public OwnedWindowEvents {
  public:
   static constexpr int kResetId = 500;
   static constexpr int kCloseId = 501;
+  static constexpr int kOuterWidth = 300;
+  static constexpr int kOuterHeight = 300;
 
+  // Creates and shows the platform window at once.
   explicit ScoreWindow(GameWindow& owner);
   ~ScoreWindow() override;
 
@@ -32,6 +36,7 @@ class ScoreWindow : public OwnedWindowEvents {
 
  private:
   std::unique_ptr<OwnedWindow> window_;
+  bool closed_ = false;
 };
 
 }  // namespace wyrm
