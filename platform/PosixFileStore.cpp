@@ -4,26 +4,37 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 namespace wyrm {
 namespace {
 
-FileError Fail(FileError::Kind kind, const std::string& what) {
-  return {kind, what + ": " + std::strerror(errno)};
+// Why a step failed, in words for the message box that names the file. The common causes get
+// plain words; anything rarer keeps the system's own text.
+std::string Reason(const char* step, int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case EROFS:
+      return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    case EISDIR:
+      return "a folder of that name is in the way";
+    default:
+      return std::string(step) + " failed (" + std::strerror(error) + ")";
+  }
 }
 
-// Closes a descriptor on every path out.
-struct Fd {
-  int fd = -1;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-  int release() { return std::exchange(fd, -1); }
-};
+FileError Failure(FileError::Kind kind, const char* step, int error) {
+  return {kind, Reason(step, error)};
+}
 
 std::string FolderOf(const std::string& path) {
   auto slash = path.rfind('/');
@@ -31,87 +42,118 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A write through a symbolic link replaces the file it points to, not the link.
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 16; ++hops) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::vector<char> target(static_cast<std::size_t>(info.st_size) + 256);
+    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
+    std::string next(target.data(), static_cast<std::size_t>(n));
+    path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
+  }
+  return path;
+}
+
+std::string TempName(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".tmp%u-%u", static_cast<unsigned>(::getpid()),
+                counter.fetch_add(1));
+  return path + suffix;
+}
+
 }  // namespace
 
 FileBytes PosixFileStore::ReadFile(const std::string& path, std::size_t maxBytes) {
   FileBytes result;
-  // O_NONBLOCK keeps a FIFO from blocking the open; it is refused just below.
-  Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  if (file.fd < 0) {
-    result.error = Fail(errno == ENOENT ? FileError::Kind::NotFound : FileError::Kind::ReadFailed,
-                        "cannot open");
+  // O_NONBLOCK keeps a FIFO from blocking the open; it is refused just below, before any read.
+  int fd = ops_.Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) {
+    int error = errno;
+    result.error = error == ENOENT ? FileError{FileError::Kind::NotFound, "there is no such file"}
+                                   : Failure(FileError::Kind::ReadFailed, "opening", error);
     return result;
   }
-  struct stat info{};
-  if (::fstat(file.fd, &info) != 0) {
-    result.error = Fail(FileError::Kind::ReadFailed, "cannot examine");
-    return result;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    result.error = {FileError::Kind::NotRegular, "not a regular file"};
-    return result;
-  }
-  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-    result.error = {FileError::Kind::TooLarge, "file too large"};
-    return result;
-  }
-  result.bytes.resize(static_cast<std::size_t>(info.st_size));
-  std::size_t done = 0;
-  while (done < result.bytes.size()) {
-    ssize_t n = ::read(file.fd, result.bytes.data() + done, result.bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.error = Fail(FileError::Kind::ReadFailed, "cannot read");
-      result.bytes.clear();
-      return result;
+  struct stat info {};
+  if (ops_.Stat(fd, info) != 0) {
+    result.error = Failure(FileError::Kind::ReadFailed, "examining the file", errno);
+  } else if (S_ISDIR(info.st_mode)) {
+    result.error = {FileError::Kind::NotRegular, "it is a folder, not a file"};
+  } else if (!S_ISREG(info.st_mode)) {
+    result.error = {FileError::Kind::NotRegular, "it is not a regular file"};
+  } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    result.error = {FileError::Kind::TooLarge, "the file is too large"};
+  } else {
+    // Never more than the size learnt above: a file growing meanwhile cannot pass the cap.
+    result.bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < result.bytes.size()) {
+      ssize_t n = ops_.Read(fd, result.bytes.data() + done, result.bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        result.error = Failure(FileError::Kind::ReadFailed, "reading", errno);
+        break;
+      }
+      if (n == 0) break;  // the file shrank while we read it
+      done += static_cast<std::size_t>(n);
     }
-    if (n == 0) break;  // the file shrank while we read it
-    done += static_cast<std::size_t>(n);
+    result.bytes.resize(result.error ? 0 : done);
   }
-  result.bytes.resize(done);
+  ops_.Close(fd);  // a read-only descriptor has nothing left to report
   return result;
 }
 
 FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  std::string temp = path + ".XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  Fd file{::mkstemp(name.data())};
-  if (file.fd < 0) return Fail(FileError::Kind::WriteFailed, "cannot create");
-  auto abandon = [&](const char* what) {
-    FileError error = Fail(FileError::Kind::WriteFailed, what);
-    ::close(file.release());
-    ::unlink(name.data());
-    return error;
+  const std::string target = FollowLinks(path);
+  // A replaced file keeps its permissions; a new one gets the usual ones, less the umask.
+  struct stat old {};
+  mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0666;
+
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temp = TempName(target);
+    fd = ops_.Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    int error = errno;
+    if (error == ENOENT) return {FileError::Kind::WriteFailed, "the folder does not exist"};
+    return Failure(FileError::Kind::WriteFailed, "creating the file", error);
+  }
+
+  // Every failure from here on closes the temporary file (once) and removes it.
+  auto cancel = [&](const char* step, int error, bool closed) {
+    if (!closed) ops_.Close(fd);
+    ops_.Unlink(temp);
+    return Failure(FileError::Kind::WriteFailed, step, error);
   };
+
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(file.fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n = ops_.Write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return abandon("cannot write");
+    if (n < 0) return cancel("writing", errno, false);
+    // A write that makes no progress would loop for ever; the disk has stopped taking data.
+    if (n == 0) return cancel("writing", ENOSPC, false);
+    if (static_cast<std::size_t>(n) > bytes.size() - done) return cancel("writing", EIO, false);
     done += static_cast<std::size_t>(n);
   }
-  // mkstemp makes the file private; a replaced file keeps its mode, a new one is 0644.
-  struct stat old{};
-  ::fchmod(file.fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-  if (::fsync(file.fd) != 0) return abandon("cannot flush");
-  if (::close(file.release()) != 0) {
-    FileError error = Fail(FileError::Kind::WriteFailed, "cannot close");
-    ::unlink(name.data());
-    return error;
-  }
-  if (::rename(name.data(), path.c_str()) != 0) {
-    FileError error = Fail(FileError::Kind::WriteFailed, "cannot replace");
-    ::unlink(name.data());
-    return error;
-  }
-  Fd folder{::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (folder.fd >= 0) ::fsync(folder.fd);
+  if (ops_.Fsync(fd) != 0) return cancel("flushing to disk", errno, false);
+  // Some file systems only report a failed write when the file is closed.
+  if (ops_.Close(fd) != 0) return cancel("closing the file", errno, true);
+  if (ops_.Rename(temp, target) != 0) return cancel("replacing the old file", errno, true);
+
+  // The new file is in place; a folder that cannot be synced (some file systems refuse)
+  // does not make the write a failure.
+  ops_.SyncFolder(FolderOf(target));
   return {};
 }
 
 bool PosixFileStore::Exists(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
 }
 

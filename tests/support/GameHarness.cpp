@@ -52,7 +52,8 @@ std::vector<Board> GameHarness::DefaultBoards() {
   return {Board(1, OpenField()), Board(2, OpenField()), Board(3, OpenField())};
 }
 
-GameHarness::GameHarness(const std::vector<Board>& boards, bool start) : files(home.path()) {
+GameHarness::GameHarness(const std::vector<Board>& boards, bool start, FileOps* fileOps)
+    : files(home.path(), fileOps ? *fileOps : SystemFileOps()) {
   if (!boards.empty()) WriteSetFile(home.File("standard.set"), boards);
   clock.advance = true;
   game = std::make_unique<GameWindow>(Platform{host, dialogs, files, clock});

@@ -26,7 +26,8 @@ class TempDir {
 // Real files, with the "current directory" of the test's own folder.
 class TestFileStore : public PosixFileStore {
  public:
-  explicit TestFileStore(std::string home) : home_(std::move(home)) {}
+  explicit TestFileStore(std::string home, FileOps& ops = SystemFileOps())
+      : PosixFileStore(ops), home_(std::move(home)) {}
   std::string CurrentDirectory() override { return home_; }
 
  private:
@@ -44,7 +45,9 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 class GameHarness {
  public:
   // Writes "standard.set" with `boards` into the folder (none when empty) before starting.
-  explicit GameHarness(const std::vector<Board>& boards = DefaultBoards(), bool start = true);
+  // `fileOps`, when given, makes the file store's system calls (tests inject faults there).
+  explicit GameHarness(const std::vector<Board>& boards = DefaultBoards(), bool start = true,
+                       FileOps* fileOps = nullptr);
   ~GameHarness();
 
   static std::vector<Board> DefaultBoards();  // open fields numbered 1, 2 and 3

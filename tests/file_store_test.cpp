@@ -1,0 +1,236 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <future>
+
+#include "platform/PosixFileStore.h"
+#include "tests/support/FaultyFileOps.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
+  return bytes;
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// --- Writing
+
+TEST(FileStoreWrite, ReplacesTheOldFileWholeAndLeavesNothingBeside) {
+  TempDir dir;
+  PosixFileStore store;
+  WriteBytes(dir.File("a.set"), Pattern(5000, 1));
+  ::chmod(dir.File("a.set").c_str(), 0640);
+  auto image = Pattern(1924, 9);
+  EXPECT_FALSE(store.WriteFile(dir.File("a.set"), image));
+  EXPECT_EQ(ReadBytes(dir.File("a.set")), image);
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"a.set"});
+  EXPECT_EQ(fs::status(dir.File("a.set")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+      << "a replaced file keeps its permissions";
+
+  EXPECT_FALSE(store.WriteFile(dir.File("empty.set"), {}));
+  EXPECT_TRUE(fs::exists(dir.File("empty.set")));
+  EXPECT_EQ(fs::file_size(dir.File("empty.set")), 0u);
+}
+
+TEST(FileStoreWrite, ThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink) {
+  TempDir dir;
+  PosixFileStore store;
+  fs::create_directory(dir.File("shared"));
+  WriteBytes(dir.File("shared/real.set"), Pattern(100, 1));
+  fs::create_symlink("shared/real.set", dir.File("standard.set"));
+  auto image = Pattern(1924, 3);
+  EXPECT_FALSE(store.WriteFile(dir.File("standard.set"), image));
+  EXPECT_TRUE(fs::is_symlink(dir.File("standard.set")));
+  EXPECT_EQ(ReadBytes(dir.File("shared/real.set")), image);
+}
+
+TEST(FileStoreWrite, IntoAMissingFolderSaysSo) {
+  TempDir dir;
+  PosixFileStore store;
+  FileError error = store.WriteFile(dir.File("gone/a.sav"), Pattern(53, 0));
+  EXPECT_EQ(error.kind, FileError::Kind::WriteFailed);
+  EXPECT_EQ(error.reason, "the folder does not exist");
+}
+
+// Every step of a write that can fail: the old file stays byte for byte, no temporary file is
+// left, and the reason is one a player can read.
+TEST(FileStoreWrite, AFailureAtAnyStepCancelsTheWholeWrite) {
+  struct Case {
+    int step;
+    FaultyFileOps::Step kind;
+    const char* reason;
+  };
+  // A write of a small image runs: open, write, fsync, close, rename.
+  const Case cases[] = {
+      {1, FaultyFileOps::Step::Open, "permission denied"},
+      {2, FaultyFileOps::Step::Write, "the disk is full"},
+      {3, FaultyFileOps::Step::Fsync, "flushing to disk failed (Input/output error)"},
+      {4, FaultyFileOps::Step::Close, "closing the file failed (Input/output error)"},
+      {5, FaultyFileOps::Step::Rename, "replacing the old file failed (Device or resource busy)"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    FaultyFileOps ops;
+    PosixFileStore store(ops);
+    auto old = Pattern(3000, 5);
+    WriteBytes(dir.File("topScore.scr"), old);
+    ops.FailAt(c.step);
+    FileError error = store.WriteFile(dir.File("topScore.scr"), Pattern(530, 77));
+    ASSERT_TRUE(ops.fired) << FaultyFileOps::Name(c.kind);
+    if (c.kind != FaultyFileOps::Step::Open) {
+      EXPECT_EQ(ops.log.back().rfind("unlink", 0), 0u) << "the temporary file is removed last";
+    }
+    EXPECT_EQ(error.kind, FileError::Kind::WriteFailed) << FaultyFileOps::Name(c.kind);
+    EXPECT_EQ(error.reason, c.reason);
+    EXPECT_EQ(ReadBytes(dir.File("topScore.scr")), old) << FaultyFileOps::Name(c.kind);
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"topScore.scr"});
+  }
+}
+
+TEST(FileStoreWrite, AShortWriteIsContinuedUntilEveryByteIsOut) {
+  TempDir dir;
+  FaultyFileOps ops;
+  PosixFileStore store(ops);
+  ops.ShortWriteAt(1, /*diskFull=*/false);
+  auto image = Pattern(5772, 2);
+  EXPECT_FALSE(store.WriteFile(dir.File("a.set"), image));
+  EXPECT_TRUE(ops.fired);
+  EXPECT_GE(ops.writes, 2);
+  EXPECT_EQ(ReadBytes(dir.File("a.set")), image);
+}
+
+TEST(FileStoreWrite, AShortWriteOnAFillingDiskKeepsTheOldFile) {
+  TempDir dir;
+  FaultyFileOps ops;
+  PosixFileStore store(ops);
+  auto old = Pattern(53, 4);
+  WriteBytes(dir.File("game.sav"), old);
+  ops.ShortWriteAt(1, /*diskFull=*/true);
+  FileError error = store.WriteFile(dir.File("game.sav"), Pattern(53, 8));
+  EXPECT_EQ(error.reason, "the disk is full");
+  EXPECT_EQ(ReadBytes(dir.File("game.sav")), old);
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"game.sav"});
+}
+
+// A real file system that fills up: 64 KiB of tmpfs.
+class FullDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mount_ = dir_.File("disk");
+    fs::create_directory(mount_);
+    if (::mount("tmpfs", mount_.c_str(), "tmpfs", 0, "size=64k") != 0)
+      GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno)
+                   << "); the full-disk case needs root or CAP_SYS_ADMIN";
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (mounted_) ::umount2(mount_.c_str(), MNT_DETACH);
+  }
+  // Writes filler until the file system refuses another byte.
+  void Fill() {
+    int fd = ::open((mount_ + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    std::vector<std::uint8_t> block(1024, 0xEE);
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    std::uint8_t one = 1;
+    while (::write(fd, &one, 1) > 0) {
+    }
+    EXPECT_EQ(errno, ENOSPC);
+    ::close(fd);
+  }
+  TempDir dir_;
+  std::string mount_;
+  bool mounted_ = false;
+};
+
+TEST_F(FullDisk, WriteReportsTheFullDiskAndKeepsTheOldFile) {
+  PosixFileStore store;
+  std::string path = mount_ + "/standard.set";
+  auto old = Pattern(3 * 1924, 6);
+  ASSERT_FALSE(store.WriteFile(path, old));
+  Fill();
+  FileError error = store.WriteFile(path, Pattern(5 * 1924, 7));
+  EXPECT_EQ(error.kind, FileError::Kind::WriteFailed);
+  EXPECT_EQ(error.reason, "the disk is full");
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(Entries(mount_), (std::vector<std::string>{"filler", "standard.set"}));
+
+  // Once space is freed the same write goes through.
+  fs::remove(mount_ + "/filler");
+  EXPECT_FALSE(store.WriteFile(path, Pattern(5 * 1924, 7)));
+  EXPECT_EQ(ReadBytes(path), Pattern(5 * 1924, 7));
+}
+
+// --- Reading
+
+TEST(FileStoreRead, TakesTheWholeFileUpToTheCapAndRefusesOneByteMore) {
+  TempDir dir;
+  PosixFileStore store;
+  WriteBytes(dir.File("t.scr"), Pattern(530, 1));
+  FileBytes exact = store.ReadFile(dir.File("t.scr"), 530);
+  EXPECT_FALSE(exact.error);
+  EXPECT_EQ(exact.bytes, Pattern(530, 1));
+  FileBytes over = store.ReadFile(dir.File("t.scr"), 529);
+  EXPECT_EQ(over.error.kind, FileError::Kind::TooLarge);
+  EXPECT_TRUE(over.bytes.empty());
+  EXPECT_EQ(store.ReadFile(dir.File("none.scr"), 530).error.kind, FileError::Kind::NotFound);
+}
+
+TEST(FileStoreRead, RefusesFoldersFifosAndDevicesWithoutBlocking) {
+  TempDir dir;
+  PosixFileStore store;
+  fs::create_directory(dir.File("folder.set"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe.set").c_str(), 0644), 0);
+  for (std::string path :
+       {dir.File("folder.set"), dir.File("pipe.set"), std::string("/dev/zero")}) {
+    auto read = std::async(std::launch::async, [&] { return store.ReadFile(path, 1u << 20); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      // Give the blocked open a writer so the test can end, then fail.
+      int unblock = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      read.wait();
+      if (unblock >= 0) ::close(unblock);
+      ADD_FAILURE() << "reading " << path << " blocked";
+      continue;
+    }
+    FileBytes result = read.get();
+    EXPECT_EQ(result.error.kind, FileError::Kind::NotRegular) << path;
+    EXPECT_TRUE(result.bytes.empty()) << path;
+    EXPECT_FALSE(result.error.reason.empty());
+  }
+}
+
+TEST(FileStoreRead, AReadErrorGivesNoBytesAndAReason) {
+  TempDir dir;
+  FaultyFileOps ops;
+  PosixFileStore store(ops);
+  WriteBytes(dir.File("a.set"), Pattern(1924, 1));
+  ops.failReadAt = 1;
+  FileBytes result = store.ReadFile(dir.File("a.set"), 1u << 20);
+  EXPECT_EQ(result.error.kind, FileError::Kind::ReadFailed);
+  EXPECT_EQ(result.error.reason, "reading failed (Input/output error)");
+  EXPECT_TRUE(result.bytes.empty());
+}
+
+}  // namespace
+}  // namespace wyrm::test

@@ -1,0 +1,136 @@
+#include "tests/support/FaultyFileOps.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace wyrm::test {
+
+void FaultyFileOps::FailAt(int n) {
+  Reset();
+  failAt_ = n;
+}
+
+void FaultyFileOps::ShortWriteAt(int n, bool diskFull) {
+  Reset();
+  shortAt_ = n;
+  diskFull_ = diskFull;
+}
+
+void FaultyFileOps::Reset() {
+  steps = writes = reads = 0;
+  fired = full_ = diskFull_ = false;
+  failAt_ = shortAt_ = failReadAt = 0;
+  log.clear();
+}
+
+const char* FaultyFileOps::Name(Step step) {
+  switch (step) {
+    case Step::Open:
+      return "open";
+    case Step::Write:
+      return "write";
+    case Step::Fsync:
+      return "fsync";
+    case Step::Close:
+      return "close";
+    case Step::Rename:
+      return "rename";
+  }
+  return "?";
+}
+
+int FaultyFileOps::ErrorOf(Step step) {
+  switch (step) {
+    case Step::Open:
+      return EACCES;
+    case Step::Write:
+      return ENOSPC;
+    case Step::Fsync:
+      return EIO;
+    case Step::Close:
+      return EIO;
+    case Step::Rename:
+      return EBUSY;
+  }
+  return EIO;
+}
+
+bool FaultyFileOps::Fails(Step step) {
+  ++steps;
+  if (steps != failAt_) return false;
+  fired = true;
+  log.push_back(std::string("FAIL ") + Name(step));
+  errno = ErrorOf(step);
+  return true;
+}
+
+int FaultyFileOps::Open(const std::string& path, int flags, mode_t mode) {
+  bool forWriting = (flags & (O_WRONLY | O_RDWR)) != 0;
+  log.push_back("open " + path);
+  if (forWriting && Fails(Step::Open)) return -1;
+  int fd = real_.Open(path, flags, mode);
+  if (fd >= 0 && forWriting) writing_.insert(fd);
+  return fd;
+}
+
+ssize_t FaultyFileOps::Read(int fd, void* buffer, std::size_t size) {
+  if (++reads == failReadAt) {
+    fired = true;
+    errno = EIO;
+    return -1;
+  }
+  return real_.Read(fd, buffer, size);
+}
+
+ssize_t FaultyFileOps::Write(int fd, const void* data, std::size_t size) {
+  log.push_back("write");
+  ++writes;
+  if (Fails(Step::Write)) return -1;
+  if (full_) {
+    errno = ENOSPC;
+    return -1;
+  }
+  if (writes == shortAt_ && size > 0) {
+    fired = true;
+    full_ = diskFull_;
+    return real_.Write(fd, data, size / 2);
+  }
+  return real_.Write(fd, data, size);
+}
+
+int FaultyFileOps::Stat(int fd, struct stat& info) {
+  return real_.Stat(fd, info);
+}
+
+int FaultyFileOps::Fsync(int fd) {
+  log.push_back("fsync");
+  if (Fails(Step::Fsync)) return -1;
+  return real_.Fsync(fd);
+}
+
+int FaultyFileOps::Close(int fd) {
+  log.push_back("close");
+  bool forWriting = writing_.erase(fd) != 0;
+  int result = real_.Close(fd);
+  // As on Linux, the descriptor is gone even when close reports an error.
+  if (forWriting && Fails(Step::Close)) return -1;
+  return result;
+}
+
+int FaultyFileOps::Rename(const std::string& from, const std::string& to) {
+  log.push_back("rename " + from + " " + to);
+  if (Fails(Step::Rename)) return -1;
+  return real_.Rename(from, to);
+}
+
+int FaultyFileOps::Unlink(const std::string& path) {
+  log.push_back("unlink " + path);
+  return real_.Unlink(path);
+}
+
+int FaultyFileOps::SyncFolder(const std::string& folder) {
+  log.push_back("syncfolder " + folder);
+  return real_.SyncFolder(folder);
+}
+
+}  // namespace wyrm::test
