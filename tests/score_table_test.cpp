@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scores/ScoreTable.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+// Entries named "e1".."e10" with the given scores.
+ScoreTable TableOf(const std::vector<std::int32_t>& scores) {
+  ScoreTable table{};
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    SetFieldText(table[k].Name, "e" + std::to_string(k + 1));
+    table[k].Score = scores[k];
+  }
+  return table;
+}
+
+std::vector<std::string> Names(const ScoreTable& table) {
+  std::vector<std::string> names;
+  for (const ScoreRecord& entry : table) names.push_back(FieldText(entry.Name));
+  return names;
+}
+
+TEST(ScoreTable, InsertsBeforeTheFirstLowerScoreAndOnlyThenQualifies) {
+  const std::vector<std::int32_t> falling = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> scores;
+    std::int32_t newScore;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"equal to the lowest entry: no place",
+       falling,
+       10,
+       {"e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10"}},
+      {"equal to entry 3: goes after it",
+       falling,
+       80,
+       {"e1", "e2", "e3", "new", "e4", "e5", "e6", "e7", "e8", "e9"}},
+      {"above entry 1: first, entry 10 lost",
+       falling,
+       101,
+       {"new", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9"}},
+      {"above entry 10 only: replaces it",
+       falling,
+       11,
+       {"e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "new"}},
+      {"a table out of order is used as read",
+       {10, 50, 5, 0, 0, 0, 0, 0, 0, 0},
+       20,
+       {"new", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9"}},
+      {"scores compare signed: -1 is below 0",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, -1},
+       0,
+       {"e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "new"}},
+      {"scores compare signed: -1 beats nothing at 0",
+       std::vector<std::int32_t>(10, 0),
+       -1,
+       {"e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10"}},
+  };
+  for (const Case& c : cases) {
+    ScoreTable table = TableOf(c.scores);
+    ScoreRecord record;
+    SetFieldText(record.Name, "new");
+    record.Score = c.newScore;
+    bool changes = c.expected != Names(table);
+    EXPECT_EQ(ScoreQualifies(table, c.newScore), changes) << c.what;
+    InsertScore(table, c.newScore, record);
+    EXPECT_EQ(Names(table), c.expected) << c.what;
+  }
+}
+
+TEST(ScoreTable, TheDefaultTableHoldsVokFirstAndNineClearedEntries) {
+  ScoreTable table = DefaultScoreTable();
+  const ScoreRecord& best = table[0];
+  EXPECT_EQ(FieldText(best.Name), "Vok");
+  EXPECT_EQ(FieldText(best.SetName), "Standard");
+  EXPECT_EQ(best.Level, 9);
+  EXPECT_EQ(best.Time, 1200);
+  EXPECT_EQ(best.Score, 45000);
+  EXPECT_EQ(best.Reserved[0], 0);
+  EXPECT_EQ(best.BoardNumber, 25);
+  EXPECT_EQ(best.Lives, 3);
+  for (std::size_t k = 1; k < table.size(); ++k) {
+    EXPECT_EQ(FieldText(table[k].Name), "") << k;
+    EXPECT_EQ(table[k].Score, 0) << k;
+    EXPECT_EQ(table[k].Level, 0) << k;
+    EXPECT_EQ(table[k].Time, 0) << k;
+    EXPECT_EQ(table[k].BoardNumber, 0) << k;
+  }
+}
+
+TEST(ScoreTable, WithTheDefaultTableZeroNeverQualifiesAndHigherScoresFindTheirPlace) {
+  struct Case {
+    std::int32_t score;
+    int place;  // 0: none
+  };
+  for (Case c : {Case{0, 0}, Case{1, 2}, Case{45000, 2}, Case{45001, 1}}) {
+    ScoreTable table = DefaultScoreTable();
+    EXPECT_EQ(ScoreQualifies(table, c.score), c.place != 0) << c.score;
+    ScoreRecord record;
+    SetFieldText(record.Name, "new");
+    record.Score = c.score;
+    InsertScore(table, c.score, record);
+    for (int k = 1; k <= kScoreEntries; ++k)
+      EXPECT_EQ(FieldText(table[k - 1].Name) == "new", k == c.place) << c.score << " entry " << k;
+  }
+}
+
+TEST(ScoreTable, ClearingLeavesSetNameLivesAndTheLaterReservedBytes) {
+  ScoreTable table = TableOf({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+  for (ScoreRecord& entry : table) {
+    SetFieldText(entry.SetName, "keep");
+    entry.Lives = 4;
+    entry.Level = 5;
+    entry.Time = 6;
+    entry.BoardNumber = 7;
+    entry.Reserved.fill(0x33);
+  }
+  ClearScoreTable(table);
+  for (const ScoreRecord& entry : table) {
+    EXPECT_EQ(FieldText(entry.Name), "");
+    EXPECT_EQ(entry.Score, 0);
+    EXPECT_EQ(entry.Level, 0);
+    EXPECT_EQ(entry.Time, 0);
+    EXPECT_EQ(entry.BoardNumber, 0);
+    EXPECT_EQ(entry.Reserved[0], 0);
+    EXPECT_EQ(entry.Reserved[1], 0x33);
+    EXPECT_EQ(FieldText(entry.SetName), "keep");
+    EXPECT_EQ(entry.Lives, 4);
+  }
+}
+
+// The score file's side of the game window, without the rest of the start-up.
+struct ScoreFileTest : ::testing::Test {
+  ScoreFileTest() : h({}, false) { h.game->ScorePath = h.File("topScore.scr"); }
+  GameHarness h;
+};
+
+// 600 bytes: a table whose best entry scores 777, reserved bytes marked, and a tail.
+std::vector<std::uint8_t> LongerScoreFile() {
+  std::vector<std::uint8_t> bytes(600, 0xEE);
+  std::fill(bytes.begin(), bytes.begin() + kScoreTableSize, 0);
+  bytes[24] = 0x09, bytes[25] = 0x03;  // 777
+  for (std::size_t i = 29; i <= 48; ++i) bytes[i] = static_cast<std::uint8_t>(i);
+  return bytes;
+}
+
+TEST_F(ScoreFileTest, AMissingShortOrNonRegularFileGivesTheDefaultTableSilently) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"missing", [](const std::string&) {}},
+      {"one byte short",
+       [](const std::string& path) { WriteBytes(path, std::vector<std::uint8_t>(529, 7)); }},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(h.game->ScorePath);
+    c.make(h.game->ScorePath);
+    h.game->Scores[0].Score = 1;
+    h.game->LoadScoreTable();
+    EXPECT_EQ(FieldText(h.game->Scores[0].Name), "Vok") << c.what;
+    EXPECT_EQ(h.game->Scores[1].Score, 0) << c.what;
+    EXPECT_EQ(h.game->TopScore, 45000) << c.what;
+  }
+  EXPECT_TRUE(h.dialogs.log.empty());
+}
+
+TEST_F(ScoreFileTest, ALongerFileIsReadFromItsFirst530BytesAndWrittenBackAs530) {
+  auto bytes = LongerScoreFile();
+  WriteBytes(h.game->ScorePath, bytes);
+  h.game->LoadScoreTable();
+  EXPECT_EQ(h.game->TopScore, 777);
+  h.game->SaveScoreTable();
+  bytes.resize(kScoreTableSize);
+  EXPECT_EQ(ReadBytes(h.game->ScorePath), bytes);
+  EXPECT_TRUE(h.dialogs.log.empty());
+}
+
+TEST_F(ScoreFileTest, ATableThatCannotBeWrittenIsReportedByFileAndTheOldOneStays) {
+  h.game->Scores = DefaultScoreTable();
+  std::filesystem::create_directories(h.game->ScorePath + "/keep");
+  h.game->SaveScoreTable();
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.log.front(), "beep");
+  EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
+  EXPECT_NE(h.dialogs.messages[0].text.find(h.game->ScorePath), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(h.game->ScorePath + "/keep"));
+}
+
+}  // namespace
+}  // namespace wyrm::test

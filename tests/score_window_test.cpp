@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/CommandIds.h"
+#include "scores/ScoreTable.h"
+#include "scores/ScoreWindow.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+constexpr int kColumns[] = {25, 75, 125, 175, 225};
+
+// The five cells of row `row` (0 the header) as the window's surface last received them.
+std::vector<std::string> Row(const FakeSurface& surface, int row) {
+  std::vector<std::string> cells;
+  for (int x : kColumns) {
+    const FakeSurface::TextCall* found = nullptr;
+    for (const auto& call : surface.texts)
+      if (call.at == Point{x, 20 * row}) found = &call;
+    if (!found) {
+      cells.push_back("<nothing>");
+      continue;
+    }
+    EXPECT_TRUE(found->centred);
+    EXPECT_EQ(found->color, kRed);
+    cells.push_back(found->text);
+  }
+  return cells;
+}
+
+// The score window on its own: a game window with only its table.
+struct ScoreWindowTest : ::testing::Test {
+  ScoreWindowTest() : h({}, false) { h.game->Scores = DefaultScoreTable(); }
+  FakeOwnedWindow& Open() {
+    h.game->OpenScoreWindow();
+    auto windows = h.host.OwnedWindows("TopScores");
+    EXPECT_FALSE(windows.empty());
+    return *windows.back();
+  }
+  GameHarness h;
+};
+
+TEST_F(ScoreWindowTest, OpensAsAFixedWindowWithItsTwoButtonsAndTheHeader) {
+  FakeOwnedWindow& window = Open();
+  const OwnedWindowSpec& spec = window.spec;
+  EXPECT_EQ(spec.className, "ScoreWindow");
+  EXPECT_EQ(spec.position, (Point{100, 100}));
+  EXPECT_EQ(spec.outerWidth, 300);
+  EXPECT_EQ(spec.outerHeight, 300);
+  EXPECT_EQ(spec.background, SystemColor::ScrollBar);
+  EXPECT_TRUE(spec.closeBox);
+  ASSERT_EQ(spec.buttons.size(), 2u);
+  EXPECT_EQ(spec.buttons[0].id, 500);
+  EXPECT_EQ(spec.buttons[0].text, "Reset Scores");
+  EXPECT_EQ(spec.buttons[0].rect, (Rect{10, 230, 130, 40}));
+  EXPECT_FALSE(spec.buttons[0].isDefault);
+  EXPECT_EQ(spec.buttons[1].id, 501);
+  EXPECT_EQ(spec.buttons[1].text, "Close");
+  EXPECT_EQ(spec.buttons[1].rect, (Rect{160, 230, 130, 40}));
+  EXPECT_TRUE(spec.buttons[1].isDefault);
+  EXPECT_EQ(Row(window.surface, 0),
+            (std::vector<std::string>{"Name", "Score", "Level", "Board", "Time"}));
+  EXPECT_EQ(h.game->ScoresWin, h.game->ScoreWindows.back().get());
+}
+
+TEST_F(ScoreWindowTest, CellsAreRightAlignedAndLongValuesShowWhole) {
+  ScoreTable& t = h.game->Scores;
+  SetFieldText(t[0].Name, "Abcdefgh");  // 8 characters: all shown
+  t[0].Score = 1234567;
+  t[0].Level = 10;
+  t[0].BoardNumber = 300;
+  t[0].Time = 123456;  // six digits, wider than its field
+  t[2].Time = 40000;   // past 16 bits: never shown wrapped
+  t[2].Score = -5;
+  t[3].Time = 2147483647;
+  FakeOwnedWindow& window = Open();
+  EXPECT_EQ(Row(window.surface, 1),
+            (std::vector<std::string>{"Abcdefgh", "   1234567", "10", "300", "123456"}));
+  // A cleared entry: an empty name and zeros in fields of 10, 2, 2 and 5.
+  EXPECT_EQ(Row(window.surface, 2),
+            (std::vector<std::string>{"", "         0", " 0", " 0", "    0"}));
+  EXPECT_EQ(Row(window.surface, 3)[4], "40000");
+  EXPECT_EQ(Row(window.surface, 3)[1], "        -5");
+  EXPECT_EQ(Row(window.surface, 4)[4], "2147483647");
+  EXPECT_EQ(Row(window.surface, 10)[1], "         0");
+  EXPECT_EQ(Row(window.surface, 11)[0], "<nothing>");
+}
+
+TEST_F(ScoreWindowTest, TwoWindowsOpenAndClosingOneLeavesTheOtherWorking) {
+  FakeOwnedWindow& first = Open();
+  FakeOwnedWindow& second = Open();
+  ASSERT_NE(&first, &second);
+  EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), 2u);
+
+  first.Press(ScoreWindow::kCloseId);
+  EXPECT_EQ(h.game->ScoresWin, nullptr);
+  EXPECT_EQ(h.host.OwnedWindows("TopScores"), std::vector<FakeOwnedWindow*>{&second});
+  // Not destroyed inside its own button handler; gone at the game window's next message.
+  EXPECT_EQ(h.host.owned.size(), 2u);
+  h.game->OnCommand(0);
+  EXPECT_EQ(h.host.owned, std::vector<FakeOwnedWindow*>{&second});
+
+  int repaints = second.repaints;
+  second.Press(ScoreWindow::kResetId);
+  EXPECT_EQ(second.repaints, repaints + 1);
+
+  // The frame's close control closes it like its Close button.
+  second.CloseFromFrame();
+  EXPECT_TRUE(h.host.OwnedWindows("TopScores").empty());
+  EXPECT_TRUE(h.game->ScoreWindows.empty());
+  h.game->OnCommand(0);
+  EXPECT_TRUE(h.host.owned.empty());
+}
+
+TEST_F(ScoreWindowTest, ResetKeepsEntryOneClearsTheRestAndShowsItAtOnce) {
+  ScoreTable& t = h.game->Scores;
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    SetFieldText(t[k].Name, "p" + std::to_string(k));
+    t[k].Score = 100 - static_cast<int>(k);
+    t[k].Level = 3;
+    t[k].Time = 9;
+    t[k].BoardNumber = 2;
+    SetFieldText(t[k].SetName, "keep");
+    t[k].Lives = 5;
+  }
+  h.game->TopScore = 45000;
+  FakeOwnedWindow& window = Open();
+  int repaints = window.repaints;
+  window.Press(ScoreWindow::kResetId);
+
+  EXPECT_EQ(h.dialogs.beeps, 1);
+  EXPECT_TRUE(h.dialogs.messages.empty());  // no question asked
+  EXPECT_EQ(h.game->TopScore, 0);
+  EXPECT_EQ(FieldText(t[0].Name), "Vok");
+  EXPECT_EQ(t[0].Score, 45000);
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    EXPECT_EQ(t[k].Score, 0);
+    EXPECT_EQ(FieldText(t[k].SetName), "keep");
+    EXPECT_EQ(t[k].Lives, 5);
+  }
+  EXPECT_EQ(window.repaints, repaints + 1);
+  EXPECT_EQ(Row(window.surface, 1)[1], "     45000");
+  for (int row = 2; row <= 10; ++row)
+    EXPECT_EQ(Row(window.surface, row),
+              (std::vector<std::string>{"", "         0", " 0", " 0", "    0"}))
+        << "row " << row;
+}
+
+TEST(ScoreWindowInGame, ResetDuringAGameZeroesTopScoreUntilTheNextPoints) {
+  GameHarness h;
+  h.game->OnCommand(cmd::TopScores);
+  auto windows = h.host.OwnedWindows("TopScores");
+  ASSERT_EQ(windows.size(), 1u);
+  h.game->OnCommand(cmd::NewGame);
+  ASSERT_TRUE(h.game->InGame);
+  windows[0]->Press(ScoreWindow::kResetId);
+  EXPECT_EQ(h.game->TopScore, 0);
+  EXPECT_TRUE(h.game->InGame);
+  h.game->AddAppleScore();
+  EXPECT_GT(h.game->Score, 0);
+  EXPECT_EQ(h.game->TopScore, h.game->Score);
+}
+
+}  // namespace
+}  // namespace wyrm::test
