@@ -1,15 +1,170 @@
 #include "game/GameWindow.h"
+#include "game/Playfield.h"
+#include "ui/Layout.h"
 
 namespace wyrm {
+namespace {
 
-void GameWindow::GameTick() {}
+constexpr int kTicksPerSecond = 20;
+constexpr int kGrowthPerApple = 4;
+constexpr int kPenaltyApples = 4;
+constexpr int kHighestLevel = 10;
 
-void GameWindow::MoveSnake() {}
+}  // namespace
 
-void GameWindow::AddAppleScore() {}
+void GameWindow::GameTick() {
+  if (platform_.window.IsIconic()) return;
 
-void GameWindow::AddPenaltyApples() {}
+  if (++SecondTicks >= kTicksPerSecond) {
+    SecondTicks = 0;
+    ++GameTime;
+    ShowTime();
+  }
 
-void GameWindow::EndingStep() {}
+  if (Ending) {
+    EndingStep();
+    return;
+  }
+
+  if (Intro) {
+    BarUsed = static_cast<std::int16_t>(BarUsed + IntroBarStep);
+    BarStepShown = IntroBarStep;
+    EraseBarStrip();
+    if (BarUsed >= BarLength) {
+      BarUsed = 0;
+      DrawTimerBar();
+      Intro = false;
+    }
+    return;
+  }
+
+  ++MoveTicks;
+  EraseBarStrip();
+  // The run-out is tested before this tick's move.
+  if (BarUsed >= BarLength) {
+    CloseExit();
+    AddPenaltyApples();
+    DrawTimerBar();
+    BarUsed = 0;
+  }
+  if (MoveTicks >= 11 - Level) {
+    MoveTicks = 0;
+    MoveSnake();
+    BarUsed = static_cast<std::int16_t>(BarUsed + MoveBarStep);
+    BarStepShown = MoveBarStep;
+  }
+}
+
+void GameWindow::MoveSnake() {
+  if (Head == nullptr || CurrentBoard == nullptr) return;
+  BoardGrid& grid = CurrentBoard->Grid;
+
+  Point to = StepFrom(Head->X, Head->Y, Direction);
+  bool offGrid = !InGrid(to.x, to.y);
+  if (!offGrid) {
+    AddHead();
+    if (Growth != 0)
+      --Growth;
+    else
+      DropTail();
+  }
+  // Off the grid there is no cell to enter: the head stays where it is and the move ends as
+  // a crash, with HeadCell still the code under the head, so the ending restores nothing
+  // that was not there.
+  HeadX = Head->X;
+  HeadY = Head->Y;
+  HeadCell = grid[HeadX][HeadY];
+
+  bool crash = offGrid || HeadCell == Wall || HeadCell == Body || HeadCell == Tail;
+  if (crash) {
+    --Lives;
+    while (Apples) RemoveApple(WindowDC, Apples->X, Apples->Y, Empty, CellSize, Apples, grid);
+    Ending = true;
+    return;
+  }
+  if (HeadCell == Exit) {
+    ++Lives;
+    Ending = true;
+    return;
+  }
+  if (HeadCell != Apple) return;
+
+  DrawTimerBar();
+  platform_.dialogs.Beep();
+  Growth = static_cast<std::int16_t>(Growth + kGrowthPerApple);
+  // A stray Apple code from a set file has no node; eating it scores, but the count of
+  // apples lying on the board only follows real nodes.
+  if (RemoveApple(WindowDC, HeadX, HeadY, Apple, CellSize, Apples, grid)) --ApplesOnBoard;
+  AddAppleScore();
+  Point icon = AppleIconCell(ApplesLeft);
+  DrawCell(icon.x, icon.y, Empty);
+  --ApplesLeft;
+  if (ApplesLeft >= ApplesOnBoard) PlaceAndDrawApple(*this);
+  if (ApplesLeft < 0) OpenExit();
+}
+
+void GameWindow::AddAppleScore() {
+  // Formed in 32 bits: a board number from a file can be large enough to overflow 16.
+  Score += static_cast<std::int32_t>(CurrentBoard->Number) * Level;
+  ShowScore();
+  if (Score > TopScore) {
+    TopScore = Score;
+    ShowTopScore();
+  }
+}
+
+void GameWindow::AddPenaltyApples() {
+  for (int i = 0; i < kPenaltyApples; ++i) {
+    ++ApplesLeft;
+    Point icon = AppleIconCell(ApplesLeft);
+    DrawCell(icon.x, icon.y, Apple);
+    PlaceAndDrawApple(*this);
+  }
+}
+
+void GameWindow::EndingStep() {
+  if (CurrentBoard == nullptr) return;
+  if (Head != nullptr) {
+    if (HeadCell != Exit) {
+      while (Head != nullptr) DropTail();
+      // The last segment's removal blanked the cell the head crashed into; a wall goes
+      // straight back, so a game stopped now cannot leave a hole in the board.
+      if (HeadCell == Wall) {
+        CurrentBoard->Grid[HeadX][HeadY] = Wall;
+        WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
+      }
+    } else {
+      DropTail();
+      Score += CurrentBoard->Number;
+      ShowScore();
+      if (Score > TopScore) {
+        TopScore = Score;
+        ShowTopScore();
+      }
+    }
+    return;
+  }
+
+  if (HeadCell == Wall) {
+    CurrentBoard->Grid[HeadX][HeadY] = Wall;
+    WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
+  }
+  if (Lives < 0) {
+    GameOver();
+    return;
+  }
+  CloseExit();
+  if (HeadCell == Exit) {
+    int count = Boards.Count();
+    int i = Boards.IndexOf(ShownBoard);
+    if (i < count - 1) {
+      CurrentBoard = Boards.At(i + 1);
+    } else if (count > 0) {
+      if (Level < kHighestLevel) ++Level;
+      CurrentBoard = Boards.At(0);
+    }
+  }
+  BeginBoard();
+}
 
 }  // namespace wyrm

@@ -1,13 +1,181 @@
+#include "game/Playfield.h"
+
+#include <random>
+
 #include "game/GameWindow.h"
+#include "ui/Layout.h"
 
 namespace wyrm {
+namespace {
 
-void GameWindow::AddHead() {}
+constexpr int kAppleSpan = 30;  // apples go on columns and rows 0..29
+// Random draws before a placement falls back to scanning: on an ordinary board the first
+// draw or two succeed; only a nearly full board ever gets this far.
+constexpr int kRandomTries = 64;
 
-void GameWindow::DropTail() {}
+// Uniform in 0..29 from the minimal standard generator, without modulo bias.
+int DrawCoordinate(std::minstd_rand& rng) {
+  constexpr std::uint32_t kValues = std::minstd_rand::max() - std::minstd_rand::min() + 1;
+  constexpr std::uint32_t kLimit = kValues - kValues % kAppleSpan;
+  for (;;) {
+    std::uint32_t u = rng() - std::minstd_rand::min();
+    if (u < kLimit) return static_cast<int>(u % kAppleSpan);
+  }
+}
 
-void GameWindow::OpenExit() {}
+bool IsFreeForApple(const BoardGrid& grid, const SnakeSegment* head, int x, int y) {
+  return grid[x][y] == Empty && !(head != nullptr && head->X == x && head->Y == y);
+}
 
-void GameWindow::CloseExit() {}
+void FillCell(Surface& dc, int x, int y, std::int16_t cellSize, Rgb color) {
+  dc.FillRect(CellRect(x, y, cellSize), color);
+}
+
+}  // namespace
+
+void NewSnake(Surface& windowDC, std::int16_t cellSize,
+              std::deque<std::unique_ptr<SnakeSegment>>& segments, SnakeSegment*& head) {
+  auto segment = std::make_unique<SnakeSegment>();
+  segment->X = kEntranceX;
+  segment->Y = kEntranceY;
+  segment->Dir = Up;
+  head = segment.get();
+  segments.push_front(std::move(segment));
+  windowDC.StretchSprite(SpriteSheet::Head, {0, 0}, CellRect(kEntranceX, kEntranceY, cellSize));
+}
+
+bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGrid& grid,
+                const SnakeSegment* head, const TimeOfDay& seed) {
+  std::minstd_rand rng(static_cast<std::uint32_t>(
+      ((seed.hours * 60 + seed.minutes) * 60 + seed.seconds) * 100 + seed.hundredths));
+
+  int x = -1, y = -1;
+  for (int i = 0; i < kRandomTries && x < 0; ++i) {
+    int cx = DrawCoordinate(rng);
+    int cy = DrawCoordinate(rng);
+    if (IsFreeForApple(grid, head, cx, cy)) x = cx, y = cy;
+  }
+  if (x < 0) {
+    // Few cells are free: count them, then take one of them at random in scan order.
+    int free = 0;
+    for (int cx = 0; cx < kAppleSpan; ++cx)
+      for (int cy = 0; cy < kAppleSpan; ++cy) free += IsFreeForApple(grid, head, cx, cy);
+    if (free == 0) return false;
+    std::uniform_int_distribution<int> pick(0, free - 1);
+    int wanted = pick(rng);
+    for (int cx = 0; cx < kAppleSpan && x < 0; ++cx)
+      for (int cy = 0; cy < kAppleSpan && x < 0; ++cy)
+        if (IsFreeForApple(grid, head, cx, cy) && wanted-- == 0) x = cx, y = cy;
+  }
+
+  grid[x][y] = Apple;
+  auto node = std::make_unique<AppleNode>();
+  node->X = static_cast<std::int16_t>(x);
+  node->Y = static_cast<std::int16_t>(y);
+  node->Next = std::move(apples);
+  apples = std::move(node);
+  ++count;
+  return true;
+}
+
+bool RemoveApple(Surface& windowDC, int x, int y, std::int16_t code, std::int16_t cellSize,
+                 std::unique_ptr<AppleNode>& apples, BoardGrid& grid) {
+  if (InGrid(x, y)) grid[x][y] = Empty;
+  if (code != Apple) FillCell(windowDC, x, y, cellSize, kWhite);
+  for (std::unique_ptr<AppleNode>* link = &apples; *link; link = &(*link)->Next) {
+    if ((*link)->X == x && (*link)->Y == y) {
+      *link = std::move((*link)->Next);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PlaceAndDrawApple(GameWindow& game) {
+  if (game.CurrentBoard == nullptr) return false;
+  if (!PlaceApple(game.Apples, game.ApplesOnBoard, game.CurrentBoard->Grid, game.Head,
+                  game.platform().clock.Now()))
+    return false;
+  game.DrawCell(game.Apples->X, game.Apples->Y, Apple);
+  return true;
+}
+
+void GameWindow::AddHead() {
+  SnakeSegment* h = Head;
+  if (h == nullptr || CurrentBoard == nullptr) return;
+  Point to = StepFrom(h->X, h->Y, Direction);
+  if (!InGrid(to.x, to.y)) return;  // the move is a crash; the caller sees to that
+
+  auto segment = std::make_unique<SnakeSegment>();
+  SnakeSegment* n = segment.get();
+  n->X = static_cast<std::int16_t>(to.x);
+  n->Y = static_cast<std::int16_t>(to.y);
+  n->Dir = Direction;
+  if (h->Behind == nullptr) {
+    n->Behind = n->Ahead = h;
+    h->Ahead = h->Behind = n;
+  } else {
+    SnakeSegment* t = h->Ahead;
+    n->Behind = h;
+    n->Ahead = t;
+    h->Ahead = n;
+    t->Behind = n;
+  }
+  Segments.push_front(std::move(segment));
+  Head = n;
+
+  CurrentBoard->Grid[h->X][h->Y] = Body;
+  WindowDC.StretchSprite(SpriteSheet::Head, {FrameColumn(GameTime), 16 * Direction},
+                         CellRect(n->X, n->Y, CellSize));
+  WindowDC.StretchSprite(SpriteSheet::Body, BodySprite(h->Dir, n->Dir),
+                         CellRect(h->X, h->Y, CellSize));
+}
+
+void GameWindow::DropTail() {
+  SnakeSegment* h = Head;
+  if (h == nullptr) return;
+
+  if (h->Ahead == nullptr) {
+    // Fresh from NewSnake: it stands on the entrance wall, which stays.
+    FillCell(WindowDC, h->X, h->Y, CellSize, kBlack);
+    Head = nullptr;
+    Segments.pop_back();
+    return;
+  }
+  SnakeSegment* t = h->Ahead;
+  if (t == h) {
+    if (CurrentBoard != nullptr) CurrentBoard->Grid[t->X][t->Y] = Empty;
+    FillCell(WindowDC, t->X, t->Y, CellSize, kWhite);
+    Head = nullptr;
+    Segments.pop_back();
+    return;
+  }
+
+  SnakeSegment* n = t->Ahead;
+  h->Ahead = n;
+  n->Behind = h;
+  if (CurrentBoard != nullptr) CurrentBoard->Grid[n->X][n->Y] = Tail;
+  // The new tail points toward the segment in front of it; with two segments that is the
+  // head itself, and the tail picture covers it.
+  WindowDC.StretchSprite(SpriteSheet::Tail, {FrameColumn(GameTime), 16 * (n->Ahead->Dir & 3)},
+                         CellRect(n->X, n->Y, CellSize));
+
+  bool entrance = t->X == kEntranceX && t->Y == kEntranceY;
+  if (CurrentBoard != nullptr) CurrentBoard->Grid[t->X][t->Y] = entrance ? Wall : Empty;
+  FillCell(WindowDC, t->X, t->Y, CellSize, entrance ? kBlack : kWhite);
+  Segments.pop_back();
+}
+
+void GameWindow::OpenExit() {
+  if (CurrentBoard == nullptr) return;
+  FillCell(WindowDC, kExitX, kExitY, CellSize, kWhite);
+  CurrentBoard->Grid[kExitX][kExitY] = Exit;
+}
+
+void GameWindow::CloseExit() {
+  if (CurrentBoard == nullptr) return;
+  FillCell(WindowDC, kExitX, kExitY, CellSize, kBlack);
+  CurrentBoard->Grid[kExitX][kExitY] = Wall;
+}
 
 }  // namespace wyrm

@@ -1,13 +1,82 @@
+#include <algorithm>
+
 #include "game/GameWindow.h"
+#include "ui/Layout.h"
 
 namespace wyrm {
+namespace {
 
-void GameWindow::OnPaint() {}
+// A repaint shows the board's pieces as plain squares; the game's own drawing brings the
+// sprites back as the snake moves.
+Rgb RepaintColor(std::int16_t code) {
+  switch (code) {
+    case Wall:
+      return kBlack;
+    case Apple:
+      return kRed;
+    case Body:
+    case Tail:
+      return kGreen;
+    default:
+      return kWhite;
+  }
+}
 
-void GameWindow::Paint() {}
+std::int16_t ToInt16(int value) {
+  return static_cast<std::int16_t>(std::clamp(value, 0, 32767));
+}
 
-void GameWindow::RepaintWindow() {}
+}  // namespace
 
-void GameWindow::OnSize(int, int, SizeKind) {}
+void GameWindow::OnPaint() {
+  Paint();
+}
+
+void GameWindow::OnSize(int outerWidth, int outerHeight, SizeKind kind) {
+  // Maximised or minimised, the layout keeps the last normal size.
+  if (kind != SizeKind::Normal) return;
+  WindowWidth = ToInt16(outerWidth);
+  WindowHeight = ToInt16(outerHeight);
+}
+
+void GameWindow::RepaintWindow() {
+  platform_.window.Repaint();
+}
+
+void GameWindow::Paint() {
+  CellSize = ComputeCellSize(WindowWidth, WindowHeight);
+  PanelLeft = PanelLeftFor(CellSize);
+  BarLength = BarLengthFor(CellSize);
+  MoveBarStep = 2;
+  IntroBarStep = 6;
+
+  // The font rule: one panel font per paint, sized for this layout, kept between paints. A
+  // window too small for a cell still gets a positive height: the smallest font there is.
+  PanelFont.Height = static_cast<std::int16_t>(std::max(CellSize - 1, 1));
+  WindowDC.SelectFont(PanelFont);
+
+  ShowTime();
+  ShowTopScore();
+  ShowScore();
+  ShowLevel();
+  ShowSetName();
+  if (ShownBoard == nullptr || Boards.Count() == 0) return;
+
+  ShowBoardCount();
+  for (int n = 0; n <= ApplesLeft; ++n) {
+    Point icon = AppleIconCell(n);
+    DrawCell(icon.x, icon.y, Apple);
+  }
+  for (int n = 0; n <= Lives; ++n) {
+    Point at = LifeIconOrigin(n, PanelLeft, CellSize);
+    DrawLifeIcon(at.x, at.y, Body);
+  }
+  DrawTimerBar();
+  for (int x = 0; x < kGridSize; ++x)
+    for (int y = 0; y < kGridSize; ++y) {
+      std::int16_t code = ShownBoard->Grid[x][y];
+      if (code != Empty) WindowDC.FillRect(CellRect(x, y, CellSize), RepaintColor(code));
+    }
+}
 
 }  // namespace wyrm

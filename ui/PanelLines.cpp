@@ -1,17 +1,93 @@
+#include "ui/PanelLines.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "boards/SetName.h"
 #include "game/GameWindow.h"
 
 namespace wyrm {
 
-void GameWindow::ShowSetName() {}
+namespace {
 
-void GameWindow::ShowBoardCount() {}
+// Keeps what fits of a snprintf result; 64 characters hold every line at any value.
+PanelText Finish(PanelText text, int written) {
+  text.length = static_cast<std::size_t>(std::clamp(written, 0, int(text.chars.size()) - 1));
+  return text;
+}
 
-void GameWindow::ShowLevel() {}
+}  // namespace
 
-void GameWindow::ShowTopScore() {}
+PanelText BoardCountText(std::int16_t boardNumber, int boardCount) {
+  PanelText t;
+  int n = std::snprintf(t.chars.data(), t.chars.size(), "Board : %-2i of  %-2i ", int(boardNumber),
+                        boardCount);
+  return Finish(t, n);
+}
 
-void GameWindow::ShowScore() {}
+PanelText LevelText(std::int16_t level) {
+  PanelText t;
+  int n = std::snprintf(t.chars.data(), t.chars.size(), "Level : %2i", int(level));
+  return Finish(t, n);
+}
 
-void GameWindow::ShowTime() {}
+PanelText TopScoreText(std::int32_t topScore) {
+  PanelText t;
+  int n = std::snprintf(t.chars.data(), t.chars.size(), "TopScore : %10li", long(topScore));
+  return Finish(t, n);
+}
+
+PanelText ScoreText(std::int32_t score) {
+  PanelText t;
+  int n = std::snprintf(t.chars.data(), t.chars.size(), "      Score : %10li", long(score));
+  return Finish(t, n);
+}
+
+PanelText TimeText(std::int32_t gameTime) {
+  PanelText t;
+  int n = std::snprintf(t.chars.data(), t.chars.size(), "       Time :  %10li", long(gameTime));
+  return Finish(t, n);
+}
+
+namespace {
+
+// The row's opaque background: the set name's line ends at the window's edge, the others
+// reach one window width past the panel's left edge, as they always have.
+Rect LineRect(int row, int panelLeft, int cellSize, int right) {
+  return {panelLeft, row * cellSize, std::max(0, right - panelLeft), cellSize};
+}
+
+void DrawLine(GameWindow& g, int row, std::string_view text, int right) {
+  g.WindowDC.DrawOpaqueText({g.PanelLeft, row * g.CellSize}, text,
+                            LineRect(row, g.PanelLeft, g.CellSize, right));
+}
+
+}  // namespace
+
+void GameWindow::ShowSetName() {
+  DrawLine(*this, kSetNameRow, SetNameOfPath(SetPath), WindowWidth);
+}
+
+void GameWindow::ShowBoardCount() {
+  if (ShownBoard == nullptr) return;
+  DrawLine(*this, kBoardCountRow, BoardCountText(ShownBoard->Number, Boards.Count()).view(),
+           PanelLeft + WindowWidth);
+}
+
+void GameWindow::ShowLevel() {
+  DrawLine(*this, kLevelRow, LevelText(Level).view(), PanelLeft + WindowWidth);
+}
+
+void GameWindow::ShowTopScore() {
+  DrawLine(*this, kTopScoreRow, TopScoreText(TopScore).view(), PanelLeft + WindowWidth);
+}
+
+void GameWindow::ShowScore() {
+  DrawLine(*this, kScoreRow, ScoreText(Score).view(), PanelLeft + WindowWidth);
+}
+
+void GameWindow::ShowTime() {
+  DrawLine(*this, kTimeRow, TimeText(GameTime).view(), PanelLeft + WindowWidth);
+}
 
 }  // namespace wyrm
