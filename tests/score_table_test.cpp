@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "resources/CommandIds.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
 
@@ -196,6 +198,102 @@ TEST_F(ScoreFileTest, ATableThatCannotBeWrittenIsReportedByFileAndTheOldOneStays
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
   EXPECT_NE(h.dialogs.messages[0].text.find(h.game->ScorePath), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(h.game->ScorePath + "/keep"));
+}
+
+// A game window at the moment its last snake is lost, before the rest exists around it.
+struct GameOverTest : ::testing::Test {
+  GameOverTest() : h({}, false) {
+    GameWindow& g = *h.game;
+    g.Scores = DefaultScoreTable();
+    g.TopScore = 60000;
+    g.SetPath = h.File("standard.set");
+    g.CurrentBoard = g.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
+    g.Level = 8;
+    g.GameTime = 33;
+    g.Lives = -1;
+  }
+  GameHarness h;
+};
+
+TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown) {
+  struct Case {
+    std::int32_t score;
+    std::optional<std::string> answer;  // nothing: the dialog is cancelled
+    int place;                          // 0: the score earns no place
+    std::string name;
+  };
+  const Case cases[] = {
+      {50000, "Zed", 1, "Zed"},
+      {100, std::nullopt, 2, ""},  // Cancel still makes the entry
+      {0, std::nullopt, 0, ""},
+  };
+  for (const Case& c : cases) {
+    GameWindow& g = *h.game;
+    g.Scores = DefaultScoreTable();
+    g.Score = c.score;
+    h.dialogs.inputs.clear();
+    if (c.place) h.dialogs.inputAnswers.push_back(c.answer);
+    std::size_t windows = h.host.OwnedWindows("TopScores").size();
+
+    g.GameOver();
+
+    if (!c.place) {
+      EXPECT_TRUE(h.dialogs.inputs.empty());
+      EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), windows);
+      EXPECT_EQ(FieldText(g.Scores[0].Name), "Vok");
+      EXPECT_EQ(g.Scores[1].Score, 0);
+      continue;
+    }
+    ASSERT_EQ(h.dialogs.inputs.size(), 1u) << c.score;
+    EXPECT_EQ(h.dialogs.inputs[0].title, "Top Score");
+    EXPECT_EQ(h.dialogs.inputs[0].prompt, "Enter Name:");
+    EXPECT_EQ(h.dialogs.inputs[0].initial, "");
+    EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
+    const ScoreRecord& entry = g.Scores[static_cast<std::size_t>(c.place - 1)];
+    EXPECT_EQ(FieldText(entry.Name), c.name);
+    EXPECT_EQ(entry.Score, c.score);
+    EXPECT_EQ(entry.Lives, -1);
+    EXPECT_EQ(entry.Level, 8);
+    EXPECT_EQ(entry.Time, 33);
+    EXPECT_EQ(entry.BoardNumber, 4);
+    EXPECT_EQ(FieldText(entry.SetName), "standard");
+    EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), windows + 1);
+    EXPECT_EQ(g.TopScore, 60000);  // game over leaves it alone
+  }
+  // The table reaches its file only at shutdown.
+  EXPECT_FALSE(std::filesystem::exists(h.File("topScore.scr")));
+}
+
+TEST_F(GameOverTest, TheRecordKeepsTheBytesItDoesNotNameAndTakesAWholeEightLetterSetName) {
+  GameWindow& g = *h.game;
+  g.Pending.Reserved.fill(0x44);
+  SetFieldText(g.Pending.Name, "old");
+  g.SetPath = h.File("abcdefgh.set");
+  g.Score = 7;
+  g.BuildPendingRecord();
+  EXPECT_EQ(FieldText(g.Pending.Name), "");
+  EXPECT_EQ(g.Pending.Reserved[0], 0);
+  EXPECT_EQ(g.Pending.Reserved[1], 0x44);
+  EXPECT_EQ(g.Pending.Reserved[20], 0x44);
+  EXPECT_EQ(FieldText(g.Pending.SetName), "abcdefgh");
+  EXPECT_EQ(g.Pending.Score, 7);
+}
+
+TEST(GameOverInPlay, LosingTheLastSnakeEntersLivesMinusOneAndErasesTheLastIcon) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  ClearScoreTable(g.Scores);
+  for (ScoreRecord& entry : g.Scores) entry.Score = -1;  // any finished game earns a place
+  h.dialogs.inputAnswers.push_back("Zed");
+  g.OnCommand(cmd::NewGame);
+  ASSERT_TRUE(h.TickUntil([&] { return !g.InGame; }));
+  EXPECT_EQ(g.Lives, -1);
+  EXPECT_EQ(FieldText(g.Scores[0].Name), "Zed");
+  EXPECT_EQ(g.Scores[0].Lives, -1);
+  EXPECT_EQ(std::count(h.dialogs.log.begin(), h.dialogs.log.end(), "message:Save this Game?"), 0);
+  EXPECT_TRUE(
+      h.host.surface.IsFilled({g.PanelLeft, 12 * g.CellSize, g.CellSize, 3 * g.CellSize}, kWhite));
+  EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "resources/CommandIds.h"
+#include "scores/ScoreTable.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Saved {
+  std::string setName = "standard";
+  std::int16_t board = 2;
+  std::int16_t level = 5;
+  std::int32_t score = 1234;
+  std::int16_t lives = 1;
+  std::int32_t time = 40000;
+};
+
+// A saved game laid out byte by byte: Name empty, SetName at 9, Level 18, Time 20, Score 24,
+// Reserved 28..48, BoardNumber 49, Lives 51.
+std::vector<std::uint8_t> SavedBytes(const Saved& s) {
+  std::vector<std::uint8_t> b(kScoreRecordSize, 0);
+  std::memcpy(&b[9], s.setName.data(), std::min<std::size_t>(s.setName.size(), 9));
+  auto put = [&b](std::size_t at, std::uint32_t v, int size) {
+    for (int i = 0; i < size; ++i) b[at + static_cast<std::size_t>(i)] = (v >> (8 * i)) & 0xFF;
+  };
+  put(18, static_cast<std::uint16_t>(s.level), 2);
+  put(20, static_cast<std::uint32_t>(s.time), 4);
+  put(24, static_cast<std::uint32_t>(s.score), 4);
+  put(49, static_cast<std::uint16_t>(s.board), 2);
+  put(51, static_cast<std::uint16_t>(s.lives), 2);
+  return b;
+}
+
+std::set<std::string> FilesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// The game window as the start-up leaves it on "standard.set" (boards 1, 2, 3), set by hand so
+// that these tests need only the saving and loading themselves.
+struct SavedGameTest : ::testing::Test {
+  SavedGameTest() : h(GameHarness::DefaultBoards(), false) {
+    GameWindow& g = *h.game;
+    g.HomeDir = h.home.path();
+    g.SetPath = h.File("standard.set");
+    g.ScorePath = h.File("topScore.scr");
+    for (const Board& board : GameHarness::DefaultBoards())
+      g.Boards.AddBoardToSet(std::make_unique<Board>(board));
+    g.SetLoaded = true;
+    g.CurrentBoard = g.StartBoard = g.ShownBoard = g.Boards.At(0);
+    g.Scores = DefaultScoreTable();
+    g.TopScore = 45000;
+  }
+
+  // The running game that a stop offers to save.
+  void InGame() {
+    GameWindow& g = *h.game;
+    g.InGame = true;
+    g.CurrentBoard = g.ShownBoard = g.Boards.FindNumber(2);
+    g.Level = 5;
+    g.Score = 1234;
+    g.Lives = 1;
+    g.GameTime = 40000;
+  }
+
+  // Writes a saved game into the folder and loads it through the file-open dialog.
+  std::string Load(const std::vector<std::uint8_t>& bytes, const std::string& name = "g.sav") {
+    WriteBytes(h.File(name), bytes);
+    h.dialogs.fileAnswers.push_back(h.File(name));
+    h.game->LoadSavedGame();
+    return h.File(name);
+  }
+
+  GameHarness h;
+};
+
+// --- Saving
+
+TEST_F(SavedGameTest, SavesTheRunningGameAsOne53ByteRecordWithAnEmptyName) {
+  InGame();
+  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.inputAnswers.push_back("game1");
+  h.game->OfferSaveGame();
+
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].text, "Save this Game?");
+  EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Message");
+  EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::OkCancel);
+  ASSERT_EQ(h.dialogs.inputs.size(), 1u);
+  EXPECT_EQ(h.dialogs.inputs[0].title, "Data Entry");
+  EXPECT_EQ(h.dialogs.inputs[0].prompt, "Enter name of game:");
+  EXPECT_EQ(h.dialogs.inputs[0].initial, "");
+  EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
+  EXPECT_EQ(ReadBytes(h.File("game1.sav")), SavedBytes({}));
+  EXPECT_EQ(FieldText(h.game->Pending.Name), "");
+}
+
+TEST_F(SavedGameTest, SavingUnderAnExistingNameReplacesThatFileWhole) {
+  InGame();
+  WriteBytes(h.File("game1.sav"), std::vector<std::uint8_t>(100, 0x77));
+  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.inputAnswers.push_back("game1");
+  h.game->OfferSaveGame();
+  EXPECT_EQ(ReadBytes(h.File("game1.sav")), SavedBytes({}));
+  EXPECT_EQ(FilesIn(h.home.path()), (std::set<std::string>{"game1.sav", "standard.set"}));
+}
+
+TEST_F(SavedGameTest, CancellingTheQuestionOrTheNameWritesNothing) {
+  InGame();
+  h.dialogs.okCancelAnswers = {kIdCancel, kIdOk};
+  h.dialogs.inputAnswers.push_back(std::nullopt);
+  h.game->OfferSaveGame();
+  EXPECT_TRUE(h.dialogs.inputs.empty());
+  h.game->OfferSaveGame();
+  EXPECT_EQ(h.dialogs.inputs.size(), 1u);
+  EXPECT_EQ(FilesIn(h.home.path()), std::set<std::string>{"standard.set"});
+}
+
+TEST_F(SavedGameTest, ATypedNameThatCannotBeAFileNameIsRefusedAndAskedAgain) {
+  InGame();
+  const std::string parent = fs::path(h.home.path()).parent_path().string();
+  for (std::string bad : {"", "a/b", "..", "../evil", "a.b", "a b", "a\\b", " "}) {
+    fs::remove(h.File("good.sav"));
+    h.dialogs.messages.clear();
+    h.dialogs.inputs.clear();
+    h.dialogs.okCancelAnswers.push_back(kIdOk);
+    h.dialogs.inputAnswers = {bad, "good"};
+    h.game->OfferSaveGame();
+
+    EXPECT_EQ(h.dialogs.inputs.size(), 2u) << bad;
+    ASSERT_EQ(h.dialogs.messages.size(), 2u) << bad;
+    EXPECT_EQ(h.dialogs.messages[1].caption, "WyrmPath Error Message");
+    EXPECT_NE(h.dialogs.messages[1].text.find("Cannot save the game"), std::string::npos);
+    EXPECT_EQ(FilesIn(h.home.path()), (std::set<std::string>{"good.sav", "standard.set"})) << bad;
+  }
+  EXPECT_FALSE(fs::exists(parent + "/evil.sav"));
+}
+
+TEST_F(SavedGameTest, AGameThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) {
+  InGame();
+  fs::create_directories(h.File("game1.sav") + "/keep");
+  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.inputAnswers.push_back("game1");
+  h.game->OfferSaveGame();
+  ASSERT_EQ(h.dialogs.messages.size(), 2u);
+  EXPECT_EQ(h.dialogs.log[2], "beep");
+  EXPECT_NE(h.dialogs.messages[1].text.find(h.File("game1.sav")), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(h.File("game1.sav") + "/keep"));
+  EXPECT_EQ(FilesIn(h.home.path()), (std::set<std::string>{"game1.sav", "standard.set"}));
+}
+
+TEST_F(SavedGameTest, ASetWhoseNameWouldLeadToAnotherFileIsNotSavedOn) {
+  InGame();
+  TempDir elsewhere;
+  for (std::string setPath : {h.File("longername.set"), h.File("a.b.set"), h.File("Std.SET"),
+                              h.File("my set.set"), elsewhere.File("standard.set")}) {
+    h.game->SetPath = setPath;
+    h.dialogs.messages.clear();
+    h.dialogs.okCancelAnswers.push_back(kIdOk);
+    h.game->OfferSaveGame();
+    ASSERT_EQ(h.dialogs.messages.size(), 2u) << setPath;
+    EXPECT_NE(h.dialogs.messages[1].text.find(setPath), std::string::npos);
+    EXPECT_EQ(h.dialogs.messages[1].caption, "WyrmPath Error Message");
+  }
+  EXPECT_TRUE(h.dialogs.inputs.empty());
+  EXPECT_EQ(FilesIn(h.home.path()), std::set<std::string>{"standard.set"});
+}
+
+// --- Loading
+
+TEST_F(SavedGameTest, LoadingOnTheLoadedSetBeepsOnceWritesNoSetAndTakesTheSavedValues) {
+  GameWindow& g = *h.game;
+  fs::remove(h.File("standard.set"));  // a write-back would bring it back
+  g.SecondTicks = 7;
+  g.TopScore = 5;
+  g.Scores[0].Score = 47000;
+  Load(SavedBytes({}));
+
+  EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.sav"});
+  EXPECT_EQ(h.dialogs.beeps, 1);
+  EXPECT_TRUE(h.dialogs.messages.empty());
+  EXPECT_FALSE(fs::exists(h.File("standard.set")));
+  EXPECT_EQ(g.Level, 5);
+  EXPECT_EQ(g.Score, 1234);
+  EXPECT_EQ(g.Lives, 1);
+  EXPECT_EQ(g.GameTime, 40000);
+  EXPECT_EQ(g.SecondTicks, 0);
+  EXPECT_EQ(g.TopScore, 47000);
+  EXPECT_TRUE(g.InGame);
+  ASSERT_NE(g.CurrentBoard, nullptr);
+  EXPECT_EQ(g.CurrentBoard->Number, 2);
+  EXPECT_EQ(g.ShownBoard, g.CurrentBoard);
+  EXPECT_EQ(g.StartBoard, g.Boards.At(0));
+  EXPECT_EQ(h.host.EnabledCommands(), (std::vector<int>{cmd::NewGame, cmd::Quit, cmd::StopGame,
+                                                        cmd::Pause, cmd::HowToPlay, cmd::About}));
+}
+
+TEST_F(SavedGameTest, ALongerFileIsReadFromItsFirst53Bytes) {
+  auto bytes = SavedBytes({.board = 3, .level = 10});
+  bytes.resize(200, 0x7F);
+  Load(bytes);
+  EXPECT_TRUE(h.dialogs.messages.empty());
+  EXPECT_EQ(h.game->Level, 10);
+  ASSERT_NE(h.game->CurrentBoard, nullptr);
+  EXPECT_EQ(h.game->CurrentBoard->Number, 3);
+}
+
+TEST_F(SavedGameTest, ACancelledDialogOrAFileThatCannotBeOpenedChangesNothingSilently) {
+  h.dialogs.fileAnswers = {std::nullopt, h.File("none.sav"), h.home.path()};
+  for (int i = 0; i < 3; ++i) h.game->LoadSavedGame();
+  EXPECT_EQ(h.dialogs.filePatterns.size(), 3u);
+  EXPECT_EQ(h.dialogs.beeps, 0);
+  EXPECT_TRUE(h.dialogs.messages.empty());
+  EXPECT_FALSE(h.game->InGame);
+}
+
+TEST_F(SavedGameTest, ASavedGameThatCannotBeResumedIsRefusedAndTheLoadedSetStays) {
+  WriteSetFile(h.File("other.set"), {Board(4, OpenField())});
+  WriteBytes(h.File("empty.set"), {});
+  fs::create_directory(h.File("dir.set"));
+  auto noNul = SavedBytes({});
+  std::memcpy(&noNul[9], "abcdefghi", 9);
+  auto shortFile = SavedBytes({});
+  shortFile.resize(52);
+  auto huge = SavedBytes({});
+  huge.resize(1 << 20);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"52 bytes", shortFile},
+      {"a megabyte", huge},
+      {"level 0", SavedBytes({.level = 0})},
+      {"level 11", SavedBytes({.level = 11})},
+      {"negative lives", SavedBytes({.lives = -1})},
+      {"a set name without its NUL", noNul},
+      {"a set name going up", SavedBytes({.setName = "../evil"})},
+      {"a set name with a slash", SavedBytes({.setName = "a/b"})},
+      {"a set name with a backslash", SavedBytes({.setName = "a\\b"})},
+      {"a set name of two dots", SavedBytes({.setName = ".."})},
+      {"a set name with a blank", SavedBytes({.setName = "a b"})},
+      {"a set name with a control character", SavedBytes({.setName = "a\x01"})},
+      {"an empty set name", SavedBytes({.setName = ""})},
+      {"a set with no file", SavedBytes({.setName = "nosuch"})},
+      {"a set file that is a folder", SavedBytes({.setName = "dir"})},
+      {"a set with no board", SavedBytes({.setName = "empty"})},
+      {"another set without the board", SavedBytes({.setName = "other", .board = 5})},
+      {"the loaded set without the board", SavedBytes({.board = 99})},
+  };
+  fs::remove(h.File("standard.set"));  // a write-back would bring it back
+  GameWindow& g = *h.game;
+  Board* shown = g.ShownBoard;
+  for (const Case& c : cases) {
+    h.dialogs.messages.clear();
+    std::string path = Load(c.bytes);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u) << c.what;
+    EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message") << c.what;
+    EXPECT_NE(h.dialogs.messages[0].text.find("Cannot resume the saved game " + path),
+              std::string::npos)
+        << c.what << ": " << h.dialogs.messages[0].text;
+    EXPECT_FALSE(g.InGame) << c.what;
+    EXPECT_FALSE(h.host.TimerRunning()) << c.what;
+    EXPECT_EQ(g.SetPath, h.File("standard.set")) << c.what;
+    EXPECT_TRUE(g.SetLoaded) << c.what;
+    EXPECT_EQ(g.Boards.Count(), 3) << c.what;
+    EXPECT_EQ(g.ShownBoard, shown) << c.what;
+    EXPECT_FALSE(fs::exists(h.File("standard.set"))) << c.what;
+  }
+  EXPECT_EQ(h.dialogs.beeps, static_cast<int>(std::size(cases)));  // one with each message
+  EXPECT_FALSE(fs::exists(fs::path(h.home.path()).parent_path() / "evil.set"));
+}
+
+TEST_F(SavedGameTest, ASetThatCannotBeWrittenBackIsKeptAndTheGameNotResumed) {
+  WriteSetFile(h.File("other.set"), {Board(4, OpenField()), Board(5, OpenField())});
+  fs::remove(h.File("standard.set"));
+  fs::create_directories(h.File("standard.set") + "/keep");
+  Load(SavedBytes({.setName = "other", .board = 5}));
+  EXPECT_FALSE(h.dialogs.messages.empty());
+  EXPECT_NE(h.dialogs.messages.back().text.find("stays loaded"), std::string::npos);
+  EXPECT_FALSE(h.game->InGame);
+  EXPECT_EQ(h.game->SetPath, h.File("standard.set"));
+  EXPECT_EQ(h.game->Boards.Count(), 3);
+}
+
+// --- With the rest of the game
+
+TEST(SavedGameInPlay, LoadingOnAnotherSetWritesTheLoadedOneBackAndOpensItQuietly) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  WriteSetFile(h.File("other.set"), {Board(4, OpenField()), Board(5, OpenField())});
+  fs::remove(h.File("standard.set"));
+  WriteBytes(h.File("g.sav"), SavedBytes({.setName = "other", .board = 5, .lives = 0}));
+  h.dialogs.fileAnswers.push_back(h.File("g.sav"));
+  g.OnCommand(cmd::SavedGame);
+
+  EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.sav"});
+  EXPECT_TRUE(h.dialogs.messages.empty());
+  EXPECT_EQ(ReadBytes(h.File("standard.set")).size(), 3u * 1924u);
+  EXPECT_EQ(g.SetPath, h.File("other.set"));
+  EXPECT_FALSE(g.QuietOpen);
+  EXPECT_EQ(g.Boards.Count(), 2);
+  ASSERT_NE(g.CurrentBoard, nullptr);
+  EXPECT_EQ(g.CurrentBoard->Number, 5);
+  EXPECT_EQ(g.StartBoard->Number, 4);
+  EXPECT_EQ(g.Lives, 0);
+  EXPECT_TRUE(g.InGame);
+  // The saved board starts afresh: a new snake on the entrance and the clock running.
+  EXPECT_NE(g.Head, nullptr);
+  EXPECT_TRUE(h.host.TimerRunning());
+}
+
+TEST(SavedGameInPlay, AStopThatCannotSaveStillStops) {
+  for (bool badSetName : {true, false}) {
+    GameHarness h;
+    GameWindow& g = *h.game;
+    g.OnCommand(cmd::NewGame);
+    h.Tick(40);
+    h.dialogs.okCancelAnswers.push_back(kIdOk);
+    if (badSetName) {
+      fs::copy_file(h.File("standard.set"), h.File("toolongname.set"));
+      g.SetPath = h.File("toolongname.set");
+    } else {
+      fs::create_directories(h.File("g1.sav") + "/keep");
+      h.dialogs.inputAnswers.push_back("g1");
+    }
+    g.OnCommand(cmd::StopGame);
+    EXPECT_EQ(h.dialogs.messages.size(), 2u) << badSetName;
+    EXPECT_FALSE(g.InGame);
+    EXPECT_EQ(g.Head, nullptr);
+    EXPECT_FALSE(h.host.TimerRunning());
+  }
+}
+
+}  // namespace
+}  // namespace wyrm::test
