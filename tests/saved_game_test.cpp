@@ -9,6 +9,7 @@
 
 #include "resources/CommandIds.h"
 #include "scores/ScoreTable.h"
+#include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
 
 namespace wyrm::test {
@@ -51,7 +52,7 @@ std::set<std::string> FilesIn(const std::string& folder) {
 // The game window as the start-up leaves it on "standard.set" (boards 1, 2, 3), set by hand so
 // that these tests need only the saving and loading themselves.
 struct SavedGameTest : ::testing::Test {
-  SavedGameTest() : h(GameHarness::DefaultBoards(), false) {
+  SavedGameTest() : h(GameHarness::DefaultBoards(), false, &ops) {
     GameWindow& g = *h.game;
     g.HomeDir = h.home.path();
     g.SetPath = h.File("standard.set");
@@ -83,6 +84,7 @@ struct SavedGameTest : ::testing::Test {
     return h.File(name);
   }
 
+  FaultyFileOps ops;  // passes everything through until a test arms a fault
   GameHarness h;
 };
 
@@ -150,15 +152,27 @@ TEST_F(SavedGameTest, ATypedNameThatCannotBeAFileNameIsRefusedAndAskedAgain) {
 
 TEST_F(SavedGameTest, AGameThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) {
   InGame();
-  fs::create_directories(h.File("game1.sav") + "/keep");
-  h.dialogs.okCancelAnswers.push_back(kIdOk);
-  h.dialogs.inputAnswers.push_back("game1");
-  h.game->OfferSaveGame();
-  ASSERT_EQ(h.dialogs.messages.size(), 2u);
-  EXPECT_EQ(h.dialogs.log[2], "beep");
-  EXPECT_NE(h.dialogs.messages[1].text.find(h.File("game1.sav")), std::string::npos);
-  EXPECT_TRUE(fs::is_directory(h.File("game1.sav") + "/keep"));
-  EXPECT_EQ(FilesIn(h.home.path()), (std::set<std::string>{"game1.sav", "standard.set"}));
+  fs::create_directories(h.File("blocked.sav") + "/keep");
+  const auto oldSave = std::vector<std::uint8_t>(53, 0x66);
+  WriteBytes(h.File("full.sav"), oldSave);
+  for (std::string name : {"blocked", "full"}) {
+    h.dialogs.messages.clear();
+    h.dialogs.log.clear();
+    if (name == "full") ops.ShortWriteAt(1, true);  // the disk fills up halfway
+    h.dialogs.okCancelAnswers.push_back(kIdOk);
+    h.dialogs.inputAnswers.push_back(name);
+    h.game->OfferSaveGame();
+    ops.Reset();
+
+    ASSERT_EQ(h.dialogs.messages.size(), 2u) << name;
+    EXPECT_EQ(h.dialogs.log[2], "beep") << name;
+    EXPECT_NE(h.dialogs.messages[1].text.find(h.File(name + ".sav")), std::string::npos)
+        << h.dialogs.messages[1].text;
+  }
+  EXPECT_TRUE(fs::is_directory(h.File("blocked.sav") + "/keep"));
+  EXPECT_EQ(ReadBytes(h.File("full.sav")), oldSave);
+  EXPECT_EQ(FilesIn(h.home.path()),
+            (std::set<std::string>{"blocked.sav", "full.sav", "standard.set"}));
 }
 
 TEST_F(SavedGameTest, ASetWhoseNameWouldLeadToAnotherFileIsNotSavedOn) {
