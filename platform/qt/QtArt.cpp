@@ -1,0 +1,67 @@
+#include "platform/qt/QtArt.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <array>
+
+#include "resources/SpriteArt.h"
+
+namespace wyrm {
+namespace {
+
+QImage ImageOf(const PixelArt& art, bool transparent) {
+  QImage image(art.width, art.height, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  for (int y = 0; y < art.height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < art.width; ++x) {
+      Rgb p = art.At(x, y);
+      line[x] = transparent && p == kIconTransparent ? qRgba(0, 0, 0, 0) : qRgb(p.r, p.g, p.b);
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+const QImage& SheetImage(SpriteSheet sheet) {
+  static const std::array<QImage, 4> sheets = {
+      ImageOf(SheetArt(SpriteSheet::Head), false), ImageOf(SheetArt(SpriteSheet::Body), false),
+      ImageOf(SheetArt(SpriteSheet::Tail), false), ImageOf(SheetArt(SpriteSheet::Apple), false)};
+  return sheets[static_cast<std::size_t>(sheet)];
+}
+
+const QImage& IconImage() {
+  static const QImage icon = ImageOf(IconArt(), true);
+  return icon;
+}
+
+QImage IconImageAt(int side) {
+  const QImage& icon = IconImage();
+  if (side <= 0) return {};
+  if (side == icon.width()) return icon;
+  return icon.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QIcon AppIcon() {
+  QIcon icon;
+  for (int factor : {1, 2, 4, 8}) icon.addPixmap(QPixmap::fromImage(IconImageAt(32 * factor)));
+  return icon;
+}
+
+QColor ToQColor(Rgb color) {
+  return QColor(color.r, color.g, color.b);
+}
+
+QColor SystemQColor(SystemColor color) {
+  switch (color) {
+    case SystemColor::Menu:
+      return QApplication::palette("QMenu").color(QPalette::Window);
+    case SystemColor::Window:
+      return QApplication::palette().color(QPalette::Base);
+    case SystemColor::ScrollBar:
+      return QApplication::palette("QScrollBar").color(QPalette::Mid);
+  }
+  return Qt::white;
+}
+
+}  // namespace wyrm

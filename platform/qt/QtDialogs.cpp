@@ -1,0 +1,107 @@
+#include "platform/qt/QtDialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtTemplateDialog.h"
+
+namespace wyrm {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The game keeps typed names in fixed byte buffers: the limit counts the bytes of the text,
+// so a letter outside ASCII takes more than one place.
+class ByteLengthValidator : public QValidator {
+ public:
+  ByteLengthValidator(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
+  State validate(QString& input, int&) const override {
+    return input.toUtf8().size() <= maxBytes_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int maxBytes_;
+};
+
+QString CutToBytes(QString text, int maxBytes) {
+  while (!text.isEmpty() && text.toUtf8().size() > maxBytes) text.chop(1);
+  return text;
+}
+
+}  // namespace
+
+int RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
+                  MessageButtons buttons) {
+  QMessageBox box(
+      QMessageBox::NoIcon, ToQString(caption), ToQString(text),
+      buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
+      owner);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Ok);
+  return box.exec() == QMessageBox::Ok ? kIdOk : kIdCancel;
+}
+
+void QtDialogs::Beep() {
+  QApplication::beep();
+}
+
+int QtDialogs::MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) {
+  return RunMessageBox(&owner_, text, caption, buttons);
+}
+
+std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
+  QString filter = ToQString(pattern);
+  QFileDialog dialog(&owner_, QStringLiteral("Open"), QDir::currentPath(),
+                     QStringLiteral("%1 (%1)").arg(filter));
+  dialog.setObjectName(QStringLiteral("OpenFile"));
+  // Qt's own dialog: the same on every desktop, and its filter can ignore letter case, as
+  // "*.set" must also list "Mine.SET".
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // A name of a file that does not exist yet is an answer too; the game decides what it means.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::optional<std::string> QtDialogs::InputText(std::string_view title, std::string_view prompt,
+                                                std::string_view initial, int maxLength) {
+  QDialog dialog(&owner_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  dialog.setObjectName(QStringLiteral("InputText"));
+  dialog.setWindowTitle(ToQString(title));
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(ToQString(prompt), &dialog));
+  auto* edit = new QLineEdit(&dialog);
+  int limit = std::max(maxLength, 0);
+  edit->setMaxLength(std::max(limit, 1));
+  edit->setValidator(new ByteLengthValidator(limit, edit));
+  edit->setText(CutToBytes(ToQString(initial), limit));
+  edit->selectAll();
+  layout->addWidget(edit);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.setMinimumWidth(240);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return edit->text().toStdString();
+}
+
+int QtDialogs::RunDialog(const DialogTemplate& dialog, DialogController& controller) {
+  QtTemplateDialog shown(&owner_, owner_.ClientOrigin(), dialog, controller);
+  return shown.Run();
+}
+
+}  // namespace wyrm

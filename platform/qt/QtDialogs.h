@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+class QWidget;
+
+namespace wyrm {
+
+class QtMainWindow;
+
+// The game window's modal services on the desktop: message boxes, beeps, the file-open
+// dialog, a one-line text input and the dialogs made from the game's templates, all owned by
+// the main window. Each runs a nested event loop, so the game's timer keeps ticking.
+class QtDialogs : public Dialogs {
+ public:
+  explicit QtDialogs(QtMainWindow& owner) : owner_(owner) {}
+
+  void Beep() override;
+  int MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) override;
+  std::optional<std::string> OpenFile(std::string_view pattern) override;
+  std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
+                                       std::string_view initial, int maxLength) override;
+  int RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
+
+ private:
+  QtMainWindow& owner_;
+};
+
+// A message box owned by `owner`; returns kIdOk or kIdCancel.
+int RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
+                  MessageButtons buttons);
+
+}  // namespace wyrm

@@ -1,0 +1,235 @@
+#include "platform/qt/QtMainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Keys.h"
+#include "platform/qt/QtArt.h"
+#include "platform/qt/QtOwnedWindow.h"
+#include "resources/Menu.h"
+
+namespace wyrm {
+namespace {
+
+struct KeyMapping {
+  int qtKey;
+  int virtualKey;
+};
+
+// The keys the game listens to; every other key is left alone.
+constexpr KeyMapping kKeys[] = {
+    {Qt::Key_Left, vk::Left},     {Qt::Key_Up, vk::Up},         {Qt::Key_Right, vk::Right},
+    {Qt::Key_Down, vk::Down},     {Qt::Key_PageUp, vk::Prior},  {Qt::Key_PageDown, vk::Next},
+    {Qt::Key_Insert, vk::Insert}, {Qt::Key_Delete, vk::Delete}, {Qt::Key_F10, vk::F10},
+};
+
+constexpr int kInitialWidth = 640;
+constexpr int kInitialHeight = 480;
+// Well above the size at which the board's cells would shrink to nothing.
+constexpr int kMinimumWidth = 260;
+constexpr int kMinimumHeight = 200;
+
+}  // namespace
+
+// --- The client area
+
+GameView::GameView(QtMainWindow& host) : QWidget(&host), host_(host), surface_(this) {
+  setFocusPolicy(Qt::StrongFocus);
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GameView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  surface_.Blit(painter, event->rect(), host_.background());
+  // Moved to a screen of another pixel ratio: draw the whole picture again at that ratio.
+  if (!surface_.Fits(size(), devicePixelRatioF()) && !refitQueued_) {
+    refitQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      refitQueued_ = false;
+      if (!surface_.Fits(size(), devicePixelRatioF())) host_.Repaint();
+    });
+  }
+}
+
+void GameView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // A resize of the whole window repaints from there; this catches the client area changing
+  // on its own, as when the menu bar wraps onto a second line.
+  update();
+}
+
+void GameView::keyPressEvent(QKeyEvent* event) {
+  for (const KeyMapping& key : kKeys)
+    if (event->key() == key.qtKey) {
+      host_.KeyDown(key.qtKey);
+      return event->accept();
+    }
+  QWidget::keyPressEvent(event);
+}
+
+void GameView::mouseReleaseEvent(QMouseEvent* event) {
+  // The desktop sends a release to the window the button went down in; only one over the
+  // client area counts.
+  if (rect().contains(event->position().toPoint())) host_.ButtonUp(event->button());
+  event->accept();
+}
+
+// --- The main window
+
+QtMainWindow::QtMainWindow() : view_(new GameView(*this)) {
+  setObjectName(QStringLiteral("WyrmPath"));
+  setWindowTitle(QStringLiteral("Wyrmpath"));
+  setWindowIcon(AppIcon());
+  // The bar belongs to the window, whose recorded size includes it, on every desktop.
+  menuBar()->setNativeMenuBar(false);
+  BuildMenu();
+  setCentralWidget(view_);
+  view_->setFocus();
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  resize(kInitialWidth, kInitialHeight);
+}
+
+QtMainWindow::~QtMainWindow() = default;
+
+void QtMainWindow::BuildMenu() {
+  for (const MenuPopup& popup : kWyrmPathMenu) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title.data(), popup.title.size()));
+    for (const MenuItem& item : popup.items) {
+      if (item.id == 0) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* action = menu->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
+      action->setEnabled(!item.grayed);
+      int id = item.id;
+      connect(action, &QAction::triggered, this, [this, id] {
+        if (Live()) events_->OnCommand(id);
+      });
+      actions_[id] = action;
+    }
+  }
+}
+
+QAction* QtMainWindow::MenuAction(int commandId) const {
+  auto it = actions_.find(commandId);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void QtMainWindow::EnableMenuItem(int commandId, bool enabled) {
+  if (QAction* action = MenuAction(commandId)) action->setEnabled(enabled);
+}
+
+bool QtMainWindow::IsMenuItemEnabled(int commandId) const {
+  QAction* action = MenuAction(commandId);
+  return action && action->isEnabled();
+}
+
+QColor QtMainWindow::background() const {
+  return SystemQColor(SystemColor::Menu);
+}
+
+QPoint QtMainWindow::ClientOrigin() const {
+  return view_->mapToGlobal(QPoint(0, 0));
+}
+
+void QtMainWindow::Repaint() {
+  if (painting_) return;
+  QtSurface& surface = view_->surface();
+  surface.Fit(view_->size(), view_->devicePixelRatioF());
+  surface.Erase(background());
+  if (Live()) {
+    painting_ = true;
+    surface.SetPainting(true);
+    events_->OnPaint();
+    surface.SetPainting(false);
+    painting_ = false;
+  }
+  view_->repaint();
+}
+
+void QtMainWindow::SetTimer(int id, int periodMs) {
+  std::unique_ptr<QTimer>& timer = timers_[id];
+  if (!timer) {
+    timer = std::make_unique<QTimer>();
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer.get(), &QTimer::timeout, this, [this, id] {
+      if (Live()) events_->OnTimer(id);
+    });
+  }
+  timer->start(periodMs);  // restarts one already running
+}
+
+void QtMainWindow::KillTimer(int id) {
+  auto it = timers_.find(id);
+  if (it != timers_.end()) it->second->stop();
+}
+
+bool QtMainWindow::TimerRunning(int id) const {
+  auto it = timers_.find(id);
+  return it != timers_.end() && it->second->isActive();
+}
+
+std::unique_ptr<OwnedWindow> QtMainWindow::CreateOwnedWindow(const OwnedWindowSpec& spec,
+                                                             OwnedWindowEvents& events) {
+  return std::make_unique<QtOwnedWindow>(this, spec, events);
+}
+
+void QtMainWindow::KeyDown(int qtKey) {
+  for (const KeyMapping& key : kKeys)
+    if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.virtualKey);
+}
+
+void QtMainWindow::ButtonUp(Qt::MouseButton button) {
+  if (!Live()) return;
+  if (button == Qt::LeftButton) events_->OnLButtonUp();
+  if (button == Qt::RightButton) events_->OnRButtonUp();
+}
+
+SizeKind QtMainWindow::CurrentSizeKind() const {
+  Qt::WindowStates state = windowState();
+  if (state & Qt::WindowMinimized) return SizeKind::Minimized;
+  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return SizeKind::Maximized;
+  return SizeKind::Normal;
+}
+
+void QtMainWindow::ReportSize() {
+  // The recorded size is the window with its menu bar; the frame is the window manager's.
+  if (Live()) events_->OnSize(width(), height(), CurrentSizeKind());
+}
+
+void QtMainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ReportSize();
+  Repaint();
+}
+
+void QtMainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  ReportSize();
+  if (CurrentSizeKind() != SizeKind::Minimized) Repaint();
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+  if (!destroyed_) {
+    destroyed_ = true;
+    for (auto& [id, timer] : timers_) timer->stop();
+    // The game's shutdown, once, whichever way the window is closed.
+    if (events_) events_->OnDestroy();
+    // The owned windows go with their owner.
+    for (auto* owned : findChildren<OwnedWindowWidget*>(Qt::FindDirectChildrenOnly))
+      owned->Finish();
+  }
+  event->accept();
+  QMainWindow::closeEvent(event);
+  QCoreApplication::quit();
+}
+
+}  // namespace wyrm

@@ -1,0 +1,153 @@
+#include "platform/qt/QtOwnedWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/QtArt.h"
+
+namespace wyrm {
+namespace {
+
+Point ClientPoint(QMouseEvent* event) {
+  QPoint at = event->position().toPoint();
+  return {at.x(), at.y()};
+}
+
+Qt::WindowFlags FlagsFor(const OwnedWindowSpec& spec) {
+  // A caption and a thin frame; no minimise or maximise, a close control only when asked.
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (spec.closeBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  return flags;
+}
+
+}  // namespace
+
+OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowSpec& spec,
+                                     OwnedWindowEvents& events, QtSurface& surface)
+    : QWidget(owner, FlagsFor(spec)),
+      events_(&events),
+      surface_(&surface),
+      background_(SystemQColor(spec.background)),
+      closeBox_(spec.closeBox) {
+  setObjectName(QString::fromStdString(spec.className));
+  setWindowTitle(QString::fromStdString(spec.caption));
+  // The frame is the window manager's, so the whole size is the client area.
+  setFixedSize(spec.outerWidth, spec.outerHeight);
+  move(spec.position.x, spec.position.y);
+  // Every move counts, with or without a button held.
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+
+  for (const ButtonSpec& spec_button : spec.buttons) {
+    auto* button = new QPushButton(QString::fromStdString(spec_button.text), this);
+    button->setGeometry(spec_button.rect.left, spec_button.rect.top, spec_button.rect.width,
+                        spec_button.rect.height);
+    button->setAutoDefault(false);
+    button->setDefault(spec_button.isDefault);
+    if (spec_button.isDefault) defaultButton_ = button;
+    int id = spec_button.id;
+    connect(button, &QPushButton::clicked, this, [this, id] {
+      if (events_) events_->OnButton(id);
+    });
+  }
+}
+
+void OwnedWindowWidget::Repaint() {
+  if (!events_ || !surface_) return;
+  surface_->Fit(size(), devicePixelRatioF());
+  surface_->Erase(background_);
+  surface_->SetPainting(true);
+  events_->OnPaint(*surface_);
+  if (surface_) surface_->SetPainting(false);
+  repaint();
+}
+
+void OwnedWindowWidget::Finish() {
+  if (!events_) return;
+  OwnedWindowEvents* events = events_;
+  events_ = nullptr;
+  hide();
+  deleteLater();
+  // Last, as the game may let go of the window's handle from inside it.
+  events->OnClosed();
+}
+
+void OwnedWindowWidget::Detach() {
+  events_ = nullptr;
+  surface_ = nullptr;
+}
+
+void OwnedWindowWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (surface_)
+    surface_->Blit(painter, event->rect(), background_);
+  else
+    painter.fillRect(event->rect(), background_);
+}
+
+bool OwnedWindowWidget::Inside(QMouseEvent* event) const {
+  // The desktop gives a pressed button's moves and release to the window it went down in,
+  // even outside it; the game's windows only hear what happens over them.
+  return events_ && rect().contains(event->position().toPoint());
+}
+
+void OwnedWindowWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && Inside(event))
+    events_->OnLButtonDown(ClientPoint(event));
+}
+
+void OwnedWindowWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (Inside(event)) events_->OnMouseMove(ClientPoint(event));
+}
+
+void OwnedWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && Inside(event)) events_->OnLButtonUp(ClientPoint(event));
+}
+
+void OwnedWindowWidget::keyPressEvent(QKeyEvent* event) {
+  bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && defaultButton_) return defaultButton_->click();
+  QWidget::keyPressEvent(event);
+}
+
+void OwnedWindowWidget::closeEvent(QCloseEvent* event) {
+  // The frame's close control acts like the window's own Close; where the window has none,
+  // a close asked by the desktop anyway is refused, as its buttons are the way out.
+  event->ignore();
+  if (closeBox_) Finish();
+}
+
+// --- The handle
+
+QtOwnedWindow::QtOwnedWindow(QWidget* owner, const OwnedWindowSpec& spec, OwnedWindowEvents& events)
+    : surface_(std::make_unique<QtSurface>(nullptr)) {
+  widget_ = new OwnedWindowWidget(owner, spec, events, *surface_);
+  surface_->SetTarget(widget_);
+  widget_->show();
+  widget_->Repaint();
+}
+
+QtOwnedWindow::~QtOwnedWindow() {
+  if (!widget_) return;
+  widget_->Detach();
+  widget_->hide();
+  widget_->deleteLater();
+}
+
+void QtOwnedWindow::Repaint() {
+  if (widget_) widget_->Repaint();
+}
+
+void QtOwnedWindow::Raise() {
+  if (!widget_ || widget_->finished()) return;
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+void QtOwnedWindow::Close() {
+  if (widget_) widget_->Finish();
+}
+
+}  // namespace wyrm

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+#include "platform/OwnedWindow.h"
+#include "platform/qt/QtSurface.h"
+
+namespace wyrm {
+
+// The desktop window of an owned window (board editor, top scores): a fixed-size top-level
+// window that belongs to the game window, stays with it and goes away with it. It paints
+// from its surface's image and forwards the mouse and its buttons to the game's object.
+class OwnedWindowWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  OwnedWindowWidget(QWidget* owner, const OwnedWindowSpec& spec, OwnedWindowEvents& events,
+                    QtSurface& surface);
+
+  // Erases the client area with the background and lets the game paint it, shown at once.
+  void Repaint();
+  // The closing steps, once: the window disappears, is deleted later, and the game hears
+  // OnClosed. Nothing reaches the game afterwards.
+  void Finish();
+  // The game's object is going away without a close: forget it and the surface.
+  void Detach();
+
+  bool finished() const { return events_ == nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool Inside(QMouseEvent* event) const;
+
+  OwnedWindowEvents* events_;
+  QtSurface* surface_;
+  QColor background_;
+  bool closeBox_;
+  QPushButton* defaultButton_ = nullptr;
+};
+
+// The game's handle on an owned window. It keeps the surface, so drawing through it stays
+// safe even after the desktop window is gone; destroying it takes the window away unheard.
+class QtOwnedWindow : public OwnedWindow {
+ public:
+  QtOwnedWindow(QWidget* owner, const OwnedWindowSpec& spec, OwnedWindowEvents& events);
+  ~QtOwnedWindow() override;
+
+  Surface& ClientSurface() override { return *surface_; }
+  void Repaint() override;
+  void Raise() override;
+  void Close() override;
+
+  OwnedWindowWidget* widget() const { return widget_; }
+
+ private:
+  std::unique_ptr<QtSurface> surface_;
+  QPointer<OwnedWindowWidget> widget_;
+};
+
+}  // namespace wyrm

@@ -1,0 +1,176 @@
+#include "platform/qt/QtSurface.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/qt/QtArt.h"
+
+namespace wyrm {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The largest pixel size whose cell (ascent plus descent) fits `cellHeight`, as a logical
+// font's positive height asks. Never below one pixel: a zero-sized layout still gets text.
+int PixelSizeForCell(QFont font, int cellHeight) {
+  int size = std::max(cellHeight, 1);
+  for (; size > 1; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).height() <= cellHeight) break;
+  }
+  return size;
+}
+
+QFont::Weight ToQtWeight(int weight) {
+  // Qt's weights use the same 100 to 900 scale; 0 asks for the default.
+  if (weight <= 0) return QFont::Normal;
+  return static_cast<QFont::Weight>(std::clamp(weight, 100, 900));
+}
+
+}  // namespace
+
+QtSurface::QtSurface(QWidget* target) : target_(target), image_(1, 1, QImage::Format_RGB32) {
+  image_.fill(Qt::white);
+  SelectFont(logFont_);
+}
+
+bool QtSurface::Fits(QSize logicalSize, qreal ratio) const {
+  QSize device(std::max(qRound(logicalSize.width() * ratio), 1),
+               std::max(qRound(logicalSize.height() * ratio), 1));
+  return ratio == ratio_ && image_.size() == device;
+}
+
+void QtSurface::Fit(QSize logicalSize, qreal ratio) {
+  if (Fits(logicalSize, ratio)) return;
+  bool rescaled = ratio != ratio_;
+  ratio_ = ratio;
+  image_ = QImage(std::max(qRound(logicalSize.width() * ratio), 1),
+                  std::max(qRound(logicalSize.height() * ratio), 1), QImage::Format_RGB32);
+  image_.fill(Qt::white);
+  // The game chose its font in logical pixels; on another screen it needs other device ones.
+  if (rescaled) SelectFont(logFont_);
+}
+
+void QtSurface::Erase(const QColor& color) {
+  image_.fill(color);
+}
+
+void QtSurface::Blit(QPainter& painter, const QRect& exposed, const QColor& background) const {
+  QRectF shown(0, 0, image_.width() / ratio_, image_.height() / ratio_);
+  painter.fillRect(exposed, background);
+  painter.drawImage(shown, image_, QRectF(image_.rect()));
+}
+
+QRect QtSurface::ToDevice(Rect rect) const {
+  if (rect.width <= 0 || rect.height <= 0) return {};
+  int left = qRound(rect.left * ratio_), top = qRound(rect.top * ratio_);
+  int right = qRound((rect.left + rect.width) * ratio_);
+  int bottom = qRound((rect.top + rect.height) * ratio_);
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QPoint QtSurface::ToDevice(Point point) const {
+  return QPoint(qRound(point.x * ratio_), qRound(point.y * ratio_));
+}
+
+void QtSurface::Changed(const QRect& deviceRect) {
+  if (painting_ || !target_ || deviceRect.isEmpty()) return;
+  // Outward to whole logical pixels, so a fractional ratio never leaves a sliver unshown.
+  int left = static_cast<int>(std::floor(deviceRect.left() / ratio_));
+  int top = static_cast<int>(std::floor(deviceRect.top() / ratio_));
+  int right = static_cast<int>(std::ceil((deviceRect.right() + 1) / ratio_));
+  int bottom = static_cast<int>(std::ceil((deviceRect.bottom() + 1) / ratio_));
+  target_->update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+void QtSurface::FillRect(Rect rect, Rgb color) {
+  QRect device = ToDevice(rect) & image_.rect();
+  if (device.isEmpty()) return;
+  QPainter painter(&image_);
+  painter.fillRect(device, ToQColor(color));
+  Changed(device);
+}
+
+void QtSurface::StretchSprite(SpriteSheet sheet, Point source, Rect target) {
+  const QImage& art = SheetImage(sheet);
+  QRect device = ToDevice(target);
+  QRect shown = device & image_.rect();
+  if (shown.isEmpty()) return;
+  // Nearest neighbour, sampling each target pixel's centre, straight into device pixels.
+  for (int y = shown.top(); y <= shown.bottom(); ++y) {
+    int sy = source.y + (2 * (y - device.top()) + 1) * 16 / (2 * device.height());
+    if (sy < 0 || sy >= art.height()) continue;
+    const auto* from = reinterpret_cast<const QRgb*>(art.constScanLine(sy));
+    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = shown.left(); x <= shown.right(); ++x) {
+      int sx = source.x + (2 * (x - device.left()) + 1) * 16 / (2 * device.width());
+      if (sx >= 0 && sx < art.width()) to[x] = from[sx];
+    }
+  }
+  Changed(shown);
+}
+
+void QtSurface::SelectFont(const LogFont& font) {
+  logFont_ = font;
+  QFont chosen(QString::fromLatin1(
+      font.FaceName, static_cast<qsizetype>(strnlen(font.FaceName, sizeof font.FaceName))));
+  // Helvetica is rarely installed; fontconfig then offers the nearest sans face.
+  chosen.setStyleHint(QFont::SansSerif);
+  chosen.setWeight(ToQtWeight(font.Weight));
+  chosen.setItalic(font.Italic != 0);
+  chosen.setUnderline(font.Underline != 0);
+  chosen.setStrikeOut(font.StrikeOut != 0);
+  if (font.Height > 0) {
+    chosen.setPixelSize(PixelSizeForCell(chosen, qRound(font.Height * ratio_)));
+  } else if (font.Height < 0) {
+    // A negative height is the character height without the leading.
+    chosen.setPixelSize(std::max(qRound(-font.Height * ratio_), 1));
+  } else {
+    chosen.setPixelSize(std::max(qRound(12 * ratio_), 1));
+  }
+  textFont_ = chosen;
+}
+
+void QtSurface::DrawOpaqueText(Point at, std::string_view text, Rect opaque) {
+  QString string = ToQString(text);
+  QFontMetrics metrics(textFont_);
+  QPoint origin = ToDevice(at);
+  // Like text drawn in opaque mode: its own character cells get the white background too.
+  QRect cells(origin, QSize(metrics.horizontalAdvance(string), metrics.height()));
+  QRect box = ToDevice(opaque);
+
+  QPainter painter(&image_);
+  painter.fillRect(box, Qt::white);
+  painter.fillRect(cells, Qt::white);
+  painter.setFont(textFont_);
+  painter.setPen(Qt::black);
+  painter.drawText(origin.x(), origin.y() + metrics.ascent(), string);
+  painter.end();
+  Changed((box | cells) & image_.rect());
+}
+
+void QtSurface::DrawCenteredText(Point at, std::string_view text, Rgb color) {
+  QString string = ToQString(text);
+  QFont font = target_ ? target_->font() : QFont();
+  font.setPixelSize(std::max(qRound(QFontInfo(font).pixelSize() * ratio_), 1));
+  QFontMetrics metrics(font);
+  QPoint centre = ToDevice(at);
+  int width = metrics.horizontalAdvance(string);
+  QRect cells(centre.x() - width / 2, centre.y(), width, metrics.height());
+
+  QPainter painter(&image_);
+  painter.setFont(font);
+  painter.setPen(ToQColor(color));
+  painter.drawText(cells.left(), cells.top() + metrics.ascent(), string);
+  painter.end();
+  // Antialiased edges may reach a pixel beyond the advance.
+  Changed(cells.adjusted(-2, 0, 2, 0) & image_.rect());
+}
+
+}  // namespace wyrm

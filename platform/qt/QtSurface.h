@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Surface.h"
+
+namespace wyrm {
+
+// A Surface over a widget: everything is drawn into a backing image at the screen's device
+// pixel ratio, and the widget shows the image in its paint event. A draw outside a full
+// paint asks the widget to show just the changed rectangle, so it appears at once.
+//
+// The game speaks logical pixels. Each rectangle's edges are rounded to device pixels
+// separately, so neighbouring cells tile without gaps or seams at any ratio, and sprites are
+// scaled nearest-neighbour straight into the device pixels to keep the pixel art crisp.
+class QtSurface : public Surface {
+ public:
+  explicit QtSurface(QWidget* target);
+
+  void SetTarget(QWidget* target) { target_ = target; }
+
+  // Gives the image the logical size at the ratio; reallocates only when one differs.
+  void Fit(QSize logicalSize, qreal ratio);
+  bool Fits(QSize logicalSize, qreal ratio) const;
+  void Erase(const QColor& color);
+
+  // While a full paint runs, draws ask for no updates: the painter shows it all at the end.
+  void SetPainting(bool painting) { painting_ = painting; }
+
+  // Shows the image on the target widget; the rest of `exposed` shows `background`.
+  void Blit(QPainter& painter, const QRect& exposed, const QColor& background) const;
+
+  const QImage& image() const { return image_; }
+  qreal ratio() const { return ratio_; }
+
+  void FillRect(Rect rect, Rgb color) override;
+  void StretchSprite(SpriteSheet sheet, Point source, Rect target) override;
+  void SelectFont(const LogFont& font) override;
+  void DrawOpaqueText(Point at, std::string_view text, Rect opaque) override;
+  void DrawCenteredText(Point at, std::string_view text, Rgb color) override;
+
+ private:
+  QRect ToDevice(Rect rect) const;
+  QPoint ToDevice(Point point) const;
+  void Changed(const QRect& deviceRect);
+
+  QPointer<QWidget> target_;
+  QImage image_;
+  qreal ratio_ = 1.0;
+  LogFont logFont_;
+  QFont textFont_;
+  bool painting_ = false;
+};
+
+}  // namespace wyrm
