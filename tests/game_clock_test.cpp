@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include "game/Playfield.h"
+#include "tests/support/EngineSetUp.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Invariants.h"
+
+namespace wyrm::test {
+namespace {
+
+constexpr int kCell = 14;
+
+Rect CellAt(int x, int y) {
+  return {x * kCell, y * kCell, kCell, kCell};
+}
+
+// A game at 640 x 480 on an open set; each test starts the game itself once it has set the
+// level or the boards it needs.
+class GameClock : public ::testing::Test {
+ protected:
+  void Load(const std::vector<Board>& boards = GameHarness::DefaultBoards()) {
+    h = std::make_unique<GameHarness>(boards);
+    LoadBoards(*h, boards);
+  }
+  void Start(int level = 10) {
+    if (!h) Load();
+    g().StartLevel = static_cast<std::int16_t>(level);
+    StartPlaying(*h);
+    ASSERT_TRUE(g().InGame);
+    ASSERT_FALSE(g().Intro);
+  }
+  // Ticks until the snake has moved `moves` times (only for play, not endings).
+  void Moves(int moves) {
+    for (int i = 0; i < moves; ++i) {
+      SnakeSegment* before = g().Head;
+      std::int16_t x = before->X, y = before->Y;
+      ASSERT_TRUE(h->TickUntil(
+          [&] { return g().Ending || g().Head != before || g().Head->X != x || g().Head->Y != y; },
+          20));
+    }
+  }
+  GameWindow& g() { return *h->game; }
+  BoardGrid& grid() { return g().CurrentBoard->Grid; }
+  FakeSurface& screen() { return h->host.surface; }
+
+  std::unique_ptr<GameHarness> h;
+};
+
+TEST_F(GameClock, TheSnakeMovesEveryElevenMinusLevelTicks) {
+  for (int level : {1, 10}) {
+    h.reset();
+    Start(level);
+    ClearApples(g());
+    int perMove = 11 - level;
+    for (int move = 1; move <= 3; ++move) {
+      h->Tick(perMove - 1);
+      EXPECT_EQ(g().Head->Y, 31 - move) << "level " << level << " moved early";
+      h->Tick();
+      EXPECT_EQ(g().Head->Y, 30 - move) << "level " << level << " move " << move;
+    }
+  }
+}
+
+TEST_F(GameClock, TheCountdownRunsTheBarDownInTwentyFourTicksAtCellSizeFourteen) {
+  Load();
+  g().StartLevel = 10;
+  h->game->NewGame();
+  ASSERT_EQ(g().BarLength, 140);
+  h->Tick(23);
+  EXPECT_TRUE(g().Intro);
+  EXPECT_EQ(g().BarUsed, 138);
+  EXPECT_TRUE(screen().IsFilled({441 + 140 - 138, 0, 138, 14}, kWhite));
+  EXPECT_EQ(g().Head->Y, 30);
+  h->Tick();
+  EXPECT_FALSE(g().Intro);
+  EXPECT_EQ(g().BarUsed, 0);
+  EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Tail, {0, 48}, {441 + 126, 0, 14, 14}));
+  EXPECT_EQ(g().Head->Y, 30) << "the countdown's last tick does not move";
+  h->Tick();
+  EXPECT_EQ(g().Head->Y, 29);
+}
+
+// At level 10, circling a 3 x 3 square above the entrance: the snake never meets an apple
+// (the test clears them) nor itself, so only the bar decides.
+Direction AroundTheSquare(const SnakeSegment& head) {
+  if (head.X == 15 && head.Y > 18) return Up;
+  if (head.Y == 18 && head.X < 17) return Right;
+  if (head.X == 17 && head.Y < 20) return Down;
+  return Left;
+}
+
+TEST_F(GameClock, TheBarRunsOutOnTheTickAfterTheSeventiethMoveAddingFourApples) {
+  Start(10);
+  ClearApples(g());
+  PutAppleAt(g(), 3, 3);
+  for (int move = 1; move <= 70; ++move) {
+    g().Direction = AroundTheSquare(*g().Head);
+    h->Tick();
+    ASSERT_FALSE(g().Ending) << "move " << move;
+    ASSERT_TRUE(GameInvariantsHold(g())) << "move " << move;
+  }
+  EXPECT_EQ(g().BarUsed, 140);
+  EXPECT_EQ(g().ApplesLeft, 9);
+
+  g().Direction = AroundTheSquare(*g().Head);
+  h->Tick();
+  EXPECT_EQ(g().ApplesLeft, 13);
+  EXPECT_EQ(g().ApplesOnBoard, 5);
+  EXPECT_EQ(g().BarUsed, 2) << "the bar was drawn full before this tick's move";
+  // Icons 10 to 13 open the panel's second row.
+  for (int n = 10; n <= 13; ++n)
+    EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Apple, {0, 0}, CellAt(31 + n % 10, 10))) << n;
+  EXPECT_FALSE(screen().ShowsSprite(SpriteSheet::Apple, {0, 0}, CellAt(35, 10)));
+  EXPECT_TRUE(GameInvariantsHold(g()));
+}
+
+TEST_F(GameClock, TheBarRunningOutWhileTheExitIsOpenClosesItAndBringsFourApples) {
+  Start(10);
+  ClearApples(g());
+  g().ApplesLeft = -1;
+  g().OpenExit();
+  g().BarUsed = 140;
+  h->Tick();
+  EXPECT_EQ(grid()[15][0], Wall);
+  EXPECT_TRUE(screen().IsFilled(CellAt(15, 0), kBlack));
+  EXPECT_EQ(g().ApplesLeft, 3);
+  EXPECT_EQ(g().ApplesOnBoard, 4);
+  for (int n = 0; n <= 3; ++n)
+    EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Apple, {0, 0}, CellAt(31 + n, 9))) << n;
+  EXPECT_TRUE(GameInvariantsHold(g()));
+}
+
+TEST_F(GameClock, ANewSnakeGrowsToFiveInFourMovesAndStaysFive) {
+  Start(10);
+  ClearApples(g());
+  Moves(4);
+  EXPECT_EQ(g().Segments.size(), 5u);
+  EXPECT_EQ(g().Growth, 0);
+  Moves(10);
+  EXPECT_EQ(g().Segments.size(), 5u);
+  EXPECT_EQ(grid()[15][30], Wall) << "the tail has left the entrance";
+}
+
+TEST_F(GameClock, EatingWithTwoSegmentsStillToGrowLeavesSixAndScoresBoardTimesLevel) {
+  Start(10);
+  ClearApples(g());
+  PutAppleAt(g(), 3, 3);
+  Moves(1);
+  PutAppleAt(g(), 15, 28);
+  std::int32_t score = g().Score;
+  int beeps = h->dialogs.beeps;
+  Moves(1);
+  ASSERT_EQ(g().HeadCell, Apple);
+  EXPECT_EQ(g().Growth, 6);
+  EXPECT_EQ(g().Score, score + 1 * 10);
+  EXPECT_EQ(h->dialogs.beeps, beeps + 1);
+  EXPECT_EQ(g().ApplesLeft, 8);
+  EXPECT_EQ(grid()[15][28], Empty);
+  // 26 ticks into the game GameTime is 1: the odd frame.
+  EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, CellAt(15, 28)))
+      << "the head stays drawn where the apple was";
+  EXPECT_TRUE(screen().IsFilled(CellAt(31 + 9, 9), kWhite)) << "icon 9 erased";
+  // Eight to eat beyond the one on the board: a new one is placed.
+  EXPECT_EQ(g().ApplesOnBoard, 2);
+  EXPECT_EQ(g().BarUsed, 2);
+  EXPECT_TRUE(GameInvariantsHold(g()));
+}
+
+TEST_F(GameClock, EatingTheLastAppleOpensTheExitAndPlacesNoMore) {
+  Start(10);
+  ClearApples(g());
+  g().ApplesLeft = 0;
+  PutAppleAt(g(), 15, 29);
+  Moves(1);
+  EXPECT_EQ(g().ApplesLeft, -1);
+  EXPECT_EQ(g().ApplesOnBoard, 0);
+  EXPECT_EQ(g().Apples, nullptr);
+  EXPECT_EQ(grid()[15][0], Exit);
+  EXPECT_TRUE(screen().IsFilled(CellAt(15, 0), kWhite));
+  EXPECT_TRUE(GameInvariantsHold(g()));
+}
+
+// Straight up from the entrance with the exit open: 30 moves reach (15, 0).
+void OpenTheExitAndGoStraightUp(GameHarness& h, GameWindow& g) {
+  ClearApples(g);
+  g.ApplesLeft = -1;
+  g.OpenExit();
+  ASSERT_TRUE(h.TickUntil([&] { return g.Ending; }, 400));
+  ASSERT_EQ(g.HeadCell, Exit);
+}
+
+TEST_F(GameClock, LeavingByTheExitPaysTheBoardNumberPerSegmentAddsALifeAndGoesOn) {
+  Load({Board(1, OpenField()), Board(3, OpenField()), Board(5, OpenField())});
+  g().StartBoard = g().Boards.FindNumber(3);
+  Start(4);
+  OpenTheExitAndGoStraightUp(*h, g());
+  EXPECT_EQ(g().Lives, 3);
+  std::int32_t score = g().Score;
+  for (int tick = 1; tick <= 5; ++tick) {
+    h->Tick();
+    EXPECT_EQ(g().Score, score + 3 * tick) << "tick " << tick;
+    EXPECT_EQ(g().Segments.size(), 5u - tick);
+    EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), OpenField())) << "tick " << tick;
+  }
+  EXPECT_EQ(g().Head, nullptr);
+  EXPECT_EQ(g().CurrentBoard->Number, 3);
+  Board* left = g().CurrentBoard;
+  h->Tick();
+  EXPECT_EQ(left->Grid, OpenField()) << "the exit closes behind the snake";
+  EXPECT_EQ(g().CurrentBoard->Number, 5);
+  EXPECT_EQ(g().ShownBoard, g().CurrentBoard);
+  EXPECT_TRUE(g().Intro);
+  EXPECT_EQ(g().Level, 4);
+  EXPECT_EQ(g().Score, score + 15);
+}
+
+TEST_F(GameClock, LeavingTheLastBoardWrapsToTheFirstOneLevelFasterUpToTen) {
+  for (auto [level, next] : {std::pair{9, 10}, std::pair{10, 10}}) {
+    h.reset();
+    Load();
+    g().StartBoard = g().Boards.At(2);
+    Start(level);
+    OpenTheExitAndGoStraightUp(*h, g());
+    ASSERT_TRUE(h->TickUntil([&] { return g().Intro; }, 10));
+    EXPECT_EQ(g().CurrentBoard, g().Boards.At(0));
+    EXPECT_EQ(g().Level, next) << "from level " << level;
+  }
+}
+
+TEST_F(GameClock, CrashingWithNoLifeLeftReachesGameOverTwoTicksLater) {
+  Start(10);
+  ClearApples(g());
+  g().Lives = 0;
+  Board* board = g().CurrentBoard;
+  // Straight up into the closed exit: a wall.
+  ASSERT_TRUE(h->TickUntil([&] { return g().Ending; }, 100));
+  EXPECT_EQ((Point{g().HeadX, g().HeadY}), (Point{15, 0}));
+  EXPECT_EQ(g().HeadCell, Wall);
+  EXPECT_EQ(g().Lives, -1);
+  EXPECT_EQ(g().Apples, nullptr);
+  EXPECT_NE(g().Head, nullptr);
+
+  h->Tick();
+  EXPECT_EQ(g().Head, nullptr);
+  EXPECT_EQ(board->Grid, OpenField()) << "the exit's wall is back once the snake is gone";
+  EXPECT_TRUE(screen().IsFilled(CellAt(15, 0), kBlack));
+  EXPECT_TRUE(g().InGame);
+  EXPECT_TRUE(h->host.TimerRunning()) << "the game is not over before the next tick";
+
+  h->Tick();
+  // GameOver, not a replay: no new snake, no countdown, the last life spent, the game over.
+  EXPECT_EQ(g().Lives, -1);
+  EXPECT_EQ(g().Head, nullptr);
+  EXPECT_FALSE(g().Intro);
+  EXPECT_FALSE(g().InGame);
+  EXPECT_FALSE(h->host.TimerRunning());
+  EXPECT_EQ(board->Grid, OpenField());
+}
+
+TEST_F(GameClock, ACrashPutsTheWallBackAndReplaysTheBoardKeepingTheGame) {
+  Load({Board(1, FieldWithWalls({{15, 20}}))});
+  Start(10);
+  ClearApples(g());
+  PutAppleAt(g(), 4, 4);
+  g().Score = 77;
+  g().GameTime = 5;
+  ASSERT_TRUE(h->TickUntil([&] { return g().Ending; }, 100));
+  EXPECT_EQ((Point{g().HeadX, g().HeadY}), (Point{15, 20}));
+  EXPECT_EQ(g().Lives, 1);
+  EXPECT_EQ(grid()[4][4], Empty) << "a crash takes the apples away";
+  EXPECT_TRUE(screen().IsFilled(CellAt(4, 4), kWhite));
+
+  h->Tick();
+  EXPECT_EQ(g().Head, nullptr);
+  EXPECT_EQ(grid()[15][20], Wall);
+  EXPECT_TRUE(screen().IsFilled(CellAt(15, 20), kBlack));
+
+  h->Tick();
+  EXPECT_TRUE(g().Intro);
+  EXPECT_FALSE(g().Ending);
+  EXPECT_EQ(g().Lives, 1);
+  EXPECT_EQ(g().Score, 77);
+  EXPECT_EQ(g().Level, 10);
+  EXPECT_GE(g().GameTime, 5);
+  EXPECT_EQ(g().ApplesLeft, 9);
+  EXPECT_EQ(g().Growth, 4);
+  EXPECT_EQ(g().Direction, Up);
+  EXPECT_EQ(g().ApplesOnBoard, 1);
+  ASSERT_EQ(g().Segments.size(), 1u);
+  EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), FieldWithWalls({{15, 20}})));
+}
+
+TEST_F(GameClock, AMoveOffTheGridIsACrashThatTouchesNoCellOutsideIt) {
+  // The first move Down from the entrance, and a move off a board whose border has a gap.
+  BoardGrid gap = OpenField();
+  gap[0][29] = Empty;
+  Load({Board(1, gap)});
+  Start(10);
+  ClearApples(g());
+  g().Direction = Down;
+  h->Tick();
+  ASSERT_TRUE(g().Ending);
+  EXPECT_EQ(g().Lives, 1);
+  EXPECT_EQ(g().Segments.size(), 1u);
+  h->Tick();
+  EXPECT_EQ(g().Head, nullptr);
+  EXPECT_EQ(grid()[15][30], Wall);
+  EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
+  h->Tick();
+  ASSERT_TRUE(g().Intro) << "the board is replayed";
+  ASSERT_TRUE(h->TickUntil([&] { return !g().Intro; }, 100));
+
+  ClearApples(g());
+  Moves(1);  // to (15, 29), then left along row 29 and out through the gap
+  g().Direction = Left;
+  ASSERT_TRUE(h->TickUntil([&] { return g().Ending; }, 100));
+  EXPECT_EQ((Point{g().HeadX, g().HeadY}), (Point{0, 29}));
+  EXPECT_EQ(g().Lives, 0);
+  h->Tick(2);
+  EXPECT_EQ(grid()[0][29], Empty) << "no wall is put where there was none";
+  EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), gap));
+}
+
+TEST_F(GameClock, AMinimisedWindowFreezesTheGame) {
+  Start(10);
+  h->Tick(5);
+  h->host.iconic = true;
+  std::int16_t x = g().Head->X, y = g().Head->Y, ticks = g().SecondTicks;
+  std::int32_t time = g().GameTime;
+  h->Tick(100);
+  EXPECT_EQ(g().Head->X, x);
+  EXPECT_EQ(g().Head->Y, y);
+  EXPECT_EQ(g().SecondTicks, ticks);
+  EXPECT_EQ(g().GameTime, time);
+  h->host.iconic = false;
+  h->Tick(20);
+  EXPECT_EQ(g().GameTime, time + 1);
+}
+
+}  // namespace
+}  // namespace wyrm::test

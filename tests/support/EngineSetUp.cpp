@@ -1,0 +1,58 @@
+#include "tests/support/EngineSetUp.h"
+
+#include "game/Playfield.h"
+#include "resources/CommandIds.h"
+
+namespace wyrm::test {
+
+void LoadBoards(GameHarness& h, const std::vector<Board>& boards) {
+  GameWindow& g = *h.game;
+  if (!g.SetLoaded || g.Boards.Count() != static_cast<int>(boards.size())) {
+    g.Boards.DiscardAll();
+    for (const Board& b : boards) g.Boards.AddBoardToSet(std::make_unique<Board>(b));
+    g.CurrentBoard = g.StartBoard = g.ShownBoard = g.Boards.Count() ? g.Boards.At(0) : nullptr;
+    g.SetLoaded = g.Boards.Count() > 0;
+  }
+  g.RepaintWindow();
+}
+
+void StartPlaying(GameHarness& h) {
+  h.game->OnCommand(cmd::NewGame);
+  h.TickUntil([&] { return !h.game->Intro; }, 1000);
+}
+
+void PutAppleAt(GameWindow& g, int x, int y) {
+  g.CurrentBoard->Grid[x][y] = Apple;
+  auto node = std::make_unique<AppleNode>();
+  node->X = static_cast<std::int16_t>(x);
+  node->Y = static_cast<std::int16_t>(y);
+  node->Next = std::move(g.Apples);
+  g.Apples = std::move(node);
+  ++g.ApplesOnBoard;
+  g.DrawCell(x, y, Apple);
+}
+
+void ClearApples(GameWindow& g) {
+  while (g.Apples)
+    RemoveApple(g.WindowDC, g.Apples->X, g.Apples->Y, Empty, g.CellSize, g.Apples,
+                g.CurrentBoard->Grid);
+  g.ApplesOnBoard = 0;
+}
+
+void PutHead(GameWindow& g, int x, int y, Direction dir) {
+  auto segment = std::make_unique<SnakeSegment>();
+  segment->X = static_cast<std::int16_t>(x);
+  segment->Y = static_cast<std::int16_t>(y);
+  segment->Dir = dir;
+  segment->Ahead = segment->Behind = segment.get();
+  g.Head = segment.get();
+  g.Segments.push_front(std::move(segment));
+}
+
+BoardGrid FieldWithWalls(std::initializer_list<Point> walls) {
+  BoardGrid grid = OpenField();
+  for (Point p : walls) grid[p.x][p.y] = Wall;
+  return grid;
+}
+
+}  // namespace wyrm::test

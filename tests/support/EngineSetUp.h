@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "boards/Board.h"
+#include "game/GameWindow.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+
+// Set-ups for the engine's tests: a harness playing the given boards, and pieces put on the
+// playfield by hand where a test needs them at a known cell.
+
+// Started like the program, with `boards` loaded as the current set even where the set
+// could not be opened at start-up, the first board current, and the window painted.
+void LoadBoards(GameHarness& h, const std::vector<Board>& boards);
+
+// New Game, then ticks until the countdown is over (the first move is next).
+void StartPlaying(GameHarness& h);
+
+// An apple at (x, y), as PlaceApple would leave it.
+void PutAppleAt(GameWindow& g, int x, int y);
+// Every apple off the board, and the count with them.
+void ClearApples(GameWindow& g);
+// A lone head segment at (x, y) that came there moving `dir`, linked to itself.
+void PutHead(GameWindow& g, int x, int y, Direction dir);
+
+// An open field with walls added on the given cells.
+BoardGrid FieldWithWalls(std::initializer_list<Point> walls);
+
+}  // namespace wyrm::test

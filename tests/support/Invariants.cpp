@@ -1,0 +1,172 @@
+#include "tests/support/Invariants.h"
+
+#include <array>
+#include <sstream>
+
+namespace wyrm::test {
+namespace {
+
+using Failure = ::testing::AssertionResult;
+
+std::string At(int x, int y) {
+  std::ostringstream s;
+  s << "(" << x << ", " << y << ")";
+  return s.str();
+}
+
+// Which cells hold a segment (counting them) or an apple node.
+struct Occupancy {
+  std::array<std::array<int, kGridSize>, kGridSize> segments{};
+  std::array<std::array<int, kGridSize>, kGridSize> apples{};
+};
+
+Occupancy Occupied(const GameWindow& g) {
+  Occupancy o;
+  for (const auto& s : g.Segments)
+    if (InGrid(s->X, s->Y)) ++o.segments[s->X][s->Y];
+  for (const AppleNode* a = g.Apples.get(); a; a = a->Next.get())
+    if (InGrid(a->X, a->Y)) ++o.apples[a->X][a->Y];
+  return o;
+}
+
+Failure CheckRing(const GameWindow& g) {
+  const SnakeSegment* head = g.Head;
+  if (head == nullptr) {
+    if (!g.Segments.empty())
+      return ::testing::AssertionFailure() << "no head but " << g.Segments.size() << " segments";
+    return ::testing::AssertionSuccess();
+  }
+  if (g.Segments.empty() || g.Segments.front().get() != head)
+    return ::testing::AssertionFailure() << "Head is not the first owned segment";
+  if (head->Ahead == nullptr || head->Behind == nullptr) {
+    if (head->Ahead != head->Behind || g.Segments.size() != 1)
+      return ::testing::AssertionFailure() << "a head with a null link is not a lone segment";
+    return ::testing::AssertionSuccess();
+  }
+  const SnakeSegment* s = head;
+  for (std::size_t i = 0; i < g.Segments.size(); ++i) {
+    if (s != g.Segments[i].get())
+      return ::testing::AssertionFailure() << "ring and owners differ at segment " << i;
+    if (s->Behind == nullptr || s->Behind->Ahead != s)
+      return ::testing::AssertionFailure() << "Behind and Ahead disagree at segment " << i;
+    if (!InGrid(s->X, s->Y))
+      return ::testing::AssertionFailure() << "segment " << i << " off the grid " << At(s->X, s->Y);
+    s = s->Behind;
+  }
+  if (s != head)
+    return ::testing::AssertionFailure()
+           << "the ring does not close after " << g.Segments.size() << " segments";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+::testing::AssertionResult GameInvariantsHold(const GameWindow& g) {
+  if (auto ring = CheckRing(g); !ring) return ring;
+  if (g.Lives < -1) return ::testing::AssertionFailure() << "Lives " << g.Lives;
+  if (g.SecondTicks < 0 || g.SecondTicks > 19)
+    return ::testing::AssertionFailure() << "SecondTicks " << g.SecondTicks;
+
+  int nodes = 0;
+  for (const AppleNode* a = g.Apples.get(); a; a = a->Next.get()) {
+    ++nodes;
+    if (a->X < 0 || a->X > 29 || a->Y < 0 || a->Y > 29)
+      return ::testing::AssertionFailure() << "apple outside 0..29 at " << At(a->X, a->Y);
+  }
+
+  if (g.InGame) {
+    if (g.Level < 1 || g.Level > 10) return ::testing::AssertionFailure() << "Level " << g.Level;
+    if (g.MoveTicks < 0 || g.MoveTicks > 10 - g.Level)
+      return ::testing::AssertionFailure()
+             << "MoveTicks " << g.MoveTicks << " at level " << g.Level;
+    if (g.CurrentBoard == nullptr || g.ShownBoard != g.CurrentBoard ||
+        g.Boards.IndexOf(g.CurrentBoard) < 0)
+      return ::testing::AssertionFailure() << "a game not on a shown board of the set";
+    if (g.BarUsed < 0 || g.BarUsed > g.BarLength)
+      return ::testing::AssertionFailure() << "BarUsed " << g.BarUsed << " of " << g.BarLength;
+    if (!g.Ending && g.Head == nullptr)
+      return ::testing::AssertionFailure() << "play with no snake";
+    if (g.Intro &&
+        (g.Segments.size() != 1 || g.Head->Ahead != nullptr || g.Head->X != 15 || g.Head->Y != 30))
+      return ::testing::AssertionFailure() << "countdown without a fresh snake on the entrance";
+  }
+
+  const bool playing = g.InGame && !g.Ending && g.Head != nullptr;
+  if (playing) {
+    if (g.ApplesOnBoard != nodes)
+      return ::testing::AssertionFailure()
+             << "ApplesOnBoard " << g.ApplesOnBoard << " but " << nodes << " nodes";
+    if (g.ApplesOnBoard > g.ApplesLeft + 1)
+      return ::testing::AssertionFailure() << g.ApplesOnBoard << " apples lie but only "
+                                           << g.ApplesLeft + 1 << " are left to eat";
+  }
+
+  if (g.CurrentBoard == nullptr) {
+    if (g.Head != nullptr || nodes != 0)
+      return ::testing::AssertionFailure() << "pieces with no current board";
+    return ::testing::AssertionSuccess();
+  }
+  const BoardGrid& grid = g.CurrentBoard->Grid;
+  Occupancy o = Occupied(g);
+  for (const AppleNode* a = g.Apples.get(); a; a = a->Next.get()) {
+    if (grid[a->X][a->Y] != Apple)
+      return ::testing::AssertionFailure() << "apple node on an unmarked cell " << At(a->X, a->Y);
+    if (o.segments[a->X][a->Y] != 0)
+      return ::testing::AssertionFailure() << "apple hidden under the snake at " << At(a->X, a->Y);
+  }
+  for (std::size_t i = 1; i < g.Segments.size(); ++i) {
+    const SnakeSegment& s = *g.Segments[i];
+    if (grid[s.X][s.Y] != Body && grid[s.X][s.Y] != Tail)
+      return ::testing::AssertionFailure()
+             << "segment " << i << " at " << At(s.X, s.Y) << " marked " << grid[s.X][s.Y];
+  }
+  if (playing && g.Segments.size() >= 2) {
+    for (int x = 0; x < kGridSize; ++x)
+      for (int y = 0; y < kGridSize; ++y)
+        if (o.segments[x][y] > 1)
+          return ::testing::AssertionFailure() << "two segments on " << At(x, y) << " in play";
+    std::int16_t under = grid[g.Head->X][g.Head->Y];
+    if (under == Body || under == Tail || under == Apple)
+      return ::testing::AssertionFailure() << "the head's cell is marked " << under;
+  }
+  if (grid[15][0] == Exit && g.ApplesLeft != -1)
+    return ::testing::AssertionFailure() << "exit open with " << g.ApplesLeft + 1 << " apples left";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult BoardHoldsOnlyItsPieces(const GameWindow& g, const BoardGrid& original) {
+  if (g.CurrentBoard == nullptr) return ::testing::AssertionSuccess();
+  const BoardGrid& grid = g.CurrentBoard->Grid;
+  Occupancy o = Occupied(g);
+  for (int x = 0; x < kGridSize; ++x) {
+    for (int y = 0; y < kGridSize; ++y) {
+      std::int16_t now = grid[x][y], was = original[x][y];
+      if (now == was) continue;
+      bool ok = false;
+      switch (now) {
+        case Apple:
+          ok = o.apples[x][y] > 0;
+          break;
+        case Body:
+        case Tail:
+          ok = o.segments[x][y] > 0;
+          break;
+        case Exit:
+          ok = x == 15 && y == 0;
+          break;
+        case Empty:
+          // Only the exit is blank for a moment: the last segment left by it.
+          ok = x == 15 && y == 0 && g.Ending && g.HeadCell == Exit && g.Head == nullptr;
+          break;
+        default:
+          break;
+      }
+      if (!ok)
+        return ::testing::AssertionFailure() << "cell " << At(x, y) << " was " << was << ", is "
+                                             << now << " with nothing there to explain it";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace wyrm::test
