@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "boards/Board.h"
+
+namespace wyrm {
+
+// Whether a snake can play a board through: start on the entrance (15, 30), eat every apple
+// the game may place and leave by the exit (15, 0). Apples land on any Empty cell with x and
+// y in 0..29, so every such cell must be reachable from the entrance, and there must be room
+// for the grown snake. Used by wyrmset and by the standard set's test.
+struct PlayVerdict {
+  bool playable = true;
+  std::string reason;  // why not, one line; empty when playable
+  int emptyCells = 0;  // Empty cells an apple can land on
+  int deadEnds = 0;    // of those, cells of one-wide dead ends: a snake that goes in must crash
+};
+
+// A snake grows to 45 segments on a board; apples and room to turn need some more.
+inline constexpr int kMinRoomCells = 60;
+
+inline constexpr int kEntranceX = 15;
+inline constexpr int kEntranceY = 30;
+inline constexpr int kExitX = 15;
+inline constexpr int kExitY = 0;
+
+PlayVerdict CheckPlayable(const BoardGrid& grid);
+
+// Walls on the whole grid, entrance and exit included.
+int CountWalls(const BoardGrid& grid);
+
+}  // namespace wyrm

@@ -1,0 +1,94 @@
+#include "tools/SetSource.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <span>
+#include <string_view>
+
+#include "boards/BoardSetFile.h"
+#include "boards/BoardText.h"
+
+namespace wyrm::tool {
+namespace {
+
+// The game's own Add Board gives 1..255; other numbers load and play, but look like a slip.
+constexpr int kGameLowest = 1;
+constexpr int kGameHighest = 255;
+
+std::string Plural(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+void ReadSetFile(std::span<const std::uint8_t> bytes, SetSource& source) {
+  DecodedBoards decoded = DecodeBoardSet(bytes);
+  if (decoded.ignoredTailBytes != 0)
+    source.errors.push_back(
+        source.path + ": length " + std::to_string(bytes.size()) + " is not a multiple of 1924 (" +
+        Plural(decoded.boards.size(), "whole board", "whole boards") + " and " +
+        Plural(decoded.ignoredTailBytes, "byte", "bytes") + " of a board cut short)");
+  int record = 1;
+  for (auto& board : decoded.boards) {
+    std::string place = "record " + std::to_string(record++);
+    std::string where = source.path + ": " + place + ", board " + std::to_string(board->Number);
+    source.boards.push_back({std::move(board), source.path, place, where});
+  }
+  std::vector<const SourceBoard*> all;
+  for (const SourceBoard& b : source.boards) all.push_back(&b);
+  FindDuplicates(all, source.errors);
+}
+
+void ReadTextFile(std::span<const std::uint8_t> bytes, SetSource& source) {
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  ParsedBoardText parsed = ParseBoardText(text, source.path);
+  source.errors = std::move(parsed.errors);
+  for (TextBoard& t : parsed.boards) {
+    std::string where =
+        source.path + ":" + std::to_string(t.line) + ": board " + std::to_string(t.board->Number);
+    source.boards.push_back(
+        {std::move(t.board), source.path, "line " + std::to_string(t.line), where});
+  }
+}
+
+}  // namespace
+
+bool IsSetFileName(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  std::transform(tail.begin(), tail.end(), tail.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return tail == ".set";
+}
+
+SetSource ReadSource(FileStore& files, const std::string& path) {
+  SetSource source;
+  source.path = path;
+  FileBytes read = files.ReadFile(path, kMaxBoardSetFileSize);
+  if (read.error) {
+    source.errors.push_back(path + ": " + read.error.reason);
+    return source;
+  }
+  if (IsSetFileName(path))
+    ReadSetFile(read.bytes, source);
+  else
+    ReadTextFile(read.bytes, source);
+  for (const SourceBoard& b : source.boards)
+    if (b.board->Number < kGameLowest || b.board->Number > kGameHighest)
+      source.warnings.push_back(b.where + ": the game itself numbers boards 1..255");
+  return source;
+}
+
+void FindDuplicates(const std::vector<const SourceBoard*>& boards,
+                    std::vector<std::string>& errors) {
+  std::map<std::int16_t, const SourceBoard*> first;
+  for (const SourceBoard* b : boards) {
+    auto [it, fresh] = first.emplace(b->board->Number, b);
+    if (fresh) continue;
+    const SourceBoard& earlier = *it->second;
+    std::string at = earlier.file == b->file ? earlier.place : earlier.file + " " + earlier.place;
+    errors.push_back(b->where + ": the number is given twice (first at " + at +
+                     "); the game keeps only the first");
+  }
+}
+
+}  // namespace wyrm::tool

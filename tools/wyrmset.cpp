@@ -1,0 +1,232 @@
+// wyrmset: looks into WyrmPath board-set files and turns them into text and back, so boards
+// can be written in an editor, kept in version control and checked before they are played.
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "boards/BoardSetFile.h"
+#include "boards/BoardText.h"
+#include "boards/Playability.h"
+#include "platform/PosixFileStore.h"
+#include "resources/AboutText.h"
+#include "tools/SetSource.h"
+
+namespace wyrm::tool {
+namespace {
+
+// 1 for bad input or a failed write, 2 for a command line that makes no sense.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+constexpr const char* kUsageText =
+    "Usage: wyrmset COMMAND ...\n"
+    "Look into WyrmPath board sets and turn them into text and back.\n"
+    "\n"
+    "  wyrmset show FILE             list the boards: number, walls, playable or why not\n"
+    "  wyrmset export FILE [-o OUT]  write the boards as text to standard output or OUT\n"
+    "  wyrmset import TEXT... -o OUT.set\n"
+    "  wyrmset import TEXT OUT.set   build a set file from boards as text\n"
+    "  wyrmset check FILE...         exit 0 when every board reads and is playable, else 1\n"
+    "  wyrmset --help | --version\n"
+    "\n"
+    "A FILE whose name ends in .set is a set file; any other is boards as text.\n"
+    "See wyrmset(6) for the text form of boards.\n";
+
+struct Arguments {
+  std::string command;
+  std::vector<std::string> files;
+  std::optional<std::string> output;
+};
+
+int UsageError(const std::string& what) {
+  std::cerr << "wyrmset: " << what << "\nTry 'wyrmset --help'.\n";
+  return kUsage;
+}
+
+// Prints what was found wrong; true when nothing was.
+bool Report(const std::vector<std::string>& errors, const std::vector<std::string>& warnings) {
+  for (const std::string& w : warnings) std::cerr << "warning: " << w << "\n";
+  for (const std::string& e : errors) std::cerr << e << "\n";
+  return errors.empty();
+}
+
+std::string Verdict(const PlayVerdict& v) {
+  if (!v.playable) return "not playable: " + v.reason;
+  if (v.deadEnds == 0) return "playable";
+  return "playable, " + std::to_string(v.deadEnds) + " cells in one-wide dead ends";
+}
+
+std::string Padded(const std::string& s, std::size_t width) {
+  return std::string(s.size() < width ? width - s.size() : 0, ' ') + s;
+}
+
+int Show(FileStore& files, const std::string& path) {
+  SetSource source = ReadSource(files, path);
+  bool clean = Report(source.errors, source.warnings);
+  if (!source.boards.empty() || clean) {
+    std::cout << path << ": " << source.boards.size()
+              << (source.boards.size() == 1 ? " board\n" : " boards\n");
+    if (!source.boards.empty()) std::cout << " board  walls  verdict\n";
+    for (const SourceBoard& b : source.boards)
+      std::cout << Padded(std::to_string(b.board->Number), 6) << "  "
+                << Padded(std::to_string(CountWalls(b.board->Grid)), 5) << "  "
+                << Verdict(CheckPlayable(b.board->Grid)) << "\n";
+  }
+  return clean ? kOk : kFailed;
+}
+
+int Check(FileStore& files, const std::vector<std::string>& paths) {
+  bool allClean = true;
+  for (const std::string& path : paths) {
+    SetSource source = ReadSource(files, path);
+    for (const SourceBoard& b : source.boards) {
+      PlayVerdict v = CheckPlayable(b.board->Grid);
+      if (!v.playable)
+        source.errors.push_back(b.where + ": not playable: " + v.reason);
+      else if (v.deadEnds > 0)
+        source.warnings.push_back(b.where + ": " + std::to_string(v.deadEnds) +
+                                  " cells lie in one-wide dead ends, where a snake cannot turn");
+    }
+    if (Report(source.errors, source.warnings))
+      std::cout << path << ": " << source.boards.size() << " boards, all playable\n";
+    else
+      allClean = false;
+  }
+  return allClean ? kOk : kFailed;
+}
+
+bool WriteOut(FileStore& files, const std::string& path, std::span<const std::uint8_t> bytes) {
+  FileError error = files.WriteFile(path, bytes);
+  if (error) std::cerr << path << ": " << error.reason << "\n";
+  return !error;
+}
+
+int Export(FileStore& files, const std::string& path, const std::optional<std::string>& out) {
+  SetSource source = ReadSource(files, path);
+  if (!Report(source.errors, source.warnings)) return kFailed;
+  std::string text =
+      "; WyrmPath boards: '#' wall, '.' empty. Turn them back into a set with\n"
+      "; wyrmset import TEXT OUT.set\n";
+  for (const SourceBoard& b : source.boards) text += "\n" + BoardToText(*b.board);
+  if (out) {
+    auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return WriteOut(files, *out, bytes) ? kOk : kFailed;
+  }
+  std::cout << text << std::flush;
+  if (!std::cout) {
+    std::cerr << "wyrmset: cannot write to standard output\n";
+    return kFailed;
+  }
+  return kOk;
+}
+
+int Import(FileStore& files, const std::vector<std::string>& inputs, const std::string& out) {
+  std::vector<SetSource> sources;
+  std::vector<std::string> errors, warnings;
+  for (const std::string& path : inputs) {
+    sources.push_back(ReadSource(files, path));
+    SetSource& s = sources.back();
+    errors.insert(errors.end(), s.errors.begin(), s.errors.end());
+    warnings.insert(warnings.end(), s.warnings.begin(), s.warnings.end());
+  }
+  std::vector<const SourceBoard*> all;
+  for (const SetSource& s : sources)
+    for (const SourceBoard& b : s.boards) {
+      all.push_back(&b);
+      PlayVerdict v = CheckPlayable(b.board->Grid);
+      if (!v.playable) warnings.push_back(b.where + ": not playable: " + v.reason);
+    }
+  // Within one set file the reader has reported doubles already; here they span files.
+  if (inputs.size() > 1) FindDuplicates(all, errors);
+  if (!Report(errors, warnings)) return kFailed;
+
+  // The records keep the order of the text, so export followed by import gives back the
+  // very bytes of the set; the game sorts boards by number as it reads them anyway.
+  std::vector<std::uint8_t> bytes(all.size() * kBoardRecordSize);
+  for (std::size_t i = 0; i < all.size(); ++i)
+    EncodeBoard(*all[i]->board, std::span<std::uint8_t, kBoardRecordSize>(
+                                    bytes.data() + i * kBoardRecordSize, kBoardRecordSize));
+  return WriteOut(files, out, bytes) ? kOk : kFailed;
+}
+
+std::optional<Arguments> Parse(int argc, char** argv, int& status) {
+  Arguments args;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "-o" || a == "--output") {
+      if (i + 1 == argc) {
+        status = UsageError(a + " needs a file name");
+        return std::nullopt;
+      }
+      args.output = argv[++i];
+    } else if (a.size() > 1 && a[0] == '-') {
+      status = UsageError("unknown option " + a);
+      return std::nullopt;
+    } else if (args.command.empty()) {
+      args.command = a;
+    } else {
+      args.files.push_back(a);
+    }
+  }
+  return args;
+}
+
+int Run(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsageText;
+      return kOk;
+    }
+    if (a == "--version") {
+      std::cout << "wyrmset " << about::kVersion << "\n";
+      return kOk;
+    }
+  }
+  int status = kOk;
+  std::optional<Arguments> args = Parse(argc, argv, status);
+  if (!args) return status;
+  PosixFileStore files;
+  const std::string& cmd = args->command;
+  const std::size_t n = args->files.size();
+
+  if (cmd.empty()) return UsageError("no command given");
+  if (cmd == "show" || cmd == "export") {
+    if (n != 1) return UsageError(cmd + " takes one file");
+    if (cmd == "show" && args->output) return UsageError("show writes no file");
+    return cmd == "show" ? Show(files, args->files[0])
+                         : Export(files, args->files[0], args->output);
+  }
+  if (cmd == "check") {
+    if (n == 0) return UsageError("check needs a file");
+    if (args->output) return UsageError("check writes no file");
+    return Check(files, args->files);
+  }
+  if (cmd == "import") {
+    std::vector<std::string> inputs = args->files;
+    std::string out;
+    if (args->output) {
+      out = *args->output;
+    } else if (n >= 2 && IsSetFileName(inputs.back())) {
+      out = inputs.back();
+      inputs.pop_back();
+    } else {
+      return UsageError("import needs an output: -o OUT.set, or OUT.set as its last file");
+    }
+    if (inputs.empty()) return UsageError("import needs boards as text to read");
+    return Import(files, inputs, out);
+  }
+  return UsageError("unknown command '" + cmd + "'");
+}
+
+}  // namespace
+}  // namespace wyrm::tool
+
+int main(int argc, char** argv) {
+  return wyrm::tool::Run(argc, argv);
+}
