@@ -1,39 +1,176 @@
 #include "resources/SpriteArt.h"
 
-#include <vector>
+#include "resources/ArtGrid.h"
 
-// Stand-in pictures until the pixel art lands: plain shapes with the right layout.
+// The snake is drawn once, moving Up; the rows for Right, Down and Left are the same cells
+// turned clockwise by one, two and three quarter turns at load. Quarter turns move whole
+// pixels, so every direction is exact. The right-turn bend is the left-turn bend mirrored.
+//
+// The body is a band 8 pixels wide, columns 4 to 11 of a cell moving Up, with a shaded
+// pixel on either side. Every piece crosses a side it connects at exactly those 8 pixels,
+// straight across for the two outermost lines, so neighbouring pieces meet without a step
+// at any cell size; a side a piece does not connect stays white.
 namespace wyrm {
 namespace {
 
-std::vector<Rgb> MakeSheet(int w, int h, Rgb fill) {
-  std::vector<Rgb> px(static_cast<std::size_t>(w * h), kWhite);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (x % 16 > 2 && x % 16 < 13 && y % 16 > 2 && y % 16 < 13)
-        px[static_cast<std::size_t>(y * w + x)] = fill;
-  return px;
+using art::Cell;
+using art::CellText;
+
+// Key: . white  G green  g shade green  K black  W white of the eyes  R red tongue.
+constexpr CellText kHeadOpenEyes{{
+    "................",
+    "......R..R......",
+    ".......RR.......",
+    ".......RR.......",
+    ".....ggRRgg.....",
+    "....gGgGGgGg....",
+    "...gGGGGGGGGg...",
+    "..gGKKWGGKKWGg..",
+    "..gGKKWGGKKWGg..",
+    "..gGWWWGGWWWGg..",
+    "..gGGGGGGGGGGg..",
+    "...gGGGggGGGg...",
+    "....gGGggGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+}};
+
+constexpr CellText kHeadGlancing{{
+    "................",
+    "................",
+    "......R..R......",
+    ".......RR.......",
+    ".....ggRRgg.....",
+    "....gGgGGgGg....",
+    "...gGGGGGGGGg...",
+    "..gGWKKGGWKKGg..",
+    "..gGWKKGGWKKGg..",
+    "..gGWWWGGWWWGg..",
+    "..gGGGGGGGGGGg..",
+    "...gGGGggGGGg...",
+    "....gGGggGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+}};
+
+constexpr CellText kStraight{{
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGggGGg....",
+    "....gGGggGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGggGGg....",
+    "....gGGggGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+}};
+
+// Entered from the left, leaving at the top.
+constexpr CellText kLeftBend{{
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "...gGGggGGGg....",
+    "..gGGGggGGg.....",
+    "ggGGGGGGGGg.....",
+    "GGGGGGGGGGg.....",
+    "GGggGGGGGg......",
+    "GGggGGGGg.......",
+    "GGGGGGGg........",
+    "GGGGGGg.........",
+    "GGGggg..........",
+    "ggg.............",
+    "................",
+    "................",
+    "................",
+    "................",
+}};
+
+// The front edge is at the top; the tip swings to one side.
+constexpr CellText kTailSwingLeft{{
+    "....gGGGGGGg....",
+    "....gGGGGGGg....",
+    "....gGGggGGg....",
+    "....gGGggGGg....",
+    "....gGGGGGGg....",
+    "....gGGGGGg.....",
+    "....gGGGGGg.....",
+    "....gGGGGg......",
+    "....gGGGGg......",
+    "....gGGGg.......",
+    "....gGGg........",
+    "...gGGg.........",
+    "...gGg..........",
+    "..gGg...........",
+    "..gg............",
+    "................",
+}};
+
+// Key: . white  R red  r dark red  p pink shine  n brown stem  G green  g shade green.
+constexpr CellText kApple{{
+    "................",
+    "...........ggg..",
+    "........n.gGGg..",
+    "........ngGGg...",
+    "...rrrr.nrrrr...",
+    "..rRRRRrRRRRRr..",
+    ".rRRppRRRRRRRRr.",
+    ".rRppRRRRRRRRRr.",
+    ".rRpRRRRRRRRRRr.",
+    ".rRRRRRRRRRRRRr.",
+    ".rRRRRRRRRRRRRr.",
+    ".rRRRRRRRRRRRRr.",
+    "..rRRRRRRRRRRr..",
+    "..rrRRRRRRRRrr..",
+    "....rrrrrrrr....",
+    "................",
+}};
+
+static_assert(art::IsWellFormed(kHeadOpenEyes, 16, 16));
+static_assert(art::IsWellFormed(kHeadGlancing, 16, 16));
+static_assert(art::IsWellFormed(kStraight, 16, 16));
+static_assert(art::IsWellFormed(kLeftBend, 16, 16));
+static_assert(art::IsWellFormed(kTailSwingLeft, 16, 16));
+static_assert(art::IsWellFormed(kApple, 16, 16));
+
+// One sheet row per direction, each column's cell turned to face it.
+std::vector<Rgb> DirectionSheet(std::initializer_list<Cell> columns) {
+  art::Sheet sheet(static_cast<int>(columns.size()), 4);
+  for (int d = 0; d < 4; ++d) {
+    int column = 0;
+    for (const Cell& cell : columns) sheet.Put(column++, d, cell.Turned(d));
+  }
+  return sheet.pixels();
 }
 
 }  // namespace
 
 PixelArt SheetArt(SpriteSheet sheet) {
-  static const std::vector<Rgb> head = MakeSheet(32, 64, kGreen);
-  static const std::vector<Rgb> body = MakeSheet(48, 64, kGreen);
-  static const std::vector<Rgb> tail = MakeSheet(32, 64, kShadeGreen);
-  static const std::vector<Rgb> apple = MakeSheet(16, 16, kRed);
+  static const std::vector<Rgb> head = DirectionSheet({Cell(kHeadOpenEyes), Cell(kHeadGlancing)});
+  static const std::vector<Rgb> body =
+      DirectionSheet({Cell(kStraight), Cell(kLeftBend), Cell(kLeftBend).Mirrored()});
+  static const std::vector<Rgb> tail =
+      DirectionSheet({Cell(kTailSwingLeft), Cell(kTailSwingLeft).Mirrored()});
+  static const std::vector<Rgb> apple = art::Decode(kApple);
   switch (sheet) {
-    case SpriteSheet::Head: return {32, 64, head};
-    case SpriteSheet::Body: return {48, 64, body};
-    case SpriteSheet::Tail: return {32, 64, tail};
-    case SpriteSheet::Apple: return {16, 16, apple};
+    case SpriteSheet::Head:
+      return {32, 64, head};
+    case SpriteSheet::Body:
+      return {48, 64, body};
+    case SpriteSheet::Tail:
+      return {32, 64, tail};
+    case SpriteSheet::Apple:
+      return {16, 16, apple};
   }
   return {};
-}
-
-PixelArt IconArt() {
-  static const std::vector<Rgb> icon = MakeSheet(32, 32, kGreen);
-  return {32, 32, icon};
 }
 
 }  // namespace wyrm

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "resources/SpriteArt.h"
+
+// Pictures of the pixel art for a person to look at: each sheet and the icon enlarged, and
+// snakes composed from the sprites the way the game lays them, at the usual cell sizes. The
+// checks make sure the joints of the composed snakes leave no gap once scaled.
+namespace wyrm::test {
+namespace {
+
+QString ShotsFolder() {
+  const char* env = std::getenv("WYRM_SHOTS");
+  QString folder = env && *env ? QString::fromLocal8Bit(env) : QStringLiteral("screenshots");
+  QDir().mkpath(folder);
+  return folder;
+}
+
+bool Save(const QImage& image, const char* name) {
+  return image.save(ShotsFolder() + "/" + name);
+}
+
+QImage ImageOf(const PixelArt& art) {
+  QImage image(art.width, art.height, QImage::Format_ARGB32);
+  for (int y = 0; y < art.height; ++y)
+    for (int x = 0; x < art.width; ++x) {
+      Rgb p = art.At(x, y);
+      image.setPixel(x, y, p == kIconTransparent ? qRgba(0, 0, 0, 0) : qRgb(p.r, p.g, p.b));
+    }
+  return image;
+}
+
+QImage Enlarged(const QImage& image, int factor) {
+  return image.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio,
+                      Qt::FastTransformation);
+}
+
+// Draws like the game does: one 16 x 16 sheet cell stretched onto a target, no smoothing.
+void DrawSprite(QPainter& painter, SpriteSheet sheet, QPoint source, QRect target) {
+  static const QImage sheets[] = {
+      ImageOf(SheetArt(SpriteSheet::Head)), ImageOf(SheetArt(SpriteSheet::Body)),
+      ImageOf(SheetArt(SpriteSheet::Tail)), ImageOf(SheetArt(SpriteSheet::Apple))};
+  painter.drawImage(target, sheets[static_cast<int>(sheet)], QRect(source, QSize(16, 16)));
+}
+
+enum Dir { U, R, D, L };
+constexpr QPoint kStep[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+
+// A snake laid from its tail cell by a list of moves, with the sprites the game picks: the
+// body by the turn made in each cell, the tail by the move of the segment in front of it.
+struct Snake {
+  QPoint tail;
+  std::vector<Dir> moves;
+  int frame = 0;
+};
+
+std::vector<QPoint> CellsOf(const Snake& s) {
+  std::vector<QPoint> cells{s.tail};
+  for (Dir d : s.moves) cells.push_back(cells.back() + kStep[d]);
+  return cells;
+}
+
+void DrawSnake(QPainter& painter, const Snake& s, int cell) {
+  std::vector<QPoint> cells = CellsOf(s);
+  auto target = [&](QPoint c) { return QRect(c * cell, QSize(cell, cell)); };
+  DrawSprite(painter, SpriteSheet::Tail, {16 * s.frame, 16 * s.moves.front()},
+             target(cells.front()));
+  for (std::size_t i = 1; i + 1 < cells.size(); ++i) {
+    int o = s.moves[i - 1], n = s.moves[i];
+    int turn = (n - o + 4) % 4;  // 0 straight, 1 right, 2 reversal, 3 left
+    int column = turn == 0 ? 0 : turn == 3 ? 16 : 32;
+    DrawSprite(painter, SpriteSheet::Body, {column, 16 * (turn == 0 ? o : n)}, target(cells[i]));
+  }
+  DrawSprite(painter, SpriteSheet::Head, {16 * s.frame, 16 * s.moves.back()}, target(cells.back()));
+}
+
+bool IsSnake(QRgb p) {
+  return qRed(p) == 0 && qBlue(p) == 0 && qGreen(p) >= 191;
+}
+
+// Every joint of the snake, sampled on the centre line of the band on both sides of the
+// shared edge, must be snake-coloured.
+void ExpectNoGaps(const QImage& image, const Snake& s, int cell, const char* what) {
+  std::vector<QPoint> cells = CellsOf(s);
+  for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+    QPoint a = cells[i] * cell, b = cells[i + 1] * cell;
+    QPoint centre(cell / 2, cell / 2);
+    QPoint d = cells[i + 1] - cells[i];
+    // The last pixel of a before the edge and the first of b after it.
+    QPoint inA = a + centre + QPoint(d.x() * (cell - 1 - cell / 2), d.y() * (cell - 1 - cell / 2));
+    QPoint inB = b + centre - QPoint(d.x() * (cell / 2), d.y() * (cell / 2));
+    EXPECT_TRUE(IsSnake(image.pixel(inA)) && IsSnake(image.pixel(inB)))
+        << what << " at " << cell << " px: gap between cells " << i << " and " << i + 1;
+  }
+}
+
+TEST(ArtShots, SheetsAndIconEnlarged) {
+  EXPECT_TRUE(Save(Enlarged(ImageOf(SheetArt(SpriteSheet::Head)), 8), "head_8x.png"));
+  EXPECT_TRUE(Save(Enlarged(ImageOf(SheetArt(SpriteSheet::Body)), 8), "body_8x.png"));
+  EXPECT_TRUE(Save(Enlarged(ImageOf(SheetArt(SpriteSheet::Tail)), 8), "tail_8x.png"));
+  EXPECT_TRUE(Save(Enlarged(ImageOf(SheetArt(SpriteSheet::Apple)), 8), "apple_8x.png"));
+  QImage icon = Enlarged(ImageOf(IconArt()), 8);
+  QImage onGrey(icon.size(), QImage::Format_RGB32);
+  onGrey.fill(QColor(160, 160, 160));
+  QPainter(&onGrey).drawImage(0, 0, icon);
+  EXPECT_TRUE(Save(onGrey, "icon_8x.png"));
+}
+
+TEST(ArtShots, BentSnakesJoinWithoutGapsAtBothCellSizes) {
+  const std::vector<std::pair<const char*, Snake>> snakes = {
+      {"left spiral", {{2, 9}, {R, R, R, R, R, U, U, U, U, L, L, L, D, D, R}, 0}},
+      {"right spiral", {{9, 2}, {R, R, R, R, D, D, D, D, L, L, L, U, U, R}, 1}},
+      {"zigzag", {{1, 12}, {R, U, R, U, R, D, R, D, R, R, U, U, R, R, D}, 0}},
+  };
+  for (int cell : {14, 24}) {
+    QImage image(17 * cell, 14 * cell, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int i = 0; i < 17; ++i) {
+      painter.fillRect(QRect(i * cell, 0, cell, cell), Qt::black);
+      painter.fillRect(QRect(i * cell, 13 * cell, cell, cell), Qt::black);
+    }
+    for (int i = 0; i < 14; ++i) {
+      painter.fillRect(QRect(0, i * cell, cell, cell), Qt::black);
+      painter.fillRect(QRect(16 * cell, i * cell, cell, cell), Qt::black);
+    }
+    DrawSprite(painter, SpriteSheet::Apple, {0, 0}, QRect(12 * cell, 9 * cell, cell, cell));
+    DrawSprite(painter, SpriteSheet::Apple, {0, 0}, QRect(4 * cell, 4 * cell, cell, cell));
+    for (const auto& [what, snake] : snakes) DrawSnake(painter, snake, cell);
+    painter.end();
+    for (const auto& [what, snake] : snakes) ExpectNoGaps(image, snake, cell, what);
+    std::string name = "snakes_" + std::to_string(cell) + ".png";
+    EXPECT_TRUE(Save(image, name.c_str()));
+    std::string zoomed = "snakes_" + std::to_string(cell) + "_zoom3.png";
+    EXPECT_TRUE(Save(Enlarged(image, 3), zoomed.c_str()));
+  }
+}
+
+TEST(ArtShots, TimerBarAndLifeIconsAtBothCellSizes) {
+  for (int cell : {14, 24}) {
+    int bar = 10 * cell;
+    QImage image(bar + 4 * cell, 4 * cell, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawSprite(painter, SpriteSheet::Head, {0, 48}, QRect(0, 0, cell, cell));
+    DrawSprite(painter, SpriteSheet::Body, {0, 48}, QRect(cell, 0, bar - 2 * cell, cell));
+    DrawSprite(painter, SpriteSheet::Tail, {0, 48}, QRect(bar - cell, 0, cell, cell));
+    for (int n = 0; n < 3; ++n) {
+      int x = bar + n * cell;
+      DrawSprite(painter, SpriteSheet::Head, {0, 0}, QRect(x, cell, cell, cell));
+      DrawSprite(painter, SpriteSheet::Body, {0, 0}, QRect(x, 2 * cell, cell, cell));
+      DrawSprite(painter, SpriteSheet::Tail, {0, 0}, QRect(x, 3 * cell, cell, cell));
+    }
+    painter.end();
+    // The bar's band is unbroken from the head to the tail.
+    for (int x = cell / 2; x < bar - cell / 2; ++x)
+      ASSERT_TRUE(IsSnake(image.pixel(x, cell / 2))) << cell << " px: bar gap at x " << x;
+    for (int y = cell + cell / 3; y < 3 * cell + cell / 2; ++y)
+      ASSERT_TRUE(IsSnake(image.pixel(bar + cell / 2, y))) << cell << " px: icon gap at y " << y;
+    std::string name = "timer_bar_" + std::to_string(cell) + "_zoom3.png";
+    EXPECT_TRUE(Save(Enlarged(image, 3), name.c_str()));
+  }
+}
+
+}  // namespace
+}  // namespace wyrm::test
