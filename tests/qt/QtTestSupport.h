@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/WindowHost.h"
+
+// What the Qt back end's tests share: the application object, a recording of what the main
+// window tells the game, and ways to reach the modal dialogs a call opens.
+namespace wyrm::test {
+
+// One application for the whole test program, made on first use, on the offscreen platform
+// unless the environment names another.
+inline QApplication& TestApp() {
+  static int argc = 1;
+  static char name[] = "wyrm_qt_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Never destroyed: widgets of the statics outlive the tests.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+// A first base for fixtures whose members are widgets: the application exists before them.
+struct WithApp {
+  WithApp() { TestApp(); }
+};
+
+// Processes events until `done` holds or `limitMs` has passed; returns whether it held.
+inline bool WaitUntil(const std::function<bool()>& done, int limitMs = 5000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > limitMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// Runs `action` on the modal dialog once one is open (from inside its event loop).
+inline void WhenModal(std::function<void(QWidget&)> action) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    action(*modal);
+  });
+  poll->start(5);
+}
+
+template <typename T = QAbstractButton>
+T* FindByText(QWidget& root, const QString& text) {
+  for (T* widget : root.findChildren<T*>())
+    if (widget->text() == text) return widget;
+  return nullptr;
+}
+
+// Every WindowEvents call, in order, as text.
+class RecordingEvents : public WindowEvents {
+ public:
+  void OnSetUp() override { log.push_back("setup"); }
+  void OnPaint() override {
+    log.push_back("paint");
+    if (onPaint) onPaint();
+  }
+  void OnSize(int w, int h, SizeKind kind) override {
+    log.push_back("size " + std::to_string(w) + "x" + std::to_string(h) + " " +
+                  (kind == SizeKind::Normal      ? "normal"
+                   : kind == SizeKind::Maximized ? "maximized"
+                                                 : "minimized"));
+  }
+  void OnCommand(int id) override { log.push_back("command " + std::to_string(id)); }
+  void OnKeyDown(int key) override { log.push_back("key " + std::to_string(key)); }
+  void OnLButtonUp() override { log.push_back("lbutton"); }
+  void OnRButtonUp() override { log.push_back("rbutton"); }
+  void OnTimer(int id) override {
+    ++ticks;
+    if (onTimer) onTimer(id);
+  }
+  void OnDestroy() override { log.push_back("destroy"); }
+
+  int Count(const std::string& entry) const {
+    int n = 0;
+    for (const std::string& e : log) n += e == entry;
+    return n;
+  }
+
+  std::vector<std::string> log;
+  int ticks = 0;
+  std::function<void()> onPaint;
+  std::function<void(int)> onTimer;
+};
+
+}  // namespace wyrm::test

@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "platform/Keys.h"
+#include "platform/qt/QtArt.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtOwnedWindow.h"
+#include "resources/Menu.h"
+#include "tests/qt/QtTestSupport.h"
+
+namespace wyrm::test {
+namespace {
+
+class MainWindowTest : public ::testing::Test, public WithApp {
+ protected:
+  MainWindowTest() { window.Attach(events); }
+  void Show() {
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }));
+    QApplication::processEvents();
+  }
+
+  QtMainWindow window;
+  RecordingEvents events;
+};
+
+QString Qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), text.size());
+}
+
+TEST_F(MainWindowTest, MenuBarFollowsTheMenuTableWithItsInitialStates) {
+  QList<QAction*> bar = window.menuBar()->actions();
+  ASSERT_EQ(bar.size(), static_cast<int>(kWyrmPathMenu.size()));
+  for (std::size_t p = 0; p < kWyrmPathMenu.size(); ++p) {
+    const MenuPopup& popup = kWyrmPathMenu[p];
+    EXPECT_EQ(bar[p]->text(), Qs(popup.title));
+    QList<QAction*> items = bar[p]->menu()->actions();
+    ASSERT_EQ(items.size(), static_cast<int>(popup.items.size())) << popup.title;
+    for (std::size_t i = 0; i < popup.items.size(); ++i) {
+      const MenuItem& item = popup.items[i];
+      EXPECT_EQ(items[i]->isSeparator(), item.id == 0);
+      if (item.id == 0) continue;
+      EXPECT_EQ(items[i]->text(), Qs(item.text));
+      EXPECT_EQ(items[i], window.MenuAction(item.id));
+      EXPECT_EQ(window.IsMenuItemEnabled(item.id), !item.grayed) << item.text;
+    }
+  }
+  // "&Help!" is an ordinary menu, and the menu bar stays inside the window on any desktop.
+  EXPECT_EQ(bar.last()->text(), QStringLiteral("&Help!"));
+  EXPECT_FALSE(window.menuBar()->isNativeMenuBar());
+}
+
+TEST_F(MainWindowTest, GrayingAndEnablingAnItemTakesEffectInTheMenuAndBack) {
+  window.EnableMenuItem(cmd::AddBoard, true);
+  EXPECT_TRUE(window.IsMenuItemEnabled(cmd::AddBoard));
+  EXPECT_TRUE(window.MenuAction(cmd::AddBoard)->isEnabled());
+  window.EnableMenuItem(cmd::AddBoard, false);
+  EXPECT_FALSE(window.IsMenuItemEnabled(cmd::AddBoard));
+  window.EnableMenuItem(cmd::NewGame, false);
+  EXPECT_FALSE(window.MenuAction(cmd::NewGame)->isEnabled());
+  // An id the menu does not hold changes nothing and is never available.
+  window.EnableMenuItem(999, true);
+  EXPECT_FALSE(window.IsMenuItemEnabled(999));
+}
+
+TEST_F(MainWindowTest, ChosenMenuItemSendsItsCommandId) {
+  window.MenuAction(cmd::About)->trigger();
+  window.MenuAction(cmd::Quit)->trigger();
+  EXPECT_EQ(events.log, (std::vector<std::string>{"command 311", "command 106"}));
+}
+
+TEST_F(MainWindowTest, RecordedSizeIsTheWindowWithItsMenuBarAndTheClientAreaBelowIt) {
+  Show();
+  ASSERT_GE(events.Count("size 640x480 normal"), 1);
+  EXPECT_EQ(window.size(), QSize(640, 480));
+  QWidget* view = window.view();
+  EXPECT_EQ(view->height(), 480 - window.menuBar()->height());
+  EXPECT_EQ(view->mapTo(&window, QPoint(0, 0)).y(), window.menuBar()->height());
+  // The backing image is the client area, and a size report is followed by a paint.
+  EXPECT_EQ(window.view()->surface().image().size(), view->size() * view->devicePixelRatioF());
+  auto size = std::find(events.log.begin(), events.log.end(), "size 640x480 normal");
+  EXPECT_NE(std::find(size, events.log.end(), "paint"), events.log.end());
+
+  events.log.clear();
+  window.resize(1024, 768);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"size 1024x768 normal", "paint"}));
+  EXPECT_EQ(window.view()->surface().image().height(), 768 - window.menuBar()->height());
+}
+
+TEST_F(MainWindowTest, WindowCannotShrinkBelowAUsableBoard) {
+  Show();
+  window.resize(10, 10);
+  QApplication::processEvents();
+  // The board's cells need at least (height - 40) / 30 and width / 42 above zero.
+  EXPECT_GE(window.width(), 42 * 5);
+  EXPECT_GE(window.height(), 40 + 30 * 5);
+}
+
+TEST_F(MainWindowTest, RepaintErasesWithTheMenuColourAndPaintsBeforeReturning) {
+  Show();
+  QColor menu = SystemQColor(SystemColor::Menu);
+  QtSurface& surface = window.view()->surface();
+  surface.FillRect({0, 0, 50, 50}, kRed);
+  bool erased = false;
+  events.onPaint = [&] {
+    erased = surface.image().pixel(10, 10) == menu.rgb();
+    surface.FillRect({0, 0, 5, 5}, kBlack);
+  };
+  events.log.clear();
+  window.Repaint();
+  EXPECT_EQ(events.log, std::vector<std::string>{"paint"});
+  EXPECT_TRUE(erased);
+  EXPECT_EQ(surface.image().pixel(2, 2), qRgb(0, 0, 0));
+}
+
+TEST_F(MainWindowTest, ArrowAndBoardKeysReachTheGameAndOtherKeysDoNot) {
+  Show();
+  struct Case {
+    int qtKey;
+    int virtualKey;
+  };
+  const Case keys[] = {
+      {Qt::Key_Left, vk::Left},     {Qt::Key_Up, vk::Up},         {Qt::Key_Right, vk::Right},
+      {Qt::Key_Down, vk::Down},     {Qt::Key_PageUp, vk::Prior},  {Qt::Key_PageDown, vk::Next},
+      {Qt::Key_Insert, vk::Insert}, {Qt::Key_Delete, vk::Delete}, {Qt::Key_F10, vk::F10}};
+  // The client area has the keyboard, so the arrows never go to the menu bar.
+  window.activateWindow();
+  ASSERT_TRUE(WaitUntil([&] { return window.view()->hasFocus(); }));
+  QWidget* view = QApplication::focusWidget();
+  for (const Case& key : keys) {
+    events.log.clear();
+    QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    // Held down: every repeat counts; the release does not.
+    QKeyEvent repeat(QEvent::KeyPress, key.qtKey, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(view, &repeat);
+    QKeyEvent release(QEvent::KeyRelease, key.qtKey, Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+    std::string want = "key " + std::to_string(key.virtualKey);
+    EXPECT_EQ(events.log, (std::vector<std::string>{want, want})) << key.qtKey;
+  }
+  events.log.clear();
+  for (int other : {Qt::Key_A, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Home, Qt::Key_Shift}) {
+    QKeyEvent press(QEvent::KeyPress, other, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+  }
+  EXPECT_TRUE(events.log.empty());
+}
+
+void Click(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(MainWindowTest, ButtonReleasesOverTheClientAreaTurnTheSnakeAndPressesDoNot) {
+  Show();
+  events.log.clear();
+  QWidget* view = window.view();
+  Click(view, QEvent::MouseButtonPress, Qt::LeftButton, {100, 100});
+  Click(view, QEvent::MouseButtonRelease, Qt::LeftButton, {100, 100});
+  Click(view, QEvent::MouseButtonPress, Qt::RightButton, {5, 300});
+  Click(view, QEvent::MouseButtonRelease, Qt::RightButton, {5, 300});
+  Click(view, QEvent::MouseButtonRelease, Qt::MiddleButton, {5, 300});
+  // Released after the pointer left the window: not the client area's.
+  Click(view, QEvent::MouseButtonRelease, Qt::LeftButton, {-20, 900});
+  EXPECT_EQ(events.log, (std::vector<std::string>{"lbutton", "rbutton"}));
+}
+
+TEST_F(MainWindowTest, TimerIdIsStartedReplacedAndStopped) {
+  window.SetTimer(1, 5);
+  EXPECT_TRUE(window.TimerRunning(1));
+  // Replaces the fast one under the same id: id 1 must not tick again soon.
+  window.SetTimer(1, 100000);
+  window.SetTimer(2, 5);
+  std::vector<int> ids;
+  events.onTimer = [&](int id) { ids.push_back(id); };
+  ASSERT_TRUE(WaitUntil([&] { return ids.size() >= 3; }));
+  EXPECT_EQ(ids, (std::vector<int>{2, 2, 2}));
+  EXPECT_TRUE(window.TimerRunning(1));
+  window.KillTimer(1);
+  window.KillTimer(2);
+  EXPECT_FALSE(window.TimerRunning(1));
+  EXPECT_FALSE(window.TimerRunning(2));
+  ids.clear();
+  QApplication::processEvents(QEventLoop::AllEvents, 30);
+  EXPECT_TRUE(ids.empty());
+  window.KillTimer(7);  // never started: nothing happens
+  // Started again after a stop, the id ticks once more.
+  window.SetTimer(2, 5);
+  EXPECT_TRUE(WaitUntil([&] { return !ids.empty(); }));
+  window.KillTimer(2);
+}
+
+TEST_F(MainWindowTest, TicksKeepArrivingWhileAModalMessageBoxIsOpen) {
+  QtDialogs dialogs(window);
+  window.SetTimer(1, 5);
+  int ticksWhileOpen = 0;
+  events.onTimer = [&](int) {
+    if (QApplication::activeModalWidget()) ++ticksWhileOpen;
+  };
+  WhenModal([&](QWidget& box) {
+    WaitUntil([&] { return ticksWhileOpen >= 3; });
+    FindByText(box, QStringLiteral("OK"))->click();
+  });
+  EXPECT_EQ(dialogs.MessageBox("Save this Game?", "WyrmPath Message", MessageButtons::Ok), kIdOk);
+  EXPECT_GE(ticksWhileOpen, 3);
+  window.KillTimer(1);
+}
+
+// An owned window's events, recorded.
+class OwnedEvents : public OwnedWindowEvents {
+ public:
+  void OnPaint(Surface& surface) override {
+    ++paints;
+    surface.FillRect({0, 0, 4, 4}, kBlack);
+  }
+  void OnLButtonDown(Point at) override { log.push_back("down " + Where(at)); }
+  void OnMouseMove(Point at) override { log.push_back("move " + Where(at)); }
+  void OnLButtonUp(Point at) override { log.push_back("up " + Where(at)); }
+  void OnButton(int id) override {
+    log.push_back("button " + std::to_string(id));
+    if (onButton) onButton(id);
+  }
+  void OnClosed() override { ++closed; }
+  static std::string Where(Point at) { return std::to_string(at.x) + "," + std::to_string(at.y); }
+
+  std::vector<std::string> log;
+  int paints = 0;
+  int closed = 0;
+  std::function<void(int)> onButton;
+};
+
+OwnedWindowSpec ScoreLikeSpec(bool closeBox) {
+  OwnedWindowSpec spec;
+  spec.className = "ScoreWindow";
+  spec.caption = "TopScores";
+  spec.position = {100, 100};
+  spec.outerWidth = 300;
+  spec.outerHeight = 300;
+  spec.background = SystemColor::ScrollBar;
+  spec.closeBox = closeBox;
+  spec.buttons = {{500, "Reset Scores", {10, 230, 130, 40}, false},
+                  {501, "Close", {160, 230, 130, 40}, true}};
+  return spec;
+}
+
+TEST_F(MainWindowTest, OwnedWindowHasItsFixedSizeCaptionButtonsAndIsPaintedAtOnce) {
+  Show();
+  OwnedEvents owned;
+  auto handle = window.CreateOwnedWindow(ScoreLikeSpec(true), owned);
+  auto* widget = static_cast<QtOwnedWindow*>(handle.get())->widget();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_TRUE(widget->isWindow());
+  EXPECT_EQ(widget->parentWidget(), &window);
+  EXPECT_TRUE(widget->isVisible());
+  EXPECT_EQ(widget->windowTitle(), QStringLiteral("TopScores"));
+  EXPECT_EQ(widget->size(), QSize(300, 300));
+  EXPECT_EQ(widget->minimumSize(), widget->maximumSize());
+  EXPECT_FALSE(widget->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(widget->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(widget->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(owned.paints, 1);
+
+  // Background erased, then the painting on top of it.
+  const QImage& image = static_cast<QtSurface&>(handle->ClientSurface()).image();
+  EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(100, 100), SystemQColor(SystemColor::ScrollBar).rgb());
+
+  QPushButton* reset = FindByText<QPushButton>(*widget, QStringLiteral("Reset Scores"));
+  QPushButton* close = FindByText<QPushButton>(*widget, QStringLiteral("Close"));
+  ASSERT_TRUE(reset && close);
+  EXPECT_EQ(reset->geometry(), QRect(10, 230, 130, 40));
+  EXPECT_EQ(close->geometry(), QRect(160, 230, 130, 40));
+  EXPECT_TRUE(close->isDefault());
+  EXPECT_FALSE(reset->isDefault());
+  reset->click();
+  close->click();
+  EXPECT_EQ(owned.log, (std::vector<std::string>{"button 500", "button 501"}));
+
+  handle->Repaint();
+  EXPECT_EQ(owned.paints, 2);
+}
+
+TEST_F(MainWindowTest, OwnedWindowMouseEventsArriveInClientCoordinatesOnlyOverTheWindow) {
+  Show();
+  OwnedEvents owned;
+  OwnedWindowSpec spec = ScoreLikeSpec(false);
+  spec.buttons.clear();
+  auto handle = window.CreateOwnedWindow(spec, owned);
+  QWidget* widget = static_cast<QtOwnedWindow*>(handle.get())->widget();
+  Click(widget, QEvent::MouseButtonPress, Qt::LeftButton, {30, 40});
+  QMouseEvent move(QEvent::MouseMove, QPointF(31, 45), widget->mapToGlobal(QPointF(31, 45)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  Click(widget, QEvent::MouseButtonRelease, Qt::LeftButton, {31, 45});
+  Click(widget, QEvent::MouseButtonPress, Qt::RightButton, {1, 1});
+  // Released outside: not seen, as the game's editor expects.
+  Click(widget, QEvent::MouseButtonRelease, Qt::LeftButton, {-5, 400});
+  EXPECT_EQ(owned.log, (std::vector<std::string>{"down 30,40", "move 31,45", "up 31,45"}));
+}
+
+TEST_F(MainWindowTest, OwnedWindowClosesOnceByItsCloseItsFrameOrItsOwner) {
+  Show();
+  OwnedEvents byClose, byFrame, byOwner, noCloseBox;
+  auto a = window.CreateOwnedWindow(ScoreLikeSpec(true), byClose);
+  auto b = window.CreateOwnedWindow(ScoreLikeSpec(true), byFrame);
+  auto c = window.CreateOwnedWindow(ScoreLikeSpec(true), byOwner);
+  auto d = window.CreateOwnedWindow(ScoreLikeSpec(false), noCloseBox);
+
+  // Closed from inside its own button handler, as the Close button does.
+  byClose.onButton = [&](int) { a->Close(); };
+  FindByText(*static_cast<QtOwnedWindow*>(a.get())->widget(), QStringLiteral("Close"))->click();
+  a->Close();
+  EXPECT_EQ(byClose.closed, 1);
+
+  static_cast<QtOwnedWindow*>(b.get())->widget()->close();  // the frame's close control
+  EXPECT_EQ(byFrame.closed, 1);
+  // Without a close box the desktop's close is refused; the window's buttons are the way out.
+  QWidget* noBox = static_cast<QtOwnedWindow*>(d.get())->widget();
+  noBox->close();
+  EXPECT_EQ(noCloseBox.closed, 0);
+  EXPECT_TRUE(noBox->isVisible());
+
+  window.CloseWindow();
+  EXPECT_EQ(events.Count("destroy"), 1);
+  EXPECT_EQ(byOwner.closed, 1);
+  EXPECT_EQ(noCloseBox.closed, 1);
+  EXPECT_EQ(byClose.closed, 1);
+  EXPECT_EQ(byFrame.closed, 1);
+  // The handles stay usable after their windows are gone.
+  c->ClientSurface().FillRect({0, 0, 3, 3}, kBlack);
+  c->Repaint();
+  c->Raise();
+  QApplication::processEvents();
+  EXPECT_EQ(byOwner.paints, 1);
+}
+
+TEST_F(MainWindowTest, ClosingRunsTheShutdownOnceAndStopsTheTimers) {
+  Show();
+  window.SetTimer(1, 5);
+  window.CloseWindow();
+  window.close();  // the desktop's close after the game's own
+  EXPECT_EQ(events.Count("destroy"), 1);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.TimerRunning(1));
+  // Nothing reaches the shut-down game any more.
+  events.log.clear();
+  window.MenuAction(cmd::NewGame)->trigger();
+  window.Repaint();
+  EXPECT_TRUE(events.log.empty());
+}
+
+}  // namespace
+}  // namespace wyrm::test

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <QPaintEvent>
+#include <QWidget>
+#include <cstring>
+#include <set>
+
+#include "platform/qt/QtArt.h"
+#include "platform/qt/QtSurface.h"
+#include "resources/SpriteArt.h"
+#include "tests/qt/QtTestSupport.h"
+
+namespace wyrm::test {
+namespace {
+
+QRgb ToRgb(Rgb c) {
+  return qRgb(c.r, c.g, c.b);
+}
+
+class SurfaceTest : public ::testing::Test, public WithApp {
+ protected:
+  SurfaceTest() : surface(&widget) {
+    widget.resize(200, 100);
+    surface.Fit(widget.size(), 1.0);
+    surface.Erase(Qt::white);
+  }
+  QRgb At(int x, int y) const { return surface.image().pixel(x, y) | 0xff000000; }
+  // The rows and columns holding dark (text) pixels.
+  QRect Ink(QRgb background = qRgb(255, 255, 255)) const {
+    QRect ink;
+    const QImage& image = surface.image();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) | 0xff000000) != background) ink |= QRect(x, y, 1, 1);
+    return ink;
+  }
+
+  QWidget widget;
+  QtSurface surface;
+};
+
+TEST_F(SurfaceTest, FillRectCoversExactlyItsRectangleAndClipsAtTheEdges) {
+  surface.FillRect({10, 20, 5, 3}, kBlack);
+  EXPECT_EQ(At(10, 20), ToRgb(kBlack));
+  EXPECT_EQ(At(14, 22), ToRgb(kBlack));
+  EXPECT_EQ(At(15, 22), ToRgb(kWhite));  // right edge excluded
+  EXPECT_EQ(At(14, 23), ToRgb(kWhite));  // bottom edge excluded
+  EXPECT_EQ(At(9, 20), ToRgb(kWhite));
+
+  // A strip reaching left of the image (the timer bar's last strip) fills what is inside.
+  surface.FillRect({-4, 0, 6, 2}, kRed);
+  EXPECT_EQ(At(0, 0), ToRgb(kRed));
+  EXPECT_EQ(At(1, 1), ToRgb(kRed));
+  EXPECT_EQ(At(2, 0), ToRgb(kWhite));
+  surface.FillRect({190, 90, 50, 50}, kGreen);
+  EXPECT_EQ(At(199, 99), ToRgb(kGreen));
+}
+
+TEST_F(SurfaceTest, SpriteAtItsOwnSizeIsTheSheetCellPixelForPixel) {
+  // The Left row of the head sheet (y 48), second frame (x 16).
+  PixelArt art = SheetArt(SpriteSheet::Head);
+  surface.StretchSprite(SpriteSheet::Head, {16, 48}, {30, 40, 16, 16});
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      ASSERT_EQ(At(30 + x, 40 + y), ToRgb(art.At(16 + x, 48 + y))) << x << "," << y;
+}
+
+TEST_F(SurfaceTest, SpriteDoubledKeepsEveryPixelAsATwoByTwoBlockWithoutSmoothing) {
+  PixelArt art = SheetArt(SpriteSheet::Apple);
+  surface.StretchSprite(SpriteSheet::Apple, {0, 0}, {0, 0, 32, 32});
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      QRgb want = ToRgb(art.At(x, y));
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) ASSERT_EQ(At(2 * x + dx, 2 * y + dy), want) << x << "," << y;
+    }
+}
+
+TEST_F(SurfaceTest, SpriteShrunkToACellShowsOnlyColoursOfTheArt) {
+  // At 14 pixels (the 640 x 480 layout) no pixel may be a blend of two art pixels.
+  PixelArt art = SheetArt(SpriteSheet::Body);
+  std::set<QRgb> colours;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) colours.insert(ToRgb(art.At(32 + x, 16 + y)));
+  surface.FillRect({0, 0, 200, 100}, kRed);
+  surface.StretchSprite(SpriteSheet::Body, {32, 16}, {50, 50, 14, 14});
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 14; ++x) ASSERT_TRUE(colours.count(At(50 + x, 50 + y))) << x << "," << y;
+  EXPECT_EQ(At(50, 50), ToRgb(art.At(32, 16)));
+  EXPECT_EQ(At(63, 63), ToRgb(art.At(47, 31)));
+  EXPECT_EQ(At(64, 64), ToRgb(kRed));  // nothing beyond the target
+}
+
+LogFont PanelFont(int height) {
+  LogFont font;
+  font.Height = static_cast<std::int16_t>(height);
+  font.Weight = 400;
+  font.Quality = 2;
+  std::strcpy(font.FaceName, "Helvetica");
+  return font;
+}
+
+TEST_F(SurfaceTest, OpaqueTextBlanksItsRectangleAndFitsTheCellHeight) {
+  surface.FillRect({0, 0, 200, 100}, kRed);
+  surface.SelectFont(PanelFont(13));
+  surface.DrawOpaqueText({20, 30}, "Level : Hgjy", {20, 30, 150, 14});
+  // The opaque rectangle holds no red any more, and the text is black on white inside it.
+  QRect ink = Ink(ToRgb(kRed));
+  EXPECT_EQ(ink.top(), 30);
+  EXPECT_LE(ink.bottom(), 43);
+  QRect text = QRect();
+  for (int y = 30; y < 44; ++y)
+    for (int x = 20; x < 170; ++x) {
+      QRgb p = At(x, y);
+      ASSERT_NE(p, ToRgb(kRed)) << x << "," << y;
+      if (qRed(p) < 100) text |= QRect(x, y, 1, 1);
+    }
+  ASSERT_FALSE(text.isEmpty());
+  // The glyphs, descenders included, stay inside the 13-pixel cell from the top-left point.
+  EXPECT_GE(text.left(), 20);
+  EXPECT_GE(text.top(), 30);
+  EXPECT_LT(text.bottom(), 43);
+  EXPECT_GT(text.height(), 7);  // a real size, not a speck
+}
+
+TEST_F(SurfaceTest, ZeroSizedLayoutFontStillDrawsWithoutFailing) {
+  // CellSize 0 makes the panel font's height -1.
+  surface.SelectFont(PanelFont(-1));
+  surface.DrawOpaqueText({0, 0}, "TopScore :      45000", {0, 0, 0, 0});
+  surface.SelectFont(PanelFont(0));
+  surface.DrawOpaqueText({0, 0}, "Level :  7", {0, 0, 10, 0});
+}
+
+TEST_F(SurfaceTest, CentredTextIsCentredOnXWithItsTopAtY) {
+  surface.DrawCenteredText({100, 20}, "Score", kRed);
+  QRect ink = Ink();
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GE(ink.top(), 20);
+  EXPECT_NEAR(ink.center().x(), 100, 2);
+  // Transparent: the white around the glyphs stays white, the glyphs are red.
+  bool red = false;
+  for (int y = ink.top(); y <= ink.bottom(); ++y)
+    for (int x = ink.left(); x <= ink.right(); ++x) red = red || At(x, y) == ToRgb(kRed);
+  EXPECT_TRUE(red);
+}
+
+// Records the rectangles the widget is asked to paint.
+class PaintSpy : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted |= static_cast<QPaintEvent*>(event)->rect();
+    return false;
+  }
+  QRect painted;
+};
+
+TEST_F(SurfaceTest, DrawOutsideAPaintShowsJustTheChangedRectangleAtOnce) {
+  widget.show();
+  ASSERT_TRUE(WaitUntil([&] { return widget.isVisible(); }));
+  QApplication::processEvents();
+  PaintSpy spy;
+  widget.installEventFilter(&spy);
+
+  surface.FillRect({5, 6, 7, 8}, kBlack);
+  ASSERT_TRUE(WaitUntil([&] { return !spy.painted.isEmpty(); }));
+  EXPECT_EQ(spy.painted, QRect(5, 6, 7, 8));
+
+  // During a full paint nothing is asked for; the painter shows everything afterwards.
+  spy.painted = {};
+  surface.SetPainting(true);
+  surface.FillRect({50, 50, 10, 10}, kBlack);
+  surface.SetPainting(false);
+  QApplication::processEvents();
+  EXPECT_TRUE(spy.painted.isEmpty());
+  widget.removeEventFilter(&spy);
+}
+
+TEST_F(SurfaceTest, HighDensityScreenGetsCellsOfWholeDevicePixels) {
+  surface.Fit(widget.size(), 1.5);
+  EXPECT_EQ(surface.image().size(), QSize(300, 150));
+  surface.Erase(Qt::white);
+  // Two neighbouring 5-pixel cells: 7.5 device pixels each, rounded edge by edge, so they
+  // meet without a gap or an overlap.
+  surface.FillRect({1, 0, 5, 5}, kBlack);
+  surface.FillRect({6, 0, 5, 5}, kRed);
+  EXPECT_EQ(At(1, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(At(2, 0), ToRgb(kBlack));
+  EXPECT_EQ(At(8, 0), ToRgb(kBlack));
+  EXPECT_EQ(At(9, 0), ToRgb(kRed));
+  EXPECT_EQ(At(16, 0), ToRgb(kRed));
+  EXPECT_EQ(At(17, 0), qRgb(255, 255, 255));
+}
+
+TEST(AppIconTest, SeeThroughPixelsAreTransparentAtEverySize) {
+  TestApp();
+  PixelArt art = IconArt();
+  QIcon icon = AppIcon();
+  for (int side : {32, 64, 128, 256}) {
+    QImage image = icon.pixmap(side, side).toImage();
+    ASSERT_EQ(image.size(), QSize(side, side));
+    int factor = side / 32;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        QRgb p = image.pixel(x * factor + factor - 1, y * factor);
+        Rgb want = art.At(x, y);
+        if (want == kIconTransparent)
+          ASSERT_EQ(qAlpha(p), 0) << side << ": " << x << "," << y;
+        else
+          ASSERT_EQ(p, qRgba(want.r, want.g, want.b, 255)) << side << ": " << x << "," << y;
+      }
+  }
+}
+
+}  // namespace
+}  // namespace wyrm::test
