@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "game/Playfield.h"
+#include "platform/Keys.h"
+#include "resources/CommandIds.h"
+#include "tests/support/EngineSetUp.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Invariants.h"
+
+namespace wyrm::test {
+namespace {
+
+bool Passable(std::int16_t code) {
+  return code == Empty || code == Apple || code == Exit;
+}
+
+// Cells reachable from `from` over passable cells, counting no further than `enough`.
+int RoomFrom(const BoardGrid& grid, Point from, int enough) {
+  std::array<std::array<bool, kGridSize>, kGridSize> seen{};
+  std::vector<Point> stack{from};
+  seen[from.x][from.y] = true;
+  int room = 0;
+  while (!stack.empty() && room < enough) {
+    Point p = stack.back();
+    stack.pop_back();
+    ++room;
+    for (Direction d : {Up, Right, Down, Left}) {
+      Point q = StepFrom(p.x, p.y, d);
+      if (InGrid(q.x, q.y) && !seen[q.x][q.y] && Passable(grid[q.x][q.y])) {
+        seen[q.x][q.y] = true;
+        stack.push_back(q);
+      }
+    }
+  }
+  return room;
+}
+
+// A plain player: heads for the newest apple (or the open exit), never turns into a cell it
+// cannot pass, and avoids pockets too small for its length. Returns the key to press, or 0.
+int ChooseKey(const GameWindow& g) {
+  const BoardGrid& grid = g.CurrentBoard->Grid;
+  Point target = g.Apples ? Point{g.Apples->X, g.Apples->Y}
+                          : (g.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
+  int length = static_cast<int>(g.Segments.size()) + g.Growth;
+  struct Option {
+    int key;
+    Direction dir;
+  };
+  const Option options[] = {
+      {0, g.Direction}, {vk::Left, TurnLeft(g.Direction)}, {vk::Right, TurnRight(g.Direction)}};
+  int bestKey = 0, bestRoomy = -1, bestDistance = 1 << 20, bestRoom = -1;
+  for (const Option& o : options) {
+    Point to = StepFrom(g.Head->X, g.Head->Y, o.dir);
+    if (!InGrid(to.x, to.y) || !Passable(grid[to.x][to.y])) continue;
+    int room = RoomFrom(grid, to, length + 1);
+    int roomy = room > length ? 1 : 0;
+    int distance = std::abs(to.x - target.x) + std::abs(to.y - target.y);
+    if (roomy > bestRoomy ||
+        (roomy == bestRoomy && (roomy ? distance < bestDistance : room > bestRoom))) {
+      bestKey = o.key, bestRoomy = roomy, bestDistance = distance, bestRoom = room;
+    }
+  }
+  return bestKey;
+}
+
+std::vector<Board> ThreeBoards() {
+  BoardGrid two = OpenField();
+  for (int x = 5; x <= 25; ++x) two[x][15] = Wall;
+  BoardGrid three = OpenField();
+  for (int i = 4; i <= 26; i += 4) three[i][i] = three[30 - i][i] = Wall;
+  return {Board(1, OpenField()), Board(2, two), Board(3, three)};
+}
+
+TEST(WholeGame, PlayedFromNewGameToTheLastLifeKeepsEveryInvariantOnEveryTick) {
+  const std::vector<Board> boards = ThreeBoards();
+  GameHarness h(boards);
+  LoadBoards(h, boards);
+  GameWindow& g = *h.game;
+  std::map<int, BoardGrid> original;
+  for (const Board& b : boards) original[b.Number] = b.Grid;
+  // No score of this game can enter the table, so the end asks for no name.
+  for (ScoreRecord& entry : g.Scores) entry.Score = 2000000000;
+
+  g.StartLevel = 8;
+  g.OnCommand(cmd::NewGame);
+  ASSERT_TRUE(g.InGame);
+
+  int exits = 0, crashes = 0, eaten = 0, ticks = 0;
+  std::int16_t lives = g.Lives;
+  while (g.InGame && ticks < 200000) {
+    bool movesNext = !g.Intro && !g.Ending && g.Head && g.MoveTicks + 1 >= 11 - g.Level;
+    // Play well until the three boards are won, then just run straight until the game is lost.
+    if (movesNext && exits < 3 && ticks < 40000)
+      if (int key = ChooseKey(g)) g.OnKeyDown(key);
+    std::int16_t applesLeft = g.ApplesLeft;
+    bool ending = g.Ending;
+
+    h.Tick();
+    ++ticks;
+    ASSERT_TRUE(GameInvariantsHold(g)) << "tick " << ticks;
+    if (g.CurrentBoard)
+      ASSERT_TRUE(BoardHoldsOnlyItsPieces(g, original[g.CurrentBoard->Number])) << "tick " << ticks;
+    if (!ending && g.Ending) (g.Lives > lives ? exits : crashes)++;
+    if (g.ApplesLeft == applesLeft - 1) ++eaten;
+    lives = g.Lives;
+  }
+
+  EXPECT_FALSE(g.InGame) << "the game was not lost in " << ticks << " ticks";
+  EXPECT_EQ(g.Lives, -1);
+  EXPECT_EQ(exits, 3);
+  EXPECT_EQ(g.Level, 9) << "the third exit wrapped to the first board one level faster";
+  EXPECT_EQ(crashes, exits + 3) << "two lives in reserve, one won per exit, and the last";
+  EXPECT_GE(eaten, 10);
+  EXPECT_EQ(g.Head, nullptr);
+  EXPECT_EQ(g.Apples, nullptr);
+  EXPECT_FALSE(h.host.TimerRunning());
+  for (int i = 0; i < g.Boards.Count(); ++i)
+    EXPECT_EQ(g.Boards.At(i)->Grid, original[g.Boards.At(i)->Number])
+        << "board " << g.Boards.At(i)->Number << " keeps a mark of the game";
+}
+
+}  // namespace
+}  // namespace wyrm::test
