@@ -12,6 +12,7 @@
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
 #include "platform/qt/QtOwnedWindow.h"
+#include "platform/qt/QtTrace.h"
 #include "resources/Menu.h"
 
 namespace wyrm {
@@ -48,6 +49,11 @@ GameView::GameView(QtMainWindow& host) : QWidget(&host), host_(host), surface_(t
 void GameView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   surface_.Blit(painter, event->rect(), host_.background());
+  if (trace::On()) {
+    std::int64_t area = 0;
+    for (const QRect& rect : event->region()) area += std::int64_t{rect.width()} * rect.height();
+    trace::Write("paint", trace::Now(), area);
+  }
   // Moved to a screen of another pixel ratio: draw the whole picture again at that ratio.
   if (!surface_.Fits(size(), devicePixelRatioF()) && !refitQueued_) {
     refitQueued_ = true;
@@ -160,7 +166,11 @@ void QtMainWindow::SetTimer(int id, int periodMs) {
     timer = std::make_unique<QTimer>();
     timer->setTimerType(Qt::PreciseTimer);
     connect(timer.get(), &QTimer::timeout, this, [this, id] {
-      if (Live()) events_->OnTimer(id);
+      if (!Live()) return;
+      if (!trace::On()) return events_->OnTimer(id);
+      std::int64_t start = trace::Now();
+      events_->OnTimer(id);
+      trace::Write("tick", start, trace::Now() - start);
     });
   }
   timer->start(periodMs);  // restarts one already running

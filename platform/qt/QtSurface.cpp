@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/qt/QtArt.h"
+#include "platform/qt/QtTrace.h"
 
 namespace wyrm {
 namespace {
@@ -86,7 +87,9 @@ void QtSurface::Changed(const QRect& deviceRect) {
   int top = static_cast<int>(std::floor(deviceRect.top() / ratio_));
   int right = static_cast<int>(std::ceil((deviceRect.right() + 1) / ratio_));
   int bottom = static_cast<int>(std::ceil((deviceRect.bottom() + 1) / ratio_));
-  target_->update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  QRect logical(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  target_->update(logical);
+  if (trace::On()) trace::Write("update", trace::Now(), logical.width() * logical.height());
 }
 
 void QtSurface::FillRect(Rect rect, Rgb color) {

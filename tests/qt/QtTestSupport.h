@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,10 +57,13 @@ inline void WhenModal(std::function<void(QWidget&)> action) {
   poll->start(5);
 }
 
+// The first button (or label) showing `text`, mnemonic marks aside.
 template <typename T = QAbstractButton>
-T* FindByText(QWidget& root, const QString& text) {
+T* FindByText(QWidget& root, QString text) {
+  text.remove(QLatin1Char('&'));
   for (T* widget : root.findChildren<T*>())
-    if (widget->text() == text) return widget;
+    if (widget->text().remove(QLatin1Char('&')) == text) return widget;
+  ADD_FAILURE() << "nothing shows " << text.toStdString();
   return nullptr;
 }
 

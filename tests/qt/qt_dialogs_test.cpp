@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtTemplateDialog.h"
+#include "resources/DialogTemplates.h"
+#include "tests/qt/QtTestSupport.h"
+
+namespace wyrm::test {
+namespace {
+
+// A controller that records what reaches it and ends the dialog as told.
+class ScriptedController : public DialogController {
+ public:
+  void OnInit(DialogHost& host) override {
+    log.push_back("init");
+    if (onInit) onInit(host);
+  }
+  void OnButton(int id, DialogHost& host) override {
+    log.push_back("button " + std::to_string(id));
+    if (onButton) onButton(id, host);
+  }
+  bool CanClose(DialogHost&) override {
+    log.push_back("can close");
+    return canClose;
+  }
+  std::vector<std::string> log;
+  bool canClose = true;
+  std::function<void(DialogHost&)> onInit;
+  std::function<void(int, DialogHost&)> onButton;
+};
+
+class DialogsTest : public ::testing::Test, public WithApp {
+ protected:
+  DialogsTest() : dialogs(window) {
+    window.show();
+    WaitUntil([&] { return window.isVisible(); });
+  }
+  void Key(QWidget& dialog, int key) {
+    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+  }
+
+  QtMainWindow window;
+  QtDialogs dialogs;
+  ScriptedController controller;
+};
+
+TEST_F(DialogsTest, InformationDialogsEndWithTheCodeTheirOkButtonGives) {
+  for (const DialogTemplate* dialog : {&kDialogAbout, &kDialogHowTo}) {
+    ScriptedController info;
+    info.onButton = [](int id, DialogHost& host) {
+      if (id == 101) host.EndDialog(kIdOk);
+    };
+    WhenModal([&](QWidget& shown) {
+      EXPECT_EQ(shown.windowTitle().toStdString(), dialog->caption);
+      FindByText(shown, QStringLiteral("Ok"))->click();
+    });
+    EXPECT_EQ(dialogs.RunDialog(*dialog, info), kIdOk) << dialog->name;
+    EXPECT_EQ(info.log, (std::vector<std::string>{"init", "button 101"}));
+  }
+}
+
+TEST_F(DialogsTest, ButtonsReachTheControllerWhichSetsTextsAndEndsTheDialog) {
+  controller.onButton = [](int id, DialogHost& host) {
+    if (id == 102) host.SetItemText(104, "31");
+    if (id == 101) host.EndDialog(kIdOk);
+  };
+  QString shownText;
+  WhenModal([&](QWidget& shown) {
+    FindByText(shown, QStringLiteral("<"))->click();
+    shownText = shown.findChild<QLineEdit*>()->text();
+    FindByText(shown, QStringLiteral("Ok"))->click();
+  });
+  EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, controller), kIdOk);
+  EXPECT_EQ(shownText, QStringLiteral("31"));
+  EXPECT_EQ(controller.log, (std::vector<std::string>{"init", "button 102", "button 101"}));
+}
+
+TEST_F(DialogsTest, ButtonOneAsksTheCloseCheckAndStaysOpenOnANo) {
+  controller.canClose = false;
+  WhenModal([&](QWidget& shown) {
+    QAbstractButton* ok = FindByText(shown, QStringLiteral("Ok"));
+    ok->click();
+    EXPECT_TRUE(shown.isVisible());
+    controller.canClose = true;
+    ok->click();
+  });
+  EXPECT_EQ(dialogs.RunDialog(kDialogSetUp, controller), kIdOk);
+  EXPECT_EQ(controller.log, (std::vector<std::string>{"init", "can close", "can close"}));
+}
+
+TEST_F(DialogsTest, EnterPressesTheDefaultButtonOrAcceptsWhenThereIsNone) {
+  controller.onButton = [](int id, DialogHost& host) {
+    if (id == 101) host.EndDialog(kIdOk);
+  };
+  WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Return); });
+  EXPECT_EQ(dialogs.RunDialog(kDialogHowTo, controller), kIdOk);
+  EXPECT_EQ(controller.log.back(), "button 101");
+
+  // "Select Integer" has no default button: Enter accepts without pressing one.
+  controller.log.clear();
+  WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Enter); });
+  EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, controller), kIdOk);
+  EXPECT_EQ(controller.log, std::vector<std::string>{"init"});
+}
+
+TEST_F(DialogsTest, EscapeAndTheCloseBoxCancelWithoutAsking) {
+  WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Escape); });
+  EXPECT_EQ(dialogs.RunDialog(kDialogSetUp, controller), kIdCancel);
+  WhenModal([&](QWidget& shown) { shown.close(); });
+  EXPECT_EQ(dialogs.RunDialog(kDialogAbout, controller), kIdCancel);
+  EXPECT_EQ(controller.log, (std::vector<std::string>{"init", "init"}));
+}
+
+TEST_F(DialogsTest, DialogEndedWhileSettingUpReturnsAtOnce) {
+  controller.onInit = [](DialogHost& host) { host.EndDialog(kIdCancel); };
+  EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, controller), kIdCancel);
+}
+
+TEST_F(DialogsTest, MessageBoxOfADialogIsOwnedByTheDialog) {
+  QWidget* owner = nullptr;
+  controller.onButton = [&](int, DialogHost& host) {
+    WhenModal([&](QWidget& box) {
+      owner = box.parentWidget();
+      FindByText(box, QStringLiteral("OK"))->click();
+    });
+    EXPECT_EQ(host.MessageBox("No such board", "WyrmPath Error Message", MessageButtons::Ok),
+              kIdOk);
+    host.EndDialog(kIdCancel);
+  };
+  QWidget* dialog = nullptr;
+  WhenModal([&](QWidget& shown) {
+    dialog = &shown;
+    FindByText(shown, QStringLiteral(">"))->click();
+  });
+  dialogs.RunDialog(kDialogGetInt, controller);
+  EXPECT_NE(owner, nullptr);
+  EXPECT_EQ(owner, dialog);
+}
+
+TEST_F(DialogsTest, OkCancelMessageBoxReportsTheAnswer) {
+  for (auto [button, want] : {std::pair{"OK", kIdOk}, {"Cancel", kIdCancel}}) {
+    QString caption;
+    WhenModal([&](QWidget& box) {
+      caption = box.windowTitle();
+      FindByText(box, QString::fromLatin1(button))->click();
+    });
+    EXPECT_EQ(dialogs.MessageBox("Save this Game?", "WyrmPath Message", MessageButtons::OkCancel),
+              want);
+    EXPECT_EQ(caption, QStringLiteral("WyrmPath Message"));
+  }
+}
+
+// Every control of every template lies inside its dialog, no one-line text is cut, and the
+// frame drawn over the others never takes their clicks.
+TEST_F(DialogsTest, TemplateControlsFitTheirDialogAndTheirTexts) {
+  for (const DialogTemplate* dialog :
+       {&kDialogAbout, &kDialogHowTo, &kDialogSetUp, &kDialogGetInt}) {
+    QtTemplateDialog shown(&window, window.ClientOrigin(), *dialog, controller);
+    QRect client = shown.rect();
+    EXPECT_EQ(client.size(), QSize(shown.UnitsToX(dialog->width), shown.UnitsToY(dialog->height)));
+    for (QWidget* child : shown.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      EXPECT_TRUE(client.contains(child->geometry())) << dialog->name;
+    for (QLabel* label : shown.findChildren<QLabel*>()) {
+      if (label->wordWrap() || label->text().isEmpty()) continue;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+          << dialog->name << ": " << label->text().toStdString();
+    }
+    for (QPushButton* button : shown.findChildren<QPushButton*>()) {
+      QPoint centre = button->geometry().center();
+      EXPECT_EQ(shown.childAt(centre), button) << dialog->name;
+    }
+  }
+}
+
+TEST_F(DialogsTest, TemplateDialogSitsRelativeToTheOwnersClientArea) {
+  QtTemplateDialog shown(&window, QPoint(300, 200), kDialogAbout, controller);
+  EXPECT_EQ(shown.pos(), QPoint(300 + shown.UnitsToX(21), 200 + shown.UnitsToY(65)));
+  // Dialog units come from the dialog's own font: About's 10-point face makes other units
+  // than the system font's.
+  QtTemplateDialog system(&window, QPoint(0, 0), kDialogHowTo, controller);
+  EXPECT_EQ(system.UnitsToY(8), system.fontMetrics().height());
+  EXPECT_EQ(shown.UnitsToY(8), shown.fontMetrics().height());
+}
+
+TEST_F(DialogsTest, InputTextLimitsTheLengthAndReturnsTheTextOnlyOnOk) {
+  int maxLength = 0;
+  WhenModal([&](QWidget& shown) {
+    auto* edit = shown.findChild<QLineEdit*>();
+    maxLength = edit->maxLength();
+    EXPECT_EQ(edit->text(), QStringLiteral("Vok"));
+    edit->selectAll();
+    edit->insert(QStringLiteral("Nine char"));  // one too many
+    EXPECT_EQ(edit->text(), QStringLiteral("Nine cha"));
+    edit->setText(QStringLiteral("Ada"));
+    FindByText(shown, QStringLiteral("OK"))->click();
+  });
+  EXPECT_EQ(dialogs.InputText("Top Score", "Enter Name:", "Vok", 8), "Ada");
+  EXPECT_EQ(maxLength, 8);
+
+  // The limit counts the bytes the name takes in its record.
+  WhenModal([&](QWidget& shown) {
+    auto* edit = shown.findChild<QLineEdit*>();
+    edit->clear();
+    edit->insert(QString::fromUtf8("\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84"));  // 10 bytes
+    EXPECT_TRUE(edit->text().isEmpty());
+    FindByText(shown, QStringLiteral("Cancel"))->click();
+  });
+  EXPECT_EQ(dialogs.InputText("Data Entry", "Enter name of game:", "", 8), std::nullopt);
+}
+
+class OpenFileTest : public DialogsTest {
+ protected:
+  OpenFileTest() : previous(QDir::currentPath()) {
+    for (const char* name : {"mine.Set", "OTHER.SET", "standard.set", "notes.txt"}) {
+      QFile file(folder.filePath(QString::fromLatin1(name)));
+      file.open(QIODevice::WriteOnly);
+    }
+    QDir::setCurrent(folder.path());
+  }
+  ~OpenFileTest() override { QDir::setCurrent(previous); }
+
+  // The names the dialog lists, once its folder has been read.
+  static std::vector<std::string> Listed(QFileDialog& dialog) {
+    std::vector<std::string> names;
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    WaitUntil([&] { return view->model()->rowCount(view->rootIndex()) >= 3; });
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+      names.push_back(
+          view->model()->index(row, 0, view->rootIndex()).data().toString().toStdString());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  QTemporaryDir folder;
+  QString previous;
+};
+
+TEST_F(OpenFileTest, PatternListsMatchingFilesWhateverTheirLetterCase) {
+  std::vector<std::string> listed;
+  WhenModal([&](QWidget& shown) {
+    auto& dialog = static_cast<QFileDialog&>(shown);
+    listed = Listed(dialog);
+    if (listed.size() != 3) return static_cast<QDialog&>(dialog).reject();
+    dialog.selectFile(QStringLiteral("mine.Set"));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  auto chosen = dialogs.OpenFile("*.set");
+  EXPECT_EQ(listed, (std::vector<std::string>{"OTHER.SET", "mine.Set", "standard.set"}));
+  // The path exactly as chosen, letter case and all.
+  EXPECT_EQ(chosen, QDir(folder.path()).filePath("mine.Set").toStdString());
+}
+
+TEST_F(OpenFileTest, NameOfAFileNotYetThereIsAnAnswerAndCancelIsNone) {
+  WhenModal([&](QWidget& shown) {
+    auto& dialog = static_cast<QFileDialog&>(shown);
+    dialog.selectFile(QStringLiteral("Brand New.set"));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  EXPECT_EQ(dialogs.OpenFile("*.set"), QDir(folder.path()).filePath("Brand New.set").toStdString());
+  WhenModal([&](QWidget& shown) { static_cast<QFileDialog&>(shown).reject(); });
+  EXPECT_EQ(dialogs.OpenFile("*.sav"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace wyrm::test
