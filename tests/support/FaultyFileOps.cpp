@@ -125,6 +125,7 @@ int FaultyFileOps::Rename(const std::string& from, const std::string& to) {
 
 int FaultyFileOps::Unlink(const std::string& path) {
   log.push_back("unlink " + path);
+  full_ = false;  // removing the cancelled file frees the space it took
   return real_.Unlink(path);
 }
 

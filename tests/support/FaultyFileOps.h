@@ -21,7 +21,8 @@ class FaultyFileOps : public FileOps {
   // Arms one fault (and clears the counters): step number `n` (1-based) fails.
   void FailAt(int n);
   // The n-th write writes half of what it was given; with `diskFull` every later write then
-  // fails with ENOSPC, else later writes go through.
+  // fails with ENOSPC until a file is removed (the cancelled file frees its space), else
+  // later writes go through.
   void ShortWriteAt(int n, bool diskFull);
   // Disarms and clears the counters.
   void Reset();

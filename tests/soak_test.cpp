@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "boards/BoardSetFile.h"
+#include "platform/Keys.h"
+#include "resources/CommandIds.h"
+#include "scores/ScoreRecord.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Invariants.h"
+
+// The whole game played for a long time by a random player with a fixed seed: turns, pauses,
+// stops with and without saving, resumed games, board commands, editor strokes, score windows
+// and window resizes, every question answered at random. The game-state invariants are
+// checked after every tick and every action.
+//
+//   WYRM_SOAK_TICKS=5000000 WYRM_SOAK_SEED=7 build/tests/wyrm_tests --gtest_filter='Soak.*'
+namespace wyrm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+long EnvNumber(const char* name, long fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+class RandomPlayer {
+ public:
+  RandomPlayer(GameHarness& h, unsigned seed) : h_(h), g_(*h.game), rng_(seed) {
+    h_.dialogs.whileModal = [this] { AnswerNextQuestion(); };
+  }
+  ~RandomPlayer() { h_.dialogs.whileModal = nullptr; }
+
+  // Plays until `ticks` timer ticks have run or an invariant breaks.
+  void Play(long ticks) {
+    // A game that will not run must not keep the player busy for ever.
+    long ticksBefore = 0, actionsBefore = 0;
+    while (ticksRun < ticks && !broken) {
+      if (ticksRun != ticksBefore) ticksBefore = ticksRun, actionsBefore = actions;
+      if (actions - actionsBefore > 5000) {
+        ADD_FAILURE() << "no tick ran in 5000 actions, after " << ticksRun << " ticks";
+        broken = true;
+        return;
+      }
+      Act();
+      Check("after " + recent_.back());
+    }
+  }
+
+  // The state that must come out the same for the same seed. Paths are given relative to the
+  // game's folder, which differs from run to run.
+  std::string Fingerprint() const {
+    std::ostringstream s;
+    s << Relative(g_.SetPath) << " lvl " << g_.Level << "/" << g_.StartLevel << " score "
+      << g_.Score << " top " << g_.TopScore << " time " << g_.GameTime << " lives " << g_.Lives
+      << " apples " << g_.ApplesLeft << "/" << g_.ApplesOnBoard << " head " << g_.HeadX << ","
+      << g_.HeadY << " dir " << g_.Direction << " flags " << g_.InGame << g_.Ending << g_.Intro
+      << g_.SetLoaded << " segments " << g_.Segments.size() << " ticks " << ticksRun << "\n";
+    for (int i = 0; i < g_.Boards.Count(); ++i) {
+      const Board& b = *g_.Boards.At(i);
+      s << "board " << b.Number << ":";
+      for (const auto& column : b.Grid)
+        for (std::int16_t cell : column) s << static_cast<char>('0' + cell);
+      s << "\n";
+    }
+    for (std::uint8_t byte : EncodeScoreTable(g_.Scores)) s << int(byte) << ",";
+    s << "\n";
+    for (const auto& entry : h_.dialogs.log) s << Relative(entry) << "\n";
+    std::vector<std::string> files;
+    for (auto& e : fs::directory_iterator(h_.home.path())) files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+      s << Relative(f) << ":";
+      for (std::uint8_t byte : ReadBytes(f)) s << int(byte) << ",";
+      s << "\n";
+    }
+    return s.str();
+  }
+
+  long ticksRun = 0;
+  long checks = 0;
+  long actions = 0;
+  bool broken = false;
+
+ private:
+  int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+  void Note(std::string action) {
+    ++actions;
+    recent_.push_back(std::move(action));
+    if (recent_.size() > 40) recent_.pop_front();
+  }
+
+  std::string Relative(std::string text) const {
+    const std::string& home = h_.home.path();
+    for (auto at = text.find(home); at != std::string::npos; at = text.find(home))
+      text.replace(at, home.size(), "~");
+    return text;
+  }
+
+  void Check(const std::string& when) {
+    if (broken) return;
+    ++checks;
+    ::testing::AssertionResult ok = GameInvariantsHold(g_);
+    if (ok && g_.InGame && g_.CurrentBoard) ok = BoardHoldsOnlyItsPieces(g_, CleanGrid());
+    if (ok && !g_.InGame && g_.Head == nullptr) ok = BoardsArePlain();
+    if (ok) return;
+    broken = true;
+    std::ostringstream trail;
+    for (const auto& a : recent_) trail << "  " << a << "\n";
+    ADD_FAILURE() << ok.message() << "\n"
+                  << when << ", tick " << ticksRun << ", action " << actions
+                  << "; the latest actions:\n"
+                  << trail.str();
+  }
+
+  // Between games every board holds only what a board file holds: the game took its pieces
+  // away. The grids are kept as the clean originals of the next game.
+  ::testing::AssertionResult BoardsArePlain() {
+    clean_.clear();
+    cleanSet_ = g_.SetPath;
+    for (int i = 0; i < g_.Boards.Count(); ++i) {
+      const Board& b = *g_.Boards.At(i);
+      for (int x = 0; x < kGridSize; ++x)
+        for (int y = 0; y < kGridSize; ++y)
+          if (b.Grid[x][y] != Empty && b.Grid[x][y] != Wall)
+            return ::testing::AssertionFailure() << "no game, yet board " << b.Number << " holds "
+                                                 << b.Grid[x][y] << " at " << x << "," << y;
+      clean_[b.Number] = b.Grid;
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // The current board as it was before its game began. A game resumed on another set has
+  // just read that set from its file.
+  const BoardGrid& CleanGrid() {
+    if (cleanSet_ != g_.SetPath) {
+      cleanSet_ = g_.SetPath;
+      clean_.clear();
+      for (auto& b : DecodeBoardSet(ReadBytes(g_.SetPath)).boards)
+        clean_.try_emplace(b->Number, b->Grid);
+    }
+    auto it = clean_.find(g_.CurrentBoard->Number);
+    if (it == clean_.end()) it = clean_.emplace(g_.CurrentBoard->Number, OpenField()).first;
+    return it->second;
+  }
+
+  void Tick(int count) {
+    for (int i = 0; i < count && !broken; ++i) {
+      if (!h_.host.TimerRunning()) return;
+      h_.Tick();
+      ++ticksRun;
+      Check("after a tick");
+    }
+  }
+
+  void Act() {
+    bool running = h_.host.TimerRunning();
+    int roll = Roll(1000);
+    if (running && roll < 700) {
+      Note("tick");
+      return Tick(1 + Roll(40));
+    }
+    if (running && roll < 850) return Turn();
+    if (!running && g_.InGame && roll < 600) return Command(cmd::Continue);
+    if (!running && !g_.InGame && roll < 400) return Command(cmd::NewGame);
+    if (roll < 870) return Key();
+    if (roll < 960) return RandomCommand();
+    if (roll < 990) return OwnedWindowAction();
+    return Resize();
+  }
+
+  void Turn() {
+    switch (Roll(4)) {
+      case 0:
+        Note("key Left");
+        return g_.OnKeyDown(vk::Left);
+      case 1:
+        Note("key Right");
+        return g_.OnKeyDown(vk::Right);
+      case 2:
+        Note("left button");
+        return g_.OnLButtonUp();
+      default:
+        Note("right button");
+        return g_.OnRButtonUp();
+    }
+  }
+
+  void Key() {
+    static constexpr int kKeys[] = {vk::Up,     vk::Down,   vk::Prior, vk::Next,
+                                    vk::Insert, vk::Delete, vk::F10,   'A'};
+    int key = kKeys[Roll(std::size(kKeys))];
+    Note("key " + std::to_string(key));
+    g_.OnKeyDown(key);
+  }
+
+  void Command(int id) {
+    Note("command " + std::to_string(id));
+    g_.OnCommand(id);
+  }
+
+  // Any command the menu offers now, except leaving the program.
+  void RandomCommand() {
+    std::vector<int> offered;
+    for (int id : h_.host.EnabledCommands())
+      if (id != cmd::Quit) offered.push_back(id);
+    if (!offered.empty()) Command(offered[Roll(static_cast<int>(offered.size()))]);
+  }
+
+  void OwnedWindowAction() {
+    std::vector<FakeOwnedWindow*> open;
+    for (FakeOwnedWindow* w : h_.host.owned)
+      if (!w->closed) open.push_back(w);
+    if (open.empty()) return RandomCommand();
+    FakeOwnedWindow& w = *open[Roll(static_cast<int>(open.size()))];
+    int roll = Roll(10);
+    if (roll < 6) {
+      // A stroke, sometimes wandering off the window.
+      auto point = [&] {
+        return Point{Roll(w.surface.width() + 40) - 20, Roll(w.surface.height() + 40) - 20};
+      };
+      Note("stroke in " + w.spec.caption);
+      w.MouseDown(point());
+      for (int i = Roll(12); i > 0; --i) w.MouseMove(point());
+      w.MouseUp(point());
+    } else if (roll < 9 && !w.spec.buttons.empty()) {
+      const ButtonSpec& b = w.spec.buttons[Roll(static_cast<int>(w.spec.buttons.size()))];
+      Note("press " + b.text + " in " + w.spec.caption);
+      w.Press(b.id);
+    } else if (w.spec.closeBox) {
+      Note("close " + w.spec.caption + " from its frame");
+      w.CloseFromFrame();
+    }
+  }
+
+  void Resize() {
+    int roll = Roll(10);
+    if (roll == 0) {
+      Note("minimise");
+      h_.host.iconic = true;
+      return h_.host.Resize(160, 40, SizeKind::Minimized);
+    }
+    h_.host.iconic = false;
+    int width = roll == 1 ? 1 + Roll(120) : 200 + Roll(1200);
+    int height = roll == 1 ? 1 + Roll(100) : 150 + Roll(900);
+    SizeKind kind = roll == 2 ? SizeKind::Maximized : SizeKind::Normal;
+    Note("resize " + std::to_string(width) + "x" + std::to_string(height));
+    h_.host.Resize(width, height, kind);
+  }
+
+  // Every question gets a fresh random answer of each kind; the one asked takes its own.
+  void AnswerNextQuestion() {
+    FakeDialogs& d = h_.dialogs;
+    d.okCancelAnswers = {Chance(0.6) ? kIdOk : kIdCancel};
+
+    static const char* kNames[] = {"race", "Zed", "a", "12345678", "lvl2", "bad.name", "", "x y"};
+    d.inputAnswers.clear();
+    if (Chance(0.85))
+      d.inputAnswers.push_back(std::string(kNames[Roll(std::size(kNames))]));
+    else
+      d.inputAnswers.push_back(std::nullopt);
+
+    std::vector<std::optional<std::string>> paths = {std::nullopt, h_.File("missing.set"),
+                                                     h_.home.path()};
+    std::vector<std::string> files;
+    for (auto& e : fs::directory_iterator(h_.home.path())) files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    paths.insert(paths.end(), files.begin(), files.end());
+    d.fileAnswers = {paths[Roll(static_cast<int>(paths.size()))]};
+
+    int presses = Roll(6);
+    int ending = Roll(3);
+    unsigned scriptSeed = static_cast<unsigned>(rng_());
+    d.dialogScripts.clear();
+    d.dialogScripts.push_back([presses, ending, scriptSeed](FakeDialogHost& dialog) {
+      std::mt19937 local(scriptSeed);
+      std::vector<int> buttons;
+      for (const ControlTemplate& c : dialog.dialog.controls)
+        if ((c.kind == ControlKind::Button || c.kind == ControlKind::DefaultButton) && c.id != 0)
+          buttons.push_back(c.id);
+      for (int i = 0; i < presses && !buttons.empty() && !dialog.endCode; ++i)
+        dialog.Press(buttons[local() % buttons.size()]);
+      if (dialog.endCode) return;
+      if (ending == 0) dialog.PressEnter();
+      if (!dialog.endCode) dialog.PressEscape();
+    });
+
+    // The timer keeps ticking behind a dialog that leaves it running.
+    Note("question: " + (d.log.empty() ? std::string() : Relative(d.log.back())));
+    if (Chance(0.5)) Tick(Roll(4));
+  }
+
+  GameHarness& h_;
+  GameWindow& g_;
+  std::mt19937 rng_;
+  std::deque<std::string> recent_;
+  std::map<std::int16_t, BoardGrid> clean_;
+  std::string cleanSet_;
+};
+
+TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
+  const long ticks = EnvNumber("WYRM_SOAK_TICKS", 200000);
+  const unsigned seed = static_cast<unsigned>(EnvNumber("WYRM_SOAK_SEED", 20240601));
+  GameHarness h;
+  RandomPlayer player(h, seed);
+  player.Play(ticks);
+  EXPECT_FALSE(player.broken) << "seed " << seed;
+  EXPECT_GE(player.ticksRun, ticks);
+  std::printf("soak: seed %u, %ld ticks, %ld actions, %ld invariant checks, %s\n", seed,
+              player.ticksRun, player.actions, player.checks,
+              player.broken ? "BROKEN" : "no violation");
+
+  // The program still ends cleanly and leaves plain board files behind.
+  h.dialogs.okCancelAnswers = {kIdCancel};
+  h.Close();
+  EXPECT_TRUE(h.host.closed);
+  for (auto& e : fs::directory_iterator(h.home.path())) {
+    std::string ext = e.path().extension().string();
+    if (ext != ".set" && ext != ".Set") continue;
+    for (auto& board : DecodeBoardSet(ReadBytes(e.path().string())).boards)
+      for (const auto& column : board->Grid)
+        for (std::int16_t cell : column)
+          ASSERT_TRUE(cell == Empty || cell == Wall) << e.path() << " board " << board->Number;
+  }
+}
+
+TEST(Soak, TheSameSeedPlaysTheSameGame) {
+  const long ticks = 30000;
+  std::string first, second;
+  for (std::string* fingerprint : {&first, &second}) {
+    GameHarness h;
+    RandomPlayer player(h, 99);
+    player.Play(ticks);
+    ASSERT_FALSE(player.broken);
+    *fingerprint = player.Fingerprint();
+  }
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace wyrm::test
