@@ -40,7 +40,8 @@ layout)
     [ -s "$png" ] || fail "no ${size}x${size} icon"
     # The PNG header holds width and height as big-endian words at bytes 16 and 20.
     dims=$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ' | sed 's/^ //')
-    [ "$dims" = "0 0 0 $size 0 0 0 $size" ] || fail "${size}x${size} icon is sized $dims"
+    side="0 0 $((size / 256)) $((size % 256))"
+    [ "$dims" = "$side $side" ] || fail "${size}x${size} icon has the header $dims"
   done
   cmp "$build/resources/standard.set" "$stage/share/wyrmpath/standard.set" ||
     fail "the installed set is not the one built"

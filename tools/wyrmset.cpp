@@ -61,6 +61,10 @@ std::string Verdict(const PlayVerdict& v) {
   return "playable, " + std::to_string(v.deadEnds) + " cells in one-wide dead ends";
 }
 
+std::string BoardCount(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " board" : " boards");
+}
+
 std::string Padded(const std::string& s, std::size_t width) {
   return std::string(s.size() < width ? width - s.size() : 0, ' ') + s;
 }
@@ -69,8 +73,7 @@ int Show(FileStore& files, const std::string& path) {
   SetSource source = ReadSource(files, path);
   bool clean = Report(source.errors, source.warnings);
   if (!source.boards.empty() || clean) {
-    std::cout << path << ": " << source.boards.size()
-              << (source.boards.size() == 1 ? " board\n" : " boards\n");
+    std::cout << path << ": " << BoardCount(source.boards.size()) << "\n";
     if (!source.boards.empty()) std::cout << " board  walls  verdict\n";
     for (const SourceBoard& b : source.boards)
       std::cout << Padded(std::to_string(b.board->Number), 6) << "  "
@@ -93,7 +96,7 @@ int Check(FileStore& files, const std::vector<std::string>& paths) {
                                   " cells lie in one-wide dead ends, where a snake cannot turn");
     }
     if (Report(source.errors, source.warnings))
-      std::cout << path << ": " << source.boards.size() << " boards, all playable\n";
+      std::cout << path << ": " << BoardCount(source.boards.size()) << ", all playable\n";
     else
       allClean = false;
   }
