@@ -4,12 +4,14 @@
 
 // The snake is drawn once, moving Up; the rows for Right, Down and Left are the same cells
 // turned clockwise by one, two and three quarter turns at load. Quarter turns move whole
-// pixels, so every direction is exact. The right-turn bend is the left-turn bend mirrored.
+// pixels, so every direction is an exact copy. The right-turn bend is the left-turn bend
+// mirrored, and the second tail frame the first one mirrored.
 //
-// The body is a band 8 pixels wide, columns 4 to 11 of a cell moving Up, with a shaded
-// pixel on either side. Every piece crosses a side it connects at exactly those 8 pixels,
-// straight across for the two outermost lines, so neighbouring pieces meet without a step
-// at any cell size; a side a piece does not connect stays white.
+// The body is a band 8 pixels wide, columns 4 to 11 of a cell moving Up, outlined in shade
+// green, with shaded spots down the spine every 8 pixels. Every piece crosses a side it joins
+// at exactly those 8 pixels and straight across for the two outermost lines (scaling a cell
+// to 14 pixels drops one of them), so neighbouring pieces meet without a step at any cell
+// size and in every turn; a side a piece does not join stays white.
 namespace wyrm {
 namespace {
 
@@ -17,7 +19,9 @@ using art::Cell;
 using art::CellText;
 
 // Key: . white  G green  g shade green  K black  W white of the eyes  R red tongue.
-constexpr CellText kHeadOpenEyes{{
+// The head's two frames: looking to its left with the tongue out, then looking to its right
+// with the tongue flicked half in.
+constexpr CellText kHeadLookingLeft{{
     "................",
     "......R..R......",
     ".......RR.......",
@@ -36,7 +40,7 @@ constexpr CellText kHeadOpenEyes{{
     "....gGGGGGGg....",
 }};
 
-constexpr CellText kHeadGlancing{{
+constexpr CellText kHeadLookingRight{{
     "................",
     "................",
     "......R..R......",
@@ -74,7 +78,7 @@ constexpr CellText kStraight{{
     "....gGGGGGGg....",
 }};
 
-// Entered from the left, leaving at the top.
+// The bend of a left turn into Up: entered from the left side, left by the top.
 constexpr CellText kLeftBend{{
     "....gGGGGGGg....",
     "....gGGGGGGg....",
@@ -94,7 +98,7 @@ constexpr CellText kLeftBend{{
     "................",
 }};
 
-// The front edge is at the top; the tip swings to one side.
+// The tail's front joins the segment ahead at the top; the tip curls to one side.
 constexpr CellText kTailSwingLeft{{
     "....gGGGGGGg....",
     "....gGGGGGGg....",
@@ -134,8 +138,8 @@ constexpr CellText kApple{{
     "................",
 }};
 
-static_assert(art::IsWellFormed(kHeadOpenEyes, 16, 16));
-static_assert(art::IsWellFormed(kHeadGlancing, 16, 16));
+static_assert(art::IsWellFormed(kHeadLookingLeft, 16, 16));
+static_assert(art::IsWellFormed(kHeadLookingRight, 16, 16));
 static_assert(art::IsWellFormed(kStraight, 16, 16));
 static_assert(art::IsWellFormed(kLeftBend, 16, 16));
 static_assert(art::IsWellFormed(kTailSwingLeft, 16, 16));
@@ -154,7 +158,8 @@ std::vector<Rgb> DirectionSheet(std::initializer_list<Cell> columns) {
 }  // namespace
 
 PixelArt SheetArt(SpriteSheet sheet) {
-  static const std::vector<Rgb> head = DirectionSheet({Cell(kHeadOpenEyes), Cell(kHeadGlancing)});
+  static const std::vector<Rgb> head =
+      DirectionSheet({Cell(kHeadLookingLeft), Cell(kHeadLookingRight)});
   static const std::vector<Rgb> body =
       DirectionSheet({Cell(kStraight), Cell(kLeftBend), Cell(kLeftBend).Mirrored()});
   static const std::vector<Rgb> tail =

@@ -41,12 +41,17 @@ QImage Enlarged(const QImage& image, int factor) {
                       Qt::FastTransformation);
 }
 
-// Draws like the game does: one 16 x 16 sheet cell stretched onto a target, no smoothing.
-void DrawSprite(QPainter& painter, SpriteSheet sheet, QPoint source, QRect target) {
-  static const QImage sheets[] = {
-      ImageOf(SheetArt(SpriteSheet::Head)), ImageOf(SheetArt(SpriteSheet::Body)),
-      ImageOf(SheetArt(SpriteSheet::Tail)), ImageOf(SheetArt(SpriteSheet::Apple))};
-  painter.drawImage(target, sheets[static_cast<int>(sheet)], QRect(source, QSize(16, 16)));
+// Draws like the game's window does: one 16 x 16 sheet cell stretched onto a target by
+// nearest neighbour, each target pixel taking the sheet pixel under its centre. At 14 pixels
+// a cell loses two of its 16 lines this way, so the shots show what the player sees.
+void DrawSprite(QImage& image, SpriteSheet sheet, QPoint source, QRect target) {
+  PixelArt art = SheetArt(sheet);
+  for (int y = 0; y < target.height(); ++y)
+    for (int x = 0; x < target.width(); ++x) {
+      Rgb p = art.At(source.x() + (2 * x + 1) * 16 / (2 * target.width()),
+                     source.y() + (2 * y + 1) * 16 / (2 * target.height()));
+      image.setPixel(target.left() + x, target.top() + y, qRgb(p.r, p.g, p.b));
+    }
 }
 
 enum Dir { U, R, D, L };
@@ -66,18 +71,17 @@ std::vector<QPoint> CellsOf(const Snake& s) {
   return cells;
 }
 
-void DrawSnake(QPainter& painter, const Snake& s, int cell) {
+void DrawSnake(QImage& image, const Snake& s, int cell) {
   std::vector<QPoint> cells = CellsOf(s);
   auto target = [&](QPoint c) { return QRect(c * cell, QSize(cell, cell)); };
-  DrawSprite(painter, SpriteSheet::Tail, {16 * s.frame, 16 * s.moves.front()},
-             target(cells.front()));
+  DrawSprite(image, SpriteSheet::Tail, {16 * s.frame, 16 * s.moves.front()}, target(cells.front()));
   for (std::size_t i = 1; i + 1 < cells.size(); ++i) {
     int o = s.moves[i - 1], n = s.moves[i];
     int turn = (n - o + 4) % 4;  // 0 straight, 1 right, 2 reversal, 3 left
     int column = turn == 0 ? 0 : turn == 3 ? 16 : 32;
-    DrawSprite(painter, SpriteSheet::Body, {column, 16 * (turn == 0 ? o : n)}, target(cells[i]));
+    DrawSprite(image, SpriteSheet::Body, {column, 16 * (turn == 0 ? o : n)}, target(cells[i]));
   }
-  DrawSprite(painter, SpriteSheet::Head, {16 * s.frame, 16 * s.moves.back()}, target(cells.back()));
+  DrawSprite(image, SpriteSheet::Head, {16 * s.frame, 16 * s.moves.back()}, target(cells.back()));
 }
 
 bool IsSnake(QRgb p) {
@@ -121,19 +125,19 @@ TEST(ArtShots, BentSnakesJoinWithoutGapsAtBothCellSizes) {
   for (int cell : {14, 24}) {
     QImage image(17 * cell, 14 * cell, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
+    QPainter walls(&image);
     for (int i = 0; i < 17; ++i) {
-      painter.fillRect(QRect(i * cell, 0, cell, cell), Qt::black);
-      painter.fillRect(QRect(i * cell, 13 * cell, cell, cell), Qt::black);
+      walls.fillRect(QRect(i * cell, 0, cell, cell), Qt::black);
+      walls.fillRect(QRect(i * cell, 13 * cell, cell, cell), Qt::black);
     }
     for (int i = 0; i < 14; ++i) {
-      painter.fillRect(QRect(0, i * cell, cell, cell), Qt::black);
-      painter.fillRect(QRect(16 * cell, i * cell, cell, cell), Qt::black);
+      walls.fillRect(QRect(0, i * cell, cell, cell), Qt::black);
+      walls.fillRect(QRect(16 * cell, i * cell, cell, cell), Qt::black);
     }
-    DrawSprite(painter, SpriteSheet::Apple, {0, 0}, QRect(12 * cell, 9 * cell, cell, cell));
-    DrawSprite(painter, SpriteSheet::Apple, {0, 0}, QRect(4 * cell, 4 * cell, cell, cell));
-    for (const auto& [what, snake] : snakes) DrawSnake(painter, snake, cell);
-    painter.end();
+    walls.end();
+    DrawSprite(image, SpriteSheet::Apple, {0, 0}, QRect(12 * cell, 9 * cell, cell, cell));
+    DrawSprite(image, SpriteSheet::Apple, {0, 0}, QRect(4 * cell, 4 * cell, cell, cell));
+    for (const auto& [what, snake] : snakes) DrawSnake(image, snake, cell);
     for (const auto& [what, snake] : snakes) ExpectNoGaps(image, snake, cell, what);
     std::string name = "snakes_" + std::to_string(cell) + ".png";
     EXPECT_TRUE(Save(image, name.c_str()));
@@ -147,17 +151,15 @@ TEST(ArtShots, TimerBarAndLifeIconsAtBothCellSizes) {
     int bar = 10 * cell;
     QImage image(bar + 4 * cell, 4 * cell, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    DrawSprite(painter, SpriteSheet::Head, {0, 48}, QRect(0, 0, cell, cell));
-    DrawSprite(painter, SpriteSheet::Body, {0, 48}, QRect(cell, 0, bar - 2 * cell, cell));
-    DrawSprite(painter, SpriteSheet::Tail, {0, 48}, QRect(bar - cell, 0, cell, cell));
+    DrawSprite(image, SpriteSheet::Head, {0, 48}, QRect(0, 0, cell, cell));
+    DrawSprite(image, SpriteSheet::Body, {0, 48}, QRect(cell, 0, bar - 2 * cell, cell));
+    DrawSprite(image, SpriteSheet::Tail, {0, 48}, QRect(bar - cell, 0, cell, cell));
     for (int n = 0; n < 3; ++n) {
       int x = bar + n * cell;
-      DrawSprite(painter, SpriteSheet::Head, {0, 0}, QRect(x, cell, cell, cell));
-      DrawSprite(painter, SpriteSheet::Body, {0, 0}, QRect(x, 2 * cell, cell, cell));
-      DrawSprite(painter, SpriteSheet::Tail, {0, 0}, QRect(x, 3 * cell, cell, cell));
+      DrawSprite(image, SpriteSheet::Head, {0, 0}, QRect(x, cell, cell, cell));
+      DrawSprite(image, SpriteSheet::Body, {0, 0}, QRect(x, 2 * cell, cell, cell));
+      DrawSprite(image, SpriteSheet::Tail, {0, 0}, QRect(x, 3 * cell, cell, cell));
     }
-    painter.end();
     // The bar's band is unbroken from the head to the tail.
     for (int x = cell / 2; x < bar - cell / 2; ++x)
       ASSERT_TRUE(IsSnake(image.pixel(x, cell / 2))) << cell << " px: bar gap at x " << x;
