@@ -68,10 +68,16 @@ std::string Describe(char c) {
   return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
 }
 
+// The start of a line for a message, with control and other bytes shown as '?' so that a
+// binary file read by mistake cannot upset the terminal.
 std::string Quoted(std::string_view line) {
   constexpr std::size_t kShown = 24;
-  if (line.size() <= kShown) return "\"" + std::string(line) + "\"";
-  return "\"" + std::string(line.substr(0, kShown)) + "...\"";
+  std::string shown;
+  for (char c : line.substr(0, kShown)) {
+    auto byte = static_cast<unsigned char>(c);
+    shown += byte >= 32 && byte < 127 ? c : '?';
+  }
+  return "\"" + shown + (line.size() > kShown ? "...\"" : "\"");
 }
 
 class Parser {
@@ -196,7 +202,7 @@ class Parser {
       if (!x || !y || !value || !TrimLeft(rest).empty()) {
         Error(lineNo, label, "expected \"cell X Y VALUE\"");
         ok = false;
-      } else if (!InGrid(static_cast<int>(*x), static_cast<int>(*y))) {
+      } else if (*x < 0 || *x >= kGridSize || *y < 0 || *y >= kGridSize) {
         Error(lineNo, label,
               "cell (" + std::to_string(*x) + ", " + std::to_string(*y) +
                   ") is outside the grid 0..30");

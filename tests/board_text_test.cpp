@@ -94,6 +94,9 @@ TEST(BoardText, ErrorsNameTheFileTheLineAndTheBoard) {
        "f.txt:1: board 4: cell (1, 6) is '?' but no \"cell X Y VALUE\" line gives its value"},
       {"value for a cell that is no '?'", "board 4\n" + OpenRows() + "cell 2 2 9\n",
        "f.txt:33: board 4: cell (2, 2) is not a '?' still waiting for its value"},
+      {"cell far outside the grid",
+       "board 4\n" + RowsWith(2, "#.?" + row.substr(3)) + "cell 4294967298 2 9\n",
+       "f.txt:33: board 4: cell (4294967298, 2) is outside the grid 0..30"},
       {"text before the first board", "wall\nboard 4\n" + OpenRows(),
        "f.txt:1: expected \"board N\", found \"wall\""},
   };
