@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/GameWindow.h"
 #include "game/Playfield.h"
 #include "ui/Layout.h"
@@ -115,6 +117,9 @@ void GameWindow::AddAppleScore() {
 
 void GameWindow::AddPenaltyApples() {
   for (int i = 0; i < kPenaltyApples; ++i) {
+    // A bar of no length (a window too small for cells) runs out on every tick; the count
+    // stops at its largest value rather than wrapping round to "no apples left".
+    if (ApplesLeft == std::numeric_limits<std::int16_t>::max()) return;
     ++ApplesLeft;
     Point icon = AppleIconCell(ApplesLeft);
     DrawCell(icon.x, icon.y, Apple);

@@ -31,6 +31,13 @@ void FillCell(Surface& dc, int x, int y, std::int16_t cellSize, Rgb color) {
   dc.FillRect(CellRect(x, y, cellSize), color);
 }
 
+// The tail is the last owned segment; should the two ever disagree, the segment freed is
+// still the one unlinked, never one the ring uses.
+void FreeSegment(std::deque<std::unique_ptr<SnakeSegment>>& segments, const SnakeSegment* s) {
+  if (!segments.empty() && segments.back().get() == s) return segments.pop_back();
+  std::erase_if(segments, [s](const auto& owned) { return owned.get() == s; });
+}
+
 }  // namespace
 
 void NewSnake(Surface& windowDC, std::int16_t cellSize,
@@ -40,6 +47,8 @@ void NewSnake(Surface& windowDC, std::int16_t cellSize,
   segment->Y = kEntranceY;
   segment->Dir = Up;
   head = segment.get();
+  // A new snake owns nothing of an old one.
+  segments.clear();
   segments.push_front(std::move(segment));
   windowDC.StretchSprite(SpriteSheet::Head, {0, 0}, CellRect(kEntranceX, kEntranceY, cellSize));
 }
@@ -139,7 +148,7 @@ void GameWindow::DropTail() {
     // Fresh from NewSnake: it stands on the entrance wall, which stays.
     FillCell(WindowDC, h->X, h->Y, CellSize, kBlack);
     Head = nullptr;
-    Segments.pop_back();
+    FreeSegment(Segments, h);
     return;
   }
   SnakeSegment* t = h->Ahead;
@@ -147,7 +156,7 @@ void GameWindow::DropTail() {
     if (CurrentBoard != nullptr) CurrentBoard->Grid[t->X][t->Y] = Empty;
     FillCell(WindowDC, t->X, t->Y, CellSize, kWhite);
     Head = nullptr;
-    Segments.pop_back();
+    FreeSegment(Segments, t);
     return;
   }
 
@@ -163,7 +172,7 @@ void GameWindow::DropTail() {
   bool entrance = t->X == kEntranceX && t->Y == kEntranceY;
   if (CurrentBoard != nullptr) CurrentBoard->Grid[t->X][t->Y] = entrance ? Wall : Empty;
   FillCell(WindowDC, t->X, t->Y, CellSize, entrance ? kBlack : kWhite);
-  Segments.pop_back();
+  FreeSegment(Segments, t);
 }
 
 void GameWindow::OpenExit() {
