@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/OwnedWindow.h"
 
@@ -11,12 +12,14 @@ class GameWindow;
 
 // The window in which the player paints a board with the left mouse button: the working
 // copy's 31 x 31 cells in black and white, with Save and Cancel under them. Opened by Add
-// Board and Modify Board on the owner's EditNumber and EditGrid; not modal.
+// Board and Modify Board (GameWindow::OpenEditor) on the owner's EditNumber and EditGrid; not
+// modal. The owner keeps it in EditorWin and lets it go once it has closed.
 class BoardEditorWindow : public OwnedWindowEvents {
  public:
   static constexpr int kSaveId = 500;
   static constexpr int kCancelId = 501;
 
+  // Creates and shows the platform window at once, sized by the owner's current CellSize.
   explicit BoardEditorWindow(GameWindow& owner);
   ~BoardEditorWindow() override;
 
@@ -36,7 +39,18 @@ class BoardEditorWindow : public OwnedWindowEvents {
   bool Dragging = false;
 
  private:
+  struct Cell {
+    int x;
+    int y;
+  };
+  // The interior cell (1..29 both ways) under a client point; the border, the area beside
+  // the grid and the button row give nothing.
+  std::optional<Cell> InteriorCellAt(Point at) const;
+  void SetCell(Cell cell, std::int16_t code);
+  void Close();
+
   std::unique_ptr<OwnedWindow> window_;
+  bool closed_ = false;
 };
 
 }  // namespace wyrm

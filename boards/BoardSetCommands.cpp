@@ -1,19 +1,149 @@
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "boards/BoardEditorWindow.h"
+#include "boards/FileNames.h"
+#include "boards/GetIntDialog.h"
 #include "game/GameWindow.h"
+#include "ui/MenuStates.h"
 
 namespace wyrm {
+namespace {
 
-void GameWindow::SwitchBoardSet() {}
+constexpr std::int16_t kHighestNumber = std::numeric_limits<std::int16_t>::max();
 
-void GameWindow::CreateBoardSet() {}
+// The number Add Board offers: one past the highest, counted in 16 bits so that a set numbered
+// up to 255 and beyond never wraps round to a taken number. Past the top of the range the
+// lowest free positive number is offered; nothing when every one is taken.
+std::optional<std::int16_t> OfferedNumber(const BoardSet& boards) {
+  if (boards.Count() == 0) return 1;
+  std::int16_t highest = boards.At(boards.Count() - 1)->Number;
+  if (highest < kHighestNumber) return static_cast<std::int16_t>(highest < 1 ? 1 : highest + 1);
+  for (std::int16_t n = 1; n < kHighestNumber; ++n)
+    if (boards.FindNumber(n) == nullptr) return n;
+  return std::nullopt;
+}
 
-void GameWindow::AddBoard() {}
+// Asked when the loaded set could not be written back before it is released.
+bool AgreesToLoseChanges(Dialogs& dialogs) {
+  return dialogs.MessageBox(
+             "The changes to this board set could not be saved and will be lost. Go on?",
+             "WyrmPath Message", MessageButtons::OkCancel) == kIdOk;
+}
 
-void GameWindow::DeleteBoard() {}
+}  // namespace
 
-void GameWindow::ModifyBoard() {}
+void GameWindow::SwitchBoardSet() {
+  if (SetLoaded) {
+    if (!SaveBoardSet(SetPath) && !AgreesToLoseChanges(platform_.dialogs)) return;
+    CurrentBoard = StartBoard = ShownBoard = nullptr;
+    Boards.DiscardAll();
+    ApplyMenuChange(*this, menu_change::kSwitchingSet);
+  }
+  OpenBoardSet();
+  RepaintWindow();
+}
 
-void GameWindow::NextBoard() {}
+void GameWindow::CreateBoardSet() {
+  // The open editor shares the working copy a new set's first board would need.
+  if (EditorWin) return EditorWin->Raise();
 
-void GameWindow::PrevBoard() {}
+  // Everything is settled before the loaded set is let go, so giving up leaves it as it was.
+  std::optional<std::string> typed = platform_.dialogs.InputText(
+      "Data Entry", "Enter name of new set:", NewSetName, static_cast<int>(kMaxNameLength));
+  if (!typed) return;
+  NewSetName = *typed;
+  if (auto problem = NameProblem(NewSetName)) {
+    ShowError("A board set cannot be named \"" + NewSetName + "\". " + *problem,
+              "WyrmPath Error Message");
+    return;
+  }
+  std::string path = PathInHome(HomeDir, NewSetName, ".Set");
+  if (platform_.files.Exists(path) &&
+      platform_.dialogs.MessageBox(
+          "The board set " + path + " exists already. Replace it with the new set?",
+          "WyrmPath Message", MessageButtons::OkCancel) != kIdOk)
+    return;
+  // The first board's number too: the new set is empty, so any number is free.
+  std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, 1);
+  if (!number) return;
+
+  if (SetLoaded) {
+    if (!SaveBoardSet(SetPath) && !AgreesToLoseChanges(platform_.dialogs)) return;
+    CurrentBoard = StartBoard = ShownBoard = nullptr;
+    Boards.DiscardAll();
+    SetLoaded = false;
+    ApplyMenuChange(*this, menu_change::kCreatingSetReleasedOld);
+  }
+  CreatingSet = true;
+  RepaintWindow();
+
+  SetPath = std::move(path);
+  ApplyMenuChange(*this, menu_change::kCreatingSetPathChosen);
+  SetLoaded = true;
+  EditNumber = *number;
+  InitBoardGrid(EditGrid);
+  OpenEditor();
+}
+
+void GameWindow::AddBoard() {
+  if (EditorWin) return EditorWin->Raise();
+  std::optional<std::int16_t> offer = OfferedNumber(Boards);
+  if (!offer) {
+    ShowError("Every board number is taken", "WyrmPath Error Message");
+    return;
+  }
+  std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, *offer);
+  if (!number) return;
+  if (Boards.FindNumber(*number) != nullptr) {
+    ShowError("That board number is already taken", "WyrmPath Error Message");
+    return;
+  }
+  EditNumber = *number;
+  InitBoardGrid(EditGrid);
+  OpenEditor();
+}
+
+void GameWindow::DeleteBoard() {
+  if (ShownBoard == nullptr) return;
+  if (ShownBoard->Number == 1) {
+    ShowError("Cannot the first board", "Wyrmpath Error Message");
+    return;
+  }
+  int index = Boards.IndexOf(ShownBoard);
+  bool wasStart = StartBoard == ShownBoard;
+  bool wasCurrent = CurrentBoard == ShownBoard;
+  Boards.Discard(ShownBoard);
+
+  // No reference may outlive its board: the start and current board fall back to the first.
+  Board* first = Boards.Count() > 0 ? Boards.At(0) : nullptr;
+  ShownBoard = index >= 0 && index < Boards.Count() ? Boards.At(index) : first;
+  if (wasStart) StartBoard = first;
+  if (wasCurrent) CurrentBoard = first;
+  RepaintWindow();
+}
+
+void GameWindow::ModifyBoard() {
+  if (EditorWin) return EditorWin->Raise();
+  if (ShownBoard == nullptr) return;
+  EditNumber = ShownBoard->Number;
+  EditGrid = ShownBoard->Grid;
+  OpenEditor();
+}
+
+void GameWindow::NextBoard() {
+  if (ShownBoard == nullptr) return;
+  int index = Boards.IndexOf(ShownBoard);
+  ShownBoard = Boards.At(index + 1 < Boards.Count() ? index + 1 : 0);
+  RepaintWindow();
+}
+
+void GameWindow::PrevBoard() {
+  if (ShownBoard == nullptr) return;
+  int index = Boards.IndexOf(ShownBoard);
+  ShownBoard = Boards.At(index > 0 ? index - 1 : Boards.Count() - 1);
+  RepaintWindow();
+}
 
 }  // namespace wyrm

@@ -1,8 +1,57 @@
+#include <string>
+#include <string_view>
+
 #include "game/GameWindow.h"
+#include "ui/MenuStates.h"
 
 namespace wyrm {
+namespace {
 
-void GameWindow::OpenBoardSet() {}
+constexpr std::string_view kSetPattern = "*.set";
 
+// The old dialog gave a typed name without an extension the pattern's ".set"; ours returns
+// the name as typed, so that is done here.
+std::string WithSetExtension(std::string path) {
+  auto slash = path.find_last_of('/');
+  std::string_view last = slash == std::string::npos ? std::string_view(path)
+                                                     : std::string_view(path).substr(slash + 1);
+  if (last.find('.') == std::string_view::npos) path += ".set";
+  return path;
+}
+
+}  // namespace
+
+void GameWindow::OpenBoardSet() {
+  const std::string previous = SetPath;
+  bool cancelled = false;
+  if (!QuietOpen) {
+    std::optional<std::string> chosen = platform_.dialogs.OpenFile(kSetPattern);
+    cancelled = !chosen.has_value();
+    SetPath = cancelled ? std::string(kSetPattern) : WithSetExtension(std::move(*chosen));
+  }
+
+  if (!cancelled) {
+    if (!LoadBoardSet(SetPath)) {
+      ShowError("Cannot find that board set", "Wyrmpath Error Message");
+      // The previous set may be gone as well (no default set at start-up, a new set never
+      // saved, or the pattern itself); the set then simply stays as it is.
+      LoadBoardSet(previous);
+      SetPath = previous;
+    }
+  } else if (SetLoaded) {
+    LoadBoardSet(previous);
+    SetPath = previous;
+  }
+
+  if (Boards.Count() > 0) {
+    SetLoaded = true;
+    CurrentBoard = StartBoard = ShownBoard = Boards.At(0);
+    ApplyMenuChange(*this, menu_change::kSetOpenedWithBoards);
+  } else {
+    SetLoaded = false;
+    CurrentBoard = StartBoard = ShownBoard = nullptr;
+    ApplyMenuChange(*this, menu_change::kSetOpenedEmpty);
+  }
+}
 
 }  // namespace wyrm

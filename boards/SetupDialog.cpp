@@ -1,7 +1,63 @@
+#include "boards/SetupDialog.h"
+
+#include <cstdio>
+
 #include "game/GameWindow.h"
+#include "resources/DialogTemplates.h"
 
 namespace wyrm {
+namespace {
 
-void GameWindow::SetUpGame() {}
+constexpr std::int16_t kMaxChosenBoard = 100;
+constexpr std::int16_t kMaxChosenLevel = 10;
+
+// Steps `value` by `step` within 1..`highest` and shows it; at a bound nothing happens.
+void StepShown(std::int16_t& value, int step, std::int16_t highest, int field, DialogHost& host) {
+  int next = value + step;
+  if (next < 1 || next > highest) return;
+  value = static_cast<std::int16_t>(next);
+  char text[8];
+  std::snprintf(text, sizeof text, "%3d", next);
+  host.SetItemText(field, text);
+}
+
+}  // namespace
+
+void GameWindow::SetUpGame() {
+  SetupDialog dialog(*this);
+  platform_.dialogs.RunDialog(kDialogSetUp, dialog);
+  // However it ended, the window shows the start board again.
+  CurrentBoard = StartBoard;
+  ShownBoard = StartBoard;
+  RepaintWindow();
+}
+
+void SetupDialog::OnButton(int id, DialogHost& host) {
+  switch (id) {
+    case dlg::SetupBoardUp:
+      return StepShown(ChosenBoard, +1, kMaxChosenBoard, dlg::SetupBoardField, host);
+    case dlg::SetupBoardDown:
+      return StepShown(ChosenBoard, -1, kMaxChosenBoard, dlg::SetupBoardField, host);
+    case dlg::SetupLevelUp:
+      return StepShown(ChosenLevel, +1, kMaxChosenLevel, dlg::SetupLevelField, host);
+    case dlg::SetupLevelDown:
+      return StepShown(ChosenLevel, -1, kMaxChosenLevel, dlg::SetupLevelField, host);
+    default:
+      return;
+  }
+}
+
+bool SetupDialog::CanClose(DialogHost& host) {
+  Owner.StartLevel = ChosenLevel;
+  if (Board* chosen = Owner.Boards.FindNumber(ChosenBoard)) {
+    Owner.StartBoard = chosen;
+  } else {
+    host.Beep();
+    host.MessageBox("Selected invalid Board number", "WyrmPath Error Message", MessageButtons::Ok);
+    // An empty set has no first board: the start board is then none.
+    Owner.StartBoard = Owner.Boards.Count() > 0 ? Owner.Boards.At(0) : nullptr;
+  }
+  return true;
+}
 
 }  // namespace wyrm

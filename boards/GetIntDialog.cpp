@@ -1,0 +1,50 @@
+#include "boards/GetIntDialog.h"
+
+#include <cstdio>
+
+#include "resources/DialogTemplates.h"
+
+namespace wyrm {
+namespace {
+
+constexpr std::int16_t kHighestStep = 100;
+
+}  // namespace
+
+void GetIntDialog::OnInit(DialogHost& host) {
+  Show(host);
+}
+
+void GetIntDialog::OnButton(int id, DialogHost& host) {
+  switch (id) {
+    // The buttons keep a number within 1..100 but leave an offer above 100 as it is, so a
+    // set numbered past 100 can still take its next board.
+    case dlg::GetIntUp:
+      if (Value < kHighestStep) ++Value, Show(host);
+      break;
+    case dlg::GetIntDown:
+      if (Value > 1) --Value, Show(host);
+      break;
+    case dlg::GetIntOk:
+      Accepted = true;
+      host.EndDialog(kIdOk);
+      break;
+    default:
+      break;
+  }
+}
+
+void GetIntDialog::Show(DialogHost& host) const {
+  char text[8];
+  std::snprintf(text, sizeof text, "%3d", static_cast<int>(Value));
+  host.SetItemText(dlg::GetIntField, text);
+}
+
+std::optional<std::int16_t> AskBoardNumber(Dialogs& dialogs, std::int16_t offer) {
+  GetIntDialog dialog(offer);
+  dialogs.RunDialog(kDialogGetInt, dialog);
+  if (!dialog.Accepted) return std::nullopt;
+  return dialog.Value;
+}
+
+}  // namespace wyrm

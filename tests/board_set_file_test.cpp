@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <tuple>
+#include <vector>
+
+#include "boards/BoardSetFile.h"
+#include "tests/support/FaultyFileOps.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+struct CellValue {
+  int x;
+  int y;
+  std::int16_t value;
+};
+
+void PutI16(Bytes& bytes, std::size_t at, std::int16_t value) {
+  auto v = static_cast<std::uint16_t>(value);
+  bytes[at] = static_cast<std::uint8_t>(v & 0xFF);
+  bytes[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+// One 1924-byte record as another program would write it: all cells 0 but those given.
+Bytes Record(std::int16_t number, const std::vector<CellValue>& cells = {}) {
+  Bytes record(1924, 0);
+  PutI16(record, 0, number);
+  for (const CellValue& c : cells) PutI16(record, 2 + 62 * c.x + 2 * c.y, c.value);
+  return record;
+}
+
+Bytes Join(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+std::vector<int> Numbers(const BoardSet& set) {
+  std::vector<int> numbers;
+  for (int i = 0; i < set.Count(); ++i) numbers.push_back(set.At(i)->Number);
+  return numbers;
+}
+
+// A game window that is not started: its set holds only what the test loads.
+struct SetFileTest : ::testing::Test {
+  SetFileTest() : h({}, false) {}
+  GameWindow& g() { return *h.game; }
+  GameHarness h;
+};
+
+TEST(BoardRecordLayout, IsNumberThenCellsColumnByColumnLittleEndian) {
+  BoardGrid grid{};
+  grid[0][1] = 0x0304;  // column 0, row 1: the second cell
+  grid[1][0] = 0x0102;  // column 1, row 0: the 32nd cell
+  grid[30][30] = -2;    // the last cell
+  std::array<std::uint8_t, 1924> record{};
+  EncodeBoard(Board(0x0506, grid), record);
+  Bytes expected(1924, 0);
+  expected[0] = 0x06, expected[1] = 0x05;
+  expected[4] = 0x04, expected[5] = 0x03;
+  expected[64] = 0x02, expected[65] = 0x01;
+  expected[1922] = 0xFE, expected[1923] = 0xFF;
+  EXPECT_EQ(Bytes(record.begin(), record.end()), expected);
+}
+
+TEST_F(SetFileTest, UnsortedAndDuplicateRecordsLoadInOrderKeepingTheFirstOfEachNumber) {
+  WriteBytes(h.File("in.set"),
+             Join({Record(3, {{5, 5, Wall}}), Record(-1), Record(1), Record(3, {{6, 6, Wall}})}));
+  ASSERT_TRUE(g().LoadBoardSet(h.File("in.set")));
+  EXPECT_EQ(Numbers(g().Boards), (std::vector<int>{-1, 1, 3}));  // signed: -1 first
+  EXPECT_EQ(g().Boards.At(2)->Grid[5][5], Wall);
+  EXPECT_EQ(g().Boards.At(2)->Grid[6][6], Empty);
+
+  ASSERT_TRUE(g().SaveBoardSet(h.File("out.set")));
+  EXPECT_EQ(ReadBytes(h.File("out.set")), Join({Record(-1), Record(1), Record(3, {{5, 5, Wall}})}));
+}
+
+TEST_F(SetFileTest, OddCellValuesAreKeptInMemoryAndWhenWrittenBack) {
+  Bytes file = Record(7, {{0, 0, 7}, {30, 30, -2}, {15, 0, 0x1234}, {29, 1, -32768}});
+  WriteBytes(h.File("odd.set"), file);
+  ASSERT_TRUE(g().LoadBoardSet(h.File("odd.set")));
+  const BoardGrid& grid = g().Boards.At(0)->Grid;
+  EXPECT_EQ(grid[0][0], 7);
+  EXPECT_EQ(grid[30][30], -2);
+  EXPECT_EQ(grid[15][0], 0x1234);
+  EXPECT_EQ(grid[29][1], -32768);
+  ASSERT_TRUE(g().SaveBoardSet(h.File("odd.set")));
+  EXPECT_EQ(ReadBytes(h.File("odd.set")), file);
+}
+
+TEST_F(SetFileTest, AnEmptyFileIsAnEmptySetAndAnEmptySetAnEmptyFile) {
+  WriteBytes(h.File("empty.set"), {});
+  ASSERT_TRUE(g().LoadBoardSet(h.File("empty.set")));
+  EXPECT_EQ(g().Boards.Count(), 0);
+  ASSERT_TRUE(g().SaveBoardSet(h.File("new.set")));
+  EXPECT_TRUE(fs::exists(h.File("new.set")));
+  EXPECT_EQ(fs::file_size(h.File("new.set")), 0u);
+}
+
+TEST_F(SetFileTest, AShortLastRecordIsIgnoredAndTheWholeOnesLoad) {
+  for (std::size_t tail : {std::size_t{1}, std::size_t{2}, std::size_t{1923}}) {
+    SCOPED_TRACE(tail);
+    Bytes partial = Record(9, {{1, 1, Wall}});
+    partial.resize(tail);
+    Bytes file = Join({Record(2, {{3, 4, Wall}}), Record(1), partial});
+    DecodedBoards decoded = DecodeBoardSet(file);
+    EXPECT_EQ(decoded.boards.size(), 2u);
+    EXPECT_EQ(decoded.ignoredTailBytes, tail);
+
+    g().Boards.DiscardAll();
+    WriteBytes(h.File("cut.set"), file);
+    ASSERT_TRUE(g().LoadBoardSet(h.File("cut.set")));
+    EXPECT_EQ(Numbers(g().Boards), (std::vector<int>{1, 2}));
+    EXPECT_EQ(g().Boards.At(1)->Grid[3][4], Wall);
+  }
+}
+
+TEST(BoardSetCodec, WritingAndReadingBackGivesTheSameBoards) {
+  BoardSet set;
+  for (std::int16_t n : {std::int16_t{-300}, std::int16_t{1}, std::int16_t{255}, std::int16_t{256},
+                         std::int16_t{32767}}) {
+    BoardGrid grid{};
+    for (int x = 0; x < kGridSize; ++x)
+      for (int y = 0; y < kGridSize; ++y)
+        grid[x][y] = static_cast<std::int16_t>((x * 131 + y * 17 + n) % 9 - 4);
+    set.AddBoardToSet(std::make_unique<Board>(n, grid));
+  }
+  Bytes bytes = EncodeBoardSet(set);
+  ASSERT_EQ(bytes.size(), 5u * 1924u);
+  DecodedBoards back = DecodeBoardSet(bytes);
+  ASSERT_EQ(back.boards.size(), 5u);
+  EXPECT_EQ(back.ignoredTailBytes, 0u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(back.boards[i]->Number, set.At(i)->Number);
+    EXPECT_EQ(back.boards[i]->Grid, set.At(i)->Grid);
+  }
+}
+
+// Files that cannot be read: the load reports it, adds nothing and does not stop.
+TEST(BoardSetLoad, AFileThatCannotBeReadLeavesTheSetAsItWas) {
+  enum class Trouble { Missing, Folder, ReadFails, TooLarge };
+  const std::tuple<const char*, Trouble> cases[] = {
+      {"a missing file", Trouble::Missing},
+      {"a folder", Trouble::Folder},
+      {"a read that fails", Trouble::ReadFails},
+      {"a file far too large", Trouble::TooLarge},
+  };
+  for (auto [name, trouble] : cases) {
+    SCOPED_TRACE(name);
+    FaultyFileOps ops;
+    GameHarness h({}, false, &ops);
+    std::string path = h.File("x.set");
+    if (trouble == Trouble::Folder) fs::create_directory(path);
+    if (trouble == Trouble::ReadFails) {
+      WriteBytes(path, Record(1));
+      ops.failReadAt = 1;
+    }
+    if (trouble == Trouble::TooLarge) {
+      WriteBytes(path, Record(1));
+      fs::resize_file(path, kMaxBoardSetFileSize + 1);  // sparse: costs no disk
+    }
+    h.game->Boards.AddBoardToSet(std::make_unique<Board>(5, OpenField()));
+    EXPECT_FALSE(h.game->LoadBoardSet(path));
+    EXPECT_EQ(Numbers(h.game->Boards), std::vector<int>{5});
+  }
+}
+
+}  // namespace
+}  // namespace wyrm::test
