@@ -29,6 +29,14 @@ TEST(StandardSet, EveryBoardIsPlayableWithoutDeadEnds) {
   }
 }
 
+// A snake starts moving up as soon as the countdown ends, one cell a tick at level 10; a
+// wall close above the entrance would crash it before the player can react.
+TEST(StandardSet, TheSnakeHasSevenFreeCellsAboveTheEntrance) {
+  for (const auto& board : ShippedSet().boards)
+    for (int y = 29; y >= 23; --y)
+      EXPECT_EQ(board->Grid[15][y], Empty) << "board " << board->Number << ", row " << y;
+}
+
 TEST(StandardSet, NoTwoBoardsAreTheSame) {
   DecodedBoards set = ShippedSet();
   for (std::size_t i = 0; i < set.boards.size(); ++i)

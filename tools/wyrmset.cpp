@@ -1,7 +1,6 @@
 // wyrmset: looks into WyrmPath board-set files and turns them into text and back, so boards
 // can be written in an editor, kept in version control and checked before they are played.
 
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <span>
