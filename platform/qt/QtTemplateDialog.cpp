@@ -65,12 +65,12 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
   setFixedSize(UnitsToX(dialog.width), UnitsToY(dialog.height));
   for (const ControlTemplate& control : dialog.controls) AddControl(control);
 
-  // As the desktop's dialogs do: the first control that takes the keyboard gets it.
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (child->focusPolicy() & Qt::TabFocus) {
-      child->setFocus();
-      break;
-    }
+  // The keyboard starts on the default button, or the first button: a read-only field that
+  // took it would only show its number selected.
+  QPushButton* first = defaultButton_;
+  for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+    if (!first) first = button;
+  if (first) first->setFocus();
 }
 
 int QtTemplateDialog::UnitsToX(int units) const {
@@ -129,13 +129,14 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control) {
       break;
     }
     case ControlKind::Icon: {
+      // Like the desktop's icon controls: the icon at its own size, the control made to fit
+      // it. Pixel art scaled down to an odd size would lose its lines.
       auto* label = new QLabel(this);
       qreal ratio = devicePixelRatioF();
-      int side = std::min(rect.width(), rect.height());
-      QPixmap icon = QPixmap::fromImage(IconImageAt(qRound(side * ratio)));
+      QPixmap icon = QPixmap::fromImage(IconImageAt(qRound(IconImage().width() * ratio)));
       icon.setDevicePixelRatio(ratio);
       label->setPixmap(icon);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      rect.setSize(IconImage().size());
       widget = label;
       break;
     }

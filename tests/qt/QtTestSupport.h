@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,17 +45,20 @@ inline bool WaitUntil(const std::function<bool()>& done, int limitMs = 5000) {
   return true;
 }
 
-// Runs `action` on the modal dialog once one is open (from inside its event loop).
-inline void WhenModal(std::function<void(QWidget&)> action) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+// Runs `action` on the modal dialog once one is open (from inside its event loop). Keep the
+// result while the dialog is expected: dropping it cancels an action that never ran, so it
+// cannot meet some later dialog.
+[[nodiscard]] inline std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget&)> action) {
+  auto poll = std::make_unique<QTimer>();
+  QTimer* timer = poll.get();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
+    timer->stop();
     action(*modal);
   });
-  poll->start(5);
+  timer->start(5);
+  return poll;
 }
 
 // The first button (or label) showing `text`, mnemonic marks aside.

@@ -64,7 +64,7 @@ TEST_F(DialogsTest, InformationDialogsEndWithTheCodeTheirOkButtonGives) {
     info.onButton = [](int id, DialogHost& host) {
       if (id == 101) host.EndDialog(kIdOk);
     };
-    WhenModal([&](QWidget& shown) {
+    auto modal = WhenModal([&](QWidget& shown) {
       EXPECT_EQ(shown.windowTitle().toStdString(), dialog->caption);
       FindByText(shown, QStringLiteral("Ok"))->click();
     });
@@ -79,7 +79,7 @@ TEST_F(DialogsTest, ButtonsReachTheControllerWhichSetsTextsAndEndsTheDialog) {
     if (id == 101) host.EndDialog(kIdOk);
   };
   QString shownText;
-  WhenModal([&](QWidget& shown) {
+  auto modal = WhenModal([&](QWidget& shown) {
     FindByText(shown, QStringLiteral("<"))->click();
     shownText = shown.findChild<QLineEdit*>()->text();
     FindByText(shown, QStringLiteral("Ok"))->click();
@@ -91,7 +91,7 @@ TEST_F(DialogsTest, ButtonsReachTheControllerWhichSetsTextsAndEndsTheDialog) {
 
 TEST_F(DialogsTest, ButtonOneAsksTheCloseCheckAndStaysOpenOnANo) {
   controller.canClose = false;
-  WhenModal([&](QWidget& shown) {
+  auto modal = WhenModal([&](QWidget& shown) {
     QAbstractButton* ok = FindByText(shown, QStringLiteral("Ok"));
     ok->click();
     EXPECT_TRUE(shown.isVisible());
@@ -106,21 +106,21 @@ TEST_F(DialogsTest, EnterPressesTheDefaultButtonOrAcceptsWhenThereIsNone) {
   controller.onButton = [](int id, DialogHost& host) {
     if (id == 101) host.EndDialog(kIdOk);
   };
-  WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Return); });
+  auto modal = WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Return); });
   EXPECT_EQ(dialogs.RunDialog(kDialogHowTo, controller), kIdOk);
   EXPECT_EQ(controller.log.back(), "button 101");
 
   // "Select Integer" has no default button: Enter accepts without pressing one.
   controller.log.clear();
-  WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Enter); });
+  modal = WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Enter); });
   EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, controller), kIdOk);
   EXPECT_EQ(controller.log, std::vector<std::string>{"init"});
 }
 
 TEST_F(DialogsTest, EscapeAndTheCloseBoxCancelWithoutAsking) {
-  WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Escape); });
+  auto modal = WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Escape); });
   EXPECT_EQ(dialogs.RunDialog(kDialogSetUp, controller), kIdCancel);
-  WhenModal([&](QWidget& shown) { shown.close(); });
+  modal = WhenModal([&](QWidget& shown) { shown.close(); });
   EXPECT_EQ(dialogs.RunDialog(kDialogAbout, controller), kIdCancel);
   EXPECT_EQ(controller.log, (std::vector<std::string>{"init", "init"}));
 }
@@ -133,7 +133,7 @@ TEST_F(DialogsTest, DialogEndedWhileSettingUpReturnsAtOnce) {
 TEST_F(DialogsTest, MessageBoxOfADialogIsOwnedByTheDialog) {
   QWidget* owner = nullptr;
   controller.onButton = [&](int, DialogHost& host) {
-    WhenModal([&](QWidget& box) {
+    auto modal = WhenModal([&](QWidget& box) {
       owner = box.parentWidget();
       FindByText(box, QStringLiteral("OK"))->click();
     });
@@ -142,7 +142,7 @@ TEST_F(DialogsTest, MessageBoxOfADialogIsOwnedByTheDialog) {
     host.EndDialog(kIdCancel);
   };
   QWidget* dialog = nullptr;
-  WhenModal([&](QWidget& shown) {
+  auto modal = WhenModal([&](QWidget& shown) {
     dialog = &shown;
     FindByText(shown, QStringLiteral(">"))->click();
   });
@@ -154,7 +154,7 @@ TEST_F(DialogsTest, MessageBoxOfADialogIsOwnedByTheDialog) {
 TEST_F(DialogsTest, OkCancelMessageBoxReportsTheAnswer) {
   for (auto [button, want] : {std::pair{"OK", kIdOk}, {"Cancel", kIdCancel}}) {
     QString caption;
-    WhenModal([&](QWidget& box) {
+    auto modal = WhenModal([&](QWidget& box) {
       caption = box.windowTitle();
       FindByText(box, QString::fromLatin1(button))->click();
     });
@@ -198,7 +198,7 @@ TEST_F(DialogsTest, TemplateDialogSitsRelativeToTheOwnersClientArea) {
 
 TEST_F(DialogsTest, InputTextLimitsTheLengthAndReturnsTheTextOnlyOnOk) {
   int maxLength = 0;
-  WhenModal([&](QWidget& shown) {
+  auto modal = WhenModal([&](QWidget& shown) {
     auto* edit = shown.findChild<QLineEdit*>();
     maxLength = edit->maxLength();
     EXPECT_EQ(edit->text(), QStringLiteral("Vok"));
@@ -212,7 +212,7 @@ TEST_F(DialogsTest, InputTextLimitsTheLengthAndReturnsTheTextOnlyOnOk) {
   EXPECT_EQ(maxLength, 8);
 
   // The limit counts the bytes the name takes in its record.
-  WhenModal([&](QWidget& shown) {
+  modal = WhenModal([&](QWidget& shown) {
     auto* edit = shown.findChild<QLineEdit*>();
     edit->clear();
     edit->insert(QString::fromUtf8("\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84"));  // 10 bytes
@@ -251,7 +251,7 @@ class OpenFileTest : public DialogsTest {
 
 TEST_F(OpenFileTest, PatternListsMatchingFilesWhateverTheirLetterCase) {
   std::vector<std::string> listed;
-  WhenModal([&](QWidget& shown) {
+  auto modal = WhenModal([&](QWidget& shown) {
     auto& dialog = static_cast<QFileDialog&>(shown);
     listed = Listed(dialog);
     if (listed.size() != 3) return static_cast<QDialog&>(dialog).reject();
@@ -265,13 +265,13 @@ TEST_F(OpenFileTest, PatternListsMatchingFilesWhateverTheirLetterCase) {
 }
 
 TEST_F(OpenFileTest, NameOfAFileNotYetThereIsAnAnswerAndCancelIsNone) {
-  WhenModal([&](QWidget& shown) {
+  auto modal = WhenModal([&](QWidget& shown) {
     auto& dialog = static_cast<QFileDialog&>(shown);
     dialog.selectFile(QStringLiteral("Brand New.set"));
     static_cast<QDialog&>(dialog).accept();
   });
   EXPECT_EQ(dialogs.OpenFile("*.set"), QDir(folder.path()).filePath("Brand New.set").toStdString());
-  WhenModal([&](QWidget& shown) { static_cast<QFileDialog&>(shown).reject(); });
+  modal = WhenModal([&](QWidget& shown) { static_cast<QFileDialog&>(shown).reject(); });
   EXPECT_EQ(dialogs.OpenFile("*.sav"), std::nullopt);
 }
 

@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, TicksKeepArrivingWhileAModalMessageBoxIsOpen) {
   events.onTimer = [&](int) {
     if (QApplication::activeModalWidget()) ++ticksWhileOpen;
   };
-  WhenModal([&](QWidget& box) {
+  auto modal = WhenModal([&](QWidget& box) {
     WaitUntil([&] { return ticksWhileOpen >= 3; });
     FindByText(box, QStringLiteral("OK"))->click();
   });

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <cstdlib>
+
+#include "game/GameWindow.h"
+#include "platform/SystemClock.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtOwnedWindow.h"
+#include "platform/qt/QtTemplateDialog.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
+#include "tests/qt/QtTestSupport.h"
+#include "tests/support/GameHarness.h"
+
+// Pictures of the real game on the Qt back end for a person to look at: the main window as it
+// starts, in a game, the dialogs and the owned windows. Written to $WYRM_SHOTS (default
+// ./screenshots). The checks only make sure each picture shows something.
+namespace wyrm::test {
+namespace {
+
+QString ShotsFolder() {
+  const char* env = std::getenv("WYRM_SHOTS");
+  QString folder = env && *env ? QString::fromLocal8Bit(env) : QStringLiteral("screenshots");
+  QDir().mkpath(folder);
+  return folder;
+}
+
+void Save(QWidget& widget, const char* name) {
+  QImage image = widget.grab().toImage();
+  ASSERT_FALSE(image.isNull()) << name;
+  EXPECT_TRUE(image.save(ShotsFolder() + "/" + name)) << name;
+}
+
+// A board with a few walls inside, so the picture shows more than a frame.
+BoardGrid WalledField() {
+  BoardGrid grid = OpenField();
+  for (int x = 6; x <= 24; ++x) grid[x][10] = Wall;
+  for (int y = 16; y <= 26; ++y) grid[8][y] = grid[22][y] = Wall;
+  return grid;
+}
+
+class ScreenshotTest : public ::testing::Test, public WithApp {
+ protected:
+  ScreenshotTest()
+      : files(home.path()), dialogs(window), game(Platform{window, dialogs, files, clock}) {
+    WriteSetFile(home.File("standard.set"), {Board(1, WalledField()), Board(2, OpenField())});
+    window.Attach(game);
+    game.OnSetUp();
+    window.show();
+    WaitUntil([&] { return window.isVisible(); });
+    QApplication::processEvents();
+  }
+  ~ScreenshotTest() override {
+    // Whatever the shutdown still asks is declined.
+    auto modal = WhenModal([](QWidget& box) { static_cast<QDialog&>(box).reject(); });
+    window.close();
+  }
+
+  // Runs a command that opens a modal dialog, saves the dialog's picture and leaves it with
+  // the button showing `close`.
+  void ShootDialog(int command, const char* name, const char* close = "Ok") {
+    bool shot = false;
+    auto modal = WhenModal([&](QWidget& dialog) {
+      Save(dialog, name);
+      shot = true;
+      if (QAbstractButton* button = FindByText(dialog, QString::fromLatin1(close)))
+        button->click();
+      else
+        static_cast<QDialog&>(dialog).reject();
+    });
+    game.OnCommand(command);
+    EXPECT_TRUE(shot) << name;
+  }
+
+  TempDir home;
+  TestFileStore files;
+  SystemClock clock;
+  QtMainWindow window;
+  QtDialogs dialogs;
+  GameWindow game;
+};
+
+TEST_F(ScreenshotTest, MainWindowAtStartAndInAGame) {
+  Save(window, "main_start.png");
+  EXPECT_EQ(window.size(), QSize(640, 480));
+
+  game.OnCommand(cmd::NewGame);
+  // Let the real timer run the countdown and a few moves.
+  QElapsedTimer running;
+  running.start();
+  WaitUntil([&] { return running.elapsed() > 2500; }, 4000);
+  Save(window, "main_in_game.png");
+  // Stopping offers to save the game: no.
+  auto modal = WhenModal([](QWidget& box) { FindByText(box, QStringLiteral("Cancel"))->click(); });
+  game.OnCommand(cmd::StopGame);
+}
+
+TEST_F(ScreenshotTest, InformationDialogs) {
+  ShootDialog(cmd::About, "about.png");
+  ShootDialog(cmd::HowToPlay, "how_to_play.png");
+}
+
+TEST_F(ScreenshotTest, SetUpAndNumberDialogs) {
+  ShootDialog(cmd::SetUpGame, "setup.png");
+  // The number dialog as Add Board shows it, run straight from its template.
+  class Idle : public DialogController {
+    void OnInit(DialogHost&) override {}
+    void OnButton(int, DialogHost& host) override { host.EndDialog(kIdOk); }
+    bool CanClose(DialogHost&) override { return true; }
+  } idle;
+  auto modal = WhenModal([&](QWidget& dialog) {
+    Save(dialog, "get_int.png");
+    FindByText(dialog, QStringLiteral("Ok"))->click();
+  });
+  dialogs.RunDialog(kDialogGetInt, idle);
+}
+
+TEST_F(ScreenshotTest, OwnedWindows) {
+  game.OnCommand(cmd::TopScores);
+  QApplication::processEvents();
+  auto scores = window.findChildren<OwnedWindowWidget*>(QStringLiteral("ScoreWindow"));
+  if (!scores.isEmpty()) Save(*scores.first(), "top_scores.png");
+
+  game.OnCommand(cmd::ModifyBoard);
+  QApplication::processEvents();
+  for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
+    if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board"))
+      Save(*owned, "board_editor.png");
+}
+
+}  // namespace
+}  // namespace wyrm::test
