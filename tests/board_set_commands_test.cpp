@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "resources/CommandIds.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGetIntField = 104;
+constexpr int kGetIntOk = 101;
+constexpr int kGetIntDown = 102;
+constexpr int kGetIntUp = 103;
+
+std::vector<Board> Numbered(std::vector<std::int16_t> numbers) {
+  std::vector<Board> boards;
+  for (std::int16_t n : numbers) boards.emplace_back(n, OpenField());
+  return boards;
+}
+
+std::vector<std::int16_t> Range(std::int16_t from, std::int16_t to) {
+  std::vector<std::int16_t> numbers;
+  for (std::int16_t n = from; n <= to; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+std::vector<int> Numbers(const BoardSet& set) {
+  std::vector<int> numbers;
+  for (int i = 0; i < set.Count(); ++i) numbers.push_back(set.At(i)->Number);
+  return numbers;
+}
+
+enum class End { Ok, Escape, Enter };
+
+// Drives the number dialog: notes what its field shows at first, presses `presses`, notes
+// the field again and ends it.
+FakeDialogs::DialogScript NumberDialog(std::vector<int> presses, End end,
+                                       std::string* first = nullptr, std::string* last = nullptr) {
+  return [=](FakeDialogHost& d) {
+    EXPECT_EQ(d.dialog.name, "Dialog_GetInt");
+    if (first) *first = d.itemText[kGetIntField];
+    for (int id : presses) d.Press(id);
+    if (last) *last = d.itemText[kGetIntField];
+    if (end == End::Ok) d.Press(kGetIntOk);
+    if (end == End::Escape) d.PressEscape();
+    if (end == End::Enter) d.PressEnter();
+  };
+}
+
+Board* Find(GameWindow& g, int number) {
+  return g.Boards.FindNumber(static_cast<std::int16_t>(number));
+}
+
+// --- Add Board
+
+TEST(AddBoard, OffersOnePastTheHighestNumberWithoutEverWrapping) {
+  struct Case {
+    const char* name;
+    std::vector<std::int16_t> boards;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"an empty set", {}, "  1"},
+      {"boards 1 to 3", {1, 2, 3}, "  4"},
+      {"highest 100, shown unchanged", {100}, "101"},
+      {"highest 255", {255}, "256"},
+      {"300 boards", Range(1, 300), "301"},
+      {"only negative numbers", {-3}, "  1"},
+      {"the highest number there is", {5, 32767}, "  1"},
+      {"the highest number and board 1", {1, 32767}, "  2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness h(Numbered(c.boards));
+    h.dialogs.messages.clear();
+    std::string shown;
+    h.dialogs.dialogScripts = {NumberDialog({}, End::Escape, &shown)};
+    h.game->OnCommand(cmd::AddBoard);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    EXPECT_EQ(h.game->Boards.Count(), static_cast<int>(c.boards.size()));
+  }
+}
+
+TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
+  struct Case {
+    const char* name;
+    std::vector<std::int16_t> boards;
+    std::vector<int> presses;
+    const char* shown;
+    int number;
+  };
+  const Case cases[] = {
+      {"up stops at 100", {98}, {kGetIntUp, kGetIntUp, kGetIntUp}, "100", 100},
+      {"down stops at 1", {}, {kGetIntDown, kGetIntDown}, "  1", 1},
+      {"up leaves 101 alone", {100}, {kGetIntUp}, "101", 101},
+      {"down from 101 steps into range", {100}, {kGetIntDown, kGetIntDown}, " 99", 99},
+      {"down into a gap", {1, 3}, {kGetIntDown, kGetIntDown}, "  2", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness h(Numbered(c.boards));
+    h.game->EditGrid[9][9] = Wall;  // left over from an earlier edit
+    std::string shown;
+    h.dialogs.dialogScripts = {NumberDialog(c.presses, End::Ok, nullptr, &shown)};
+    h.game->OnCommand(cmd::AddBoard);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
+    EXPECT_EQ(h.game->EditNumber, c.number);
+    EXPECT_EQ(h.game->EditGrid, OpenField());
+    EXPECT_EQ(Find(*h.game, c.number), nullptr);  // only Save puts it into the set
+  }
+}
+
+TEST(AddBoard, ClosingTheNumberDialogWithoutOkAbandonsIt) {
+  // Board 1 is free and 2 is taken: neither end code may be read as a number.
+  for (End end : {End::Escape, End::Enter}) {
+    GameHarness h(Numbered({2, 3}));
+    h.game->EditNumber = 77;
+    h.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, end)};
+    h.game->OnCommand(cmd::AddBoard);
+    EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    EXPECT_EQ(h.game->EditNumber, 77);
+  }
+}
+
+TEST(AddBoard, ATakenNumberIsRefusedWithItsMessageAndNoEditor) {
+  GameHarness h;
+  h.dialogs.dialogScripts = {NumberDialog({kGetIntDown}, End::Ok)};  // 4 down to 3
+  h.game->OnCommand(cmd::AddBoard);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].text, "That board number is already taken");
+  EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
+  EXPECT_EQ(h.dialogs.log.back(), "message:That board number is already taken");
+  EXPECT_EQ(h.dialogs.log[h.dialogs.log.size() - 2], "beep");
+  EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
+  EXPECT_EQ(Numbers(h.game->Boards), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
+  GameHarness h;
+  h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
+  h.game->OnCommand(cmd::AddBoard);
+  ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
+  FakeOwnedWindow& editor = *h.host.OwnedWindows("Board")[0];
+  h.game->EditGrid[5][5] = Wall;  // the open editor's drawing
+
+  h.game->OnCommand(cmd::AddBoard);
+  h.game->OnCommand(cmd::ModifyBoard);
+  EXPECT_EQ(h.dialogs.dialogsRun.size(), 1u);
+  EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
+  EXPECT_EQ(editor.raises, 2);
+  EXPECT_EQ(h.game->EditNumber, 4);
+  EXPECT_EQ(h.game->EditGrid[5][5], Wall);
+}
+
+// --- Delete, Modify, Next and Prev
+
+TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
+  struct Case {
+    const char* name;
+    std::vector<std::int16_t> boards;
+    int shown;
+    int shownAfter;  // 0: none
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a middle board", {1, 2, 3}, 2, 3, false},
+      {"the last board", {1, 2, 3}, 3, 1, false},
+      {"board 1", {1, 2, 3}, 1, 1, true},
+      {"board 1 alone", {1}, 1, 1, true},
+      {"the lowest of a set without 1", {2, 5}, 2, 5, false},
+      {"the only board of a set without 1", {2}, 2, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness h(Numbered(c.boards));
+    GameWindow& g = *h.game;
+    // The start and current board are the one deleted: they must not be left on it.
+    g.ShownBoard = g.StartBoard = g.CurrentBoard = Find(g, c.shown);
+    int repaints = h.host.repaints;
+
+    g.OnCommand(cmd::DeleteBoard);
+
+    Board* after = c.shownAfter ? Find(g, c.shownAfter) : nullptr;
+    EXPECT_EQ(g.ShownBoard, after);
+    if (c.refused) {
+      ASSERT_EQ(h.dialogs.messages.size(), 1u);
+      EXPECT_EQ(h.dialogs.messages[0].text, "Cannot the first board");
+      EXPECT_EQ(h.dialogs.messages[0].caption, "Wyrmpath Error Message");
+      EXPECT_EQ(h.dialogs.log.front(), "beep");
+      EXPECT_EQ(g.Boards.Count(), static_cast<int>(c.boards.size()));
+      EXPECT_EQ(h.host.repaints, repaints);
+    } else {
+      EXPECT_TRUE(h.dialogs.messages.empty());
+      EXPECT_EQ(Find(g, c.shown), nullptr);
+      Board* first = g.Boards.Count() > 0 ? g.Boards.At(0) : nullptr;
+      EXPECT_EQ(g.StartBoard, first);
+      EXPECT_EQ(g.CurrentBoard, first);
+      EXPECT_GT(h.host.repaints, repaints);
+    }
+  }
+}
+
+TEST(DeleteBoard, LeavesAStartBoardThatIsNotShownWhereItWas) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  g.StartBoard = g.CurrentBoard = Find(g, 3);
+  g.ShownBoard = Find(g, 2);
+  g.OnCommand(cmd::DeleteBoard);
+  EXPECT_EQ(g.StartBoard, Find(g, 3));
+  EXPECT_EQ(g.CurrentBoard, Find(g, 3));
+  EXPECT_EQ(g.ShownBoard, Find(g, 3));
+}
+
+TEST(BoardCommands, WithNoBoardShownDoNothing) {
+  GameHarness h(std::vector<Board>{});  // no set
+  int repaints = h.host.repaints;
+  std::size_t messages = h.dialogs.messages.size();
+  for (int id : {cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard})
+    h.game->OnCommand(id);
+  EXPECT_EQ(h.host.repaints, repaints);
+  EXPECT_EQ(h.dialogs.messages.size(), messages);
+  EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
+}
+
+TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  g.ShownBoard = Find(g, 2);
+  g.ShownBoard->Grid[7][7] = Wall;
+  g.OnCommand(cmd::ModifyBoard);
+  EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
+  EXPECT_EQ(g.EditNumber, 2);
+  EXPECT_EQ(g.EditGrid, g.ShownBoard->Grid);
+  g.EditGrid[8][8] = Wall;
+  EXPECT_EQ(g.ShownBoard->Grid[8][8], Empty);
+}
+
+TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
+  struct Case {
+    std::vector<std::int16_t> boards;
+    int shown;
+    int command;
+    int shownAfter;
+  };
+  const Case cases[] = {
+      {{1, 2, 3}, 2, cmd::NextBoard, 3}, {{1, 2, 3}, 3, cmd::NextBoard, 1},
+      {{1, 2, 3}, 2, cmd::PrevBoard, 1}, {{1, 2, 3}, 1, cmd::PrevBoard, 3},
+      {{4}, 4, cmd::NextBoard, 4},       {{4}, 4, cmd::PrevBoard, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "from " << c.shown << " by " << c.command);
+    GameHarness h(Numbered(c.boards));
+    GameWindow& g = *h.game;
+    Board* start = g.StartBoard;
+    g.ShownBoard = Find(g, c.shown);
+    int repaints = h.host.repaints;
+    g.OnCommand(c.command);
+    EXPECT_EQ(g.ShownBoard, Find(g, c.shownAfter));
+    EXPECT_EQ(g.StartBoard, start);
+    EXPECT_EQ(g.CurrentBoard, start);
+    EXPECT_EQ(h.host.repaints, repaints + 1);
+  }
+}
+
+// --- Create New Board Set
+
+TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  Find(g, 2)->Grid[3][3] = Wall;
+  h.dialogs.inputAnswers = {"mine"};
+  h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
+
+  g.OnCommand(cmd::CreateBoardSet);
+
+  ASSERT_EQ(h.dialogs.inputs.size(), 1u);
+  EXPECT_EQ(h.dialogs.inputs[0].title, "Data Entry");
+  EXPECT_EQ(h.dialogs.inputs[0].prompt, "Enter name of new set:");
+  EXPECT_EQ(h.dialogs.inputs[0].initial, " ");
+  EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
+  EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 3 * 62 + 3 * 2), Wall);
+  EXPECT_EQ(g.SetPath, h.File("mine.Set"));
+  EXPECT_FALSE(fs::exists(h.File("mine.Set")));  // written by the first Save
+  EXPECT_EQ(g.Boards.Count(), 0);
+  EXPECT_EQ(g.ShownBoard, nullptr);
+  EXPECT_EQ(g.StartBoard, nullptr);
+  EXPECT_TRUE(g.SetLoaded);
+  EXPECT_TRUE(g.CreatingSet);
+  for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
+                 cmd::PrevBoard})
+    EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
+  EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
+  EXPECT_EQ(g.EditNumber, 1);
+
+  // The next creation offers the name typed last.
+  h.dialogs.fileAnswers = {h.File("standard.set")};
+  h.host.OwnedWindows("Board")[0]->Press(501);
+  h.dialogs.inputAnswers = {std::nullopt};
+  g.OnCommand(cmd::CreateBoardSet);
+  ASSERT_EQ(h.dialogs.inputs.size(), 2u);
+  EXPECT_EQ(h.dialogs.inputs[1].initial, "mine");
+}
+
+TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> typed;
+    int replaceAnswer;  // 0: no question expected
+    bool numberDialog;
+    const char* message;  // the refusal's caption, or nothing
+  };
+  const Case cases[] = {
+      {"the name dialog cancelled", std::nullopt, 0, false, nullptr},
+      {"an empty name", "", 0, false, "WyrmPath Error Message"},
+      {"the untouched blank", " ", 0, false, "WyrmPath Error Message"},
+      {"a dot", "a.b", 0, false, "WyrmPath Error Message"},
+      {"a slash", "../x", 0, false, "WyrmPath Error Message"},
+      {"a space", "a b", 0, false, "WyrmPath Error Message"},
+      {"an existing file kept", "old", kIdCancel, false, nullptr},
+      {"the number dialog closed", "fresh", 0, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness h;
+    GameWindow& g = *h.game;
+    WriteSetFile(h.File("old.Set"), Numbered({9}));
+    const auto oldFile = ReadBytes(h.File("old.Set"));
+    g.ShownBoard = Find(g, 2);
+    h.dialogs.inputAnswers = {c.typed};
+    if (c.replaceAnswer) h.dialogs.okCancelAnswers = {c.replaceAnswer};
+    if (c.numberDialog) h.dialogs.dialogScripts = {NumberDialog({}, End::Escape)};
+
+    g.OnCommand(cmd::CreateBoardSet);
+
+    EXPECT_EQ(Numbers(g.Boards), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(g.SetPath, h.File("standard.set"));
+    EXPECT_EQ(g.ShownBoard, Find(g, 2));
+    EXPECT_EQ(g.StartBoard, Find(g, 1));
+    EXPECT_TRUE(g.SetLoaded);
+    EXPECT_FALSE(g.CreatingSet);
+    EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+    EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
+    EXPECT_EQ(ReadBytes(h.File("old.Set")), oldFile);
+    EXPECT_EQ(h.dialogs.dialogsRun.size(), c.numberDialog ? 1u : 0u);
+    if (c.replaceAnswer) {
+      ASSERT_EQ(h.dialogs.messages.size(), 1u);
+      EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::OkCancel);
+      EXPECT_NE(h.dialogs.messages[0].text.find(h.File("old.Set")), std::string::npos);
+    } else if (c.message) {
+      ASSERT_EQ(h.dialogs.messages.size(), 1u);
+      EXPECT_EQ(h.dialogs.messages[0].caption, c.message);
+      EXPECT_NE(h.dialogs.messages[0].text.find('"' + *c.typed + '"'), std::string::npos);
+      EXPECT_EQ(h.dialogs.log.at(h.dialogs.log.size() - 2), "beep");
+    } else {
+      EXPECT_TRUE(h.dialogs.messages.empty());
+    }
+  }
+}
+
+TEST(CreateBoardSet, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
+  GameHarness h;
+  WriteSetFile(h.File("old.Set"), Numbered({9}));
+  const auto oldFile = ReadBytes(h.File("old.Set"));
+  h.dialogs.inputAnswers = {"old"};
+  h.dialogs.okCancelAnswers = {kIdOk};
+  h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
+  h.game->OnCommand(cmd::CreateBoardSet);
+  EXPECT_EQ(h.game->SetPath, h.File("old.Set"));
+  EXPECT_TRUE(h.game->CreatingSet);
+  EXPECT_EQ(h.dialogs.messages.at(0).caption, "WyrmPath Message");
+  // Nothing is written until the first board is saved.
+  EXPECT_EQ(ReadBytes(h.File("old.Set")), oldFile);
+}
+
+TEST(CreateBoardSet, WhileAnEditorIsOpenBringsItForwardAndAsksNothing) {
+  GameHarness h;
+  h.game->OnCommand(cmd::ModifyBoard);
+  h.game->OnCommand(cmd::CreateBoardSet);
+  EXPECT_TRUE(h.dialogs.inputs.empty());
+  ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
+  EXPECT_EQ(h.host.OwnedWindows("Board")[0]->raises, 1);
+  EXPECT_FALSE(h.game->CreatingSet);
+  EXPECT_EQ(h.game->Boards.Count(), 3);
+}
+
+}  // namespace
+}  // namespace wyrm::test

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "boards/SetName.h"
+#include "resources/CommandIds.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSetCommands[] = {cmd::SetUpGame,   cmd::AddBoard,  cmd::DeleteBoard,
+                                cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard};
+
+std::vector<int> Numbers(const BoardSet& set) {
+  std::vector<int> numbers;
+  for (int i = 0; i < set.Count(); ++i) numbers.push_back(set.At(i)->Number);
+  return numbers;
+}
+
+std::vector<Board> Numbered(std::initializer_list<std::int16_t> numbers) {
+  std::vector<Board> boards;
+  for (std::int16_t n : numbers) boards.emplace_back(n, OpenField());
+  return boards;
+}
+
+// A started game (standard.set: 1, 2, 3) with more set files beside it.
+struct OpenSetTest : ::testing::Test {
+  OpenSetTest() {
+    WriteSetFile(h.File("other.set"), Numbered({8, 7}));
+    WriteSetFile(h.File("Caps.SET"), Numbered({5}));
+    fs::create_directory(h.File("folder.set"));
+  }
+  // A file name in the game's folder; the dialog's pattern stays as it is.
+  std::string P(const std::string& name) const { return name == "*.set" ? name : h.File(name); }
+  // Whatever the outcome, the references, SetLoaded and the menu agree with the set.
+  void ExpectConsistent() {
+    GameWindow& g = *h.game;
+    Board* first = g.Boards.Count() > 0 ? g.Boards.At(0) : nullptr;
+    EXPECT_EQ(g.SetLoaded, first != nullptr);
+    EXPECT_EQ(g.CurrentBoard, first);
+    EXPECT_EQ(g.StartBoard, first);
+    EXPECT_EQ(g.ShownBoard, first);
+    if (first)
+      for (int id : kSetCommands) EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
+    else
+      EXPECT_FALSE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+  }
+  GameHarness h;
+};
+
+TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
+  struct Case {
+    const char* name;
+    bool quiet;
+    bool loadedBefore;
+    const char* pathBefore;
+    std::optional<const char*> chosen;  // the dialog's answer; nothing: cancelled
+    const char* pathAfter;
+    std::vector<int> boards;
+    bool reported;  // "Cannot find that board set"
+  };
+  const Case cases[] = {
+      {"quiet, the file opens", true, false, "other.set", {}, "other.set", {7, 8}, false},
+      {"Ok, the file opens", false, true, "standard.set", "other.set", "other.set", {7, 8}, false},
+      {"Ok keeps the name's letter case",
+       false,
+       true,
+       "standard.set",
+       "Caps.SET",
+       "Caps.SET",
+       {5},
+       false},
+      {"Ok on a name typed without extension",
+       false,
+       true,
+       "standard.set",
+       "other",
+       "other.set",
+       {7, 8},
+       false},
+      {"Ok, a missing file",
+       false,
+       true,
+       "standard.set",
+       "missing.set",
+       "standard.set",
+       {1, 2, 3},
+       true},
+      {"Ok, a folder", false, true, "standard.set", "folder.set", "standard.set", {1, 2, 3}, true},
+      {"Ok, missing, the previous path missing too",
+       false,
+       false,
+       "*.set",
+       "missing.set",
+       "*.set",
+       {},
+       true},
+      {"quiet, a missing file", true, true, "gone.set", {}, "gone.set", {}, true},
+      {"cancelled with a set loaded",
+       false,
+       true,
+       "standard.set",
+       std::nullopt,
+       "standard.set",
+       {1, 2, 3},
+       false},
+      {"cancelled with a set loaded whose file is gone",
+       false,
+       true,
+       "gone.set",
+       std::nullopt,
+       "gone.set",
+       {},
+       false},
+      {"cancelled with no set loaded",
+       false,
+       false,
+       "standard.set",
+       std::nullopt,
+       "*.set",
+       {},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameWindow& g = *h.game;
+    g.CurrentBoard = g.StartBoard = g.ShownBoard = nullptr;
+    g.Boards.DiscardAll();
+    g.SetLoaded = c.loadedBefore;
+    g.SetPath = P(c.pathBefore);
+    g.QuietOpen = c.quiet;
+    h.dialogs.messages.clear();
+    h.dialogs.filePatterns.clear();
+    if (!c.quiet) h.dialogs.fileAnswers = {c.chosen ? std::optional(P(*c.chosen)) : std::nullopt};
+
+    g.OpenBoardSet();
+    g.QuietOpen = false;
+
+    EXPECT_EQ(h.dialogs.filePatterns,
+              c.quiet ? std::vector<std::string>{} : std::vector<std::string>{"*.set"});
+    EXPECT_EQ(g.SetPath, P(c.pathAfter));
+    EXPECT_EQ(Numbers(g.Boards), c.boards);
+    if (c.reported) {
+      ASSERT_EQ(h.dialogs.messages.size(), 1u);  // told once, even when the fallback fails
+      EXPECT_EQ(h.dialogs.messages[0].text, "Cannot find that board set");
+      EXPECT_EQ(h.dialogs.messages[0].caption, "Wyrmpath Error Message");
+    } else {
+      EXPECT_TRUE(h.dialogs.messages.empty());
+    }
+    ExpectConsistent();
+  }
+}
+
+TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBoard) {
+  GameWindow& g = *h.game;
+  g.Boards.At(1)->Grid[4][4] = Wall;
+  g.StartBoard = g.CurrentBoard = g.ShownBoard = g.Boards.At(2);
+  std::vector<bool> boardItemsWhileAsked;
+  h.dialogs.whileModal = [&] {
+    for (int id :
+         {cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard})
+      boardItemsWhileAsked.push_back(h.host.IsMenuItemEnabled(id));
+    // Nothing may point at the released boards while the dialog is up.
+    EXPECT_EQ(g.ShownBoard, nullptr);
+    EXPECT_EQ(g.Boards.Count(), 0);
+  };
+  h.dialogs.fileAnswers = {std::nullopt};
+  int repaints = h.host.repaints;
+
+  g.OnCommand(cmd::OpenBoardSet);
+
+  EXPECT_EQ(boardItemsWhileAsked, std::vector<bool>(5, false));
+  EXPECT_EQ(g.SetPath, h.File("standard.set"));
+  EXPECT_EQ(Numbers(g.Boards), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 4 * 62 + 4 * 2), Wall);  // written
+  EXPECT_EQ(g.Boards.At(1)->Grid[4][4], Wall);
+  ExpectConsistent();
+  EXPECT_GT(h.host.repaints, repaints);
+}
+
+TEST(OpenSet, CancelWithNoSetLoadedLeavesThePatternAsThePathAndNoSet) {
+  GameHarness h(std::vector<Board>{});  // no standard.set: started with no set
+  h.dialogs.fileAnswers = {std::nullopt};
+  h.game->OnCommand(cmd::OpenBoardSet);
+  EXPECT_EQ(h.game->SetPath, "*.set");
+  EXPECT_EQ(SetNameOfPath(h.game->SetPath), "*");
+  EXPECT_FALSE(h.game->SetLoaded);
+  EXPECT_EQ(h.game->Boards.Count(), 0);
+  EXPECT_FALSE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+
+  // A set opened afterwards works as usual.
+  WriteSetFile(h.File("late.set"), Numbered({4}));
+  h.dialogs.fileAnswers = {h.File("late.set")};
+  h.game->OnCommand(cmd::OpenBoardSet);
+  ASSERT_NE(h.game->ShownBoard, nullptr);
+  EXPECT_EQ(h.game->ShownBoard->Number, 4);
+  EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+}
+
+TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
+  GameWindow& g = *h.game;
+  g.SetPath = h.File("no-such-folder/standard.set");
+  g.Boards.At(0)->Grid[2][2] = Wall;
+
+  h.dialogs.okCancelAnswers = {kIdCancel};
+  g.OnCommand(cmd::OpenBoardSet);
+  EXPECT_TRUE(h.dialogs.filePatterns.empty());
+  EXPECT_EQ(Numbers(g.Boards), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(g.Boards.At(0)->Grid[2][2], Wall);
+  EXPECT_TRUE(g.SetLoaded);
+  ASSERT_EQ(h.dialogs.messages.size(), 2u);  // why it failed, then the question
+  EXPECT_EQ(h.dialogs.messages[1].buttons, MessageButtons::OkCancel);
+
+  h.dialogs.okCancelAnswers = {kIdOk};
+  h.dialogs.fileAnswers = {h.File("other.set")};
+  g.OnCommand(cmd::OpenBoardSet);
+  EXPECT_EQ(Numbers(g.Boards), (std::vector<int>{7, 8}));
+  EXPECT_EQ(g.SetPath, h.File("other.set"));
+}
+
+}  // namespace
+}  // namespace wyrm::test
