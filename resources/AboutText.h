@@ -6,7 +6,7 @@
 namespace wyrm::about {
 inline constexpr std::string_view kVersion = "1.0.0";
 inline constexpr std::string_view kLine1 = "Version 1.0.0";
-inline constexpr std::string_view kLine2 = "A snake game for the Linux desktop";
+inline constexpr std::string_view kLine2 = "A Linux snake game";
 inline constexpr std::string_view kLine3 = "Eat ten apples before the";
 inline constexpr std::string_view kLine4 = "timer bar runs out,";
 inline constexpr std::string_view kLine5 = "then leave by the exit";
