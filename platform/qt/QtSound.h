@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+namespace wyrm {
+
+// The game's beep as a sound a player hears: the desktop's standard event sound from the
+// freedesktop sound theme where there is one, else a short tone of our own, else the display's
+// bell. It never waits for the sound to finish and is silent where there is no sound device.
+class QtSound {
+ public:
+  QtSound();
+  ~QtSound();
+  QtSound(const QtSound&) = delete;
+  QtSound& operator=(const QtSound&) = delete;
+
+  void Beep();
+
+  // The one instance the program's dialogs share.
+  static QtSound& Shared();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace wyrm
