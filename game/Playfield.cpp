@@ -152,9 +152,12 @@ void GameWindow::DropTail() {
     return;
   }
   SnakeSegment* t = h->Ahead;
+  // Whatever segment leaves the entrance gives its wall back: a head that turned round
+  // into the entrance and crashed there is the last segment to go, standing on it.
+  bool entrance = t->X == kEntranceX && t->Y == kEntranceY;
   if (t == h) {
-    if (CurrentBoard != nullptr) CurrentBoard->Grid[t->X][t->Y] = Empty;
-    FillCell(WindowDC, t->X, t->Y, CellSize, kWhite);
+    if (CurrentBoard != nullptr) CurrentBoard->Grid[t->X][t->Y] = entrance ? Wall : Empty;
+    FillCell(WindowDC, t->X, t->Y, CellSize, entrance ? kBlack : kWhite);
     Head = nullptr;
     FreeSegment(Segments, t);
     return;
@@ -169,7 +172,6 @@ void GameWindow::DropTail() {
   WindowDC.StretchSprite(SpriteSheet::Tail, {FrameColumn(GameTime), 16 * (n->Ahead->Dir & 3)},
                          CellRect(n->X, n->Y, CellSize));
 
-  bool entrance = t->X == kEntranceX && t->Y == kEntranceY;
   if (CurrentBoard != nullptr) CurrentBoard->Grid[t->X][t->Y] = entrance ? Wall : Empty;
   FillCell(WindowDC, t->X, t->Y, CellSize, entrance ? kBlack : kWhite);
   FreeSegment(Segments, t);

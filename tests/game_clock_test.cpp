@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Playfield.h"
+#include "platform/Keys.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
@@ -288,6 +289,24 @@ TEST_F(GameClock, ACrashPutsTheWallBackAndReplaysTheBoardKeepingTheGame) {
   EXPECT_EQ(g().ApplesOnBoard, 1);
   ASSERT_EQ(g().Segments.size(), 1u);
   EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), FieldWithWalls({{15, 20}})));
+}
+
+TEST_F(GameClock, TurningRoundIntoTheEntranceIsACrashThatLeavesTheEntranceAWall) {
+  // Two turns to the same side before the second move: the head goes back down onto the
+  // first segment, still on the entrance, and is the last segment to be taken off there.
+  Start(10);
+  ClearApples(g());
+  Moves(1);
+  g().OnKeyDown(vk::Right);
+  g().OnKeyDown(vk::Right);
+  h->Tick();
+  ASSERT_TRUE(g().Ending);
+  EXPECT_EQ(g().HeadCell, Body);
+  EXPECT_EQ((Point{g().HeadX, g().HeadY}), (Point{15, 30}));
+  h->Tick();
+  EXPECT_EQ(g().Head, nullptr);
+  EXPECT_EQ(grid(), OpenField());
+  EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
 }
 
 TEST_F(GameClock, AMoveOffTheGridIsACrashThatTouchesNoCellOutsideIt) {

@@ -1,5 +1,6 @@
 #include "tests/support/Invariants.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -82,7 +83,9 @@ Failure CheckRing(const GameWindow& g) {
     if (g.CurrentBoard == nullptr || g.ShownBoard != g.CurrentBoard ||
         g.Boards.IndexOf(g.CurrentBoard) < 0)
       return ::testing::AssertionFailure() << "a game not on a shown board of the set";
-    if (g.BarUsed < 0 || g.BarUsed > g.BarLength)
+    // The run-out is tested before a move, so a bar of no length (a window too small for
+    // cells) still holds the latest move's step.
+    if (g.BarUsed < 0 || g.BarUsed > std::max(g.BarLength, g.MoveBarStep))
       return ::testing::AssertionFailure() << "BarUsed " << g.BarUsed << " of " << g.BarLength;
     if (!g.Ending && g.Head == nullptr)
       return ::testing::AssertionFailure() << "play with no snake";
