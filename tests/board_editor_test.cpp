@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "boards/BoardEditorWindow.h"
+#include "boards/BoardSetFile.h"
+#include "resources/CommandIds.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Invariants.h"
+
+namespace wyrm::test {
+namespace {
+
+constexpr int kCell = 14;  // the game window's cell size at 640 x 480
+constexpr int kSave = 500;
+constexpr int kCancel = 501;
+
+// The middle of cell (x, y) in the editor's client area.
+Point Centre(int x, int y) {
+  return {x * kCell + kCell / 2, y * kCell + kCell / 2};
+}
+
+Rgb CellColour(const FakeOwnedWindow& w, int x, int y) {
+  Point p = Centre(x, y);
+  return w.surface.Pixel(p.x, p.y);
+}
+
+// Board 2 carries walls at (5, 5) and in rows 10 and 11, and a cell of another code at (6, 6).
+std::vector<Board> Boards() {
+  std::vector<Board> boards = GameHarness::DefaultBoards();
+  BoardGrid& grid = boards[1].Grid;
+  grid[5][5] = Wall;
+  grid[6][6] = Apple;
+  for (int x = 1; x <= 29; ++x) grid[x][10] = grid[x][11] = Wall;
+  return boards;
+}
+
+// The editor opened by Modify Board on board 2.
+struct EditorTest : ::testing::Test {
+  EditorTest() : h(Boards()) {
+    g.ShownBoard = g.Boards.FindNumber(2);
+    g.OnCommand(cmd::ModifyBoard);
+    auto open = h.host.OwnedWindows("Board");
+    EXPECT_EQ(open.size(), 1u);
+    editor = open.empty() ? nullptr : open[0];
+  }
+  Board& Numbered(int n) { return *g.Boards.FindNumber(static_cast<std::int16_t>(n)); }
+  GameHarness h;
+  GameWindow& g = *h.game;
+  FakeOwnedWindow* editor = nullptr;
+};
+
+TEST_F(EditorTest, OpensAsAFixedWindowSizedByTheCellsWithSaveAndCancelUnderTheGrid) {
+  const OwnedWindowSpec& spec = editor->spec;
+  EXPECT_EQ(spec.className, "BoardEditorWindow");
+  EXPECT_EQ(spec.caption, "Board");
+  EXPECT_EQ(spec.position, (Point{10, 10}));
+  EXPECT_EQ(spec.outerWidth, 434);
+  EXPECT_EQ(spec.outerHeight, 475);
+  EXPECT_EQ(spec.background, SystemColor::Window);
+  EXPECT_FALSE(spec.closeBox);
+  ASSERT_EQ(spec.buttons.size(), 2u);
+  EXPECT_EQ(spec.buttons[0].id, kSave);
+  EXPECT_EQ(spec.buttons[0].text, "Save");
+  EXPECT_EQ(spec.buttons[0].rect, (Rect{0, 434, 217, 20}));
+  EXPECT_TRUE(spec.buttons[0].isDefault);
+  EXPECT_EQ(spec.buttons[1].id, kCancel);
+  EXPECT_EQ(spec.buttons[1].text, "Cancel");
+  EXPECT_EQ(spec.buttons[1].rect, (Rect{217, 434, 217, 20}));
+  EXPECT_FALSE(spec.buttons[1].isDefault);
+  EXPECT_NE(g.EditorWin, nullptr);
+}
+
+TEST_F(EditorTest, PaintFillsEveryCellThatIsNotEmptyBlack) {
+  EXPECT_TRUE(editor->surface.IsFilled({0, 0, 434, kCell}, kBlack));  // the top border
+  EXPECT_TRUE(editor->surface.IsFilled({5 * kCell, 5 * kCell, kCell, kCell}, kBlack));
+  EXPECT_TRUE(editor->surface.IsFilled({6 * kCell, 6 * kCell, kCell, kCell}, kBlack));
+  EXPECT_TRUE(editor->surface.IsFilled({7 * kCell, 7 * kCell, kCell, kCell}, kFakeWindowColor));
+  EXPECT_TRUE(editor->surface.IsFilled({0, 434, 434, 21}, kFakeWindowColor));  // the button row
+}
+
+TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
+  struct Action {
+    enum Kind { Down, Move, Up } kind;
+    Point at;
+  };
+  struct Expect {
+    int x;
+    int y;
+    std::int16_t code;
+  };
+  using A = Action;
+  const Point buttonRow{7 * kCell + 3, 440};
+  struct Case {
+    const char* name;
+    std::vector<Action> actions;
+    std::vector<Expect> cells;
+  };
+  const Case cases[] = {
+      {"a press on a wall erases it", {{A::Down, Centre(5, 5)}}, {{5, 5, Empty}}},
+      {"a press on an empty cell walls it", {{A::Down, Centre(7, 7)}}, {{7, 7, Wall}}},
+      {"a press on another code walls it", {{A::Down, Centre(6, 6)}}, {{6, 6, Wall}}},
+      {"a press on the border paints nothing, then drags with Empty",
+       {{A::Down, Centre(0, 5)}, {A::Move, Centre(5, 5)}, {A::Move, Centre(7, 7)}},
+       {{0, 5, Wall}, {5, 5, Empty}, {7, 7, Empty}}},
+      {"a press below the grid starts the drag too",
+       {{A::Down, buttonRow}, {A::Move, Centre(5, 5)}},
+       {{7, 30, Wall}, {5, 5, Empty}}},
+      {"a drag skips the border and paints again inside",
+       {{A::Down, Centre(5, 5)},
+        {A::Move, Centre(1, 10)},
+        {A::Move, Centre(0, 10)},
+        {A::Move, {-4, 11 * kCell + 3}},
+        {A::Move, Centre(0, 11)},
+        {A::Move, Centre(1, 11)}},
+       {{1, 10, Empty}, {0, 10, Wall}, {0, 11, Wall}, {1, 11, Empty}, {2, 10, Wall}}},
+      {"the last interior press sets the value of a later border press",
+       {{A::Down, Centre(7, 7)},
+        {A::Up, Centre(7, 7)},
+        {A::Down, Centre(30, 3)},
+        {A::Move, Centre(8, 8)}},
+       {{7, 7, Wall}, {8, 8, Wall}}},
+      {"moves off the grid paint nothing",
+       {{A::Down, Centre(7, 7)}, {A::Move, buttonRow}, {A::Move, {7 * kCell, 31 * kCell}}},
+       {{7, 7, Wall}, {7, 30, Wall}, {7, 29, Empty}}},
+      {"a release outside is unseen: the drag goes on until one inside",
+       {{A::Down, Centre(7, 7)},
+        {A::Move, Centre(8, 7)},
+        {A::Move, Centre(9, 7)},
+        {A::Up, Centre(20, 20)},
+        {A::Move, Centre(10, 7)}},
+       {{8, 7, Wall}, {9, 7, Wall}, {10, 7, Empty}, {20, 20, Empty}}},
+      {"moves without a press paint nothing", {{A::Move, Centre(7, 7)}}, {{7, 7, Empty}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness h(Boards());
+    h.game->ShownBoard = h.game->Boards.FindNumber(2);
+    h.game->OnCommand(cmd::ModifyBoard);
+    FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
+    for (const Action& a : c.actions) {
+      if (a.kind == A::Down) w.MouseDown(a.at);
+      if (a.kind == A::Move) w.MouseMove(a.at);
+      if (a.kind == A::Up) w.MouseUp(a.at);
+    }
+    for (const Expect& e : c.cells) {
+      EXPECT_EQ(h.game->EditGrid[e.x][e.y], e.code) << e.x << "," << e.y;
+      EXPECT_EQ(CellColour(w, e.x, e.y), e.code == Empty ? kWhite : kBlack) << e.x << "," << e.y;
+    }
+    // Only the working copy changes while painting.
+    EXPECT_EQ(h.game->Boards.FindNumber(2)->Grid, Boards()[1].Grid);
+  }
+}
+
+TEST_F(EditorTest, EveryMoveOfADragPaintsEvenWithinOneCell) {
+  editor->MouseDown(Centre(7, 7));
+  int fills = editor->surface.fills;
+  editor->MouseMove(Centre(7, 7));
+  editor->MouseMove({7 * kCell + 1, 7 * kCell + 1});
+  EXPECT_EQ(editor->surface.fills, fills + 2);
+}
+
+TEST_F(EditorTest, SavingAnExistingNumberReplacesItsCellsForEveryReferenceToIt) {
+  Board* board2 = &Numbered(2);
+  g.StartBoard = g.CurrentBoard = board2;
+  editor->MouseDown(Centre(7, 7));
+  int repaints = h.host.repaints;
+  editor->Press(kSave);
+  EXPECT_EQ(g.Boards.Count(), 3);
+  EXPECT_EQ(&Numbered(2), board2);
+  EXPECT_EQ(board2->Grid[7][7], Wall);
+  EXPECT_EQ(board2->Grid[5][5], Wall);
+  EXPECT_EQ(g.ShownBoard, board2);
+  EXPECT_GT(h.host.repaints, repaints);
+  EXPECT_TRUE(editor->closed);
+  EXPECT_EQ(g.EditorWin, nullptr);
+  EXPECT_TRUE(h.dialogs.log.empty());
+}
+
+TEST(BoardEditor, SavingANewNumberAddsTheBoardAndShowsIt) {
+  GameHarness h;
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};  // take the offered 4
+  h.game->OnCommand(cmd::AddBoard);
+  FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
+  w.MouseDown(Centre(3, 4));
+  w.Press(kSave);
+  Board* added = h.game->Boards.FindNumber(4);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Grid[3][4], Wall);
+  EXPECT_EQ(added->Grid[0][0], Wall);
+  EXPECT_EQ(h.game->ShownBoard, added);
+  EXPECT_EQ(h.game->StartBoard, h.game->Boards.FindNumber(1));
+}
+
+TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  h.dialogs.inputAnswers = {"mine"};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+  g.OnCommand(cmd::CreateBoardSet);
+  FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
+  w.MouseDown(Centre(7, 7));
+  w.Press(kSave);
+
+  DecodedBoards file = DecodeBoardSet(ReadBytes(h.File("mine.Set")));
+  ASSERT_EQ(file.boards.size(), 1u);
+  EXPECT_EQ(file.boards[0]->Number, 1);
+  BoardGrid expected = OpenField();
+  expected[7][7] = Wall;
+  EXPECT_EQ(file.boards[0]->Grid, expected);
+  EXPECT_TRUE(h.dialogs.filePatterns.empty());
+  EXPECT_FALSE(g.CreatingSet);
+  EXPECT_FALSE(g.QuietOpen);
+  EXPECT_TRUE(g.SetLoaded);
+  ASSERT_EQ(g.Boards.Count(), 1);
+  EXPECT_EQ(g.StartBoard, g.Boards.At(0));
+  EXPECT_EQ(g.CurrentBoard, g.Boards.At(0));
+  EXPECT_EQ(g.ShownBoard, g.Boards.At(0));
+  for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
+                 cmd::PrevBoard})
+    EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
+
+  // Opening a set afterwards asks again.
+  h.dialogs.fileAnswers = {std::nullopt};
+  g.OnCommand(cmd::OpenBoardSet);
+  EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
+  EXPECT_EQ(g.SetPath, h.File("mine.Set"));
+  EXPECT_EQ(g.Boards.Count(), 1);
+}
+
+TEST_F(EditorTest, CancelBeepsAndLeavesTheSetAndItsFileUnchanged) {
+  const auto file = ReadBytes(h.File("standard.set"));
+  Board* shown = g.ShownBoard;
+  editor->MouseDown(Centre(7, 7));
+  editor->Press(kCancel);
+  EXPECT_EQ(h.dialogs.log, std::vector<std::string>{"beep"});
+  EXPECT_EQ(Numbered(2).Grid, Boards()[1].Grid);
+  EXPECT_EQ(g.ShownBoard, shown);
+  EXPECT_TRUE(editor->closed);
+  EXPECT_EQ(g.EditorWin, nullptr);
+  EXPECT_EQ(ReadBytes(h.File("standard.set")), file);
+}
+
+TEST(BoardEditor, CancelWhileCreatingASetAsksWhichSetToOpen) {
+  GameHarness h;
+  h.dialogs.inputAnswers = {"mine"};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+  h.game->OnCommand(cmd::CreateBoardSet);
+  h.dialogs.fileAnswers = {h.File("standard.set")};
+  h.host.OwnedWindows("Board").at(0)->Press(kCancel);
+  EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
+  EXPECT_EQ(h.game->SetPath, h.File("standard.set"));
+  EXPECT_EQ(h.game->Boards.Count(), 3);
+  EXPECT_FALSE(h.game->CreatingSet);
+  EXPECT_FALSE(std::filesystem::exists(h.File("mine.Set")));
+}
+
+TEST_F(EditorTest, TheEditorIsDestroyedOnlyAfterItsOwnHandlerHasReturned) {
+  editor->Press(kSave);
+  EXPECT_EQ(g.EditorWin, nullptr);
+  // Still alive behind the closed window; the next message lets it go.
+  EXPECT_EQ(h.host.owned.size(), 1u);
+  g.OnCommand(cmd::NextBoard);
+  EXPECT_TRUE(h.host.owned.empty());
+  // And the next Modify makes a new one.
+  g.OnCommand(cmd::ModifyBoard);
+  EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
+}
+
+TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
+  g.ShownBoard = g.StartBoard = &Numbered(2);
+  g.OnCommand(cmd::NewGame);
+  h.Tick(60);
+  ASSERT_TRUE(g.InGame);
+  const BoardGrid playfield = Numbered(2).Grid;
+  editor->MouseDown(Centre(20, 20));
+
+  editor->Press(kSave);
+
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
+  EXPECT_FALSE(editor->closed);
+  EXPECT_EQ(g.EditGrid[20][20], Wall);
+  EXPECT_EQ(Numbered(2).Grid, playfield);
+  EXPECT_TRUE(GameInvariantsHold(g));
+  h.Tick(20);
+  EXPECT_TRUE(GameInvariantsHold(g));
+}
+
+TEST_F(EditorTest, SaveOfAnotherBoardDuringAGameKeepsTheBoardInPlayShown) {
+  g.StartBoard = &Numbered(1);
+  g.OnCommand(cmd::NewGame);
+  h.Tick(60);
+  ASSERT_TRUE(g.InGame);
+  editor->MouseDown(Centre(20, 20));
+  editor->Press(kSave);
+  EXPECT_TRUE(editor->closed);
+  EXPECT_EQ(Numbered(2).Grid[20][20], Wall);
+  EXPECT_EQ(g.ShownBoard, &Numbered(1));
+  EXPECT_EQ(g.CurrentBoard, &Numbered(1));
+  EXPECT_TRUE(GameInvariantsHold(g));
+}
+
+TEST(BoardEditor, ClosingTheGameWindowDuringCreationReopensNothing) {
+  GameHarness h;
+  h.dialogs.inputAnswers = {"mine"};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+  h.game->OnCommand(cmd::CreateBoardSet);
+  ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
+  h.Close();
+  EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
+  EXPECT_TRUE(h.dialogs.filePatterns.empty());
+  EXPECT_FALSE(h.game->CreatingSet);
+  EXPECT_EQ(h.game->Boards.Count(), 0);
+}
+
+}  // namespace
+}  // namespace wyrm::test

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/CommandIds.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::test {
+namespace {
+
+constexpr int kBoardField = 101;
+constexpr int kBoardDown = 102;
+constexpr int kBoardUp = 103;
+constexpr int kLevelField = 201;
+constexpr int kLevelDown = 202;
+constexpr int kLevelUp = 203;
+
+std::vector<Board> Numbered(std::initializer_list<std::int16_t> numbers) {
+  std::vector<Board> boards;
+  for (std::int16_t n : numbers) boards.emplace_back(n, OpenField());
+  return boards;
+}
+
+std::vector<int> Times(int id, int count) {
+  return std::vector<int>(static_cast<std::size_t>(count), id);
+}
+
+struct Shown {
+  std::string board;
+  std::string level;
+};
+
+// Presses `presses` in the set-up dialog, notes both fields and ends it with Ok or Escape.
+FakeDialogs::DialogScript SetupDialog(std::vector<int> presses, bool ok, Shown* shown = nullptr) {
+  return [=](FakeDialogHost& d) {
+    EXPECT_EQ(d.dialog.name, "Dialog_SetUp");
+    for (int id : presses) d.Press(id);
+    if (shown) *shown = {d.itemText[kBoardField], d.itemText[kLevelField]};
+    if (ok)
+      d.PressEnter();  // Ok is the default button
+    else
+      d.PressEscape();
+  };
+}
+
+Board* Find(GameWindow& g, int n) {
+  return g.Boards.FindNumber(static_cast<std::int16_t>(n));
+}
+
+TEST(SetUpGame, OkStoresTheChosenBoardAndLevelWithinTheirBounds) {
+  struct Case {
+    const char* name;
+    std::vector<int> presses;
+    Shown shown;
+    int startBoard;  // 0: the invalid-number message, then the first board
+    int startLevel;
+  };
+  std::vector<int> upThenDown = Times(kBoardUp, 99);
+  upThenDown.push_back(kBoardDown);
+  const Case cases[] = {
+      {"untouched", {}, {"1", "7"}, 1, 7},
+      {"board up twice", {kBoardUp, kBoardUp}, {"  3", "7"}, 3, 7},
+      {"board down stops at 1", {kBoardDown}, {"1", "7"}, 1, 7},
+      {"board up stops at 100", Times(kBoardUp, 120), {"100", "7"}, 0, 7},
+      {"board back down from 100", upThenDown, {" 99", "7"}, 0, 7},
+      {"level up stops at 10", Times(kLevelUp, 5), {"1", " 10"}, 1, 10},
+      {"level down stops at 1", Times(kLevelDown, 9), {"1", "  1"}, 1, 1},
+      {"a gap in the numbers", {kBoardUp, kBoardUp, kBoardUp, kLevelDown}, {"  4", "  6"}, 0, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness h(Numbered({1, 2, 3, 5}));
+    GameWindow& g = *h.game;
+    Shown shown;
+    h.dialogs.dialogScripts = {SetupDialog(c.presses, true, &shown)};
+    g.OnCommand(cmd::SetUpGame);
+    EXPECT_EQ(shown.board, c.shown.board);
+    EXPECT_EQ(shown.level, c.shown.level);
+    EXPECT_EQ(g.StartLevel, c.startLevel);
+    EXPECT_EQ(g.StartBoard, Find(g, c.startBoard ? c.startBoard : 1));
+    EXPECT_EQ(g.CurrentBoard, g.StartBoard);
+    EXPECT_EQ(g.ShownBoard, g.StartBoard);
+    EXPECT_EQ(g.Level, 7);  // only New Game takes the level
+    if (c.startBoard) {
+      EXPECT_TRUE(h.dialogs.messages.empty());
+    } else {
+      ASSERT_EQ(h.dialogs.messages.size(), 1u);
+      EXPECT_EQ(h.dialogs.messages[0].text, "Selected invalid Board number");
+      EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
+      EXPECT_TRUE(h.dialogs.messages[0].ownedByDialog);
+      EXPECT_EQ(h.dialogs.log.at(h.dialogs.log.size() - 2), "beep");
+    }
+  }
+}
+
+TEST(SetUpGame, WithoutABoardOneOkStartsFromTheFirstBoardAfterTheMessage) {
+  GameHarness h(Numbered({4, 6}));
+  h.dialogs.dialogScripts = {SetupDialog({}, true)};
+  h.game->OnCommand(cmd::SetUpGame);
+  EXPECT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.game->StartBoard, Find(*h.game, 4));
+  EXPECT_EQ(h.game->StartLevel, 7);
+}
+
+TEST(SetUpGame, EachRunStartsAtBoardOneAndLevelSevenWhateverWasChosenBefore) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  h.dialogs.dialogScripts = {SetupDialog({kBoardUp, kLevelDown}, true), SetupDialog({}, true)};
+  g.OnCommand(cmd::SetUpGame);
+  EXPECT_EQ(g.StartBoard, Find(g, 2));
+  EXPECT_EQ(g.StartLevel, 6);
+  g.OnCommand(cmd::SetUpGame);
+  EXPECT_EQ(g.StartBoard, Find(g, 1));
+  EXPECT_EQ(g.StartLevel, 7);
+}
+
+TEST(SetUpGame, CancelAfterBrowsingStoresNothingAndShowsTheStartBoardAgain) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  g.StartBoard = Find(g, 2);
+  g.StartLevel = 4;
+  g.OnCommand(cmd::NextBoard);
+  g.OnCommand(cmd::NextBoard);
+  ASSERT_EQ(g.ShownBoard, Find(g, 3));
+  h.dialogs.dialogScripts = {SetupDialog({kBoardUp, kBoardUp, kLevelUp}, false)};
+  int repaints = h.host.repaints;
+
+  g.OnCommand(cmd::SetUpGame);
+
+  EXPECT_EQ(g.StartBoard, Find(g, 2));
+  EXPECT_EQ(g.StartLevel, 4);
+  EXPECT_EQ(g.ShownBoard, Find(g, 2));
+  EXPECT_EQ(g.CurrentBoard, Find(g, 2));
+  EXPECT_GT(h.host.repaints, repaints);
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+TEST(SetUpGame, WithAnEmptySetTheStartBoardBecomesNone) {
+  GameHarness h(Numbered({2}));
+  GameWindow& g = *h.game;
+  g.OnCommand(cmd::DeleteBoard);  // the only board: the set is empty but still loaded
+  ASSERT_EQ(g.Boards.Count(), 0);
+  ASSERT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+  h.dialogs.dialogScripts = {SetupDialog({}, true)};
+  g.OnCommand(cmd::SetUpGame);
+  EXPECT_EQ(g.StartBoard, nullptr);
+  EXPECT_EQ(g.CurrentBoard, nullptr);
+  EXPECT_EQ(g.ShownBoard, nullptr);
+  EXPECT_EQ(g.StartLevel, 7);
+  // New Game then has nothing to start.
+  g.OnCommand(cmd::NewGame);
+  EXPECT_FALSE(g.InGame);
+}
+
+}  // namespace
+}  // namespace wyrm::test
