@@ -1,19 +1,18 @@
 #include "tests/support/EngineSetUp.h"
 
+#include <gtest/gtest.h>
+
 #include "game/Playfield.h"
 #include "resources/CommandIds.h"
 
 namespace wyrm::test {
 
 void LoadBoards(GameHarness& h, const std::vector<Board>& boards) {
+  // The harness wrote `boards` as "standard.set"; start-up has opened it.
   GameWindow& g = *h.game;
-  if (!g.SetLoaded || g.Boards.Count() != static_cast<int>(boards.size())) {
-    g.Boards.DiscardAll();
-    for (const Board& b : boards) g.Boards.AddBoardToSet(std::make_unique<Board>(b));
-    g.CurrentBoard = g.StartBoard = g.ShownBoard = g.Boards.Count() ? g.Boards.At(0) : nullptr;
-    g.SetLoaded = g.Boards.Count() > 0;
-  }
-  g.RepaintWindow();
+  ASSERT_TRUE(g.SetLoaded);
+  ASSERT_EQ(g.Boards.Count(), static_cast<int>(boards.size()));
+  ASSERT_EQ(g.CurrentBoard, g.Boards.At(0));
 }
 
 void StartPlaying(GameHarness& h) {

@@ -11,8 +11,8 @@ namespace wyrm::test {
 // Set-ups for the engine's tests: a harness playing the given boards, and pieces put on the
 // playfield by hand where a test needs them at a known cell.
 
-// Started like the program, with `boards` loaded as the current set even where the set
-// could not be opened at start-up, the first board current, and the window painted.
+// Checks that the harness, made with `boards`, started on them: the set open, its lowest
+// board current.
 void LoadBoards(GameHarness& h, const std::vector<Board>& boards);
 
 // New Game, then ticks until the countdown is over (the first move is next).
