@@ -94,6 +94,29 @@ TEST_F(MainWindowTest, RecordedSizeIsTheWindowWithItsMenuBarAndTheClientAreaBelo
   EXPECT_EQ(window.view()->surface().image().height(), 768 - window.menuBar()->height());
 }
 
+TEST_F(MainWindowTest, MinimisingAndRestoringAreReportedAndRestoringRepaints) {
+  Show();
+  events.log.clear();
+  window.setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(WaitUntil([&] { return events.Count("size 640x480 minimized") > 0; }));
+  EXPECT_TRUE(window.IsIconic());
+  EXPECT_EQ(events.Count("paint"), 0);
+
+  events.log.clear();
+  window.setWindowState(Qt::WindowNoState);
+  ASSERT_TRUE(WaitUntil([&] { return events.Count("size 640x480 normal") > 0; }));
+  EXPECT_FALSE(window.IsIconic());
+  EXPECT_GE(events.Count("paint"), 1);
+
+  events.log.clear();
+  window.setWindowState(Qt::WindowMaximized);
+  ASSERT_TRUE(WaitUntil([&] {
+    for (const std::string& entry : events.log)
+      if (entry.ends_with("maximized")) return true;
+    return false;
+  }));
+}
+
 TEST_F(MainWindowTest, WindowCannotShrinkBelowAUsableBoard) {
   Show();
   window.resize(10, 10);
