@@ -11,6 +11,7 @@
 #include <QValidator>
 
 #include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtSound.h"
 #include "platform/qt/QtTemplateDialog.h"
 
 namespace wyrm {
@@ -52,7 +53,7 @@ int RunMessageBox(QWidget* owner, std::string_view text, std::string_view captio
 }
 
 void QtDialogs::Beep() {
-  QApplication::beep();
+  QtSound::Shared().Beep();
 }
 
 int QtDialogs::MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) {

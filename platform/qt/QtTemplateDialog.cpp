@@ -9,6 +9,7 @@
 
 #include "platform/qt/QtArt.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtSound.h"
 
 namespace wyrm {
 namespace {
@@ -190,7 +191,7 @@ int QtTemplateDialog::MessageBox(std::string_view text, std::string_view caption
 }
 
 void QtTemplateDialog::Beep() {
-  QApplication::beep();
+  QtSound::Shared().Beep();
 }
 
 void QtTemplateDialog::Pressed(int id) {
