@@ -8,7 +8,8 @@
 namespace wyrm::test {
 
 FakeSurface::FakeSurface(int width, int height, Rgb background)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       pixels_(static_cast<std::size_t>(width * height), background) {}
 
 void FakeSurface::Resize(int width, int height, Rgb fill) {
@@ -38,14 +39,22 @@ void FakeSurface::StretchSprite(SpriteSheet sheet, Point source, Rect target) {
   ++spriteCopies;
   Touch(target);
   PixelArt art = SheetArt(sheet);
-  for (int ty = 0; ty < target.height; ++ty) {
-    for (int tx = 0; tx < target.width; ++tx) {
-      int x = target.left + tx, y = target.top + ty;
-      if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
-      int sx = source.x + tx * 16 / target.width;
-      int sy = source.y + ty * 16 / target.height;
-      if (sx < 0 || sy < 0 || sx >= art.width || sy >= art.height) continue;
-      pixels_[static_cast<std::size_t>(y * width_ + x)] = art.At(sx, sy);
+  if (target.width <= 0 || target.height <= 0) return;
+  int x0 = std::max(target.left, 0), y0 = std::max(target.top, 0);
+  int x1 = std::min(target.left + target.width, width_);
+  int y1 = std::min(target.top + target.height, height_);
+  int firstX = x0 - target.left;
+  for (int y = y0; y < y1; ++y) {
+    int sy = source.y + (y - target.top) * 16 / target.height;
+    if (sy < 0 || sy >= art.height) continue;
+    Rgb* row = &pixels_[static_cast<std::size_t>(y * width_)];
+    // The source column tx * 16 / width, stepped along without a division per pixel.
+    int sx = source.x + firstX * 16 / target.width;
+    int remainder = firstX * 16 % target.width;
+    for (int x = x0; x < x1; ++x) {
+      if (sx >= 0 && sx < art.width) row[x] = art.At(sx, sy);
+      remainder += 16;
+      while (remainder >= target.width) remainder -= target.width, ++sx;
     }
   }
 }

@@ -1,0 +1,111 @@
+#include "bench/Autopilot.h"
+
+#include <array>
+#include <limits>
+
+namespace wyrm::bench {
+namespace {
+
+constexpr int kSide = 31;
+constexpr int kUnreached = std::numeric_limits<int>::max();
+
+struct Field {
+  std::array<std::array<bool, kSide>, kSide> blocked{};
+  std::array<std::array<bool, kSide>, kSide> target{};
+};
+
+bool Inside(int x, int y) {
+  return x >= 0 && y >= 0 && x < kSide && y < kSide;
+}
+
+// What a move can run into, and where it wants to go. The head's own cell is not marked
+// in the grid, so it is blocked here by hand.
+Field ReadField(const GameWindow& game) {
+  Field field;
+  const BoardGrid& grid = game.CurrentBoard->Grid;
+  // The bar running out on this tick closes the exit before the move.
+  bool exitOpen = game.ApplesLeft < 0 && game.BarUsed < game.BarLength;
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; ++y) {
+      std::int16_t code = grid[x][y];
+      field.blocked[x][y] = code == Wall || code == Body || code == Tail;
+      if (code == Exit && !exitOpen) field.blocked[x][y] = true;
+      field.target[x][y] = exitOpen ? code == Exit : code == Apple;
+    }
+  field.blocked[game.Head->X][game.Head->Y] = true;
+  return field;
+}
+
+struct Reach {
+  int distance = kUnreached;  // moves from the start cell to the nearest target
+  int room = 0;               // cells reachable from the start cell
+};
+
+Reach Explore(const Field& field, int startX, int startY) {
+  std::array<std::array<bool, kSide>, kSide> seen{};
+  std::array<std::array<int, 2>, kSide * kSide> queue;
+  std::array<int, kSide * kSide> depth;
+  int head = 0, tail = 0;
+  queue[tail] = {startX, startY};
+  depth[tail++] = 0;
+  seen[startX][startY] = true;
+  Reach reach;
+  while (head < tail) {
+    auto [x, y] = queue[head];
+    int d = depth[head++];
+    if (field.target[x][y] && reach.distance == kUnreached) reach.distance = d;
+    for (Direction dir : {Up, Right, Down, Left}) {
+      Step step = StepOf(dir);
+      int nx = x + step.dx, ny = y + step.dy;
+      if (!Inside(nx, ny) || seen[nx][ny] || field.blocked[nx][ny]) continue;
+      seen[nx][ny] = true;
+      queue[tail] = {nx, ny};
+      depth[tail++] = d + 1;
+    }
+  }
+  reach.room = tail;
+  return reach;
+}
+
+}  // namespace
+
+bool InPlay(const GameWindow& game) {
+  return game.InGame && !game.Intro && !game.Ending && game.Head && game.CurrentBoard;
+}
+
+Turn ChooseTurn(const GameWindow& game) {
+  if (!InPlay(game)) return Turn::None;
+  Field field = ReadField(game);
+  int length = static_cast<int>(game.Segments.size()) + game.Growth;
+
+  struct Option {
+    Turn turn;
+    Direction dir;
+  };
+  const Option options[] = {{Turn::None, game.Direction},
+                            {Turn::Left, TurnLeft(game.Direction)},
+                            {Turn::Right, TurnRight(game.Direction)}};
+  Turn best = Turn::None;
+  bool bestSafe = false;
+  Reach bestReach;
+  bool any = false;
+  for (const Option& option : options) {
+    Step step = StepOf(option.dir);
+    int x = game.Head->X + step.dx, y = game.Head->Y + step.dy;
+    if (!Inside(x, y) || field.blocked[x][y]) continue;
+    Reach reach = Explore(field, x, y);
+    bool safe = reach.room > length;
+    bool better = !any || (safe && !bestSafe) ||
+                  (safe == bestSafe &&
+                   (safe ? reach.distance < bestReach.distance : reach.room > bestReach.room));
+    if (better) {
+      best = option.turn;
+      bestSafe = safe;
+      bestReach = reach;
+      any = true;
+    }
+  }
+  return best;
+}
+
+}  // namespace wyrm::bench

@@ -1,0 +1,143 @@
+#include "bench/PlayScript.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/Autopilot.h"
+#include "bench/RunMarks.h"
+#include "bench/SyntheticKeys.h"
+#include "game/GameWindow.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtTrace.h"
+
+namespace wyrm::bench {
+namespace {
+
+// Time for the desktop to settle after the first frame before memory is read, and between
+// the steps of the menu script.
+constexpr int kSettleMs = 1000;
+constexpr int kStepMs = 300;
+constexpr int kGamePeriodMs = 50;
+
+std::int64_t GameTicks(const GameWindow& game) {
+  return std::int64_t{game.GameTime} * 20 + game.SecondTicks;
+}
+
+}  // namespace
+
+PlayScript::PlayScript(QtMainWindow& window, GameWindow& game, int seconds)
+    : window_(window), game_(game), seconds_(seconds) {
+  QApplication::instance()->installEventFilter(this);
+}
+
+void PlayScript::Fail(const char* what) {
+  std::fprintf(stderr, "wyrm_bench_play: %s\n", what);
+  if (QWidget* modal = QApplication::activeModalWidget())
+    std::fprintf(stderr, "  a dialog is open: \"%s\"\n", qPrintable(modal->windowTitle()));
+  if (trace::On()) std::fflush(trace::file);
+  std::_Exit(2);
+}
+
+bool PlayScript::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && !painted_ && watched == window_.view()) {
+    painted_ = true;
+    QTimer::singleShot(kSettleMs, this, [this] { Settled(); });
+  } else if (event->type() == QEvent::Timer) {
+    auto* timer = qobject_cast<QTimer*>(watched);
+    if (timer && !timer->isSingleShot() && timer->interval() == kGamePeriodMs) BeforeTick();
+  }
+  return false;
+}
+
+void PlayScript::Settled() {
+  MarkPhase("settled");
+  Mark("client_w", window_.view()->width());
+  Mark("client_h", window_.view()->height());
+  OpenPlayMenu();
+}
+
+void PlayScript::OpenPlayMenu() {
+  // Shortcuts only reach the active window. A click would make it active; with no window
+  // manager to do that, ask the display server and let it answer first.
+  if (QApplication::activeWindow() != &window_) {
+    window_.activateWindow();
+    QTimer::singleShot(kStepMs, this, [this] {
+      if (QApplication::activeWindow() != &window_) Fail("the window did not become active");
+      OpenPlayMenu();
+    });
+    return;
+  }
+  PressKey(window_.view(), Qt::Key_P, Qt::AltModifier, QStringLiteral("p"));
+  QTimer::singleShot(kStepMs, this, [this] { ChooseSavedGame(); });
+}
+
+void PlayScript::ChooseSavedGame() {
+  QWidget* menu = QApplication::activePopupWidget();
+  if (!menu) Fail("Alt+P did not open the Play menu");
+  // The key runs the command, whose file dialog stays open until the next step answers it.
+  QTimer::singleShot(kStepMs, this, [this] { TypeSavedGameName(); });
+  PressKey(menu, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+}
+
+void PlayScript::TypeSavedGameName() {
+  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  if (!dialog) Fail("Play > Saved Game opened no file dialog");
+  QWidget* field = dialog->focusWidget();
+  if (!field) Fail("the file dialog has no focused field");
+  TypeText(field, QStringLiteral("bench.sav"));
+  QTimer::singleShot(kStepMs, this, [this] { BeginMeasuring(); });
+  PressKey(field, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+}
+
+void PlayScript::BeginMeasuring() {
+  if (QApplication::activeModalWidget()) Fail("a dialog is still open after the file dialog");
+  if (!game_.InGame) Fail("the saved game did not start");
+  if (game_.Level != 10) Fail("the saved game does not play at level 10");
+  Mark("level", game_.Level);
+  MarkPhase("play_start");
+  Mark("play_start", 0);
+  measuring_ = true;
+  QTimer::singleShot(seconds_ * 1000, this, [this] { EndMeasuring(); });
+}
+
+void PlayScript::EndMeasuring() {
+  measuring_ = false;
+  Mark("play_end", 0);
+  MarkPhase("play_end");
+  Mark("pilot_ns", pilotNanos_);
+  Mark("keys", keys_);
+  Mark("ticks", ticks_);
+  Mark("level_end", game_.Level);
+  Mark("lives_end", game_.Lives);
+  Mark("score_end", game_.Score);
+  if (trace::On() && firstGameTicks_ >= 0) {
+    trace::Write("gameticks_first", firstTickAt_, firstGameTicks_);
+    trace::Write("gameticks_last", lastTickAt_, lastGameTicks_);
+  }
+  // Straight out, as a kill would: closing the window would offer to save the game.
+  QCoreApplication::exit(0);
+}
+
+void PlayScript::BeforeTick() {
+  if (measuring_) {
+    std::int64_t now = trace::Now();
+    if (firstGameTicks_ < 0) firstTickAt_ = now, firstGameTicks_ = GameTicks(game_);
+    lastTickAt_ = now;
+    lastGameTicks_ = GameTicks(game_);
+    ++ticks_;
+  }
+  if (!InPlay(game_)) return;
+  std::int64_t start = ThreadCpuNanos();
+  Turn turn = ChooseTurn(game_);
+  if (turn != Turn::None) {
+    PressKey(window_.view(), turn == Turn::Left ? Qt::Key_Left : Qt::Key_Right);
+    ++keys_;
+  }
+  pilotNanos_ += ThreadCpuNanos() - start;
+}
+
+}  // namespace wyrm::bench

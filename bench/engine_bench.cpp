@@ -1,0 +1,190 @@
+// The game's own work on the test double, without any toolkit: one tick of play, one move
+// that eats, a full repaint, and board-set files. Run: build/bench/wyrm_engine_bench.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
+
+#include "bench/Autopilot.h"
+#include "boards/BoardSetFile.h"
+#include "platform/Keys.h"
+#include "resources/CommandIds.h"
+#include "tests/support/EngineSetUp.h"
+#include "tests/support/GameHarness.h"
+
+namespace wyrm::bench {
+namespace {
+
+using test::GameHarness;
+using Clock = std::chrono::steady_clock;
+
+void Press(GameWindow& game, Turn turn) {
+  if (turn == Turn::Left) game.OnKeyDown(vk::Left);
+  if (turn == Turn::Right) game.OnKeyDown(vk::Right);
+}
+
+// A game at level 10 with lives to spare, so a crash replays the board rather than ending.
+void StartAtLevel10(GameHarness& h) {
+  h.game->StartLevel = 10;
+  test::StartPlaying(h);
+  h.game->Lives = 9;
+}
+
+// Ticks through countdowns and endings until the snake moves again; starts a new game when
+// the last one ended.
+void BackToPlay(GameHarness& h) {
+  if (h.game->InGame && h.game->Lives < 5) h.game->Lives = 9;
+  for (int i = 0; i < 1000 && !InPlay(*h.game); ++i) {
+    if (!h.game->InGame) StartAtLevel10(h);
+    h.Tick();
+  }
+}
+
+// What the test double keeps for inspection would grow through a long run.
+void ForgetRecords(GameHarness& h) {
+  h.host.surface.texts.clear();
+  h.dialogs.log.clear();
+}
+
+// One tick of play at level 10 (a move on every tick), steered so play goes on. Each tick
+// is timed alone; the steering and the countdowns between boards are not.
+void BM_PlayTick(benchmark::State& state) {
+  GameHarness h;
+  StartAtLevel10(h);
+  std::int64_t moves = 0, eaten = 0, crashes = 0;
+  for (auto _ : state) {
+    BackToPlay(h);
+    Press(*h.game, ChooseTurn(*h.game));
+    std::int16_t applesLeft = h.game->ApplesLeft;
+    auto start = Clock::now();
+    h.Tick();
+    auto end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    ++moves;
+    eaten += h.game->ApplesLeft < applesLeft;
+    crashes += h.game->Ending && h.game->HeadCell != Exit;
+    if ((moves & 1023) == 0) ForgetRecords(h);
+  }
+  state.counters["eat_share"] = moves ? static_cast<double>(eaten) / moves : 0;
+  state.counters["crash_share"] = moves ? static_cast<double>(crashes) / moves : 0;
+}
+BENCHMARK(BM_PlayTick)->UseManualTime();
+
+// One tick whose move eats an apple: the bar refilled, score lines, an icon erased and the
+// next apple placed. The apple is put in front of the head before each timed tick.
+void BM_MoveWithEating(benchmark::State& state) {
+  GameHarness h;
+  StartAtLevel10(h);
+  for (auto _ : state) {
+    GameWindow& g = *h.game;
+    // A long snake soon has no room left on an open field: start again with a short one.
+    if (g.Segments.size() > 60) {
+      h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no save at the stop
+      g.OnCommand(cmd::StopGame);
+    }
+    BackToPlay(h);
+    Press(g, ChooseTurn(g));
+    Step step = StepOf(g.Direction);
+    int x = g.Head->X + step.dx, y = g.Head->Y + step.dy;
+    if (g.ApplesLeft < 1) g.ApplesLeft = 5;  // keep the exit shut and apples coming
+    if (g.CurrentBoard->Grid[x][y] == Empty) test::PutAppleAt(g, x, y);
+    ForgetRecords(h);
+    auto start = Clock::now();
+    h.Tick();
+    auto end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+BENCHMARK(BM_MoveWithEating)->UseManualTime();
+
+// The timed region's own cost, to read the two figures above against.
+void BM_ClockPairOverhead(benchmark::State& state) {
+  for (auto _ : state) {
+    auto start = Clock::now();
+    auto end = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+BENCHMARK(BM_ClockPairOverhead)->UseManualTime();
+
+// Every cell a wall: the most a repaint of the board ever fills.
+Board WalledBoard(int number) {
+  BoardGrid grid{};
+  for (auto& column : grid) column.fill(Wall);
+  return Board(static_cast<std::int16_t>(number), grid);
+}
+
+// A whole Paint (panel lines, icons, bar and 961 walls) at the given window size.
+void BM_PaintWalledBoard(benchmark::State& state) {
+  GameHarness h({WalledBoard(1)});
+  h.host.Resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    h.game->OnPaint();
+    ForgetRecords(h);
+  }
+  state.counters["cell_size"] = h.game->CellSize;
+}
+BENCHMARK(BM_PaintWalledBoard)->Args({640, 480})->Args({1024, 768});
+
+// A hundred boards with walls scattered over them, numbered 1 to 100.
+std::vector<Board> HundredBoards() {
+  std::minstd_rand rng(100);
+  std::vector<Board> boards;
+  for (int n = 1; n <= 100; ++n) {
+    BoardGrid grid = test::OpenField();
+    for (int i = 0; i < 120; ++i) grid[1 + rng() % 29][1 + rng() % 28] = Wall;
+    boards.emplace_back(static_cast<std::int16_t>(n), grid);
+  }
+  return boards;
+}
+
+void BM_LoadBoardSetFile(benchmark::State& state) {
+  GameHarness h;
+  std::string path = h.File("hundred.set");
+  test::WriteSetFile(path, HundredBoards());
+  for (auto _ : state) {
+    state.PauseTiming();
+    h.game->CurrentBoard = h.game->StartBoard = h.game->ShownBoard = nullptr;
+    h.game->Boards.DiscardAll();
+    state.ResumeTiming();
+    if (!h.game->LoadBoardSet(path)) state.SkipWithError("the set did not load");
+  }
+  state.counters["boards"] = h.game->Boards.Count();
+}
+BENCHMARK(BM_LoadBoardSetFile);
+
+// Encoding, the temporary file, its flush, the rename and the folder's sync.
+void BM_SaveBoardSetFile(benchmark::State& state) {
+  GameHarness h(HundredBoards());
+  std::string path = h.File("hundred.set");
+  for (auto _ : state)
+    if (!h.game->SaveBoardSet(path)) state.SkipWithError("the set was not saved");
+  state.counters["boards"] = h.game->Boards.Count();
+}
+BENCHMARK(BM_SaveBoardSetFile)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeBoardSet(benchmark::State& state) {
+  test::TempDir dir;
+  test::WriteSetFile(dir.File("hundred.set"), HundredBoards());
+  std::vector<std::uint8_t> bytes = test::ReadBytes(dir.File("hundred.set"));
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeBoardSet(bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_DecodeBoardSet);
+
+void BM_EncodeBoardSet(benchmark::State& state) {
+  GameHarness h(HundredBoards());
+  std::size_t size = 0;
+  for (auto _ : state) {
+    std::vector<std::uint8_t> bytes = EncodeBoardSet(h.game->Boards);
+    size = bytes.size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+BENCHMARK(BM_EncodeBoardSet);
+
+}  // namespace
+}  // namespace wyrm::bench
+
+BENCHMARK_MAIN();
