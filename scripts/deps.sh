@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs to build and test, and only those missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev
-  libgmock-dev libcanberra-dev sound-theme-freedesktop fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils appstream)
+  libgmock-dev libcanberra-dev sound-theme-freedesktop fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils appstream
+  libbenchmark-dev xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
