@@ -21,6 +21,8 @@
 // checked after every tick and every action.
 //
 //   WYRM_SOAK_TICKS=5000000 WYRM_SOAK_SEED=7 build/tests/wyrm_tests --gtest_filter='Soak.*'
+//
+// WYRM_SOAK_TRACE=N prints the state after every action from action N on, to follow a finding.
 namespace wyrm::test {
 namespace {
 
@@ -33,7 +35,8 @@ long EnvNumber(const char* name, long fallback) {
 
 class RandomPlayer {
  public:
-  RandomPlayer(GameHarness& h, unsigned seed) : h_(h), g_(*h.game), rng_(seed) {
+  RandomPlayer(GameHarness& h, unsigned seed)
+      : h_(h), g_(*h.game), rng_(seed), traceFrom_(EnvNumber("WYRM_SOAK_TRACE", -1)) {
     h_.dialogs.whileModal = [this] { AnswerNextQuestion(); };
   }
   ~RandomPlayer() { h_.dialogs.whileModal = nullptr; }
@@ -50,8 +53,22 @@ class RandomPlayer {
         return;
       }
       Act();
+      if (traceFrom_ >= 0 && actions >= traceFrom_)
+        std::printf("%ld %s | %s\n", actions, recent_.back().c_str(), StateLine().c_str());
       Check("after " + recent_.back());
     }
+  }
+
+  // The game's counters, flags and pieces on one line.
+  std::string StateLine() const {
+    std::ostringstream s;
+    s << "board " << (g_.CurrentBoard ? g_.CurrentBoard->Number : -999) << " lvl " << g_.Level
+      << " lives " << g_.Lives << " apples " << g_.ApplesLeft << "/" << g_.ApplesOnBoard << " head "
+      << g_.HeadX << "," << g_.HeadY << " cell " << g_.HeadCell << " InGame " << g_.InGame
+      << " Ending " << g_.Ending << " Intro " << g_.Intro << " growth " << g_.Growth << " bar "
+      << g_.BarUsed << "/" << g_.BarLength << " segments";
+    for (const auto& seg : g_.Segments) s << " " << seg->X << "," << seg->Y;
+    return s.str();
   }
 
   // The state that must come out the same for the same seed. Paths are given relative to the
@@ -84,6 +101,16 @@ class RandomPlayer {
     return s.str();
   }
 
+  // What the run went through, for the log.
+  std::string Summary() const {
+    std::ostringstream s;
+    for (const auto& [kind, count] : tally) s << " " << kind << " " << count << ";";
+    s << " files at the end:";
+    for (auto& e : fs::directory_iterator(h_.home.path())) s << " " << e.path().filename().string();
+    return s.str();
+  }
+
+  std::map<std::string, long> tally;  // actions by kind
   long ticksRun = 0;
   long checks = 0;
   long actions = 0;
@@ -95,6 +122,9 @@ class RandomPlayer {
 
   void Note(std::string action) {
     ++actions;
+    ++tally[action.starts_with("command") || action.starts_with("press")
+                ? action
+                : action.substr(0, action.find_first_of(" ,"))];
     recent_.push_back(std::move(action));
     if (recent_.size() > 40) recent_.pop_front();
   }
@@ -110,23 +140,25 @@ class RandomPlayer {
     if (broken) return;
     ++checks;
     ::testing::AssertionResult ok = GameInvariantsHold(g_);
-    if (ok && g_.InGame && g_.CurrentBoard) ok = BoardHoldsOnlyItsPieces(g_, CleanGrid());
+    if (ok && g_.InGame && g_.CurrentBoard) {
+      if (BoardIsStarting()) TakeCleanGrid();
+      if (haveClean_) ok = BoardHoldsOnlyItsPieces(g_, clean_);
+    }
+    if (!g_.InGame) haveClean_ = false;
     if (ok && !g_.InGame && g_.Head == nullptr) ok = BoardsArePlain();
     if (ok) return;
     broken = true;
     std::ostringstream trail;
     for (const auto& a : recent_) trail << "  " << a << "\n";
     ADD_FAILURE() << ok.message() << "\n"
-                  << when << ", tick " << ticksRun << ", action " << actions
-                  << "; the latest actions:\n"
+                  << when << ", tick " << ticksRun << ", action " << actions << "\n"
+                  << StateLine() << "\nthe latest actions:\n"
                   << trail.str();
   }
 
   // Between games every board holds only what a board file holds: the game took its pieces
-  // away. The grids are kept as the clean originals of the next game.
-  ::testing::AssertionResult BoardsArePlain() {
-    clean_.clear();
-    cleanSet_ = g_.SetPath;
+  // away.
+  ::testing::AssertionResult BoardsArePlain() const {
     for (int i = 0; i < g_.Boards.Count(); ++i) {
       const Board& b = *g_.Boards.At(i);
       for (int x = 0; x < kGridSize; ++x)
@@ -134,23 +166,22 @@ class RandomPlayer {
           if (b.Grid[x][y] != Empty && b.Grid[x][y] != Wall)
             return ::testing::AssertionFailure() << "no game, yet board " << b.Number << " holds "
                                                  << b.Grid[x][y] << " at " << x << "," << y;
-      clean_[b.Number] = b.Grid;
     }
     return ::testing::AssertionSuccess();
   }
 
-  // The current board as it was before its game began. A game resumed on another set has
-  // just read that set from its file.
-  const BoardGrid& CleanGrid() {
-    if (cleanSet_ != g_.SetPath) {
-      cleanSet_ = g_.SetPath;
-      clean_.clear();
-      for (auto& b : DecodeBoardSet(ReadBytes(g_.SetPath)).boards)
-        clean_.try_emplace(b->Number, b->Grid);
-    }
-    auto it = clean_.find(g_.CurrentBoard->Number);
-    if (it == clean_.end()) it = clean_.emplace(g_.CurrentBoard->Number, OpenField()).first;
-    return it->second;
+  // A board's countdown with the fresh snake on the entrance: nothing has moved yet.
+  bool BoardIsStarting() const {
+    return g_.Intro && g_.Head != nullptr && g_.Segments.size() == 1 && g_.Head->Ahead == nullptr;
+  }
+
+  // The board as its play began: the grid without the first apple, which lies on an empty
+  // cell. Later in the board's play every change must be one of the game's pieces. (Boards
+  // may be edited between and during games, so the grid is taken afresh at each start.)
+  void TakeCleanGrid() {
+    clean_ = g_.CurrentBoard->Grid;
+    for (const AppleNode* a = g_.Apples.get(); a; a = a->Next.get()) clean_[a->X][a->Y] = Empty;
+    haveClean_ = true;
   }
 
   void Tick(int count) {
@@ -158,12 +189,18 @@ class RandomPlayer {
       if (!h_.host.TimerRunning()) return;
       h_.Tick();
       ++ticksRun;
+      if (traceFrom_ >= 0 && actions >= traceFrom_)
+        std::printf("  tick | %s\n", StateLine().c_str());
       Check("after a tick");
     }
   }
 
   void Act() {
     bool running = h_.host.TimerRunning();
+    // A player with the editor or a score window open mostly works in it.
+    bool ownedOpen = std::any_of(h_.host.owned.begin(), h_.host.owned.end(),
+                                 [](const FakeOwnedWindow* w) { return !w->closed; });
+    if (ownedOpen && Chance(0.3)) return OwnedWindowAction();
     int roll = Roll(1000);
     if (running && roll < 700) {
       Note("tick");
@@ -205,7 +242,10 @@ class RandomPlayer {
 
   void Command(int id) {
     Note("command " + std::to_string(id));
+    std::string set = g_.SetPath;
     g_.OnCommand(id);
+    if (g_.SetPath != set) ++tally["(set changed)"];
+    if (id == cmd::SavedGame && g_.InGame) ++tally["(saved game resumed)"];
   }
 
   // Any command the menu offers now, except leaving the program.
@@ -295,7 +335,10 @@ class RandomPlayer {
     });
 
     // The timer keeps ticking behind a dialog that leaves it running.
-    Note("question: " + (d.log.empty() ? std::string() : Relative(d.log.back())));
+    Note("question, answers ready: " + std::to_string(d.okCancelAnswers.front()) + ", " +
+         d.inputAnswers.front().value_or("(cancel)") + ", " +
+         Relative(d.fileAnswers.front().value_or("(cancel)")) + ", " + std::to_string(presses) +
+         " presses");
     if (Chance(0.5)) Tick(Roll(4));
   }
 
@@ -303,8 +346,9 @@ class RandomPlayer {
   GameWindow& g_;
   std::mt19937 rng_;
   std::deque<std::string> recent_;
-  std::map<std::int16_t, BoardGrid> clean_;
-  std::string cleanSet_;
+  BoardGrid clean_{};  // the current board as its play began
+  bool haveClean_ = false;
+  long traceFrom_;  // print the state after every action from this one on (-1: never)
 };
 
 TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
@@ -315,9 +359,9 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
   player.Play(ticks);
   EXPECT_FALSE(player.broken) << "seed " << seed;
   EXPECT_GE(player.ticksRun, ticks);
-  std::printf("soak: seed %u, %ld ticks, %ld actions, %ld invariant checks, %s\n", seed,
+  std::printf("soak: seed %u, %ld ticks, %ld actions, %ld invariant checks, %s\n  %s\n", seed,
               player.ticksRun, player.actions, player.checks,
-              player.broken ? "BROKEN" : "no violation");
+              player.broken ? "BROKEN" : "no violation", player.Summary().c_str());
 
   // The program still ends cleanly and leaves plain board files behind.
   h.dialogs.okCancelAnswers = {kIdCancel};

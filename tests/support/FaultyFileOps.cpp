@@ -92,6 +92,7 @@ ssize_t FaultyFileOps::Write(int fd, const void* data, std::size_t size) {
   }
   if (writes == shortAt_ && size > 0) {
     fired = true;
+    log.push_back(diskFull_ ? "FAIL short write, disk full" : "short write");
     full_ = diskFull_;
     return real_.Write(fd, data, size / 2);
   }
