@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -49,21 +50,24 @@ std::set<std::string> FilesIn(const std::string& folder) {
   return names;
 }
 
-// The game window as the start-up leaves it on "standard.set" (boards 1, 2, 3), set by hand so
-// that these tests need only the saving and loading themselves.
-struct SavedGameTest : ::testing::Test {
-  SavedGameTest() : h(GameHarness::DefaultBoards(), false, &ops) {
-    GameWindow& g = *h.game;
-    g.HomeDir = h.home.path();
-    g.SetPath = h.File("standard.set");
-    g.ScorePath = h.File("topScore.scr");
-    for (const Board& board : GameHarness::DefaultBoards())
-      g.Boards.AddBoardToSet(std::make_unique<Board>(board));
-    g.SetLoaded = true;
-    g.CurrentBoard = g.StartBoard = g.ShownBoard = g.Boards.At(0);
-    g.Scores = DefaultScoreTable();
-    g.TopScore = 45000;
+// The file store's calls, where one file can stop opening after it has been opened once: a
+// set file that goes away between the look before a switch and the opening itself.
+class VanishingFileOps : public FaultyFileOps {
+ public:
+  int Open(const std::string& path, int flags, mode_t mode) override {
+    if (path == vanishing && opened++ > 0) {
+      errno = ENOENT;
+      return -1;
+    }
+    return FaultyFileOps::Open(path, flags, mode);
   }
+  std::string vanishing;
+  int opened = 0;
+};
+
+// The game just started on "standard.set" (boards 1, 2, 3) with the default score table.
+struct SavedGameTest : ::testing::Test {
+  SavedGameTest() : h(GameHarness::DefaultBoards(), true, &ops) {}
 
   // The running game that a stop offers to save.
   void InGame() {
@@ -84,7 +88,7 @@ struct SavedGameTest : ::testing::Test {
     return h.File(name);
   }
 
-  FaultyFileOps ops;  // passes everything through until a test arms a fault
+  VanishingFileOps ops;  // passes everything through until a test arms a fault
   GameHarness h;
 };
 
@@ -219,6 +223,11 @@ TEST_F(SavedGameTest, LoadingOnTheLoadedSetBeepsOnceWritesNoSetAndTakesTheSavedV
   EXPECT_EQ(g.StartBoard, g.Boards.At(0));
   EXPECT_EQ(h.host.EnabledCommands(), (std::vector<int>{cmd::NewGame, cmd::Quit, cmd::StopGame,
                                                         cmd::Pause, cmd::HowToPlay, cmd::About}));
+  // The saved board starts afresh: a new snake on the entrance and the clock running.
+  ASSERT_NE(g.Head, nullptr);
+  EXPECT_EQ(g.Head->X, 15);
+  EXPECT_EQ(g.Head->Y, 30);
+  EXPECT_TRUE(h.host.TimerRunning());
 }
 
 TEST_F(SavedGameTest, ALongerFileIsReadFromItsFirst53Bytes) {
@@ -307,6 +316,24 @@ TEST_F(SavedGameTest, ASetThatCannotBeWrittenBackIsKeptAndTheGameNotResumed) {
   EXPECT_FALSE(h.game->InGame);
   EXPECT_EQ(h.game->SetPath, h.File("standard.set"));
   EXPECT_EQ(h.game->Boards.Count(), 3);
+}
+
+TEST_F(SavedGameTest, ASetFileGoneAtTheSwitchBringsBackTheSetThatWasLoaded) {
+  WriteSetFile(h.File("other.set"), {Board(4, OpenField()), Board(5, OpenField())});
+  ops.vanishing = h.File("other.set");
+  std::string path = Load(SavedBytes({.setName = "other", .board = 5}));
+  ASSERT_FALSE(h.dialogs.messages.empty());
+  EXPECT_NE(h.dialogs.messages.back().text.find("Cannot resume the saved game " + path),
+            std::string::npos);
+  GameWindow& g = *h.game;
+  EXPECT_FALSE(g.InGame);
+  EXPECT_FALSE(h.host.TimerRunning());
+  EXPECT_EQ(g.SetPath, h.File("standard.set"));
+  EXPECT_TRUE(g.SetLoaded);
+  EXPECT_EQ(g.Boards.Count(), 3);
+  ASSERT_NE(g.ShownBoard, nullptr);
+  EXPECT_EQ(g.Boards.IndexOf(g.ShownBoard), 0);
+  EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
 }
 
 // --- With the rest of the game
