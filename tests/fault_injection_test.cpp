@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -167,6 +168,8 @@ int Sweep(const Writer& writer) {
           << "the message names the file: " << out.errors[0];
     }
   }
+  std::printf("fault sweep %s: %zu failure points (%d steps, %d writes)\n", writer.name,
+              faults.size(), clean.steps, clean.writes);
   return static_cast<int>(faults.size());
 }
 
