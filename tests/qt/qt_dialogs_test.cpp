@@ -8,8 +8,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
 
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
@@ -234,6 +238,36 @@ class OpenFileTest : public DialogsTest {
   ~OpenFileTest() override { QDir::setCurrent(previous); }
 
   // The names the dialog lists, once its folder has been read.
+  // The file dialog may still be busy with its folder listing (its name field's completer
+  // among it) and ignore an accept; ask again until it closes, and give up loudly rather
+  // than hang the run.
+  static void AcceptUntilClosed(QFileDialog& dialog, const QString& name) {
+    QPointer<QFileDialog> open(&dialog);
+    auto* retry = new QTimer(&dialog);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(retry, &QTimer::timeout, &dialog, [open, tries, name] {
+      if (!open || !open->isVisible()) return;
+      if (++*tries > 200) {
+        ADD_FAILURE() << "the file dialog would not accept";
+        return static_cast<QDialog*>(open.data())->reject();
+      }
+      TypeName(*open, name);
+      static_cast<QDialog*>(open.data())->accept();
+    });
+    TypeName(dialog, name);
+    static_cast<QDialog&>(dialog).accept();
+    retry->start(50);
+  }
+
+  // The answer goes into the name field, as a player types it; a selection made while the
+  // listing still loads can be lost.
+  static void TypeName(QFileDialog& dialog, const QString& name) {
+    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      edit->setText(name);
+    else
+      dialog.selectFile(name);
+  }
+
   static std::vector<std::string> Listed(QFileDialog& dialog) {
     std::vector<std::string> names;
     auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
@@ -255,8 +289,7 @@ TEST_F(OpenFileTest, PatternListsMatchingFilesWhateverTheirLetterCase) {
     auto& dialog = static_cast<QFileDialog&>(shown);
     listed = Listed(dialog);
     if (listed.size() != 3) return static_cast<QDialog&>(dialog).reject();
-    dialog.selectFile(QStringLiteral("mine.Set"));
-    static_cast<QDialog&>(dialog).accept();
+    AcceptUntilClosed(dialog, QStringLiteral("mine.Set"));
   });
   auto chosen = dialogs.OpenFile("*.set");
   EXPECT_EQ(listed, (std::vector<std::string>{"OTHER.SET", "mine.Set", "standard.set"}));
@@ -267,8 +300,7 @@ TEST_F(OpenFileTest, PatternListsMatchingFilesWhateverTheirLetterCase) {
 TEST_F(OpenFileTest, NameOfAFileNotYetThereIsAnAnswerAndCancelIsNone) {
   auto modal = WhenModal([&](QWidget& shown) {
     auto& dialog = static_cast<QFileDialog&>(shown);
-    dialog.selectFile(QStringLiteral("Brand New.set"));
-    static_cast<QDialog&>(dialog).accept();
+    AcceptUntilClosed(dialog, QStringLiteral("Brand New.set"));
   });
   EXPECT_EQ(dialogs.OpenFile("*.set"), QDir(folder.path()).filePath("Brand New.set").toStdString());
   modal = WhenModal([&](QWidget& shown) { static_cast<QFileDialog&>(shown).reject(); });
