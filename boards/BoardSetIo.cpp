@@ -2,8 +2,20 @@
 #include "game/GameWindow.h"
 
 namespace wyrm {
+namespace {
+
+// A cancelled file-open dialog leaves its pattern ("*.set") as the set's path. That names no
+// file: writing to it would make a file called "*.set" wherever the program happens to be.
+bool IsPattern(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  std::string_view name = slash == std::string::npos ? path : std::string_view(path).substr(slash + 1);
+  return name.find_first_of("*?") != std::string_view::npos;
+}
+
+}  // namespace
 
 bool GameWindow::LoadBoardSet(const std::string& path) {
+  if (IsPattern(path)) return false;
   FileBytes file = platform_.files.ReadFile(path, kMaxBoardSetFileSize);
   if (file.error) return false;
   for (auto& board : DecodeBoardSet(file.bytes).boards) Boards.AddBoardToSet(std::move(board));
@@ -11,6 +23,12 @@ bool GameWindow::LoadBoardSet(const std::string& path) {
 }
 
 bool GameWindow::SaveBoardSet(const std::string& path) {
+  if (IsPattern(path)) {
+    ShowError("These boards belong to no board set file, so they cannot be saved. Use "
+              "Create New Board Set to give a set a name.",
+              "WyrmPath Error Message");
+    return false;
+  }
   FileError error = platform_.files.WriteFile(path, EncodeBoardSet(Boards));
   if (!error) return true;
   ShowError("Cannot save the board set " + path + ": " + error.reason, "WyrmPath Error Message");

@@ -226,3 +226,32 @@ TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
 
 }  // namespace
 }  // namespace wyrm::test
+
+namespace wyrm::test {
+namespace {
+
+TEST(OpenSet, BoardsMadeAfterACancelledOpenAreNeverWrittenToTheDialogsPattern) {
+  GameHarness h(std::vector<Board>{});
+  h.dialogs.fileAnswers = {std::nullopt};
+  h.game->OnCommand(cmd::OpenBoardSet);
+  ASSERT_EQ(h.game->SetPath, "*.set");
+  // The board keys work with no set: a board is painted and saved into the nameless set.
+  h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.Press(101); });
+  h.game->OnCommand(cmd::AddBoard);
+  auto editors = h.host.OwnedWindows("Board");
+  ASSERT_EQ(editors.size(), 1u);
+  editors[0]->Press(500);
+  // A second cancelled open now finds that board and calls the set loaded, still under the
+  // pattern; the exit must not make a file of that name.
+  h.dialogs.fileAnswers = {std::nullopt};
+  h.game->OnCommand(cmd::OpenBoardSet);
+  ASSERT_TRUE(h.game->SetLoaded);
+  h.Close();
+  EXPECT_FALSE(fs::exists(h.File("*.set")));
+  EXPECT_FALSE(fs::exists("*.set"));
+  ASSERT_FALSE(h.dialogs.messages.empty());
+  EXPECT_NE(h.dialogs.messages.back().text.find("cannot be saved"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wyrm::test
