@@ -3,12 +3,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/qt/QtArt.h"
-#include "platform/qt/QtTrace.h"
 
 namespace wyrm {
 namespace {
@@ -64,7 +64,8 @@ void QtSurface::Erase(const QColor& color) {
 
 void QtSurface::Blit(QPainter& painter, const QRect& exposed, const QColor& background) const {
   QRectF shown(0, 0, image_.width() / ratio_, image_.height() / ratio_);
-  painter.fillRect(exposed, background);
+  // The image is opaque: the background shows only where it does not reach.
+  if (!shown.contains(QRectF(exposed))) painter.fillRect(exposed, background);
   painter.drawImage(shown, image_, QRectF(image_.rect()));
 }
 
@@ -87,16 +88,18 @@ void QtSurface::Changed(const QRect& deviceRect) {
   int top = static_cast<int>(std::floor(deviceRect.top() / ratio_));
   int right = static_cast<int>(std::ceil((deviceRect.right() + 1) / ratio_));
   int bottom = static_cast<int>(std::ceil((deviceRect.bottom() + 1) / ratio_));
-  QRect logical(QPoint(left, top), QPoint(right - 1, bottom - 1));
-  target_->update(logical);
-  if (trace::On()) trace::Write("update", trace::Now(), logical.width() * logical.height());
+  target_->update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
 void QtSurface::FillRect(Rect rect, Rgb color) {
   QRect device = ToDevice(rect) & image_.rect();
   if (device.isEmpty()) return;
-  QPainter painter(&image_);
-  painter.fillRect(device, ToQColor(color));
+  // A solid colour on the opaque image needs no painter: the rows are set straight.
+  QRgb value = ToQColor(color).rgb();
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (int y = device.top(); y <= device.bottom(); ++y)
+    std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + device.left(), device.width(), value);
   Changed(device);
 }
 
@@ -106,15 +109,22 @@ void QtSurface::StretchSprite(SpriteSheet sheet, Point source, Rect target) {
   QRect shown = device & image_.rect();
   if (shown.isEmpty()) return;
   // Nearest neighbour, sampling each target pixel's centre, straight into device pixels.
+  // Every row samples the same columns, so they are worked out once.
+  const int artWidth = art.width(), artHeight = art.height();
+  const int width = shown.width();
+  QVarLengthArray<int, 64> columns(width);
+  for (int i = 0; i < width; ++i)
+    columns[i] =
+        source.x + (2 * (shown.left() + i - device.left()) + 1) * 16 / (2 * device.width());
+  uchar* bits = image_.bits();  // detaches once, not once a row
+  const qsizetype stride = image_.bytesPerLine();
   for (int y = shown.top(); y <= shown.bottom(); ++y) {
     int sy = source.y + (2 * (y - device.top()) + 1) * 16 / (2 * device.height());
-    if (sy < 0 || sy >= art.height()) continue;
+    if (sy < 0 || sy >= artHeight) continue;
     const auto* from = reinterpret_cast<const QRgb*>(art.constScanLine(sy));
-    auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    for (int x = shown.left(); x <= shown.right(); ++x) {
-      int sx = source.x + (2 * (x - device.left()) + 1) * 16 / (2 * device.width());
-      if (sx >= 0 && sx < art.width()) to[x] = from[sx];
-    }
+    auto* to = reinterpret_cast<QRgb*>(bits + y * stride) + shown.left();
+    for (int i = 0; i < width; ++i)
+      if (columns[i] >= 0 && columns[i] < artWidth) to[i] = from[columns[i]];
   }
   Changed(shown);
 }
