@@ -39,9 +39,10 @@ Field ReadField(const GameWindow& game) {
 struct Reach {
   int distance = kUnreached;  // moves from the start cell to the nearest target
   int room = 0;               // cells reachable from the start cell
+  bool tail = false;          // the tail's cell borders them: the snake can follow itself
 };
 
-Reach Explore(const Field& field, int startX, int startY) {
+Reach Explore(const Field& field, int startX, int startY, int tailX, int tailY) {
   std::array<std::array<bool, kSide>, kSide> seen{};
   std::array<std::array<int, 2>, kSide * kSide> queue;
   std::array<int, kSide * kSide> depth;
@@ -57,6 +58,7 @@ Reach Explore(const Field& field, int startX, int startY) {
     for (Direction dir : {Up, Right, Down, Left}) {
       Step step = StepOf(dir);
       int nx = x + step.dx, ny = y + step.dy;
+      if (nx == tailX && ny == tailY) reach.tail = true;
       if (!Inside(nx, ny) || seen[nx][ny] || field.blocked[nx][ny]) continue;
       seen[nx][ny] = true;
       queue[tail] = {nx, ny};
@@ -77,6 +79,8 @@ Turn ChooseTurn(const GameWindow& game) {
   if (!InPlay(game)) return Turn::None;
   Field field = ReadField(game);
   int length = static_cast<int>(game.Segments.size()) + game.Growth;
+  // The head's Ahead is the tail; a snake fresh from the entrance has no links yet.
+  const SnakeSegment* tail = game.Head->Ahead ? game.Head->Ahead : game.Head;
 
   struct Option {
     Turn turn;
@@ -93,8 +97,10 @@ Turn ChooseTurn(const GameWindow& game) {
     Step step = StepOf(option.dir);
     int x = game.Head->X + step.dx, y = game.Head->Y + step.dy;
     if (!Inside(x, y) || field.blocked[x][y]) continue;
-    Reach reach = Explore(field, x, y);
-    bool safe = reach.room > length;
+    // The open exit ends the board: no room is needed behind it.
+    if (field.target[x][y] && game.CurrentBoard->Grid[x][y] == Exit) return option.turn;
+    Reach reach = Explore(field, x, y, tail->X, tail->Y);
+    bool safe = reach.room > length || (reach.tail && game.Growth == 0);
     bool better = !any || (safe && !bestSafe) ||
                   (safe == bestSafe &&
                    (safe ? reach.distance < bestReach.distance : reach.room > bestReach.room));

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFileDialog>
+#include <QKeySequence>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -57,46 +57,49 @@ void PlayScript::Settled() {
   MarkPhase("settled");
   Mark("client_w", window_.view()->width());
   Mark("client_h", window_.view()->height());
-  OpenPlayMenu();
+  OpenPlayMenu(Qt::Key_G, &PlayScript::ChooseLevel10);
 }
 
-void PlayScript::OpenPlayMenu() {
+void PlayScript::OpenPlayMenu(Qt::Key item, void (PlayScript::*next)()) {
   // Shortcuts only reach the active window. A click would make it active; with no window
   // manager to do that, ask the display server and let it answer first.
   if (QApplication::activeWindow() != &window_) {
     window_.activateWindow();
-    QTimer::singleShot(kStepMs, this, [this] {
+    QTimer::singleShot(kStepMs, this, [this, item, next] {
       if (QApplication::activeWindow() != &window_) Fail("the window did not become active");
-      OpenPlayMenu();
+      OpenPlayMenu(item, next);
     });
     return;
   }
   PressKey(window_.view(), Qt::Key_P, Qt::AltModifier, QStringLiteral("p"));
-  QTimer::singleShot(kStepMs, this, [this] { ChooseSavedGame(); });
+  QTimer::singleShot(kStepMs, this, [this, item, next] {
+    QWidget* menu = QApplication::activePopupWidget();
+    if (!menu) Fail("Alt+P did not open the Play menu");
+    // The item's command may open a dialog that stays open until the next step answers it.
+    QTimer::singleShot(kStepMs, this, [this, next] { (this->*next)(); });
+    PressKey(menu, item, Qt::NoModifier, QKeySequence(item).toString().toLower());
+  });
 }
 
-void PlayScript::ChooseSavedGame() {
-  QWidget* menu = QApplication::activePopupWidget();
-  if (!menu) Fail("Alt+P did not open the Play menu");
-  // The key runs the command, whose file dialog stays open until the next step answers it.
-  QTimer::singleShot(kStepMs, this, [this] { TypeSavedGameName(); });
-  PressKey(menu, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
-}
-
-void PlayScript::TypeSavedGameName() {
-  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-  if (!dialog) Fail("Play > Saved Game opened no file dialog");
-  QWidget* field = dialog->focusWidget();
-  if (!field) Fail("the file dialog has no focused field");
-  TypeText(field, QStringLiteral("bench.sav"));
-  QTimer::singleShot(kStepMs, this, [this] { BeginMeasuring(); });
-  PressKey(field, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+void PlayScript::ChooseLevel10() {
+  QWidget* dialog = QApplication::activeModalWidget();
+  if (!dialog || dialog->windowTitle() != QStringLiteral("Game Setup"))
+    Fail("Play > Set up Game opened no set-up dialog");
+  // The keyboard starts on Ok; the level's ">" is the control before it. Level 7 to 10.
+  PressKey(dialog->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  for (int i = 0; i < 3; ++i) PressKey(dialog->focusWidget(), Qt::Key_Space, Qt::NoModifier, " ");
+  QTimer::singleShot(kStepMs, this, [this] {
+    if (QApplication::activeModalWidget()) Fail("a dialog is open after the set-up dialog");
+    if (game_.StartLevel != 10) Fail("the set-up dialog did not choose level 10");
+    OpenPlayMenu(Qt::Key_N, &PlayScript::BeginMeasuring);
+  });
+  PressKey(dialog->focusWidget(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
 }
 
 void PlayScript::BeginMeasuring() {
-  if (QApplication::activeModalWidget()) Fail("a dialog is still open after the file dialog");
-  if (!game_.InGame) Fail("the saved game did not start");
-  if (game_.Level != 10) Fail("the saved game does not play at level 10");
+  if (QApplication::activeModalWidget()) Fail("a dialog is open after New Game");
+  if (!game_.InGame) Fail("Play > New Game started no game");
+  if (game_.Level != 10) Fail("the game does not play at level 10");
   Mark("level", game_.Level);
   MarkPhase("play_start");
   Mark("play_start", 0);
@@ -106,6 +109,8 @@ void PlayScript::BeginMeasuring() {
 
 void PlayScript::EndMeasuring() {
   measuring_ = false;
+  // A game lost on the way ends the ticks, and the figures would not be of play.
+  if (!game_.InGame) Fail("the game was lost before the run ended; run it again");
   Mark("play_end", 0);
   MarkPhase("play_end");
   Mark("pilot_ns", pilotNanos_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <Qt>
 #include <cstdint>
 
 namespace wyrm {
@@ -11,12 +12,12 @@ class QtMainWindow;
 namespace wyrm::bench {
 
 // Plays the real program for a measured run, from inside its own process, by sending it key
-// events: Alt+P and S open Play > Saved Game, the file dialog gets "bench.sav" typed and
-// Return (a saved game at level 10 that scripts/bench put in the folder), and from then on
-// the autopilot's Left and Right keys steer. Once the game runs at level 10 it plays for
-// the given time and records the figures of the run in the event log; then the program
-// ends. It watches the game's timer events only to steer just before each tick and to read
-// the game's clock; it changes nothing of the game but through keys.
+// events as a player would type them: Alt+P and G open Play > Set up Game, Shift+Tab and
+// three Spaces raise the level from 7 to 10, Return closes the dialog, Alt+P and N start a
+// New Game, and from then on the autopilot's Left and Right keys steer. The game plays for
+// the given time while the figures of the run go to the event log; then the program ends.
+// It watches the game's timer events only to steer just before each tick and to read the
+// game's clock; it changes nothing of the game but through keys.
 class PlayScript : public QObject {
  public:
   PlayScript(QtMainWindow& window, GameWindow& game, int seconds);
@@ -26,9 +27,9 @@ class PlayScript : public QObject {
 
  private:
   void Settled();
-  void OpenPlayMenu();
-  void ChooseSavedGame();
-  void TypeSavedGameName();
+  // Alt+P, then the item's mnemonic; `next` runs a step later, also while a dialog is open.
+  void OpenPlayMenu(Qt::Key item, void (PlayScript::*next)());
+  void ChooseLevel10();
   void BeginMeasuring();
   void EndMeasuring();
   void BeforeTick();

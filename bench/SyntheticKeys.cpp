@@ -24,12 +24,4 @@ void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, con
   QApplication::sendEvent(target, &release);
 }
 
-void TypeText(QWidget* widget, const QString& text) {
-  for (QChar c : text) {
-    // Letters map to their key codes upper-cased; digits and '.' are their own code.
-    auto key = static_cast<Qt::Key>(c.toUpper().unicode());
-    PressKey(widget, key, Qt::NoModifier, QString(c));
-  }
-}
-
 }  // namespace wyrm::bench

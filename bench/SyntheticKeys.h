@@ -14,7 +14,4 @@ namespace wyrm::bench {
 void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
               const QString& text = {});
 
-// Every character of `text` typed on `widget`.
-void TypeText(QWidget* widget, const QString& text);
-
 }  // namespace wyrm::bench

@@ -1,6 +1,6 @@
 // The real program, put together exactly as app/main.cpp does it, with a PlayScript that
-// plays it by keys for a measured run. scripts/bench starts it in a folder holding
-// standard.set and bench.sav, with WYRM_TRACE naming the event log.
+// plays it by keys for a measured run. scripts/bench starts it in a folder holding the
+// shipped standard.set, with WYRM_TRACE naming the event log.
 // Usage: wyrm_bench_play SECONDS
 #include <QApplication>
 #include <cstdio>

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWidget>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/qt/QtSurface.h"
 
@@ -88,6 +90,23 @@ void BM_QtTickDrawingShown(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QtTickDrawingShown)->Arg(14)->Arg(24);
+
+// The panel's time line as ShowTime draws it once a second, in the panel font at cell 14.
+void BM_QtPanelLine(benchmark::State& state) {
+  QtSurface surface(nullptr);
+  surface.Fit(WindowFor(14), 1.0);
+  LogFont font;
+  font.Height = 13;
+  font.Weight = 400;
+  std::strcpy(font.FaceName, "Helvetica");
+  surface.SelectFont(font);
+  int time = 0;
+  for (auto _ : state) {
+    std::string text = "       Time :  " + std::to_string(1000000000 + time++ % 1000).substr(0, 10);
+    surface.DrawOpaqueText({441, 84}, text, {441, 84, 640, 14});
+  }
+}
+BENCHMARK(BM_QtPanelLine);
 
 }  // namespace
 }  // namespace wyrm::bench
