@@ -55,7 +55,11 @@ QColor ToQColor(Rgb color) {
 QColor SystemQColor(SystemColor color) {
   switch (color) {
     case SystemColor::Menu:
-      return QApplication::palette("QMenu").color(QPalette::Window);
+      // The game blanks cells, icons, bar strips and panel lines in white, which on its first
+      // home was the menu colour as well. A grey desktop menu colour here would leave a white
+      // trail behind the snake and white boxes round the panel lines, so the board's
+      // background stays the white the drawing assumes.
+      return Qt::white;
     case SystemColor::Window:
       return QApplication::palette().color(QPalette::Base);
     case SystemColor::ScrollBar:

@@ -46,11 +46,15 @@ BoardGrid WalledField() {
 
 class ScreenshotTest : public ::testing::Test, public WithApp {
  protected:
-  ScreenshotTest()
+  explicit ScreenshotTest(bool withSet = true)
       : files(home.path()), dialogs(window), game(Platform{window, dialogs, files, clock}) {
-    WriteSetFile(home.File("standard.set"), {Board(1, WalledField()), Board(2, OpenField())});
+    if (withSet)
+      WriteSetFile(home.File("standard.set"), {Board(1, WalledField()), Board(2, OpenField())});
     window.Attach(game);
+    // Without a set the start-up says so in a message box first.
+    auto modal = WhenModal([](QWidget& box) { static_cast<QDialog&>(box).accept(); });
     game.OnSetUp();
+    if (withSet) modal.reset();
     window.show();
     WaitUntil([&] { return window.isVisible(); });
     QApplication::processEvents();
@@ -98,6 +102,40 @@ TEST_F(ScreenshotTest, MainWindowAtStartAndInAGame) {
   // Stopping offers to save the game: no.
   auto modal = WhenModal([](QWidget& box) { FindByText(box, QStringLiteral("Cancel"))->click(); });
   game.OnCommand(cmd::StopGame);
+}
+
+// Play driven tick by tick, so the picture is the same every run: a bent snake, an apple and
+// a partly used timer bar; then the same moment after a full repaint.
+TEST_F(ScreenshotTest, APlayMomentAndItsRepaint) {
+  game.OnCommand(cmd::NewGame);
+  game.OnCommand(cmd::Pause);  // the real timer stops; the ticks below stand in for it
+  auto ticks = [&](int n) {
+    for (int i = 0; i < n; ++i) game.OnTimer(1);
+  };
+  ticks(24 + 4 * 6);  // the countdown, then six moves up
+  game.OnKeyDown(0x27);
+  ticks(4 * 5);
+  game.OnKeyDown(0x25);
+  ticks(4 * 3);
+  game.OnKeyDown(0x25);
+  ticks(4 * 2);
+  QApplication::processEvents();
+  Save(window, "main_in_play.png");
+  game.RepaintWindow();
+  Save(window, "main_repainted.png");
+  auto modal = WhenModal([](QWidget& box) { FindByText(box, QStringLiteral("Cancel"))->click(); });
+  game.OnCommand(cmd::StopGame);
+}
+
+class NoSetScreenshotTest : public ScreenshotTest {
+ protected:
+  NoSetScreenshotTest() : ScreenshotTest(false) {}
+};
+
+TEST_F(NoSetScreenshotTest, MainWindowWithNoSetLoaded) {
+  QApplication::processEvents();
+  Save(window, "main_no_set.png");
+  EXPECT_EQ(game.ShownBoard, nullptr);
 }
 
 TEST_F(ScreenshotTest, InformationDialogs) {
