@@ -11,21 +11,21 @@ namespace {
 constexpr int kButtonHeight = 20;
 constexpr int kFrameAndButtons = 41;
 
-OwnedWindowSpec EditorSpec(int cellSize) {
+OwnedWindowLook EditorSpec(int cellSize) {
   const int gridSide = kGridSize * cellSize;
   const int half = gridSide / 2;
-  OwnedWindowSpec spec;
-  spec.className = "BoardEditorWindow";
-  spec.caption = "Board";
-  spec.position = {10, 10};
-  spec.outerWidth = gridSide;
-  spec.outerHeight = gridSide + kFrameAndButtons;
-  spec.background = SystemColor::Window;
-  spec.closeBox = false;
-  spec.buttons = {
+  OwnedWindowLook look;
+  look.className = "BoardEditorWindow";
+  look.caption = "Board";
+  look.position = {10, 10};
+  look.outerWidth = gridSide;
+  look.outerHeight = gridSide + kFrameAndButtons;
+  look.background = SystemColor::Window;
+  look.closeBox = false;
+  look.buttons = {
       {BoardEditorWindow::kSaveId, "Save", {0, gridSide, half, kButtonHeight}, true},
       {BoardEditorWindow::kCancelId, "Cancel", {half, gridSide, half, kButtonHeight}, false}};
-  return spec;
+  return look;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct ButtonSpec {
 
 // A fixed-size top-level window owned by the game window (the board editor, a top scores
 // window): thin border, caption, no size box, no minimise or maximise box.
-struct OwnedWindowSpec {
+struct OwnedWindowLook {
   std::string className;
   std::string caption;
   Point position;  // on the screen

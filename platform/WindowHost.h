@@ -31,7 +31,7 @@ class WindowHost {
   // Asks the platform to close the window; the game's OnDestroy runs as part of it.
   virtual void CloseWindow() = 0;
 
-  virtual std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowSpec& spec,
+  virtual std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                          OwnedWindowEvents& events) = 0;
 };
 

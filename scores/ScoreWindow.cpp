@@ -16,18 +16,18 @@ constexpr int kColumnWidth = ScoreWindow::kOuterWidth / 6;
 constexpr int kRowHeight = 20;
 constexpr std::array<const char*, 5> kHeaders = {"Name", "Score", "Level", "Board", "Time"};
 
-OwnedWindowSpec ScoreWindowSpec() {
-  OwnedWindowSpec spec;
-  spec.className = "ScoreWindow";
-  spec.caption = "TopScores";
-  spec.position = {100, 100};
-  spec.outerWidth = ScoreWindow::kOuterWidth;
-  spec.outerHeight = ScoreWindow::kOuterHeight;
-  spec.background = SystemColor::ScrollBar;
-  spec.closeBox = true;
-  spec.buttons = {{ScoreWindow::kResetId, "Reset Scores", {10, 230, 130, 40}, false},
+OwnedWindowLook ScoreWindowSpec() {
+  OwnedWindowLook look;
+  look.className = "ScoreWindow";
+  look.caption = "TopScores";
+  look.position = {100, 100};
+  look.outerWidth = ScoreWindow::kOuterWidth;
+  look.outerHeight = ScoreWindow::kOuterHeight;
+  look.background = SystemColor::ScrollBar;
+  look.closeBox = true;
+  look.buttons = {{ScoreWindow::kResetId, "Reset Scores", {10, 230, 130, 40}, false},
                   {ScoreWindow::kCloseId, "Close", {160, 230, 130, 40}, true}};
-  return spec;
+  return look;
 }
 
 int ColumnCentre(int column) {

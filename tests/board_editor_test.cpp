@@ -54,23 +54,23 @@ struct EditorTest : ::testing::Test {
 };
 
 TEST_F(EditorTest, OpensAsAFixedWindowSizedByTheCellsWithSaveAndCancelUnderTheGrid) {
-  const OwnedWindowSpec& spec = editor->spec;
-  EXPECT_EQ(spec.className, "BoardEditorWindow");
-  EXPECT_EQ(spec.caption, "Board");
-  EXPECT_EQ(spec.position, (Point{10, 10}));
-  EXPECT_EQ(spec.outerWidth, 434);
-  EXPECT_EQ(spec.outerHeight, 475);
-  EXPECT_EQ(spec.background, SystemColor::Window);
-  EXPECT_FALSE(spec.closeBox);
-  ASSERT_EQ(spec.buttons.size(), 2u);
-  EXPECT_EQ(spec.buttons[0].id, kSave);
-  EXPECT_EQ(spec.buttons[0].text, "Save");
-  EXPECT_EQ(spec.buttons[0].rect, (Rect{0, 434, 217, 20}));
-  EXPECT_TRUE(spec.buttons[0].isDefault);
-  EXPECT_EQ(spec.buttons[1].id, kCancel);
-  EXPECT_EQ(spec.buttons[1].text, "Cancel");
-  EXPECT_EQ(spec.buttons[1].rect, (Rect{217, 434, 217, 20}));
-  EXPECT_FALSE(spec.buttons[1].isDefault);
+  const OwnedWindowLook& look = editor->look;
+  EXPECT_EQ(look.className, "BoardEditorWindow");
+  EXPECT_EQ(look.caption, "Board");
+  EXPECT_EQ(look.position, (Point{10, 10}));
+  EXPECT_EQ(look.outerWidth, 434);
+  EXPECT_EQ(look.outerHeight, 475);
+  EXPECT_EQ(look.background, SystemColor::Window);
+  EXPECT_FALSE(look.closeBox);
+  ASSERT_EQ(look.buttons.size(), 2u);
+  EXPECT_EQ(look.buttons[0].id, kSave);
+  EXPECT_EQ(look.buttons[0].text, "Save");
+  EXPECT_EQ(look.buttons[0].rect, (Rect{0, 434, 217, 20}));
+  EXPECT_TRUE(look.buttons[0].isDefault);
+  EXPECT_EQ(look.buttons[1].id, kCancel);
+  EXPECT_EQ(look.buttons[1].text, "Cancel");
+  EXPECT_EQ(look.buttons[1].rect, (Rect{217, 434, 217, 20}));
+  EXPECT_FALSE(look.buttons[1].isDefault);
   EXPECT_NE(g.EditorWin, nullptr);
 }
 

@@ -45,22 +45,22 @@ struct ScoreWindowTest : ::testing::Test {
 
 TEST_F(ScoreWindowTest, OpensAsAFixedWindowWithItsTwoButtonsAndTheHeader) {
   FakeOwnedWindow& window = Open();
-  const OwnedWindowSpec& spec = window.spec;
-  EXPECT_EQ(spec.className, "ScoreWindow");
-  EXPECT_EQ(spec.position, (Point{100, 100}));
-  EXPECT_EQ(spec.outerWidth, 300);
-  EXPECT_EQ(spec.outerHeight, 300);
-  EXPECT_EQ(spec.background, SystemColor::ScrollBar);
-  EXPECT_TRUE(spec.closeBox);
-  ASSERT_EQ(spec.buttons.size(), 2u);
-  EXPECT_EQ(spec.buttons[0].id, 500);
-  EXPECT_EQ(spec.buttons[0].text, "Reset Scores");
-  EXPECT_EQ(spec.buttons[0].rect, (Rect{10, 230, 130, 40}));
-  EXPECT_FALSE(spec.buttons[0].isDefault);
-  EXPECT_EQ(spec.buttons[1].id, 501);
-  EXPECT_EQ(spec.buttons[1].text, "Close");
-  EXPECT_EQ(spec.buttons[1].rect, (Rect{160, 230, 130, 40}));
-  EXPECT_TRUE(spec.buttons[1].isDefault);
+  const OwnedWindowLook& look = window.look;
+  EXPECT_EQ(look.className, "ScoreWindow");
+  EXPECT_EQ(look.position, (Point{100, 100}));
+  EXPECT_EQ(look.outerWidth, 300);
+  EXPECT_EQ(look.outerHeight, 300);
+  EXPECT_EQ(look.background, SystemColor::ScrollBar);
+  EXPECT_TRUE(look.closeBox);
+  ASSERT_EQ(look.buttons.size(), 2u);
+  EXPECT_EQ(look.buttons[0].id, 500);
+  EXPECT_EQ(look.buttons[0].text, "Reset Scores");
+  EXPECT_EQ(look.buttons[0].rect, (Rect{10, 230, 130, 40}));
+  EXPECT_FALSE(look.buttons[0].isDefault);
+  EXPECT_EQ(look.buttons[1].id, 501);
+  EXPECT_EQ(look.buttons[1].text, "Close");
+  EXPECT_EQ(look.buttons[1].rect, (Rect{160, 230, 130, 40}));
+  EXPECT_TRUE(look.buttons[1].isDefault);
   EXPECT_EQ(Row(window.surface, 0),
             (std::vector<std::string>{"Name", "Score", "Level", "Board", "Time"}));
   EXPECT_EQ(h.game->ScoresWin, h.game->ScoreWindows.back().get());

@@ -268,16 +268,16 @@ class RandomPlayer {
       auto point = [&] {
         return Point{Roll(w.surface.width() + 40) - 20, Roll(w.surface.height() + 40) - 20};
       };
-      Note("stroke in " + w.spec.caption);
+      Note("stroke in " + w.look.caption);
       w.MouseDown(point());
       for (int i = Roll(12); i > 0; --i) w.MouseMove(point());
       w.MouseUp(point());
-    } else if (roll < 9 && !w.spec.buttons.empty()) {
-      const ButtonSpec& b = w.spec.buttons[Roll(static_cast<int>(w.spec.buttons.size()))];
-      Note("press " + b.text + " in " + w.spec.caption);
+    } else if (roll < 9 && !w.look.buttons.empty()) {
+      const ButtonSpec& b = w.look.buttons[Roll(static_cast<int>(w.look.buttons.size()))];
+      Note("press " + b.text + " in " + w.look.caption);
       w.Press(b.id);
-    } else if (w.spec.closeBox) {
-      Note("close " + w.spec.caption + " from its frame");
+    } else if (w.look.closeBox) {
+      Note("close " + w.look.caption + " from its frame");
       w.CloseFromFrame();
     }
   }

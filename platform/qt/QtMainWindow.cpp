@@ -186,9 +186,9 @@ bool QtMainWindow::TimerRunning(int id) const {
   return it != timers_.end() && it->second->isActive();
 }
 
-std::unique_ptr<OwnedWindow> QtMainWindow::CreateOwnedWindow(const OwnedWindowSpec& spec,
+std::unique_ptr<OwnedWindow> QtMainWindow::CreateOwnedWindow(const OwnedWindowLook& look,
                                                              OwnedWindowEvents& events) {
-  return std::make_unique<QtOwnedWindow>(this, spec, events);
+  return std::make_unique<QtOwnedWindow>(this, look, events);
 }
 
 void QtMainWindow::KeyDown(int qtKey) {

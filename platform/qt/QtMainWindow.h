@@ -55,7 +55,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   void EnableMenuItem(int commandId, bool enabled) override;
   bool IsMenuItemEnabled(int commandId) const override;
   void CloseWindow() override { close(); }
-  std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowSpec& spec,
+  std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                  OwnedWindowEvents& events) override;
 
   GameView* view() const { return view_; }

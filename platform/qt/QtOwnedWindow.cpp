@@ -15,32 +15,32 @@ Point ClientPoint(QMouseEvent* event) {
   return {at.x(), at.y()};
 }
 
-Qt::WindowFlags FlagsFor(const OwnedWindowSpec& spec) {
+Qt::WindowFlags FlagsFor(const OwnedWindowLook& look) {
   // A caption and a thin frame; no minimise or maximise, a close control only when asked.
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (spec.closeBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  if (look.closeBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
   return flags;
 }
 
 }  // namespace
 
-OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowSpec& spec,
+OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look,
                                      OwnedWindowEvents& events, QtSurface& surface)
-    : QWidget(owner, FlagsFor(spec)),
+    : QWidget(owner, FlagsFor(look)),
       events_(&events),
       surface_(&surface),
-      background_(SystemQColor(spec.background)),
-      closeBox_(spec.closeBox) {
-  setObjectName(QString::fromStdString(spec.className));
-  setWindowTitle(QString::fromStdString(spec.caption));
+      background_(SystemQColor(look.background)),
+      closeBox_(look.closeBox) {
+  setObjectName(QString::fromStdString(look.className));
+  setWindowTitle(QString::fromStdString(look.caption));
   // The frame is the window manager's, so the whole size is the client area.
-  setFixedSize(spec.outerWidth, spec.outerHeight);
-  move(spec.position.x, spec.position.y);
+  setFixedSize(look.outerWidth, look.outerHeight);
+  move(look.position.x, look.position.y);
   // Every move counts, with or without a button held.
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 
-  for (const ButtonSpec& spec_button : spec.buttons) {
+  for (const ButtonSpec& spec_button : look.buttons) {
     auto* button = new QPushButton(QString::fromStdString(spec_button.text), this);
     button->setGeometry(spec_button.rect.left, spec_button.rect.top, spec_button.rect.width,
                         spec_button.rect.height);
@@ -121,9 +121,9 @@ void OwnedWindowWidget::closeEvent(QCloseEvent* event) {
 
 // --- The handle
 
-QtOwnedWindow::QtOwnedWindow(QWidget* owner, const OwnedWindowSpec& spec, OwnedWindowEvents& events)
+QtOwnedWindow::QtOwnedWindow(QWidget* owner, const OwnedWindowLook& look, OwnedWindowEvents& events)
     : surface_(std::make_unique<QtSurface>(nullptr)) {
-  widget_ = new OwnedWindowWidget(owner, spec, events, *surface_);
+  widget_ = new OwnedWindowWidget(owner, look, events, *surface_);
   surface_->SetTarget(widget_);
   widget_->show();
   widget_->Repaint();

@@ -17,7 +17,7 @@ class OwnedWindowWidget : public QWidget {
   Q_OBJECT
 
  public:
-  OwnedWindowWidget(QWidget* owner, const OwnedWindowSpec& spec, OwnedWindowEvents& events,
+  OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look, OwnedWindowEvents& events,
                     QtSurface& surface);
 
   // Erases the client area with the background and lets the game paint it, shown at once.
@@ -52,7 +52,7 @@ class OwnedWindowWidget : public QWidget {
 // safe even after the desktop window is gone; destroying it takes the window away unheard.
 class QtOwnedWindow : public OwnedWindow {
  public:
-  QtOwnedWindow(QWidget* owner, const OwnedWindowSpec& spec, OwnedWindowEvents& events);
+  QtOwnedWindow(QWidget* owner, const OwnedWindowLook& look, OwnedWindowEvents& events);
   ~QtOwnedWindow() override;
 
   Surface& ClientSurface() override { return *surface_; }

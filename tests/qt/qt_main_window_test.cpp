@@ -261,18 +261,18 @@ class OwnedEvents : public OwnedWindowEvents {
   std::function<void(int)> onButton;
 };
 
-OwnedWindowSpec ScoreLikeSpec(bool closeBox) {
-  OwnedWindowSpec spec;
-  spec.className = "ScoreWindow";
-  spec.caption = "TopScores";
-  spec.position = {100, 100};
-  spec.outerWidth = 300;
-  spec.outerHeight = 300;
-  spec.background = SystemColor::ScrollBar;
-  spec.closeBox = closeBox;
-  spec.buttons = {{500, "Reset Scores", {10, 230, 130, 40}, false},
+OwnedWindowLook ScoreLikeSpec(bool closeBox) {
+  OwnedWindowLook look;
+  look.className = "ScoreWindow";
+  look.caption = "TopScores";
+  look.position = {100, 100};
+  look.outerWidth = 300;
+  look.outerHeight = 300;
+  look.background = SystemColor::ScrollBar;
+  look.closeBox = closeBox;
+  look.buttons = {{500, "Reset Scores", {10, 230, 130, 40}, false},
                   {501, "Close", {160, 230, 130, 40}, true}};
-  return spec;
+  return look;
 }
 
 TEST_F(MainWindowTest, OwnedWindowHasItsFixedSizeCaptionButtonsAndIsPaintedAtOnce) {
@@ -315,9 +315,9 @@ TEST_F(MainWindowTest, OwnedWindowHasItsFixedSizeCaptionButtonsAndIsPaintedAtOnc
 TEST_F(MainWindowTest, OwnedWindowMouseEventsArriveInClientCoordinatesOnlyOverTheWindow) {
   Show();
   OwnedEvents owned;
-  OwnedWindowSpec spec = ScoreLikeSpec(false);
-  spec.buttons.clear();
-  auto handle = window.CreateOwnedWindow(spec, owned);
+  OwnedWindowLook look = ScoreLikeSpec(false);
+  look.buttons.clear();
+  auto handle = window.CreateOwnedWindow(look, owned);
   QWidget* widget = static_cast<QtOwnedWindow*>(handle.get())->widget();
   Click(widget, QEvent::MouseButtonPress, Qt::LeftButton, {30, 40});
   QMouseEvent move(QEvent::MouseMove, QPointF(31, 45), widget->mapToGlobal(QPointF(31, 45)),

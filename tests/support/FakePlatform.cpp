@@ -19,11 +19,11 @@ Rgb FakeSystemColor(SystemColor color) {
 
 // --- FakeOwnedWindow
 
-FakeOwnedWindow::FakeOwnedWindow(FakeWindowHost& host, const OwnedWindowSpec& spec_,
+FakeOwnedWindow::FakeOwnedWindow(FakeWindowHost& host, const OwnedWindowLook& look_,
                                  OwnedWindowEvents& events)
-    : spec(spec_),
-      surface(spec_.outerWidth, std::max(spec_.outerHeight - kFakeCaptionHeight, 0),
-              FakeSystemColor(spec_.background)),
+    : look(look_),
+      surface(look_.outerWidth, std::max(look_.outerHeight - kFakeCaptionHeight, 0),
+              FakeSystemColor(look_.background)),
       host_(host),
       events_(events) {
   host_.owned.push_back(this);
@@ -34,7 +34,7 @@ FakeOwnedWindow::~FakeOwnedWindow() { std::erase(host_.owned, this); }
 void FakeOwnedWindow::Repaint() {
   if (closed) return;
   ++repaints;
-  surface.Clear(FakeSystemColor(spec.background));
+  surface.Clear(FakeSystemColor(look.background));
   events_.OnPaint(surface);
 }
 
@@ -78,9 +78,9 @@ void FakeWindowHost::CloseWindow() {
   for (FakeOwnedWindow* window : std::vector<FakeOwnedWindow*>(owned)) window->Close();
 }
 
-std::unique_ptr<OwnedWindow> FakeWindowHost::CreateOwnedWindow(const OwnedWindowSpec& spec,
+std::unique_ptr<OwnedWindow> FakeWindowHost::CreateOwnedWindow(const OwnedWindowLook& look,
                                                                OwnedWindowEvents& events) {
-  auto window = std::make_unique<FakeOwnedWindow>(*this, spec, events);
+  auto window = std::make_unique<FakeOwnedWindow>(*this, look, events);
   window->Repaint();
   return window;
 }
@@ -95,7 +95,7 @@ void FakeWindowHost::Resize(int outerWidth, int outerHeight, SizeKind kind) {
 std::vector<FakeOwnedWindow*> FakeWindowHost::OwnedWindows(const std::string& caption) const {
   std::vector<FakeOwnedWindow*> found;
   for (FakeOwnedWindow* window : owned)
-    if (!window->closed && window->spec.caption == caption) found.push_back(window);
+    if (!window->closed && window->look.caption == caption) found.push_back(window);
   return found;
 }
 

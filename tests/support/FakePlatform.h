@@ -28,7 +28,7 @@ class FakeWindowHost;
 // An owned window (board editor, top scores) as a test sees it.
 class FakeOwnedWindow : public OwnedWindow {
  public:
-  FakeOwnedWindow(FakeWindowHost& host, const OwnedWindowSpec& spec, OwnedWindowEvents& events);
+  FakeOwnedWindow(FakeWindowHost& host, const OwnedWindowLook& look, OwnedWindowEvents& events);
   ~FakeOwnedWindow() override;
 
   Surface& ClientSurface() override { return surface; }
@@ -44,7 +44,7 @@ class FakeOwnedWindow : public OwnedWindow {
   // The frame's close control, where the window has one.
   void CloseFromFrame() { Close(); }
 
-  OwnedWindowSpec spec;
+  OwnedWindowLook look;
   FakeSurface surface;
   bool closed = false;
   int raises = 0;
@@ -69,7 +69,7 @@ class FakeWindowHost : public WindowHost {
   void EnableMenuItem(int commandId, bool enabled) override;
   bool IsMenuItemEnabled(int commandId) const override;
   void CloseWindow() override;
-  std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowSpec& spec,
+  std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                  OwnedWindowEvents& events) override;
 
   bool TimerRunning(int id = 1) const { return timers.count(id) != 0; }
