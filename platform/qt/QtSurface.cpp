@@ -20,11 +20,19 @@ QString ToQString(std::string_view text) {
 // The largest pixel size whose cell (ascent plus descent) fits `cellHeight`, as a logical
 // font's positive height asks. Never below one pixel: a zero-sized layout still gets text.
 int PixelSizeForCell(QFont font, int cellHeight) {
-  int size = std::max(cellHeight, 1);
-  for (; size > 1; --size) {
+  if (cellHeight <= 1) return 1;
+  // Each size measured loads a font engine, which costs milliseconds at start-up. A font's
+  // cell grows in proportion to its size, so one measure gives a close guess to step from.
+  auto fits = [&font, cellHeight](int size) {
     font.setPixelSize(size);
-    if (QFontMetrics(font).height() <= cellHeight) break;
-  }
+    return QFontMetrics(font).height() <= cellHeight;
+  };
+  font.setPixelSize(cellHeight);
+  int height = QFontMetrics(font).height();
+  if (height <= cellHeight) return cellHeight;
+  int size = std::clamp(cellHeight * cellHeight / height, 1, cellHeight - 1);
+  while (size > 1 && !fits(size)) --size;
+  while (size + 1 < cellHeight && fits(size + 1)) ++size;
   return size;
 }
 
