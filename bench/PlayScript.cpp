@@ -135,6 +135,9 @@ void PlayScript::BeforeTick() {
     lastGameTicks_ = GameTicks(game_);
     ++ticks_;
   }
+  // What the coming tick does, so the log can tell play from countdowns and endings.
+  int state = !game_.InGame ? 0 : game_.Intro ? 1 : game_.Ending ? 3 : 2;
+  if (state != lastState_) Mark("state", lastState_ = state);
   if (!InPlay(game_)) return;
   std::int64_t start = ThreadCpuNanos();
   Turn turn = ChooseTurn(game_);

@@ -43,6 +43,7 @@ class PlayScript : public QObject {
   std::int64_t pilotNanos_ = 0;
   std::int64_t keys_ = 0;
   std::int64_t ticks_ = 0;
+  int lastState_ = -1;  // 0 no game, 1 countdown, 2 play, 3 ending
   // The game's clock in ticks read just before the first and the latest measured tick.
   std::int64_t firstTickAt_ = 0, firstGameTicks_ = -1;
   std::int64_t lastTickAt_ = 0, lastGameTicks_ = -1;

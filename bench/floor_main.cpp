@@ -2,7 +2,9 @@
 // window does. A main window of 640 x 480 with the game's menu bar, a 434 x 434 image in its
 // client area, and a precise 50 ms timer that paints one 14 x 14 cell of the image per tick
 // and asks to show just that cell. It records the same event log as the game's back end.
-// Usage: WYRM_TRACE=LOG wyrm_bench_floor SECONDS
+// The cells follow one another over the image; with "same-cell" it paints one cell over and
+// over, as the game paints again where it painted the tick before.
+// Usage: WYRM_TRACE=LOG wyrm_bench_floor SECONDS [same-cell]
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "bench/RunMarks.h"
@@ -26,14 +29,16 @@ constexpr int kBoardPixels = 31 * kCell;  // 434
 
 class FloorView : public QWidget {
  public:
-  FloorView() : image_(kBoardPixels, kBoardPixels, QImage::Format_RGB32) {
+  explicit FloorView(bool sameCell)
+      : image_(kBoardPixels, kBoardPixels, QImage::Format_RGB32), sameCell_(sameCell) {
     image_.fill(Qt::white);
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
   // One cell painted, one cell shown.
   void Tick() {
-    QRect cell((step_ % 31) * kCell, (step_ / 31 % 31) * kCell, kCell, kCell);
+    int at = sameCell_ ? 0 : step_;
+    QRect cell((at % 31) * kCell, (at / 31 % 31) * kCell, kCell, kCell);
     QPainter(&image_).fillRect(cell, step_ / 961 % 2 ? Qt::white : Qt::darkGreen);
     ++step_;
     update(cell);
@@ -53,6 +58,7 @@ class FloorView : public QWidget {
 
  private:
   QImage image_;
+  bool sameCell_;
   int step_ = 0;
 };
 
@@ -63,7 +69,7 @@ int main(int argc, char** argv) {
   using namespace wyrm::bench;
   int seconds = argc > 1 ? std::atoi(argv[1]) : 0;
   if (seconds <= 0 || !wyrm::trace::On()) {
-    std::fputs("usage: WYRM_TRACE=LOG wyrm_bench_floor SECONDS\n", stderr);
+    std::fputs("usage: WYRM_TRACE=LOG wyrm_bench_floor SECONDS [same-cell]\n", stderr);
     return 1;
   }
   QApplication app(argc, argv);
@@ -76,7 +82,7 @@ int main(int argc, char** argv) {
       item.id ? (void)menu->addAction(QString::fromUtf8(item.text.data(), item.text.size()))
               : (void)menu->addSeparator();
   }
-  auto* view = new FloorView;
+  auto* view = new FloorView(argc > 2 && std::string_view(argv[2]) == "same-cell");
   window.setCentralWidget(view);
   window.resize(640, 480);
 
