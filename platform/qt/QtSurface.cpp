@@ -162,9 +162,14 @@ void QtSurface::DrawOpaqueText(Point at, std::string_view text, Rect opaque) {
   QString string = ToQString(text);
   QFontMetrics metrics(textFont_);
   QPoint origin = ToDevice(at);
-  // Like text drawn in opaque mode: its own character cells get the white background too.
-  QRect cells(origin, QSize(metrics.horizontalAdvance(string), metrics.height()));
   QRect box = ToDevice(opaque);
+  // Like text drawn in opaque mode: its own character cells get the white background too.
+  // The panel's boxes mostly hold the whole row to the right edge already; then the text
+  // needs no measuring, which lays it out a second time.
+  QRect row = QRect(origin, QSize(image_.width() - origin.x(), metrics.height())) & image_.rect();
+  QRect cells = box.contains(row)
+                    ? QRect()
+                    : QRect(origin, QSize(metrics.horizontalAdvance(string), metrics.height()));
 
   QPainter painter(&image_);
   painter.fillRect(box, Qt::white);
