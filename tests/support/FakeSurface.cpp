@@ -48,11 +48,12 @@ void FakeSurface::StretchSprite(SpriteSheet sheet, Point source, Rect target) {
     int sy = source.y + (y - target.top) * 16 / target.height;
     if (sy < 0 || sy >= art.height) continue;
     Rgb* row = &pixels_[static_cast<std::size_t>(y * width_)];
+    const Rgb* from = &art.pixels[static_cast<std::size_t>(sy * art.width)];
     // The source column tx * 16 / width, stepped along without a division per pixel.
     int sx = source.x + firstX * 16 / target.width;
     int remainder = firstX * 16 % target.width;
     for (int x = x0; x < x1; ++x) {
-      if (sx >= 0 && sx < art.width) row[x] = art.At(sx, sy);
+      if (sx >= 0 && sx < art.width) row[x] = from[sx];
       remainder += 16;
       while (remainder >= target.width) remainder -= target.width, ++sx;
     }
