@@ -1,11 +1,11 @@
+#include <cstring>
+
 #include "boards/BoardEditorWindow.h"
 #include "boards/FileNames.h"
 #include "game/GameWindow.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreWindow.h"
 #include "ui/MenuStates.h"
-
-#include <cstring>
 
 namespace wyrm {
 
@@ -66,7 +66,9 @@ void GameWindow::OnDestroy() {
   RetireClosedWindows();
 }
 
-void GameWindow::RetireClosedWindows() { retired_.clear(); }
+void GameWindow::RetireClosedWindows() {
+  retired_.clear();
+}
 
 void GameWindow::ShowError(std::string_view text, std::string_view caption) {
   platform_.dialogs.Beep();

@@ -13,7 +13,9 @@ inline constexpr int kGridSize = 31;
 // Stored column by column, the layout of the set file's grid block.
 using BoardGrid = std::array<std::array<std::int16_t, kGridSize>, kGridSize>;
 
-constexpr bool InGrid(int x, int y) { return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize; }
+constexpr bool InGrid(int x, int y) {
+  return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize;
+}
 constexpr bool IsBorderCell(int x, int y) {
   return x == 0 || y == 0 || x == kGridSize - 1 || y == kGridSize - 1;
 }

@@ -8,7 +8,8 @@ namespace {
 // file: writing to it would make a file called "*.set" wherever the program happens to be.
 bool IsPattern(const std::string& path) {
   auto slash = path.find_last_of('/');
-  std::string_view name = slash == std::string::npos ? path : std::string_view(path).substr(slash + 1);
+  std::string_view name =
+      slash == std::string::npos ? path : std::string_view(path).substr(slash + 1);
   return name.find_first_of("*?") != std::string_view::npos;
 }
 
@@ -24,9 +25,10 @@ bool GameWindow::LoadBoardSet(const std::string& path) {
 
 bool GameWindow::SaveBoardSet(const std::string& path) {
   if (IsPattern(path)) {
-    ShowError("These boards belong to no board set file, so they cannot be saved. Use "
-              "Create New Board Set to give a set a name.",
-              "WyrmPath Error Message");
+    ShowError(
+        "These boards belong to no board set file, so they cannot be saved. Use "
+        "Create New Board Set to give a set a name.",
+        "WyrmPath Error Message");
     return false;
   }
   FileError error = platform_.files.WriteFile(path, EncodeBoardSet(Boards));

@@ -13,7 +13,9 @@ inline constexpr std::size_t kMaxNameLength = 8;
 // separators, no dots (a set's name ends at its first dot), no blanks or control characters.
 // Returns why a name is refused, or nothing when it is valid.
 std::optional<std::string> NameProblem(std::string_view name);
-inline bool IsValidName(std::string_view name) { return !NameProblem(name).has_value(); }
+inline bool IsValidName(std::string_view name) {
+  return !NameProblem(name).has_value();
+}
 
 // HomeDir + "/" + name + extension, for a name that passed NameProblem.
 std::string PathInHome(std::string_view home, std::string_view name, std::string_view extension);

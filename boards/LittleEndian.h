@@ -26,7 +26,8 @@ inline void WriteI16(std::span<std::uint8_t> b, std::size_t at, std::int16_t val
 
 inline void WriteI32(std::span<std::uint8_t> b, std::size_t at, std::int32_t value) {
   auto v = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 }  // namespace wyrm::le

@@ -17,8 +17,12 @@ enum CellCode : std::int16_t {
 // Directions of travel; the value is also the sprite sheets' row (y = 16 * value).
 enum Direction : std::int16_t { Up = 0, Right = 1, Down = 2, Left = 3 };
 
-constexpr Direction TurnLeft(Direction d) { return static_cast<Direction>((d + 3) % 4); }
-constexpr Direction TurnRight(Direction d) { return static_cast<Direction>((d + 1) % 4); }
+constexpr Direction TurnLeft(Direction d) {
+  return static_cast<Direction>((d + 3) % 4);
+}
+constexpr Direction TurnRight(Direction d) {
+  return static_cast<Direction>((d + 1) % 4);
+}
 
 struct Step {
   int dx;

@@ -185,9 +185,7 @@ class GameWindow : public WindowEvents {
 
   Platform platform_;
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;
-  void Retire(std::unique_ptr<OwnedWindowEvents> window) {
-    retired_.push_back(std::move(window));
-  }
+  void Retire(std::unique_ptr<OwnedWindowEvents> window) { retired_.push_back(std::move(window)); }
 };
 
 }  // namespace wyrm

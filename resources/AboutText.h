@@ -13,7 +13,6 @@ inline constexpr std::string_view kLine5 = "then leave by the exit";
 inline constexpr std::string_view kLine6 = "at the top of the board.";
 inline constexpr std::string_view kLine7 = "Paint your own boards";
 inline constexpr std::string_view kLine8 = "in the board editor.";
-inline constexpr std::string_view kNote =
-    "Free software: play it, change it and share it.";
+inline constexpr std::string_view kNote = "Free software: play it, change it and share it.";
 inline constexpr std::string_view kFiles = "Files: *.set, *.sav, topScore.scr";
 }  // namespace wyrm::about

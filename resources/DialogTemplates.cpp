@@ -60,13 +60,13 @@ constexpr ControlTemplate kGetIntControls[] = {
 
 }  // namespace
 
-const DialogTemplate kDialogAbout{
-    "Dialog_About", "About WyrmPath", "Arial", 10, 21, 65, 166, 180, kAboutControls};
-const DialogTemplate kDialogHowTo{
-    "Dialog_How_to", "How to Play", "", 0, 11, 58, 148, 128, kHowToControls};
-const DialogTemplate kDialogSetUp{
-    "Dialog_SetUp", "Game Setup", "", 0, 28, 44, 142, 92, kSetUpControls};
-const DialogTemplate kDialogGetInt{
-    "Dialog_GetInt", "Select Integer", "", 0, 49, 75, 92, 55, kGetIntControls};
+const DialogTemplate kDialogAbout{"Dialog_About", "About WyrmPath", "Arial", 10, 21, 65, 166, 180,
+                                  kAboutControls};
+const DialogTemplate kDialogHowTo{"Dialog_How_to", "How to Play", "", 0, 11, 58, 148, 128,
+                                  kHowToControls};
+const DialogTemplate kDialogSetUp{"Dialog_SetUp", "Game Setup", "", 0, 28, 44, 142, 92,
+                                  kSetUpControls};
+const DialogTemplate kDialogGetInt{"Dialog_GetInt", "Select Integer", "", 0, 49, 75, 92, 55,
+                                   kGetIntControls};
 
 }  // namespace wyrm

@@ -70,8 +70,7 @@ TEST(Commands, BoardKeysActOnlyOutsideAGame) {
   ASSERT_FALSE(h.game->Intro);
   for (bool paused : {false, true}) {
     if (paused) h.game->OnKeyDown(vk::Up);
-    for (int key : {vk::Prior, vk::Next, vk::Insert, vk::Delete, vk::F10})
-      h.game->OnKeyDown(key);
+    for (int key : {vk::Prior, vk::Next, vk::Insert, vk::Delete, vk::F10}) h.game->OnKeyDown(key);
     EXPECT_EQ(h.game->ShownBoard->Number, 1) << "paused " << paused;
     EXPECT_TRUE(h.dialogs.dialogsRun.empty()) << "paused " << paused;
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty()) << "paused " << paused;

@@ -92,15 +92,13 @@ TEST(Shutdown, QuitDuringAGameOffersTheSaveOnceAndWritesSetAndScores) {
     else
       h.game->OnCommand(cmd::Quit);
     EXPECT_TRUE(h.host.closed);
-    EXPECT_EQ(std::count(h.dialogs.log.begin(), h.dialogs.log.end(), "message:Save this Game?"),
-              1)
+    EXPECT_EQ(std::count(h.dialogs.log.begin(), h.dialogs.log.end(), "message:Save this Game?"), 1)
         << "from frame " << fromFrame;
     EXPECT_EQ(ReadBytes(h.File("standard.set")).size(), 3u * 1924u);
     EXPECT_EQ(ReadBytes(h.File("topScore.scr")).size(), kScoreTableSize);
     // The set goes back to its file without the snake or apples of the stopped game.
     auto set = ReadBytes(h.File("standard.set"));
-    for (std::size_t i = 2; i < 1924; i += 2)
-      EXPECT_LE(set[i], 1) << "cell byte " << i;
+    for (std::size_t i = 2; i < 1924; i += 2) EXPECT_LE(set[i], 1) << "cell byte " << i;
   }
 }
 

@@ -19,18 +19,17 @@ namespace menu_ids {
 inline constexpr int kSetUp[] = {cmd::SetUpGame};
 inline constexpr int kBoardCommands[] = {cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard,
                                          cmd::NextBoard, cmd::PrevBoard};
-inline constexpr int kSetCommands[] = {cmd::SetUpGame, cmd::AddBoard,  cmd::DeleteBoard,
+inline constexpr int kSetCommands[] = {cmd::SetUpGame,   cmd::AddBoard,  cmd::DeleteBoard,
                                        cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard};
 inline constexpr int kPause[] = {cmd::Pause};
 inline constexpr int kContinue[] = {cmd::Continue};
 inline constexpr int kPauseAndContinue[] = {cmd::Pause, cmd::Continue};
-inline constexpr int kOutOfGame[] = {cmd::SetUpGame, cmd::AddBoard,  cmd::DeleteBoard,
-                                     cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard,
-                                     cmd::OpenBoardSet, cmd::SavedGame, cmd::CreateBoardSet,
-                                     cmd::TopScores};
-inline constexpr int kGrayedInGame[] = {cmd::SetUpGame, cmd::AddBoard,  cmd::DeleteBoard,
-                                        cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard,
-                                        cmd::TopScores, cmd::OpenBoardSet, cmd::SavedGame,
+inline constexpr int kOutOfGame[] = {
+    cmd::SetUpGame, cmd::AddBoard,     cmd::DeleteBoard, cmd::ModifyBoard,    cmd::NextBoard,
+    cmd::PrevBoard, cmd::OpenBoardSet, cmd::SavedGame,   cmd::CreateBoardSet, cmd::TopScores};
+inline constexpr int kGrayedInGame[] = {cmd::SetUpGame,      cmd::AddBoard,     cmd::DeleteBoard,
+                                        cmd::ModifyBoard,    cmd::NextBoard,    cmd::PrevBoard,
+                                        cmd::TopScores,      cmd::OpenBoardSet, cmd::SavedGame,
                                         cmd::CreateBoardSet, cmd::Continue};
 }  // namespace menu_ids
 

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryFile>
-
 #include <cmath>
 #include <cstdint>
 
@@ -76,8 +75,8 @@ void QtSound::Beep() {
     // A beep still sounding is cut short, so quick apples at high speed do not pile up.
     ca_context_cancel(c, kBeepId);
     if (state_->themeHasSound) {
-      int rc = ca_context_play(c, kBeepId, CA_PROP_EVENT_ID, "message",
-                               CA_PROP_EVENT_DESCRIPTION, "WyrmPath beep", nullptr);
+      int rc = ca_context_play(c, kBeepId, CA_PROP_EVENT_ID, "message", CA_PROP_EVENT_DESCRIPTION,
+                               "WyrmPath beep", nullptr);
       if (rc == CA_SUCCESS) return;
       if (rc != CA_ERROR_NOTFOUND) return;  // no device, no server: stay silent
       state_->themeHasSound = false;

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <memory>
 
 #include "platform/qt/QtDialogs.h"

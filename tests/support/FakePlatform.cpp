@@ -10,9 +10,12 @@ namespace wyrm::test {
 
 Rgb FakeSystemColor(SystemColor color) {
   switch (color) {
-    case SystemColor::Menu: return kFakeMenuColor;
-    case SystemColor::Window: return kFakeWindowColor;
-    case SystemColor::ScrollBar: return kFakeScrollBarColor;
+    case SystemColor::Menu:
+      return kFakeMenuColor;
+    case SystemColor::Window:
+      return kFakeWindowColor;
+    case SystemColor::ScrollBar:
+      return kFakeScrollBarColor;
   }
   return kWhite;
 }
@@ -29,7 +32,9 @@ FakeOwnedWindow::FakeOwnedWindow(FakeWindowHost& host, const OwnedWindowLook& lo
   host_.owned.push_back(this);
 }
 
-FakeOwnedWindow::~FakeOwnedWindow() { std::erase(host_.owned, this); }
+FakeOwnedWindow::~FakeOwnedWindow() {
+  std::erase(host_.owned, this);
+}
 
 void FakeOwnedWindow::Repaint() {
   if (closed) return;
@@ -126,7 +131,9 @@ int FakeDialogHost::MessageBox(std::string_view text, std::string_view caption,
   return kIdOk;
 }
 
-void FakeDialogHost::Beep() { dialogs_.Beep(); }
+void FakeDialogHost::Beep() {
+  dialogs_.Beep();
+}
 
 void FakeDialogHost::Press(int id) {
   ASSERT_FALSE(endCode.has_value()) << "pressed " << id << " in a dialog that has ended";

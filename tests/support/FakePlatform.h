@@ -100,8 +100,7 @@ class FakeDialogHost : public DialogHost {
 
   void SetItemText(int id, std::string_view text) override { itemText[id] = std::string(text); }
   void EndDialog(int code) override;
-  int MessageBox(std::string_view text, std::string_view caption,
-                 MessageButtons buttons) override;
+  int MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) override;
   void Beep() override;
 
   // Presses a push button: id 1 asks the close check, the others go to the controller.
@@ -138,18 +137,17 @@ class FakeDialogs : public Dialogs {
   using DialogScript = std::function<void(FakeDialogHost&)>;
 
   void Beep() override;
-  int MessageBox(std::string_view text, std::string_view caption,
-                 MessageButtons buttons) override;
+  int MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) override;
   std::optional<std::string> OpenFile(std::string_view pattern) override;
   std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
                                        std::string_view initial, int maxLength) override;
   int RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
 
   // Scripted answers, used in order.
-  std::deque<int> okCancelAnswers;                       // kIdOk or kIdCancel
-  std::deque<std::optional<std::string>> fileAnswers;    // a path, or cancelled
-  std::deque<std::optional<std::string>> inputAnswers;   // a text, or cancelled
-  std::deque<DialogScript> dialogScripts;                // one per template dialog run
+  std::deque<int> okCancelAnswers;                      // kIdOk or kIdCancel
+  std::deque<std::optional<std::string>> fileAnswers;   // a path, or cancelled
+  std::deque<std::optional<std::string>> inputAnswers;  // a text, or cancelled
+  std::deque<DialogScript> dialogScripts;               // one per template dialog run
 
   // What was asked, in order.
   int beeps = 0;
@@ -157,7 +155,8 @@ class FakeDialogs : public Dialogs {
   std::vector<std::string> filePatterns;
   std::vector<Input> inputs;
   std::vector<std::string> dialogsRun;
-  std::vector<std::string> log;  // "beep", "message:TEXT", "open:PATTERN", "input:TITLE", "dialog:NAME"
+  std::vector<std::string>
+      log;  // "beep", "message:TEXT", "open:PATTERN", "input:TITLE", "dialog:NAME"
   // Called at the start of each modal question, e.g. to deliver ticks while it is open.
   std::function<void()> whileModal;
 

@@ -15,10 +15,10 @@ class FakeSurface : public Surface {
   struct TextCall {
     Point at;
     std::string text;
-    Rect opaque;          // empty for centred text
+    Rect opaque;  // empty for centred text
     bool centred = false;
     Rgb color = kBlack;
-    int fontHeight = 0;   // height of the font selected at the time (opaque text)
+    int fontHeight = 0;  // height of the font selected at the time (opaque text)
   };
 
   FakeSurface(int width, int height, Rgb background = kWhite);
