@@ -134,6 +134,16 @@ TEST_F(Screen, TheIconsFollowTheApplesAndLivesLeftInRowsOfTen) {
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Tail, {0, 0}, {441, 17 * 14, 14, 14}));
 }
 
+TEST_F(Screen, HugeCountsFromASavedGameDrawOnlyTheIconsTheWindowShows) {
+  g().ApplesLeft = g().Lives = 30000;
+  int before = screen().spriteCopies;
+  Repaint();
+  // Rows of ten down to the bottom of a 480-high window, and the bar: a few hundred copies,
+  // not the ninety thousand the counts would ask for.
+  EXPECT_LT(screen().spriteCopies - before, 1000);
+  EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, {441 + 9 * 14, 27 * 14, 14, 14}));
+}
+
 TEST_F(Screen, ErasingLifeIconZeroBlanksExactlyItsThreeCells) {
   g().Lives = 10;
   Repaint();

@@ -63,12 +63,16 @@ void GameWindow::Paint() {
   if (ShownBoard == nullptr || Boards.Count() == 0) return;
 
   ShowBoardCount();
+  // Icons run in rows of ten down the panel; counts from a saved game can be far larger than
+  // the window shows, and nothing below its bottom edge is drawn.
   for (int n = 0; n <= ApplesLeft; ++n) {
     Point icon = AppleIconCell(n);
+    if (icon.y * CellSize >= WindowHeight) break;
     DrawCell(icon.x, icon.y, Apple);
   }
   for (int n = 0; n <= Lives; ++n) {
     Point at = LifeIconOrigin(n, PanelLeft, CellSize);
+    if (at.y >= WindowHeight) break;
     DrawLifeIcon(at.x, at.y, Body);
   }
   DrawTimerBar();
