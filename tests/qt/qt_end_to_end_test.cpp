@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QKeyEvent>
+
+#include <filesystem>
+
+#include "game/GameWindow.h"
+#include "platform/SystemClock.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtMainWindow.h"
+#include "resources/CommandIds.h"
+#include "scores/ScoreRecord.h"
+#include "tests/qt/QtTestSupport.h"
+#include "tests/support/GameHarness.h"
+
+// The real game on the real window, in Qt's offscreen platform: chosen from the menu, run by
+// the real 50 ms timer, steered with key events, and quit, as a player would.
+namespace wyrm::test {
+namespace {
+
+class EndToEndTest : public ::testing::Test, public WithApp {
+ protected:
+  EndToEndTest()
+      : files(home.path()), dialogs(window), game(Platform{window, dialogs, files, clock}) {
+    WriteSetFile(home.File("standard.set"), {Board(1, OpenField()), Board(2, OpenField())});
+    window.Attach(game);
+    game.OnSetUp();
+    window.show();
+    WaitUntil([&] { return window.isVisible(); });
+    window.activateWindow();
+    WaitUntil([&] { return window.view()->hasFocus(); });
+  }
+
+  void Press(int qtKey) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(window.view(), &press);
+  }
+
+  TempDir home;
+  TestFileStore files;
+  SystemClock clock;
+  QtMainWindow window;
+  QtDialogs dialogs;
+  GameWindow game;
+};
+
+TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWritesTheFiles) {
+  std::filesystem::remove(home.File("standard.set"));  // written again at quit
+  window.MenuAction(cmd::NewGame)->trigger();
+  ASSERT_TRUE(game.InGame);
+  ASSERT_TRUE(WaitUntil([&] { return !game.Intro; }, 5000)) << "the countdown never ended";
+  // Up from the entrance for a few moves, then to the right.
+  ASSERT_TRUE(WaitUntil([&] { return game.Head && game.Head->Y <= 27; }, 5000));
+  Press(Qt::Key_Right);
+  EXPECT_EQ(game.Direction, Right);
+  std::int16_t x = game.Head->X;
+  ASSERT_TRUE(WaitUntil([&] { return game.Head && game.Head->X >= x + 2; }, 5000))
+      << "the snake did not go right";
+  EXPECT_FALSE(game.Ending);
+
+  // Up pauses: the snake stays where it is while the clock would have moved it.
+  Press(Qt::Key_Up);
+  SnakeSegment* head = game.Head;
+  std::int16_t hx = head->X, hy = head->Y;
+  WaitUntil([] { return false; }, 400);
+  EXPECT_EQ(game.Head, head);
+  EXPECT_EQ(head->X, hx);
+  EXPECT_EQ(head->Y, hy);
+
+  // Quit offers to save the game; no. Then the set and the score table are written.
+  bool asked = false;
+  auto modal = WhenModal([&](QWidget& box) {
+    asked = true;
+    static_cast<QDialog&>(box).reject();
+  });
+  window.MenuAction(cmd::Quit)->trigger();
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(ReadBytes(home.File("standard.set")).size(), 2u * 1924u);
+  EXPECT_EQ(ReadBytes(home.File("topScore.scr")).size(), kScoreTableSize);
+}
+
+}  // namespace
+}  // namespace wyrm::test
