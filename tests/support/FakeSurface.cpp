@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "resources/SpriteArt.h"
 
@@ -43,20 +44,20 @@ void FakeSurface::StretchSprite(SpriteSheet sheet, Point source, Rect target) {
   int x0 = std::max(target.left, 0), y0 = std::max(target.top, 0);
   int x1 = std::min(target.left + target.width, width_);
   int y1 = std::min(target.top + target.height, height_);
-  int firstX = x0 - target.left;
+  // Each target column's source column, the same on every row; -1 where it leaves the sheet.
+  static thread_local std::vector<int> columns;
+  columns.clear();
+  for (int x = x0; x < x1; ++x) {
+    int sx = source.x + (x - target.left) * 16 / target.width;
+    columns.push_back(sx >= 0 && sx < art.width ? sx : -1);
+  }
   for (int y = y0; y < y1; ++y) {
     int sy = source.y + (y - target.top) * 16 / target.height;
     if (sy < 0 || sy >= art.height) continue;
-    Rgb* row = &pixels_[static_cast<std::size_t>(y * width_)];
+    Rgb* row = &pixels_[static_cast<std::size_t>(y * width_ + x0)];
     const Rgb* from = &art.pixels[static_cast<std::size_t>(sy * art.width)];
-    // The source column tx * 16 / width, stepped along without a division per pixel.
-    int sx = source.x + firstX * 16 / target.width;
-    int remainder = firstX * 16 % target.width;
-    for (int x = x0; x < x1; ++x) {
-      if (sx >= 0 && sx < art.width) row[x] = from[sx];
-      remainder += 16;
-      while (remainder >= target.width) remainder -= target.width, ++sx;
-    }
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      if (columns[i] >= 0) row[i] = from[columns[i]];
   }
 }
 
