@@ -48,6 +48,7 @@ struct QtSound::State {
 #ifdef WYRM_HAVE_CANBERRA
   ca_context* context = nullptr;
   bool themeHasSound = true;
+  bool silent = false;
   QTemporaryFile tone;
 #endif
 };
@@ -71,6 +72,13 @@ QtSound::~QtSound() {
 
 void QtSound::Beep() {
 #ifdef WYRM_HAVE_CANBERRA
+  // No device or no server: stay silent from now on rather than try again (and stall the
+  // tick opening the device) at every apple.
+  auto goSilent = [this] {
+    ca_context_destroy(state_->context);
+    state_->context = nullptr;
+    state_->silent = true;
+  };
   if (ca_context* c = state_->context) {
     // A beep still sounding is cut short, so quick apples at high speed do not pile up.
     ca_context_cancel(c, kBeepId);
@@ -78,7 +86,7 @@ void QtSound::Beep() {
       int rc = ca_context_play(c, kBeepId, CA_PROP_EVENT_ID, "message", CA_PROP_EVENT_DESCRIPTION,
                                "WyrmPath beep", nullptr);
       if (rc == CA_SUCCESS) return;
-      if (rc != CA_ERROR_NOTFOUND) return;  // no device, no server: stay silent
+      if (rc != CA_ERROR_NOTFOUND) return goSilent();
       state_->themeHasSound = false;
     }
     if (!state_->tone.isOpen()) {
@@ -87,9 +95,12 @@ void QtSound::Beep() {
         return;
     }
     QByteArray path = state_->tone.fileName().toLocal8Bit();
-    ca_context_play(c, kBeepId, CA_PROP_MEDIA_FILENAME, path.constData(), nullptr);
+    if (ca_context_play(c, kBeepId, CA_PROP_MEDIA_FILENAME, path.constData(), nullptr) !=
+        CA_SUCCESS)
+      goSilent();
     return;
   }
+  if (state_->silent) return;
 #endif
   QApplication::beep();
 }
