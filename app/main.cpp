@@ -5,12 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "game/GameWindow.h"
-#include "platform/PosixFileStore.h"
-#include "platform/SystemClock.h"
 #include "platform/qt/QtApplication.h"
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtProgram.h"
 #include "resources/AboutText.h"
 
 namespace {
@@ -68,15 +64,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   wyrm::SetUpApplication(app);
 
-  wyrm::PosixFileStore files;
-  wyrm::SystemClock clock;
-  wyrm::QtMainWindow window;
-  wyrm::QtDialogs dialogs(window);
-  wyrm::GameWindow game(wyrm::Platform{window, dialogs, files, clock});
-  window.Attach(game);
-
-  game.OnSetUp();
-  window.show();
+  wyrm::QtProgram program;
+  program.Start();
   app.exec();
   return 0;
 }

@@ -1,4 +1,4 @@
-// The real program, put together exactly as app/main.cpp does it, with a PlayScript that
+// The real program, put together by the same QtProgram as app/main.cpp, with a PlayScript that
 // plays it by keys for a measured run. scripts/bench starts it in a folder holding the
 // shipped standard.set, with WYRM_TRACE naming the event log.
 // Usage: wyrm_bench_play SECONDS
@@ -7,12 +7,9 @@
 #include <cstdlib>
 
 #include "bench/PlayScript.h"
-#include "game/GameWindow.h"
-#include "platform/PosixFileStore.h"
-#include "platform/SystemClock.h"
 #include "platform/qt/QtApplication.h"
-#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtProgram.h"
 #include "platform/qt/QtTrace.h"
 
 int main(int argc, char** argv) {
@@ -25,15 +22,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   wyrm::SetUpApplication(app);
 
-  wyrm::PosixFileStore files;
-  wyrm::SystemClock clock;
-  wyrm::QtMainWindow window;
-  wyrm::QtDialogs dialogs(window);
-  wyrm::GameWindow game(wyrm::Platform{window, dialogs, files, clock});
-  window.Attach(game);
-  wyrm::bench::PlayScript script(window, game, seconds);
-
-  game.OnSetUp();
-  window.show();
+  wyrm::QtProgram program;
+  wyrm::bench::PlayScript script(program.window, program.game, seconds);
+  program.Start();
   return app.exec();
 }
