@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +35,15 @@ inline QApplication& TestApp() {
 struct WithApp {
   WithApp() { TestApp(); }
 };
+
+// Where the test run's pictures go: $WYRM_SHOTS (ctest sets build/screenshots), else
+// ./screenshots.
+inline QString ShotsFolder() {
+  const char* env = std::getenv("WYRM_SHOTS");
+  QString folder = env && *env ? QString::fromLocal8Bit(env) : QStringLiteral("screenshots");
+  QDir().mkpath(folder);
+  return folder;
+}
 
 // Processes events until `done` holds or `limitMs` has passed; returns whether it held.
 inline bool WaitUntil(const std::function<bool()>& done, int limitMs = 5000) {

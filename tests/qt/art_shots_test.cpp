@@ -8,19 +8,13 @@
 #include <vector>
 
 #include "resources/SpriteArt.h"
+#include "tests/qt/QtTestSupport.h"
 
 // Pictures of the pixel art for a person to look at: each sheet and the icon enlarged, and
 // snakes composed from the sprites the way the game lays them, at the usual cell sizes. The
 // checks make sure the joints of the composed snakes leave no gap once scaled.
 namespace wyrm::test {
 namespace {
-
-QString ShotsFolder() {
-  const char* env = std::getenv("WYRM_SHOTS");
-  QString folder = env && *env ? QString::fromLocal8Bit(env) : QStringLiteral("screenshots");
-  QDir().mkpath(folder);
-  return folder;
-}
 
 bool Save(const QImage& image, const char* name) {
   return image.save(ShotsFolder() + "/" + name);

@@ -23,13 +23,6 @@
 namespace wyrm::test {
 namespace {
 
-QString ShotsFolder() {
-  const char* env = std::getenv("WYRM_SHOTS");
-  QString folder = env && *env ? QString::fromLocal8Bit(env) : QStringLiteral("screenshots");
-  QDir().mkpath(folder);
-  return folder;
-}
-
 void Save(QWidget& widget, const char* name) {
   QImage image = widget.grab().toImage();
   ASSERT_FALSE(image.isNull()) << name;
