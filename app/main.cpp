@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  wyrm::PrepareToolkit();
   QApplication app(argc, argv);
   wyrm::SetUpApplication(app);
 
