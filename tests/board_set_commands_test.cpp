@@ -18,12 +18,6 @@ constexpr int kGetIntOk = 101;
 constexpr int kGetIntDown = 102;
 constexpr int kGetIntUp = 103;
 
-std::vector<Board> Numbered(std::vector<std::int16_t> numbers) {
-  std::vector<Board> boards;
-  for (std::int16_t n : numbers) boards.emplace_back(n, OpenField());
-  return boards;
-}
-
 std::vector<std::int16_t> Range(std::int16_t from, std::int16_t to) {
   std::vector<std::int16_t> numbers;
   for (std::int16_t n = from; n <= to; ++n) numbers.push_back(n);

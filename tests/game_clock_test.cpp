@@ -9,12 +9,6 @@
 namespace wyrm::test {
 namespace {
 
-constexpr int kCell = 14;
-
-Rect CellAt(int x, int y) {
-  return {x * kCell, y * kCell, kCell, kCell};
-}
-
 // A game at 640 x 480 on an open set; each test starts the game itself once it has set the
 // level or the boards it needs.
 class GameClock : public ::testing::Test {

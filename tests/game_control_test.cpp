@@ -8,12 +8,6 @@
 namespace wyrm::test {
 namespace {
 
-constexpr int kCell = 14;
-
-Rect CellAt(int x, int y) {
-  return {x * kCell, y * kCell, kCell, kCell};
-}
-
 class GameControl : public ::testing::Test {
  protected:
   void SetUp() override { LoadBoards(h, GameHarness::DefaultBoards()); }

@@ -23,12 +23,6 @@ std::vector<int> Numbers(const BoardSet& set) {
   return numbers;
 }
 
-std::vector<Board> Numbered(std::initializer_list<std::int16_t> numbers) {
-  std::vector<Board> boards;
-  for (std::int16_t n : numbers) boards.emplace_back(n, OpenField());
-  return boards;
-}
-
 // A started game (standard.set: 1, 2, 3) with more set files beside it.
 struct OpenSetTest : ::testing::Test {
   OpenSetTest() {

@@ -12,12 +12,6 @@
 namespace wyrm::test {
 namespace {
 
-constexpr int kCell = 14;  // the cell size of the harness's 640 x 480 window
-
-Rect CellAt(int x, int y) {
-  return {x * kCell, y * kCell, kCell, kCell};
-}
-
 // A game window at 640 x 480 on an open field, with no game running: the playfield
 // operations are driven one by one.
 class Playfield : public ::testing::Test {

@@ -16,12 +16,6 @@ constexpr int kLevelField = 201;
 constexpr int kLevelDown = 202;
 constexpr int kLevelUp = 203;
 
-std::vector<Board> Numbered(std::initializer_list<std::int16_t> numbers) {
-  std::vector<Board> boards;
-  for (std::int16_t n : numbers) boards.emplace_back(n, OpenField());
-  return boards;
-}
-
 std::vector<int> Times(int id, int count) {
   return std::vector<int>(static_cast<std::size_t>(count), id);
 }

@@ -25,6 +25,12 @@ void ClearApples(GameWindow& g);
 // A lone head segment at (x, y) that came there moving `dir`, linked to itself.
 void PutHead(GameWindow& g, int x, int y, Direction dir);
 
+// The cell size of the harness's 640 x 480 window, and the pixels of cell (x, y) there.
+inline constexpr int kCell = 14;
+inline Rect CellAt(int x, int y) {
+  return {x * kCell, y * kCell, kCell, kCell};
+}
+
 // An open field with walls added on the given cells.
 BoardGrid FieldWithWalls(std::initializer_list<Point> walls);
 

@@ -30,6 +30,12 @@ BoardGrid OpenField() {
   return grid;
 }
 
+std::vector<Board> Numbered(std::vector<std::int16_t> numbers) {
+  std::vector<Board> boards;
+  for (std::int16_t n : numbers) boards.emplace_back(n, OpenField());
+  return boards;
+}
+
 void WriteSetFile(const std::string& path, const std::vector<Board>& boards) {
   std::vector<std::uint8_t> bytes(boards.size() * kBoardRecordSize);
   for (std::size_t i = 0; i < boards.size(); ++i)
