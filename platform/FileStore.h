@@ -10,7 +10,7 @@ namespace wyrm {
 
 // The outcome of a file operation: ok, or why not, in words a player can read.
 struct FileError {
-  enum class Kind { None, NotFound, NotRegular, TooLarge, ReadFailed, WriteFailed };
+  enum class Kind { None, NotFound, NotRegular, TooLarge, ReadFailed, WriteFailed, WriteProtected };
   Kind kind = Kind::None;
   std::string reason;
   explicit operator bool() const { return kind != Kind::None; }
@@ -23,7 +23,9 @@ struct FileBytes {
 
 // Whole-file reads and safe whole-file writes. Only regular files are read; a write goes to
 // a temporary file in the same folder and replaces the old file only once it is complete,
-// so a failed write leaves the old file as it was.
+// so a failed write leaves the old file as it was. A write replaces only a regular file the
+// user may write: a folder, a device or a pipe of that name, or a write-protected file, is
+// refused and left alone.
 class FileStore {
  public:
   virtual ~FileStore() = default;

@@ -105,7 +105,33 @@ FileBytes PosixFileStore::ReadFile(const std::string& path, std::size_t maxBytes
   return result;
 }
 
+FileError CheckWriteTarget(const std::string& path) {
+  struct stat info {};
+  // Nothing there, or nothing that can be looked at: the write itself then says why not.
+  if (::stat(path.c_str(), &info) != 0) return {};
+  const auto refused = [](const char* what) {
+    return FileError{FileError::Kind::NotRegular,
+                     std::string("it is ") + what + ", not a regular file, so it is left alone"};
+  };
+  if (S_ISDIR(info.st_mode))
+    return {FileError::Kind::NotRegular, "a folder of that name is in the way"};
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return refused("a device");
+  if (S_ISFIFO(info.st_mode)) return refused("a pipe");
+  if (S_ISSOCK(info.st_mode)) return refused("a socket");
+  if (!S_ISREG(info.st_mode)) return refused("something else");
+  // The system decides whether this user may write the file; the superuser may write any,
+  // so a file that nobody at all may write counts as write-protected too.
+  const FileError protectedFile{FileError::Kind::WriteProtected, "the file is write-protected"};
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return protectedFile;
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (errno == EACCES || errno == EPERM) return protectedFile;
+    if (errno == EROFS) return {FileError::Kind::WriteFailed, "the disk is read-only"};
+  }
+  return {};
+}
+
 FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (FileError refused = CheckWriteTarget(path)) return refused;
   const std::string target = FollowLinks(path);
   // A replaced file keeps its permissions; a new one gets the usual ones, less the umask.
   struct stat old {};

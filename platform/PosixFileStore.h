@@ -5,14 +5,19 @@
 
 namespace wyrm {
 
+// Whether a write may put a new file where `path` leads (through any symbolic links): yes
+// when nothing is there or a regular file the user may write; otherwise why not. Every
+// writer of files asks this first, the game and its tools alike.
+FileError CheckWriteTarget(const std::string& path);
+
 // The file store on a POSIX file system, making its system calls through `FileOps` (the real
 // ones unless a test hands in others).
 //
 // A read takes only a regular file, never blocks on a FIFO or a device, learns the size
-// before reading and refuses a file over the caller's cap. A write builds the whole new file
-// beside the old one, checks that every byte went out, flushes it, and only then renames it
-// over the old file and syncs the folder; any failure removes the temporary file and leaves
-// the old file exactly as it was.
+// before reading and refuses a file over the caller's cap. A write first asks
+// `CheckWriteTarget`, then builds the whole new file beside the old one, checks that every
+// byte went out, flushes it, and only then renames it over the old file and syncs the
+// folder; any failure removes the temporary file and leaves the old file exactly as it was.
 class PosixFileStore : public FileStore {
  public:
   PosixFileStore() : PosixFileStore(SystemFileOps()) {}

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <future>
 
 #include "platform/PosixFileStore.h"
@@ -70,6 +73,108 @@ TEST(FileStoreWrite, IntoAMissingFolderSaysSo) {
   FileError error = store.WriteFile(dir.File("gone/a.sav"), Pattern(53, 0));
   EXPECT_EQ(error.kind, FileError::Kind::WriteFailed);
   EXPECT_EQ(error.reason, "the folder does not exist");
+}
+
+// What the write must not replace: the thing stays exactly as it was, no temporary file is
+// left beside it, and the reason says why.
+TEST(FileStoreWrite, RefusesAnythingButARegularFileTheUserMayWrite) {
+  const bool canMakeDevices = [] {
+    TempDir probe;
+    return ::mknod(probe.File("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  }();
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir&)> make;  // puts something at "topScore.scr"
+    FileError::Kind kind;
+    const char* reason;
+  };
+  const auto file = [](mode_t mode) {
+    return [mode](const TempDir& dir) {
+      WriteBytes(dir.File("topScore.scr"), Pattern(530, 1));
+      ::chmod(dir.File("topScore.scr").c_str(), mode);
+    };
+  };
+  const auto fifo = [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); };
+  const auto device = [](const std::string& path) {
+    ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);  // a null device
+  };
+  const Case cases[] = {
+      {"a FIFO", [&](const TempDir& d) { fifo(d.File("topScore.scr")); },
+       FileError::Kind::NotRegular, "it is a pipe, not a regular file, so it is left alone"},
+      {"a device", [&](const TempDir& d) { device(d.File("topScore.scr")); },
+       FileError::Kind::NotRegular, "it is a device, not a regular file, so it is left alone"},
+      {"a link to a device",
+       [&](const TempDir& d) {
+         device(d.File("null"));
+         fs::create_symlink("null", d.File("topScore.scr"));
+       },
+       FileError::Kind::NotRegular, "it is a device, not a regular file, so it is left alone"},
+      {"a link to a FIFO",
+       [&](const TempDir& d) {
+         fifo(d.File("pipe"));
+         fs::create_symlink("pipe", d.File("topScore.scr"));
+       },
+       FileError::Kind::NotRegular, "it is a pipe, not a regular file, so it is left alone"},
+      {"a folder", [](const TempDir& d) { fs::create_directory(d.File("topScore.scr")); },
+       FileError::Kind::NotRegular, "a folder of that name is in the way"},
+      {"a file nobody may write", file(0444), FileError::Kind::WriteProtected,
+       "the file is write-protected"},
+      {"a file only its group may write", file(0464), FileError::Kind::None, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name).find("device") != std::string::npos && !canMakeDevices) {
+      std::printf("skipped %s: cannot make a device node here\n", c.name);
+      continue;
+    }
+    TempDir dir;
+    c.make(dir);
+    const auto entries = Entries(dir.path());
+    struct stat before {};
+    ASSERT_EQ(::lstat(dir.File("topScore.scr").c_str(), &before), 0);
+
+    PosixFileStore store;
+    FileError error = store.WriteFile(dir.File("topScore.scr"), Pattern(530, 2));
+    EXPECT_EQ(error.kind, c.kind);
+    EXPECT_EQ(error.reason, c.reason);
+    EXPECT_EQ(Entries(dir.path()), entries) << "a temporary file is left behind";
+    struct stat after {};
+    ASSERT_EQ(::lstat(dir.File("topScore.scr").c_str(), &after), 0);
+    if (c.kind == FileError::Kind::None) continue;
+    EXPECT_EQ(after.st_ino, before.st_ino) << "it was replaced";
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (S_ISREG(after.st_mode)) {
+      EXPECT_EQ(ReadBytes(dir.File("topScore.scr")), Pattern(530, 1));
+    }
+  }
+}
+
+// The folder lets anyone replace its files, but this file is not the user's to write: only
+// the file's own permission counts, as the system judges it for that user.
+TEST(FileStoreWrite, RefusesAFileTheUserMayNotWriteThoughTheFolderIsOpen) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  TempDir dir;
+  ::chmod(dir.path().c_str(), 0777);
+  WriteBytes(dir.File("standard.set"), Pattern(1924, 1));
+  ::chmod(dir.File("standard.set").c_str(), 0644);  // root's, others may only read
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    PosixFileStore store;
+    FileError error = store.WriteFile(dir.File("standard.set"), Pattern(1924, 2));
+    FileError fresh = store.WriteFile(dir.File("other.set"), Pattern(1924, 2));
+    ::_exit(error.kind == FileError::Kind::WriteProtected &&
+                    error.reason == "the file is write-protected" && !fresh
+                ? 0
+                : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: cannot become another user; 1: the write went wrong";
+  EXPECT_EQ(ReadBytes(dir.File("standard.set")), Pattern(1924, 1));
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"other.set", "standard.set"}));
 }
 
 // Every step of a write that can fail: the old file stays byte for byte, no temporary file is
