@@ -102,7 +102,13 @@ class Parser {
       std::string_view rest = line.substr(5);
       std::string_view word = NextWord(rest);
       std::optional<long> number = ParseInt(word);
-      if (!number) {
+      rest = TrimLeft(rest);
+      if (number && !rest.empty() && rest.front() != ';') {
+        // A slip such as "board 1 2" must not pass for board 1; a title is a comment.
+        Error(lineNo, "board " + std::to_string(*number),
+              "unexpected " + Quoted(rest) + " after the board number (a title goes after ';')");
+        SkipRows();
+      } else if (!number) {
         Error(lineNo, "", "expected a board number after \"board\", found " + Quoted(word));
         SkipRows();
       } else if (!FitsInt16(*number)) {
@@ -247,7 +253,20 @@ char CharOf(std::int16_t value) {
 }  // namespace
 
 ParsedBoardText ParseBoardText(std::string_view text, std::string_view fileName) {
-  return Parser(text, fileName).Run();
+  // Without a single line feed there is at most one line, and no board fits in one line:
+  // a file of old Mac line ends (CR alone) would otherwise read as one long comment.
+  const char* hint = nullptr;
+  if (text.empty())
+    hint = " (the file is empty)";
+  else if (text.find('\n') == std::string_view::npos)
+    hint = text.find('\r') != std::string_view::npos
+               ? " (its lines end in CR alone, as on old Macs; use LF or CR LF line ends)"
+               : " (the file has no line ends at all)";
+  ParsedBoardText parsed;
+  if (!hint) parsed = Parser(text, fileName).Run();
+  if (parsed.boards.empty() && parsed.errors.empty())
+    parsed.errors.push_back(std::string(fileName) + ": no board found" + (hint ? hint : ""));
+  return parsed;
 }
 
 std::string BoardToText(const Board& board) {

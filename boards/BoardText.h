@@ -10,9 +10,9 @@
 namespace wyrm {
 
 // The text form of boards, for people and for version control. Each board is a header line
-// "board N" (anything after the number is a free title), then 31 rows of 31 characters, row
-// 0 first, column 0 leftmost: '#' Wall, '.' Empty, a digit for the codes 0 to 9, '?' for any
-// other value, which a line "cell X Y VALUE" after the rows then gives. Blank lines and lines
+// "board N" (a title may follow after ';'), then 31 rows of 31 characters, row 0 first,
+// column 0 leftmost: '#' Wall, '.' Empty, a digit for the codes 0 to 9, '?' for any other
+// value, which a line "cell X Y VALUE" after the rows then gives. Blank lines and lines
 // starting with ';' may stand between boards. Used by wyrmset and the standard set's build.
 struct TextBoard {
   std::unique_ptr<Board> board;
@@ -27,7 +27,7 @@ struct ParsedBoardText {
 inline constexpr int kMaxTextErrors = 20;
 
 // Reads every board of `text`; `fileName` only names the file in the error messages. A board
-// number given twice in one text is an error.
+// number given twice in one text is an error, and so is a text without a single board.
 ParsedBoardText ParseBoardText(std::string_view text, std::string_view fileName);
 
 // The board as text: header, 31 rows and any "cell" lines. ParseBoardText gives it back cell

@@ -49,7 +49,7 @@ TEST(BoardText, RowsAreScreenRowsSoXIsTheColumn) {
 
 TEST(BoardText, ReadsTitlesCommentsBlankLinesCrLfAndDigitCodes) {
   std::string rows = RowsWith(4, "#1..0" + std::string(25, '.') + "#");
-  std::string text = "; the standard boards\r\n\r\nboard 7  The Bar  \r\n";
+  std::string text = "; the standard boards\r\n\r\nboard 7  ; The Bar  \r\n";
   for (char c : rows) text += c == '\n' ? std::string("  \r\n") : std::string(1, c);
   text += "\n; next\nboard 8\n" + OpenRows();
 
