@@ -19,6 +19,10 @@ DecodedBoards DecodeBoardSet(std::span<const std::uint8_t> bytes) {
   return result;
 }
 
+void LoadBoardSetBytes(std::span<const std::uint8_t> bytes, BoardSet& set) {
+  for (auto& board : DecodeBoardSet(bytes).boards) set.AddBoardToSet(std::move(board));
+}
+
 void EncodeBoard(const Board& board, std::span<std::uint8_t, kBoardRecordSize> record) {
   le::WriteI16(record, 0, board.Number);
   for (int x = 0; x < kGridSize; ++x)

@@ -22,6 +22,10 @@ struct DecodedBoards {
 };
 
 DecodedBoards DecodeBoardSet(std::span<const std::uint8_t> bytes);
+// Adds the boards of a set file's bytes to `set` the way the game opens a set: every whole
+// record, in number order, the first record of a repeated number kept. What wyrmset shows
+// of a set is what this gives.
+void LoadBoardSetBytes(std::span<const std::uint8_t> bytes, BoardSet& set);
 std::vector<std::uint8_t> EncodeBoardSet(const BoardSet& set);
 void EncodeBoard(const Board& board, std::span<std::uint8_t, kBoardRecordSize> record);
 
