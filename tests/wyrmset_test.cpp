@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -31,15 +37,19 @@ void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// The built tool, run in `dir` so that its messages name files as the arguments do.
-ToolRun Wyrmset(const TempDir& dir, const std::string& args) {
-  std::string cmd = "cd '" + dir.path() + "' && '" WYRMSET_PATH "' " + args +
-                    " >stdout.txt 2>stderr.txt </dev/null";
+// The built tool, run in `dir` so that its messages name files as the arguments do; what it
+// writes to its standard output and error is kept outside `dir`. Standard output goes to
+// `stdoutTo` instead when one is given.
+ToolRun Wyrmset(const TempDir& dir, const std::string& args, const std::string& stdoutTo = "") {
+  TempDir capture;
+  std::string out = stdoutTo.empty() ? capture.File("stdout") : stdoutTo;
+  std::string cmd = "cd '" + dir.path() + "' && '" WYRMSET_PATH "' " + args + " >'" + out +
+                    "' 2>'" + capture.File("stderr") + "' </dev/null";
   int raw = std::system(cmd.c_str());
   ToolRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadText(dir.File("stdout.txt"));
-  run.err = ReadText(dir.File("stderr.txt"));
+  if (stdoutTo.empty()) run.out = ReadText(out);
+  run.err = ReadText(capture.File("stderr"));
   return run;
 }
 
@@ -57,16 +67,18 @@ std::string OpenFieldText(int number) {
   return text + std::string(31, '#') + "\n";
 }
 
-// Out of order, a number the game never gives, odd cell values and a broken border: the
-// text must carry all of it back into the same bytes.
-TEST(Wyrmset, ExportThenImportGivesBackTheSameBytes) {
+// A number the game never gives, odd cell values and a broken border: the text must carry
+// all of it back into the same bytes. A set out of order comes back in number order, as the
+// game itself writes it.
+TEST(Wyrmset, ExportThenImportGivesBackTheSetAsTheGameWritesIt) {
   TempDir dir;
   BoardGrid odd = OpenField();
   odd[4][9] = -300;
   odd[5][9] = Tail;
   odd[0][12] = Empty;
-  auto bytes = Records({Board(5, OpenField()), Board(-1, odd), Board(300, OpenField())});
-  WriteBytes(dir.File("in.set"), bytes);
+  WriteBytes(dir.File("in.set"),
+             Records({Board(5, OpenField()), Board(-1, odd), Board(300, OpenField())}));
+  auto bytes = Records({Board(-1, odd), Board(5, OpenField()), Board(300, OpenField())});
 
   ToolRun exported = Wyrmset(dir, "export in.set -o boards.txt");
   ASSERT_EQ(exported.status, 0) << exported.err;
@@ -75,6 +87,9 @@ TEST(Wyrmset, ExportThenImportGivesBackTheSameBytes) {
 
   EXPECT_EQ(ReadBytes(dir.File("out.set")), bytes);
   EXPECT_NE(imported.err.find("warning: boards.txt:"), std::string::npos);
+  ToolRun again = Wyrmset(dir, "export out.set -o again.txt");
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(ReadText(dir.File("again.txt")), ReadText(dir.File("boards.txt")));
   // Export to standard output writes the same text as to a file.
   EXPECT_EQ(Wyrmset(dir, "export in.set").out, ReadText(dir.File("boards.txt")));
 }
@@ -152,6 +167,257 @@ TEST(Wyrmset, ShowAndCheckJudgeEveryBoard) {
   ToolRun good = Wyrmset(dir, "check good.txt");
   EXPECT_EQ(good.status, 0) << good.err;
   EXPECT_EQ(good.out, "good.txt: 1 board, all playable\n");
+}
+
+// What a file in the test folder is: its bytes, or what else it is.
+std::string StateOf(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return "missing";
+  if (S_ISFIFO(info.st_mode)) return "a FIFO";
+  if (S_ISCHR(info.st_mode)) return "a device";
+  if (!S_ISREG(info.st_mode)) return "something else";
+  return "bytes: " + ReadText(path);
+}
+
+std::map<std::string, std::string> Folder(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (auto& e : std::filesystem::directory_iterator(dir.path()))
+    files[e.path().filename().string()] = StateOf(e.path().string());
+  return files;
+}
+
+std::string AsText(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Every command either does the sound thing or fails with a reason and leaves every file as
+// it was; nothing it is handed is ever destroyed, and no failure passes for a success.
+TEST(Wyrmset, NeverDestroysAFileNorCallsAFailureASuccess) {
+  const BoardGrid walled = [] {
+    BoardGrid g = OpenField();
+    g[9][9] = Wall;
+    return g;
+  }();
+  // The files every case starts with.
+  const auto twoBoards = Records({Board(1, OpenField()), Board(2, OpenField())});
+  const auto oneBoard = Records({Board(1, OpenField())});
+  std::string crOnly = OpenFieldText(1);
+  for (char& c : crOnly)
+    if (c == '\n') c = '\r';
+  std::string trailing = OpenFieldText(1);
+  trailing.replace(0, 7, "board 1 extra");
+  const std::map<std::string, std::string> start = {
+      {"a.set", AsText(twoBoards)},
+      {"keep.set", AsText(oneBoard)},
+      {"b.txt", OpenFieldText(1)},
+      {"twice.set",
+       AsText(Records({Board(2, OpenField()), Board(1, OpenField()), Board(2, walled)}))},
+      {"none.set", ""},
+      {"empty.txt", ""},
+      {"mac.txt", crOnly},
+      {"notes.txt", "; boards to come\n\n"},
+      {"extra.txt", trailing},
+  };
+  const std::string header =
+      "; WyrmPath boards: '#' wall, '.' empty. Turn them back into a set with\n"
+      "; wyrmset import TEXT OUT.set\n";
+  const std::string twoAsText = header + "\n" + OpenFieldText(1) + "\n" + OpenFieldText(2);
+
+  struct Case {
+    const char* name;
+    std::function<bool(const TempDir&)> setUp;  // more than the starting files; false: cannot
+    std::string args;
+    std::string stdoutTo;  // empty: kept and compared with `out`
+    int status;
+    std::string firstError;                      // the first line of standard error
+    std::map<std::string, std::string> changed;  // the files that differ from before
+    std::string out = "";                        // what standard output gets, when it is kept
+  };
+  const auto none = [](const TempDir&) { return true; };
+  const auto node = [](const std::string& name, mode_t type) {
+    return [name, type](const TempDir& d) {
+      int made = type == S_IFIFO ? ::mkfifo(d.File(name).c_str(), 0644)
+                                 : ::mknod(d.File(name).c_str(), type | 0666, ::makedev(1, 3));
+      return made == 0;
+    };
+  };
+  const std::string useStdout = " (-o - writes to standard output)";
+  const Case cases[] = {
+      {"a device as the output",
+       node("mynull", S_IFCHR),
+       "export a.set -o mynull",
+       "",
+       1,
+       "mynull: it is a device, not a regular file, so it is left alone" + useStdout,
+       {}},
+      {"a FIFO as the output",
+       node("pipe.set", S_IFIFO),
+       "import b.txt -o pipe.set",
+       "",
+       1,
+       "pipe.set: it is a pipe, not a regular file, so it is left alone" + useStdout,
+       {}},
+      {"a write-protected output",
+       [](const TempDir& d) {
+         WriteBytes(d.File("ro.set"), {7});
+         return ::chmod(d.File("ro.set").c_str(), 0444) == 0;
+       },
+       "import b.txt -o ro.set",
+       "",
+       1,
+       "ro.set: the file is write-protected",
+       {}},
+      {"the output is the input",
+       none,
+       "export a.set -o a.set --force",
+       "",
+       2,
+       "wyrmset: the output a.set is also an input; write to another file",
+       {}},
+      {"the output is the input by a hard link",
+       [](const TempDir& d) {
+         return ::link(d.File("a.set").c_str(), d.File("same.set").c_str()) == 0;
+       },
+       "import b.txt a.set -o same.set",
+       "",
+       2,
+       "wyrmset: the output same.set is the input a.set under another name; write to another "
+       "file",
+       {}},
+      {"import to a name not ending in .set",
+       none,
+       "import b.txt -o b.bin",
+       "",
+       2,
+       "wyrmset: import writes a set file, but b.bin does not end in .set (--force writes it all "
+       "the same)",
+       {}},
+      {"import to such a name with --force",
+       none,
+       "import b.txt -o b.bin --force",
+       "",
+       0,
+       "",
+       {{"b.bin", "bytes: " + AsText(oneBoard)}}},
+      {"export to a name ending in .set",
+       none,
+       "export a.set -o keep.SET",
+       "",
+       2,
+       "wyrmset: export writes text, but keep.SET ends in .set like a set file (--force writes it "
+       "all the same)",
+       {}},
+      {"export over a set with --force",
+       none,
+       "export a.set -o keep.set --force",
+       "",
+       0,
+       "",
+       {{"keep.set", "bytes: " + twoAsText}}},
+      {"a text with CR line ends",
+       none,
+       "import mac.txt -o keep.set",
+       "",
+       1,
+       "mac.txt: no board found (its lines end in CR alone, as on old Macs; use LF or CR LF line "
+       "ends)",
+       {}},
+      {"an empty text",
+       none,
+       "import empty.txt keep.set",
+       "",
+       1,
+       "empty.txt: no board found (the file is empty)",
+       {}},
+      {"a text of comments only", none, "check notes.txt", "", 1, "notes.txt: no board found", {}},
+      {"a set with no boards",
+       none,
+       "check none.set",
+       "",
+       1,
+       "none.set: the set has no boards; the game cannot play it",
+       {}},
+      {"an import of no boards",
+       none,
+       "import none.set -o keep.set",
+       "",
+       1,
+       "warning: none.set: the set has no boards; the game cannot play it",
+       {}},
+      {"a repeated number, exported",
+       none,
+       "export twice.set -o twice.txt",
+       "",
+       0,
+       "warning: twice.set: record 3, board 2: the number is given twice (first at record 1); "
+       "the game keeps only the first",
+       {{"twice.txt", "bytes: " + twoAsText}}},
+      {"a repeated number, imported",
+       none,
+       "import twice.set -o fixed.set",
+       "",
+       0,
+       "warning: twice.set: record 3, board 2: the number is given twice (first at record 1); "
+       "the game keeps only the first",
+       {{"fixed.set", "bytes: " + AsText(twoBoards)}}},
+      {"a repeated number, checked",
+       none,
+       "check twice.set",
+       "",
+       1,
+       "twice.set: record 3, board 2: the number is given twice (first at record 1); the game "
+       "keeps only the first",
+       {}},
+      {"a set to standard output", none, "import b.txt -o -", "", 0, "", {}, AsText(oneBoard)},
+      {"show to a full disk",
+       none,
+       "show a.set",
+       "/dev/full",
+       1,
+       "wyrmset: cannot write to standard output (No space left on device)",
+       {}},
+      {"check to a full disk",
+       none,
+       "check a.set",
+       "/dev/full",
+       1,
+       "wyrmset: cannot write to standard output (No space left on device)",
+       {}},
+      {"export to a full disk",
+       none,
+       "export a.set -o -",
+       "/dev/full",
+       1,
+       "wyrmset: cannot write to standard output (No space left on device)",
+       {}},
+      {"words after the board number",
+       none,
+       "import extra.txt -o keep.set",
+       "",
+       1,
+       "extra.txt:1: board 1: unexpected \"extra\" after the board number (a title goes after "
+       "';')",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    for (const auto& [name, text] : start) WriteText(dir.File(name), text);
+    if (!c.setUp(dir)) {
+      std::printf("skipped \"%s\": cannot set it up here\n", c.name);
+      continue;
+    }
+    std::map<std::string, std::string> expected = Folder(dir);
+    for (const auto& [name, state] : c.changed) expected[name] = state;
+
+    ToolRun run = Wyrmset(dir, c.args, c.stdoutTo);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstError);
+    EXPECT_EQ(Folder(dir), expected);
+    if (c.stdoutTo.empty()) {
+      EXPECT_EQ(run.out, c.out);
+    }
+  }
 }
 
 TEST(Wyrmset, VersionAndHelpGoToStandardOutput) {

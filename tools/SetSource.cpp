@@ -20,7 +20,26 @@ std::string Plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-void ReadSetFile(std::span<const std::uint8_t> bytes, SetSource& source) {
+// The boards as the game opens the set, each with the place of the record the game took it
+// from: the first record of its number.
+void OrderAsTheGame(std::span<const std::uint8_t> bytes, SetSource& source) {
+  BoardSet set;
+  LoadBoardSetBytes(bytes, set);
+  std::map<std::int16_t, std::size_t> firstRecord;
+  for (std::size_t i = 0; i < source.boards.size(); ++i)
+    firstRecord.emplace(source.boards[i].board->Number, i);
+  std::vector<SourceBoard> ordered;
+  for (int i = 0; i < set.Count(); ++i) {
+    auto it = firstRecord.find(set.At(i)->Number);
+    if (it == firstRecord.end()) continue;
+    SourceBoard& record = source.boards[it->second];
+    *record.board = *set.At(i);
+    ordered.push_back(std::move(record));
+  }
+  source.boards = std::move(ordered);
+}
+
+void ReadSetFile(std::span<const std::uint8_t> bytes, SetView view, SetSource& source) {
   DecodedBoards decoded = DecodeBoardSet(bytes);
   if (decoded.ignoredTailBytes != 0)
     source.errors.push_back(
@@ -35,7 +54,12 @@ void ReadSetFile(std::span<const std::uint8_t> bytes, SetSource& source) {
   }
   std::vector<const SourceBoard*> all;
   for (const SourceBoard& b : source.boards) all.push_back(&b);
-  FindDuplicates(all, source.errors);
+  const bool asTheGame = view == SetView::AsTheGameOpensIt;
+  std::vector<std::string>& problems = asTheGame ? source.warnings : source.errors;
+  FindDuplicates(all, problems);
+  if (bytes.empty())
+    problems.push_back(source.path + ": the set has no boards; the game cannot play it");
+  if (asTheGame) OrderAsTheGame(bytes, source);
 }
 
 void ReadTextFile(std::span<const std::uint8_t> bytes, SetSource& source) {
@@ -60,7 +84,7 @@ bool IsSetFileName(const std::string& path) {
   return tail == ".set";
 }
 
-SetSource ReadSource(FileStore& files, const std::string& path) {
+SetSource ReadSource(FileStore& files, const std::string& path, SetView view) {
   SetSource source;
   source.path = path;
   FileBytes read = files.ReadFile(path, kMaxBoardSetFileSize);
@@ -69,7 +93,7 @@ SetSource ReadSource(FileStore& files, const std::string& path) {
     return source;
   }
   if (IsSetFileName(path))
-    ReadSetFile(read.bytes, source);
+    ReadSetFile(read.bytes, view, source);
   else
     ReadTextFile(read.bytes, source);
   for (const SourceBoard& b : source.boards)

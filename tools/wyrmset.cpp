@@ -1,6 +1,11 @@
 // wyrmset: looks into WyrmPath board-set files and turns them into text and back, so boards
 // can be written in an editor, kept in version control and checked before they are played.
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -33,14 +38,23 @@ constexpr const char* kUsageText =
     "  wyrmset check FILE...         exit 0 when every board reads and is playable, else 1\n"
     "  wyrmset --help | --version\n"
     "\n"
-    "A FILE whose name ends in .set is a set file; any other is boards as text.\n"
-    "See wyrmset(6) for the text form of boards.\n";
+    "  -o -     write to standard output (export does so without -o too)\n"
+    "  --force  let import write to a name not ending in .set, or export to one that does\n"
+    "\n"
+    "A FILE whose name ends in .set is a set file; any other is boards as text. Show,\n"
+    "export and import see a set as the game opens it: in number order, the first board\n"
+    "of a repeated number kept. An output is never one of the inputs, nor a folder, a\n"
+    "device, a pipe or a write-protected file. See wyrmset(6) for the text form of boards.\n";
 
 struct Arguments {
   std::string command;
   std::vector<std::string> files;
   std::optional<std::string> output;
+  bool force = false;
 };
+
+// The name that stands for standard output.
+constexpr const char* kStandardOutput = "-";
 
 int UsageError(const std::string& what) {
   std::cerr << "wyrmset: " << what << "\nTry 'wyrmset --help'.\n";
@@ -69,7 +83,7 @@ std::string Padded(const std::string& s, std::size_t width) {
 }
 
 int Show(FileStore& files, const std::string& path) {
-  SetSource source = ReadSource(files, path);
+  SetSource source = ReadSource(files, path, SetView::AsTheGameOpensIt);
   bool clean = Report(source.errors, source.warnings);
   if (!source.boards.empty() || clean) {
     std::cout << path << ": " << BoardCount(source.boards.size()) << "\n";
@@ -85,7 +99,7 @@ int Show(FileStore& files, const std::string& path) {
 int Check(FileStore& files, const std::vector<std::string>& paths) {
   bool allClean = true;
   for (const std::string& path : paths) {
-    SetSource source = ReadSource(files, path);
+    SetSource source = ReadSource(files, path, SetView::Records);
     for (const SourceBoard& b : source.boards) {
       PlayVerdict v = CheckPlayable(b.board->Grid);
       if (!v.playable)
@@ -102,36 +116,73 @@ int Check(FileStore& files, const std::vector<std::string>& paths) {
   return allClean ? kOk : kFailed;
 }
 
+// Why standard output refused the bytes, when it did so before the program's end.
+int stdoutError = 0;
+
+// Standard output is checked once for all commands, when the program ends.
 bool WriteOut(FileStore& files, const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (path == kStandardOutput) {
+    errno = 0;
+    std::cout.write(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<std::streamsize>(bytes.size()));
+    if (!std::cout) stdoutError = errno;
+    return true;
+  }
   FileError error = files.WriteFile(path, bytes);
   if (error) std::cerr << path << ": " << error.reason << "\n";
   return !error;
 }
 
-int Export(FileStore& files, const std::string& path, const std::optional<std::string>& out) {
-  SetSource source = ReadSource(files, path);
+// Whether a write to `out` would destroy something it must not; checked before any input is
+// read. 0 when the output may be written.
+int RefuseOutput(const Arguments& args, const std::vector<std::string>& inputs,
+                 const std::string& out) {
+  if (out == kStandardOutput) return kOk;
+  const bool import = args.command == "import";
+  if (!args.force && IsSetFileName(out) != import)
+    return UsageError(import
+                          ? "import writes a set file, but " + out +
+                                " does not end in .set (--force writes it all the same)"
+                          : "export writes text, but " + out +
+                                " ends in .set like a set file (--force writes it all the same)");
+  // By the file itself, not its name: a link or another path to an input is that input.
+  struct stat target {};
+  if (::stat(out.c_str(), &target) == 0)
+    for (const std::string& in : inputs) {
+      struct stat source {};
+      if (::stat(in.c_str(), &source) != 0 || source.st_dev != target.st_dev ||
+          source.st_ino != target.st_ino)
+        continue;
+      return UsageError(in == out ? "the output " + out + " is also an input; write to another file"
+                                  : "the output " + out + " is the input " + in +
+                                        " under another name; write to another file");
+    }
+  if (FileError refused = CheckWriteTarget(out)) {
+    std::cerr << out << ": " << refused.reason
+              << (refused.kind == FileError::Kind::NotRegular
+                      ? " (-o - writes to standard output)\n"
+                      : "\n");
+    return kFailed;
+  }
+  return kOk;
+}
+
+int Export(FileStore& files, const std::string& path, const std::string& out) {
+  SetSource source = ReadSource(files, path, SetView::AsTheGameOpensIt);
   if (!Report(source.errors, source.warnings)) return kFailed;
   std::string text =
       "; WyrmPath boards: '#' wall, '.' empty. Turn them back into a set with\n"
       "; wyrmset import TEXT OUT.set\n";
   for (const SourceBoard& b : source.boards) text += "\n" + BoardToText(*b.board);
-  if (out) {
-    auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    return WriteOut(files, *out, bytes) ? kOk : kFailed;
-  }
-  std::cout << text << std::flush;
-  if (!std::cout) {
-    std::cerr << "wyrmset: cannot write to standard output\n";
-    return kFailed;
-  }
-  return kOk;
+  auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  return WriteOut(files, out, bytes) ? kOk : kFailed;
 }
 
 int Import(FileStore& files, const std::vector<std::string>& inputs, const std::string& out) {
   std::vector<SetSource> sources;
   std::vector<std::string> errors, warnings;
   for (const std::string& path : inputs) {
-    sources.push_back(ReadSource(files, path));
+    sources.push_back(ReadSource(files, path, SetView::AsTheGameOpensIt));
     SetSource& s = sources.back();
     errors.insert(errors.end(), s.errors.begin(), s.errors.end());
     warnings.insert(warnings.end(), s.warnings.begin(), s.warnings.end());
@@ -145,10 +196,12 @@ int Import(FileStore& files, const std::vector<std::string>& inputs, const std::
     }
   // Within one set file the reader has reported doubles already; here they span files.
   if (inputs.size() > 1) FindDuplicates(all, errors);
+  // A set is never replaced by an empty one.
+  if (errors.empty() && all.empty()) errors.push_back("wyrmset: no board found in the input");
   if (!Report(errors, warnings)) return kFailed;
 
-  // The records keep the order of the text, so export followed by import gives back the
-  // very bytes of the set; the game sorts boards by number as it reads them anyway.
+  // The records keep the order of the text; export writes a set in number order, so export
+  // followed by import gives back the set as the game writes it.
   std::vector<std::uint8_t> bytes(all.size() * kBoardRecordSize);
   for (std::size_t i = 0; i < all.size(); ++i)
     EncodeBoard(*all[i]->board, std::span<std::uint8_t, kBoardRecordSize>(
@@ -166,6 +219,8 @@ std::optional<Arguments> Parse(int argc, char** argv, int& status) {
         return std::nullopt;
       }
       args.output = argv[++i];
+    } else if (a == "--force") {
+      args.force = true;
     } else if (a.size() > 1 && a[0] == '-') {
       status = UsageError("unknown option " + a);
       return std::nullopt;
@@ -198,15 +253,20 @@ int Run(int argc, char** argv) {
   const std::size_t n = args->files.size();
 
   if (cmd.empty()) return UsageError("no command given");
-  if (cmd == "show" || cmd == "export") {
-    if (n != 1) return UsageError(cmd + " takes one file");
-    if (cmd == "show" && args->output) return UsageError("show writes no file");
-    return cmd == "show" ? Show(files, args->files[0])
-                         : Export(files, args->files[0], args->output);
+  if ((cmd == "show" || cmd == "check") && (args->output || args->force))
+    return UsageError(cmd + " writes no file");
+  if (cmd == "show") {
+    if (n != 1) return UsageError("show takes one file");
+    return Show(files, args->files[0]);
+  }
+  if (cmd == "export") {
+    if (n != 1) return UsageError("export takes one file");
+    std::string out = args->output.value_or(kStandardOutput);
+    if (int refused = RefuseOutput(*args, args->files, out)) return refused;
+    return Export(files, args->files[0], out);
   }
   if (cmd == "check") {
     if (n == 0) return UsageError("check needs a file");
-    if (args->output) return UsageError("check writes no file");
     return Check(files, args->files);
   }
   if (cmd == "import") {
@@ -221,6 +281,7 @@ int Run(int argc, char** argv) {
       return UsageError("import needs an output: -o OUT.set, or OUT.set as its last file");
     }
     if (inputs.empty()) return UsageError("import needs boards as text to read");
+    if (int refused = RefuseOutput(*args, inputs, out)) return refused;
     return Import(files, inputs, out);
   }
   return UsageError("unknown command '" + cmd + "'");
@@ -229,6 +290,22 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace wyrm::tool
 
+// Whatever a command wrote to standard output must have got there: a full disk or a closed
+// pipe makes the run a failure.
 int main(int argc, char** argv) {
-  return wyrm::tool::Run(argc, argv);
+  int status = wyrm::tool::Run(argc, argv);
+  errno = 0;
+  std::cout.flush();
+  int error = errno != 0 ? errno : wyrm::tool::stdoutError;
+  bool lost = !std::cout;
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) lost = true;
+  if (errno != 0) error = errno;
+  if (lost) {
+    std::cerr << "wyrmset: cannot write to standard output";
+    if (error != 0) std::cerr << " (" << std::strerror(error) << ")";
+    std::cerr << "\n";
+    return status == wyrm::tool::kOk ? wyrm::tool::kFailed : status;
+  }
+  return status;
 }
