@@ -428,6 +428,8 @@ TEST(Wyrmset, VersionAndHelpGoToStandardOutput) {
   ToolRun help = Wyrmset(dir, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: wyrmset", 0), 0u);
+  EXPECT_NE(help.out.find("  -o -  "), std::string::npos);
+  EXPECT_NE(help.out.find("  --force  "), std::string::npos);
 }
 
 }  // namespace
