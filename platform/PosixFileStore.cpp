@@ -43,8 +43,11 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A write through a symbolic link replaces the file it points to, not the link.
-std::string FollowLinks(std::string path) {
+// `viaProc` tells whether the way there passes through /proc, whose links (/dev/stdout is
+// one) name files that running programs hold open.
+std::string FollowLinks(std::string path, bool* viaProc = nullptr) {
   for (int hops = 0; hops < 16; ++hops) {
+    if (viaProc && path.starts_with("/proc/")) *viaProc = true;
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
     std::vector<char> target(static_cast<std::size_t>(info.st_size) + 256);
@@ -119,6 +122,13 @@ FileError CheckWriteTarget(const std::string& path) {
   if (S_ISFIFO(info.st_mode)) return refused("a pipe");
   if (S_ISSOCK(info.st_mode)) return refused("a socket");
   if (!S_ISREG(info.st_mode)) return refused("something else");
+  // Renaming over a file that a program holds open (a shell's `>> log`, say, behind
+  // /dev/stdout) would take the file from under it, and what it had written would be lost.
+  bool viaProc = false;
+  FollowLinks(path, &viaProc);
+  if (viaProc)
+    return {FileError::Kind::NotRegular,
+            "it is a file that a running program holds open, so it is left alone"};
   // The system decides whether this user may write the file; the superuser may write any,
   // so a file that nobody at all may write counts as write-protected too.
   const FileError protectedFile{FileError::Kind::WriteProtected, "the file is write-protected"};

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <utility>
 
 #include "platform/PosixFileStore.h"
 #include "tests/support/FaultyFileOps.h"
@@ -75,8 +76,8 @@ TEST(FileStoreWrite, IntoAMissingFolderSaysSo) {
   EXPECT_EQ(error.reason, "the folder does not exist");
 }
 
-// What the write must not replace: the thing stays exactly as it was, no temporary file is
-// left beside it, and the reason says why.
+// What the write must not replace: the thing (or the file a link leads to) stays exactly as
+// it was, no temporary file is left beside it, and the reason says why.
 TEST(FileStoreWrite, RefusesAnythingButARegularFileTheUserMayWrite) {
   const bool canMakeDevices = [] {
     TempDir probe;
@@ -98,6 +99,7 @@ TEST(FileStoreWrite, RefusesAnythingButARegularFileTheUserMayWrite) {
   const auto device = [](const std::string& path) {
     ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);  // a null device
   };
+  int held = -1;  // a descriptor the test holds open
   const Case cases[] = {
       {"a FIFO", [&](const TempDir& d) { fifo(d.File("topScore.scr")); },
        FileError::Kind::NotRegular, "it is a pipe, not a regular file, so it is left alone"},
@@ -115,6 +117,14 @@ TEST(FileStoreWrite, RefusesAnythingButARegularFileTheUserMayWrite) {
          fs::create_symlink("pipe", d.File("topScore.scr"));
        },
        FileError::Kind::NotRegular, "it is a pipe, not a regular file, so it is left alone"},
+      {"a link to a file held open, as /dev/stdout is",
+       [&](const TempDir& d) {
+         WriteBytes(d.File("held"), Pattern(530, 1));
+         held = ::open(d.File("held").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+         fs::create_symlink("/proc/self/fd/" + std::to_string(held), d.File("topScore.scr"));
+       },
+       FileError::Kind::NotRegular,
+       "it is a file that a running program holds open, so it is left alone"},
       {"a folder", [](const TempDir& d) { fs::create_directory(d.File("topScore.scr")); },
        FileError::Kind::NotRegular, "a folder of that name is in the way"},
       {"a file nobody may write", file(0444), FileError::Kind::WriteProtected,
@@ -131,7 +141,7 @@ TEST(FileStoreWrite, RefusesAnythingButARegularFileTheUserMayWrite) {
     c.make(dir);
     const auto entries = Entries(dir.path());
     struct stat before {};
-    ASSERT_EQ(::lstat(dir.File("topScore.scr").c_str(), &before), 0);
+    ASSERT_EQ(::stat(dir.File("topScore.scr").c_str(), &before), 0);
 
     PosixFileStore store;
     FileError error = store.WriteFile(dir.File("topScore.scr"), Pattern(530, 2));
@@ -139,13 +149,14 @@ TEST(FileStoreWrite, RefusesAnythingButARegularFileTheUserMayWrite) {
     EXPECT_EQ(error.reason, c.reason);
     EXPECT_EQ(Entries(dir.path()), entries) << "a temporary file is left behind";
     struct stat after {};
-    ASSERT_EQ(::lstat(dir.File("topScore.scr").c_str(), &after), 0);
+    ASSERT_EQ(::stat(dir.File("topScore.scr").c_str(), &after), 0);
     if (c.kind == FileError::Kind::None) continue;
     EXPECT_EQ(after.st_ino, before.st_ino) << "it was replaced";
     EXPECT_EQ(after.st_mode, before.st_mode);
     if (S_ISREG(after.st_mode)) {
       EXPECT_EQ(ReadBytes(dir.File("topScore.scr")), Pattern(530, 1));
     }
+    if (held >= 0) ::close(std::exchange(held, -1));
   }
 }
 

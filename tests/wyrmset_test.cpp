@@ -39,7 +39,7 @@ void WriteText(const std::string& path, const std::string& text) {
 
 // The built tool, run in `dir` so that its messages name files as the arguments do; what it
 // writes to its standard output and error is kept outside `dir`. Standard output goes to
-// `stdoutTo` instead when one is given.
+// `stdoutTo` instead when one is given (a relative name lies in `dir`).
 ToolRun Wyrmset(const TempDir& dir, const std::string& args, const std::string& stdoutTo = "") {
   TempDir capture;
   std::string out = stdoutTo.empty() ? capture.File("stdout") : stdoutTo;
@@ -257,6 +257,14 @@ TEST(Wyrmset, NeverDestroysAFileNorCallsAFailureASuccess) {
        1,
        "pipe.set: it is a pipe, not a regular file, so it is left alone" + useStdout,
        {}},
+      {"standard output by its link, when it is a file",
+       none,
+       "export a.set -o /dev/stdout",
+       "out.txt",
+       1,
+       "/dev/stdout: it is a file that a running program holds open, so it is left alone" +
+           useStdout,
+       {{"out.txt", "bytes: "}}},
       {"a write-protected output",
        [](const TempDir& d) {
          WriteBytes(d.File("ro.set"), {7});
