@@ -158,8 +158,10 @@ int RefuseOutput(const Arguments& args, const std::vector<std::string>& inputs,
                                         " under another name; write to another file");
     }
   if (FileError refused = CheckWriteTarget(out)) {
+    // A device, a pipe or /dev/stdout is most likely meant as standard output.
+    const bool folder = ::stat(out.c_str(), &target) == 0 && S_ISDIR(target.st_mode);
     std::cerr << out << ": " << refused.reason
-              << (refused.kind == FileError::Kind::NotRegular
+              << (refused.kind == FileError::Kind::NotRegular && !folder
                       ? " (-o - writes to standard output)\n"
                       : "\n");
     return kFailed;
