@@ -7,7 +7,8 @@
 #   metainfo       appstreamcli validate --no-net on the metainfo (skipped likewise)
 # The Debian package (skipped when dpkg's tools are missing), STAGE_DIR being its folder here:
 #   deb            cpack -G DEB makes the package into STAGE_DIR
-#   deb_files      it is named and laid out as a Debian game, and holds all the game needs
+#   deb_files      it is named and laid out as a Debian game, holds all the game needs, and
+#                  its changelog and metainfo name its version
 #   deb_play       unpacked into a throwaway root, the desktop entry's command starts the
 #                  installed game offscreen in a fresh play folder, seeded with the shipped set
 #   deb_lintian    lintian finds no error, and the README explains every warning left
@@ -127,6 +128,14 @@ deb_files)
     /usr/share/doc/wyrmpath/copyright /usr/share/doc/wyrmpath/changelog.gz; do
     echo "$files" | grep -qx "$f" || fail "$f is not in the package"
   done
+  # A new version is named alike in the package, its changelog and the metainfo's releases.
+  changes=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/wyrmpath/changelog.gz | zcat)
+  [ "$(echo "$changes" | head -n 1 | cut -d ' ' -f 1-2)" = "wyrmpath ($version)" ] ||
+    fail "the changelog begins: $(echo "$changes" | head -n 1)"
+  release=$(dpkg-deb --fsys-tarfile "$deb" |
+    tar -xO ./usr/share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml |
+    sed -n 's/.*<release version="\([^"]*\)".*/\1/p' | head -n 1)
+  [ "$release" = "$version" ] || fail "the metainfo's latest release is $release"
   stray=$(echo "$files" | grep -E '^/usr/(bin|local)/|^/usr/share/wyrmpath/|\.[1-9]$' || true)
   [ -z "$stray" ] || fail "outside a Debian game's places or not compressed: $stray"
   ;;
