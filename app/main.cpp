@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::printf("wyrmpath %.*s\n", static_cast<int>(wyrm::about::kVersion.size()),
-                  wyrm::about::kVersion.data());
+      std::printf("wyrmpath %.*s\n%.*s", static_cast<int>(wyrm::about::kVersion.size()),
+                  wyrm::about::kVersion.data(), static_cast<int>(wyrm::about::kLicence.size()),
+                  wyrm::about::kLicence.data());
       return 0;
     }
   }

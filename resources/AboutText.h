@@ -13,6 +13,12 @@ inline constexpr std::string_view kLine5 = "then leave by the exit";
 inline constexpr std::string_view kLine6 = "at the top of the board.";
 inline constexpr std::string_view kLine7 = "Paint your own boards";
 inline constexpr std::string_view kLine8 = "in the board editor.";
-inline constexpr std::string_view kNote = "Free software: play it, change it and share it.";
+inline constexpr std::string_view kNote =
+    "Free software under the GNU GPL, version 3 or later: play it, change it and share it.";
 inline constexpr std::string_view kFiles = "Files: *.set, *.sav, topScore.scr";
+// What --version says under the name and version.
+inline constexpr std::string_view kLicence =
+    "Licence GPLv3+: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+    "This is free software: you are free to change and share it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 }  // namespace wyrm::about

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev
   libgmock-dev libcanberra-dev sound-theme-freedesktop fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils appstream
-  libbenchmark-dev xvfb)
+  libbenchmark-dev xvfb
+  reuse dpkg-dev file lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,13 +5,29 @@
 #   launcher       the menu's launcher seeds the play folder once and starts the game in it
 #   desktop_entry  desktop-file-validate on the entry (skipped when the tool is missing)
 #   metainfo       appstreamcli validate --no-net on the metainfo (skipped likewise)
+# The Debian package (skipped when dpkg's tools are missing), STAGE_DIR being its folder here:
+#   deb            cpack -G DEB makes the package into STAGE_DIR
+#   deb_files      it is named and laid out as a Debian game, holds all the game needs, and
+#                  its changelog and metainfo name its version
+#   deb_play       unpacked into a throwaway root, the desktop entry's command starts the
+#                  installed game offscreen in a fresh play folder, seeded with the shipped set
+#   deb_lintian    lintian finds no error, and the README explains every warning left
 set -eu
 check=$1 build=$2 stage=$3
 skip=77
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# The one package in STAGE_DIR, named wyrmpath_VERSION_ARCH.deb.
+package() {
+  need_tool dpkg-deb dpkg
+  version=$("$build/wyrmpath" --version | sed -n '1s/^wyrmpath //p')
+  deb="$stage/wyrmpath_${version}_$(dpkg --print-architecture).deb"
+  [ -s "$deb" ] || fail "no $(basename "$deb") in $stage: $(ls "$stage")"
 }
 
 need_tool() {
@@ -49,6 +65,12 @@ layout)
     fail "the installed set does not pass wyrmset check"
   grep -q '^Exec=wyrmpath-play$' "$stage/share/applications/wyrmpath.desktop" ||
     fail "the desktop entry does not start the launcher"
+  for f in share/man/man6/wyrmpath-play.6 share/doc/wyrmpath/copyright \
+    share/doc/wyrmpath/changelog; do
+    [ -s "$stage/$f" ] || fail "$f is missing or empty"
+  done
+  "$stage/bin/wyrmpath" --version | grep -q "GNU GPL version 3 or later" ||
+    fail "wyrmpath --version does not name the licence"
   ;;
 launcher)
   # The real launcher beside a stand-in game that only says where and how it was started.
@@ -81,6 +103,84 @@ desktop_entry)
 metainfo)
   need_tool appstreamcli appstream
   appstreamcli validate --no-net "$stage/share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml"
+  ;;
+deb)
+  need_tool dpkg-deb dpkg
+  need_tool dpkg-shlibdeps dpkg-dev
+  need_tool file file
+  rm -rf "$stage"
+  cd "$build"
+  cpack -G DEB -B "$stage"
+  ;;
+deb_files)
+  package
+  control=$(dpkg-deb -f "$deb")
+  echo "$control" | grep -q '^Section: games$' || fail "not in the games section: $control"
+  # Worked out from the programs: the toolkit the game links is among them.
+  echo "$control" | grep -q '^Depends:.*libqt6widgets6' || fail "no dependency on Qt: $control"
+  files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#')
+  for f in /usr/games/wyrmpath /usr/games/wyrmpath-play /usr/games/wyrmset \
+    /usr/share/games/wyrmpath/standard.set /usr/share/applications/wyrmpath.desktop \
+    /usr/share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml \
+    /usr/share/icons/hicolor/scalable/apps/wyrmpath.svg \
+    /usr/share/icons/hicolor/48x48/apps/wyrmpath.png /usr/share/man/man6/wyrmpath.6.gz \
+    /usr/share/man/man6/wyrmpath-play.6.gz /usr/share/man/man6/wyrmset.6.gz \
+    /usr/share/doc/wyrmpath/copyright /usr/share/doc/wyrmpath/changelog.gz; do
+    echo "$files" | grep -qx "$f" || fail "$f is not in the package"
+  done
+  # A new version is named alike in the package, its changelog and the metainfo's releases.
+  changes=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/wyrmpath/changelog.gz | zcat)
+  [ "$(echo "$changes" | head -n 1 | cut -d ' ' -f 1-2)" = "wyrmpath ($version)" ] ||
+    fail "the changelog begins: $(echo "$changes" | head -n 1)"
+  release=$(dpkg-deb --fsys-tarfile "$deb" |
+    tar -xO ./usr/share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml |
+    sed -n 's/.*<release version="\([^"]*\)".*/\1/p' | head -n 1)
+  [ "$release" = "$version" ] || fail "the metainfo's latest release is $release"
+  stray=$(echo "$files" | grep -E '^/usr/(bin|local)/|^/usr/share/wyrmpath/|\.[1-9]$' || true)
+  [ -z "$stray" ] || fail "outside a Debian game's places or not compressed: $stray"
+  ;;
+deb_play)
+  package
+  tmp=$(mktemp -d)
+  game=
+  trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$tmp"' EXIT
+  root="$tmp/root"
+  dpkg-deb -x "$deb" "$root"
+  "$root/usr/games/wyrmpath" --version >"$tmp/version"
+  [ "$(head -n 1 "$tmp/version")" = "wyrmpath $version" ] || fail "version: $(cat "$tmp/version")"
+  grep -q "GNU GPL version 3 or later" "$tmp/version" || fail "no licence in: $(cat "$tmp/version")"
+
+  # As the desktop starts it: the entry's command, found on the PATH of a Debian system.
+  command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/wyrmpath.desktop")
+  mkdir -m 700 "$tmp/run"
+  folder="$tmp/home/.local/share/wyrmpath"
+  # The trace's first line comes with the window's first frame, which a set that cannot be
+  # opened never reaches: the game shows its error box first.
+  env -u XDG_DATA_HOME HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=offscreen \
+    WYRM_TRACE="$tmp/trace" PATH="$root/usr/games:$PATH" $command >"$tmp/log" 2>&1 &
+  game=$!
+  for _ in $(seq 300); do
+    grep -q '^paint ' "$tmp/trace" 2>/dev/null && break
+    kill -0 "$game" 2>/dev/null || fail "the game ended at start: $(cat "$tmp/log")"
+    sleep 0.1
+  done
+  grep -q '^paint ' "$tmp/trace" 2>/dev/null ||
+    fail "the game never painted its window: $(cat "$tmp/log")"
+  [ "$(readlink "/proc/$game/cwd")" = "$folder" ] ||
+    fail "the game plays in $(readlink "/proc/$game/cwd"), not in $folder"
+  cmp "$root/usr/share/games/wyrmpath/standard.set" "$folder/standard.set" ||
+    fail "the play folder was not seeded with the shipped set"
+  ;;
+deb_lintian)
+  package
+  need_tool lintian lintian
+  lintian "$deb" >"$stage/lintian.txt" 2>&1 || fail "lintian: $(cat "$stage/lintian.txt")"
+  grep -q '^E: ' "$stage/lintian.txt" && fail "lintian: $(cat "$stage/lintian.txt")"
+  # Each warning left must be explained in the README's Installing section.
+  installing=$(sed -n '/^## Installing/,/^## /p' "$source_dir/README.md")
+  for tag in $(sed -n 's/^W: [^ ]* \([a-z0-9-]*\).*/\1/p' "$stage/lintian.txt" | sort -u); do
+    echo "$installing" | grep -q "\`$tag\`" || fail "lintian warns $tag, not explained in the README"
+  done
   ;;
 *)
   fail "unknown check $check"

@@ -432,7 +432,9 @@ TEST(Wyrmset, VersionAndHelpGoToStandardOutput) {
   TempDir dir;
   ToolRun version = Wyrmset(dir, "--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "wyrmset " + std::string(about::kVersion) + "\n");
+  // The version, then which licence the tool is under.
+  EXPECT_EQ(version.out.rfind("wyrmset " + std::string(about::kVersion) + "\n", 0), 0u);
+  EXPECT_NE(version.out.find("GNU GPL version 3 or later"), std::string::npos);
   ToolRun help = Wyrmset(dir, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: wyrmset", 0), 0u);

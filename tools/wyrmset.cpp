@@ -243,7 +243,7 @@ int Run(int argc, char** argv) {
       return kOk;
     }
     if (a == "--version") {
-      std::cout << "wyrmset " << about::kVersion << "\n";
+      std::cout << "wyrmset " << about::kVersion << "\n" << about::kLicence;
       return kOk;
     }
   }
