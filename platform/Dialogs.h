@@ -27,9 +27,9 @@ class DialogHost {
 };
 
 // The behaviour behind a template dialog. The platform calls OnInit once the controls exist,
-// OnButton for every push button but id 1, and CanClose when button 1 (or Enter on the
-// default button 1) is pressed: a yes ends the dialog with code 1. Escape and the close box
-// end it with code 2 and ask nothing.
+// OnButton for every push button but id 1, and CanClose when button 1 is pressed, or Enter in
+// a dialog whose default button is 1 or that has none: a yes ends the dialog with code 1.
+// Escape and the close box end it with code 2 and ask nothing.
 class DialogController {
  public:
   virtual ~DialogController() = default;
