@@ -50,8 +50,9 @@ class Dialogs {
                          MessageButtons buttons) = 0;
 
   // The file-open dialog showing files that match `pattern` (for example "*.set", matched
-  // without regard to letter case). Returns the chosen path exactly as chosen, or nothing
-  // when cancelled. The file need not exist.
+  // without regard to letter case). Returns the chosen path exactly as chosen, a name typed
+  // without an extension given the pattern's, or nothing when cancelled. The file need not
+  // exist.
   virtual std::optional<std::string> OpenFile(std::string_view pattern) = 0;
 
   // The text-input dialog: shows `initial` for editing, at most `maxLength` characters.

@@ -337,6 +337,28 @@ TEST_F(OpenFileTest, PatternListsMatchingFilesWhateverTheirLetterCase) {
   EXPECT_EQ(chosen, QDir(folder.path()).filePath("mine.Set").toStdString());
 }
 
+TEST_F(OpenFileTest, ANameTypedWithoutAnExtensionGetsThePatternsOne) {
+  struct Case {
+    const char* pattern;
+    const char* typed;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"*.sav", "game1", "game1.sav"},
+      {"*.set", "mine", "mine.set"},
+      {"*.sav", "old.SAV", "old.SAV"},
+      {"*.sav", "notes.txt", "notes.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto modal = WhenModal([&](QWidget& shown) {
+      AcceptUntilClosed(static_cast<QFileDialog&>(shown), QString::fromUtf8(c.typed));
+    });
+    EXPECT_EQ(dialogs.OpenFile(c.pattern),
+              QDir(folder.path()).filePath(QString::fromUtf8(c.answer)).toStdString());
+  }
+}
+
 TEST_F(OpenFileTest, NameOfAFileNotYetThereIsAnAnswerAndCancelIsNone) {
   auto modal = WhenModal([&](QWidget& shown) {
     auto& dialog = static_cast<QFileDialog&>(shown);
