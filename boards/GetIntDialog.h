@@ -8,16 +8,16 @@
 namespace wyrm {
 
 // The "Select Integer" dialog of Add Board: one number, stepped with "<" and ">" within 1 to
-// 100, taken with "Ok". It records whether "Ok" ended it, so a dialog closed any other way
-// (Escape, the close box, Enter with no default button) is never read as a board number.
+// 100, taken with "Ok" or Enter. It records whether it was taken, so a dialog closed any
+// other way (Escape, the close box) is never read as a board number.
 class GetIntDialog : public DialogController {
  public:
   explicit GetIntDialog(std::int16_t value) : Value(value) {}
 
   void OnInit(DialogHost& host) override;
   void OnButton(int id, DialogHost& host) override;
-  // The dialog has no button 1; a platform that asks anyway is let close, unaccepted.
-  bool CanClose(DialogHost&) override { return true; }
+  // The dialog has no button 1: this is Enter, which takes the number shown as "Ok" does.
+  bool CanClose(DialogHost&) override { return Accepted = true; }
 
   std::int16_t Value;
   bool Accepted = false;
@@ -26,7 +26,7 @@ class GetIntDialog : public DialogController {
   void Show(DialogHost& host) const;
 };
 
-// Runs the dialog on `offer`; the chosen number, or nothing when it was closed without "Ok".
+// Runs the dialog on `offer`; the chosen number, or nothing when it was cancelled.
 std::optional<std::int16_t> AskBoardNumber(Dialogs& dialogs, std::int16_t offer);
 
 }  // namespace wyrm

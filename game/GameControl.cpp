@@ -75,6 +75,8 @@ void GameWindow::StopGame() {
   platform_.window.KillTimer(kGameTimer);
   if (InGame && Lives >= 0) OfferSaveGame();
   InGame = false;
+  // A stop during the countdown ends it too: the keys and buttons it held back act again.
+  Intro = false;
   ApplyMenuChange(*this, menu_change::kGameStopped);
   DrawTimerBar();
   if (CurrentBoard != nullptr)

@@ -27,9 +27,9 @@ class DialogHost {
 };
 
 // The behaviour behind a template dialog. The platform calls OnInit once the controls exist,
-// OnButton for every push button but id 1, and CanClose when button 1 (or Enter on the
-// default button 1) is pressed: a yes ends the dialog with code 1. Escape and the close box
-// end it with code 2 and ask nothing.
+// OnButton for every push button but id 1, and CanClose when button 1 is pressed, or Enter in
+// a dialog whose default button is 1 or that has none: a yes ends the dialog with code 1.
+// Escape and the close box end it with code 2 and ask nothing.
 class DialogController {
  public:
   virtual ~DialogController() = default;
@@ -50,8 +50,9 @@ class Dialogs {
                          MessageButtons buttons) = 0;
 
   // The file-open dialog showing files that match `pattern` (for example "*.set", matched
-  // without regard to letter case). Returns the chosen path exactly as chosen, or nothing
-  // when cancelled. The file need not exist.
+  // without regard to letter case). Returns the chosen path exactly as chosen, a name typed
+  // without an extension given the pattern's, or nothing when cancelled. The file need not
+  // exist.
   virtual std::optional<std::string> OpenFile(std::string_view pattern) = 0;
 
   // The text-input dialog: shows `initial` for editing, at most `maxLength` characters.

@@ -113,16 +113,28 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
   }
 }
 
-TEST(AddBoard, ClosingTheNumberDialogWithoutOkAbandonsIt) {
-  // Board 1 is free and 2 is taken: neither end code may be read as a number.
-  for (End end : {End::Escape, End::Enter}) {
-    GameHarness h(Numbered({2, 3}));
-    h.game->EditNumber = 77;
-    h.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, end)};
-    h.game->OnCommand(cmd::AddBoard);
-    EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
-    EXPECT_TRUE(h.dialogs.messages.empty());
-    EXPECT_EQ(h.game->EditNumber, 77);
+TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
+  // Board 1 is free and 2 is taken: Escape's end code may not be read as a number.
+  GameHarness h(Numbered({2, 3}));
+  h.game->EditNumber = 77;
+  h.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, End::Escape)};
+  h.game->OnCommand(cmd::AddBoard);
+  EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
+  EXPECT_TRUE(h.dialogs.messages.empty());
+  EXPECT_EQ(h.game->EditNumber, 77);
+
+  for (End end : {End::Ok, End::Enter}) {
+    GameHarness taken(Numbered({2, 3}));
+    taken.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, end)};  // 4 to 2
+    taken.game->OnCommand(cmd::AddBoard);
+    ASSERT_EQ(taken.dialogs.messages.size(), 1u);
+    EXPECT_EQ(taken.dialogs.messages[0].text, "That board number is already taken");
+
+    GameHarness free(Numbered({2, 3}));
+    free.dialogs.dialogScripts = {NumberDialog({kGetIntUp}, end)};  // 4 to 5
+    free.game->OnCommand(cmd::AddBoard);
+    EXPECT_EQ(free.host.OwnedWindows("Board").size(), 1u);
+    EXPECT_EQ(free.game->EditNumber, 5);
   }
 }
 

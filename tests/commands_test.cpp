@@ -57,6 +57,56 @@ TEST(Commands, EveryKeyAndButtonIsIgnoredDuringTheCountdownButTheMenuStillPauses
   EXPECT_EQ(h.host.EnabledCommands(), kPaused);
 }
 
+TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo) {
+  struct Outcome {
+    int shown = 0;
+    int boards = 0;
+    std::vector<std::string> dialogs;
+    std::size_t editors = 0;
+    bool operator==(const Outcome&) const = default;
+  };
+  // Stopped on board 1 before the first move, then board 2 shown by the menu (the board keys
+  // must not refuse board 1 only), then one input.
+  auto after = [](bool pausedFirst, const std::function<void(GameWindow&)>& input) {
+    GameHarness h;
+    h.game->OnCommand(cmd::NewGame);
+    h.Tick(5);
+    if (pausedFirst) h.game->OnCommand(cmd::Pause);
+    h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no, do not save it
+    h.game->OnCommand(cmd::StopGame);
+    h.game->OnCommand(cmd::NextBoard);
+    h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.PressEscape(); });
+    input(*h.game);
+    return Outcome{h.game->ShownBoard ? h.game->ShownBoard->Number : 0, h.game->Boards.Count(),
+                   h.dialogs.dialogsRun, h.host.OwnedWindows("Board").size()};
+  };
+  const std::pair<int, int> keys[] = {{vk::Prior, cmd::NextBoard},
+                                      {vk::Next, cmd::PrevBoard},
+                                      {vk::Insert, cmd::AddBoard},
+                                      {vk::Delete, cmd::DeleteBoard},
+                                      {vk::F10, cmd::ModifyBoard}};
+  const Outcome idle{2, 3, {}, 0};
+  for (bool paused : {false, true}) {
+    for (auto [key, command] : keys) {
+      SCOPED_TRACE("key " + std::to_string(key) + (paused ? ", paused first" : ""));
+      Outcome byMenu = after(paused, [command](GameWindow& g) { g.OnCommand(command); });
+      Outcome byKey = after(paused, [key](GameWindow& g) { g.OnKeyDown(key); });
+      EXPECT_FALSE(byMenu == idle) << "the menu command did nothing";
+      EXPECT_TRUE(byKey == byMenu);
+    }
+    GameHarness h;
+    h.game->OnCommand(cmd::NewGame);
+    if (paused) h.game->OnCommand(cmd::Pause);
+    h.dialogs.okCancelAnswers.push_back(kIdCancel);
+    h.game->OnCommand(cmd::StopGame);
+    h.game->OnRButtonUp();
+    EXPECT_EQ(h.game->Direction, Right) << "paused " << paused;
+    h.game->OnLButtonUp();
+    h.game->OnKeyDown(vk::Left);
+    EXPECT_EQ(h.game->Direction, Left) << "paused " << paused;
+  }
+}
+
 TEST(Commands, BoardKeysActOnlyOutsideAGame) {
   GameHarness h;
   h.game->OnKeyDown(vk::Prior);  // Page Up shows the next board

@@ -4,10 +4,13 @@ class QApplication;
 
 namespace wyrm {
 
-// Settings the toolkit reads as it starts, so called before the QApplication is made.
+// Settings the toolkit reads as it starts, so called before the QApplication is made. Until
+// SetUpApplication, a toolkit that cannot reach its display ends the program with one line
+// on stderr and exit code 1 instead of aborting.
 void PrepareToolkit();
 
-// What the desktop learns about the program: its name, its desktop entry and its icon.
+// Called once the QApplication is made. What the desktop learns about the program: its name,
+// its desktop entry and its icon.
 void SetUpApplication(QApplication& app);
 
 }  // namespace wyrm

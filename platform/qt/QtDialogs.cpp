@@ -72,6 +72,11 @@ std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // A name of a file that does not exist yet is an answer too; the game decides what it means.
   dialog.setFileMode(QFileDialog::AnyFile);
+  // A name typed without an extension gets the pattern's, as "game1" means "game1.sav".
+  QString extension = filter.section(QLatin1Char('.'), -1);
+  if (filter.contains(QLatin1Char('.')) && !extension.contains(QLatin1Char('*')) &&
+      !extension.contains(QLatin1Char('?')))
+    dialog.setDefaultSuffix(extension);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst().toStdString();
 }

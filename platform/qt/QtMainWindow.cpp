@@ -1,6 +1,7 @@
 #include "platform/qt/QtMainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -29,6 +30,12 @@ constexpr KeyMapping kKeys[] = {
     {Qt::Key_Down, vk::Down},     {Qt::Key_PageUp, vk::Prior},  {Qt::Key_PageDown, vk::Next},
     {Qt::Key_Insert, vk::Insert}, {Qt::Key_Delete, vk::Delete}, {Qt::Key_F10, vk::F10},
 };
+
+bool IsGameKey(int qtKey) {
+  for (const KeyMapping& key : kKeys)
+    if (key.qtKey == qtKey) return true;
+  return false;
+}
 
 constexpr int kInitialWidth = 640;
 constexpr int kInitialHeight = 480;
@@ -72,12 +79,9 @@ void GameView::resizeEvent(QResizeEvent* event) {
 }
 
 void GameView::keyPressEvent(QKeyEvent* event) {
-  for (const KeyMapping& key : kKeys)
-    if (event->key() == key.qtKey) {
-      host_.KeyDown(key.qtKey);
-      return event->accept();
-    }
-  QWidget::keyPressEvent(event);
+  if (!IsGameKey(event->key())) return QWidget::keyPressEvent(event);
+  host_.KeyDown(event->key());
+  event->accept();
 }
 
 void GameView::mouseReleaseEvent(QMouseEvent* event) {
@@ -95,6 +99,9 @@ QtMainWindow::QtMainWindow() : view_(new GameView(*this)) {
   setWindowIcon(AppIcon());
   // The bar belongs to the window, whose recorded size includes it, on every desktop.
   menuBar()->setNativeMenuBar(false);
+  // The bar keeps the keyboard after its menus were used by keys (Alt+P, Escape, Alt+P, P
+  // leaves it there), which would leave the snake deaf until the board is clicked.
+  menuBar()->installEventFilter(this);
   BuildMenu();
   setCentralWidget(view_);
   view_->setFocus();
@@ -107,6 +114,9 @@ QtMainWindow::~QtMainWindow() = default;
 void QtMainWindow::BuildMenu() {
   for (const MenuPopup& popup : kWyrmPathMenu) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title.data(), popup.title.size()));
+    // Once the menu has closed and the bar has settled (a neighbouring menu may open next).
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, &QtMainWindow::ReturnKeyboardToView); });
     for (const MenuItem& item : popup.items) {
       if (item.id == 0) {
         menu->addSeparator();
@@ -196,6 +206,34 @@ void QtMainWindow::KeyDown(int qtKey) {
     if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.virtualKey);
 }
 
+void QtMainWindow::ReturnKeyboardToView() {
+  if (!isActiveWindow() || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+    return;
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != view_ && (focus == nullptr || focus->window() == this))
+    view_->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A key in an open menu goes to that menu; with none open, the game's keys are the game's
+  // even while the bar is lit for keyboard navigation.
+  if (watched == menuBar() && event->type() == QEvent::KeyPress &&
+      IsGameKey(static_cast<QKeyEvent*>(event)->key()) && !QApplication::activePopupWidget()) {
+    view_->setFocus(Qt::OtherFocusReason);
+    KeyDown(static_cast<QKeyEvent*>(event)->key());
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void QtMainWindow::keyPressEvent(QKeyEvent* event) {
+  // The window itself hears keys when nothing in it has the keyboard.
+  if (!IsGameKey(event->key())) return QMainWindow::keyPressEvent(event);
+  view_->setFocus(Qt::OtherFocusReason);
+  KeyDown(event->key());
+  event->accept();
+}
+
 void QtMainWindow::ButtonUp(Qt::MouseButton button) {
   if (!Live()) return;
   if (button == Qt::LeftButton) events_->OnLButtonUp();
@@ -222,6 +260,9 @@ void QtMainWindow::resizeEvent(QResizeEvent* event) {
 
 void QtMainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  // Back from a dialog, the editor or a score window: the keyboard goes to the board.
+  if (event->type() == QEvent::ActivationChange)
+    QTimer::singleShot(0, this, &QtMainWindow::ReturnKeyboardToView);
   if (event->type() != QEvent::WindowStateChange) return;
   ReportSize();
   if (CurrentSizeKind() != SizeKind::Minimized) Repaint();

@@ -74,9 +74,13 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenu();
+  // Puts the keyboard back on the client area unless a menu or a modal window has it.
+  void ReturnKeyboardToView();
   void ReportSize();
   SizeKind CurrentSizeKind() const;
   bool Live() const { return events_ && !destroyed_; }

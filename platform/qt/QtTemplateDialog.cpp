@@ -207,10 +207,12 @@ void QtTemplateDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      // With no default button Enter is Ok, whichever button has the focus: the number
+      // dialog would otherwise end on the "<" it starts on, unanswered.
       if (defaultButton_)
         defaultButton_->click();
       else
-        EndDialog(kIdOk);
+        Pressed(kIdOk);
       return event->accept();
     case Qt::Key_Escape:
       reject();

@@ -13,7 +13,8 @@ namespace wyrm {
 // dialog units of the dialog's font (a quarter of its average character width across, an
 // eighth of its height down); the dialog sits relative to its owner's client area. Button 1
 // asks the controller's close check, the others go to the controller; Enter presses the
-// default button (or accepts when there is none), Escape and the close box cancel.
+// default button (or, when there is none, asks the close check as button 1 does), Escape and
+// the close box cancel.
 class QtTemplateDialog : public QDialog, public DialogHost {
   Q_OBJECT
 

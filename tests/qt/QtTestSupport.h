@@ -96,7 +96,10 @@ class RecordingEvents : public WindowEvents {
                    : kind == SizeKind::Maximized ? "maximized"
                                                  : "minimized"));
   }
-  void OnCommand(int id) override { log.push_back("command " + std::to_string(id)); }
+  void OnCommand(int id) override {
+    log.push_back("command " + std::to_string(id));
+    if (onCommand) onCommand(id);
+  }
   void OnKeyDown(int key) override { log.push_back("key " + std::to_string(key)); }
   void OnLButtonUp() override { log.push_back("lbutton"); }
   void OnRButtonUp() override { log.push_back("rbutton"); }
@@ -115,6 +118,7 @@ class RecordingEvents : public WindowEvents {
   std::vector<std::string> log;
   int ticks = 0;
   std::function<void()> onPaint;
+  std::function<void(int)> onCommand;
   std::function<void(int)> onTimer;
 };
 

@@ -11,9 +11,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "boards/GetIntDialog.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtTemplateDialog.h"
@@ -49,11 +51,6 @@ class DialogsTest : public ::testing::Test, public WithApp {
   DialogsTest() : dialogs(window) {
     window.show();
     WaitUntil([&] { return window.isVisible(); });
-  }
-  void Key(QWidget& dialog, int key) {
-    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
   }
 
   QtMainWindow window;
@@ -105,27 +102,71 @@ TEST_F(DialogsTest, ButtonOneAsksTheCloseCheckAndStaysOpenOnANo) {
   EXPECT_EQ(controller.log, (std::vector<std::string>{"init", "can close", "can close"}));
 }
 
-TEST_F(DialogsTest, EnterPressesTheDefaultButtonOrAcceptsWhenThereIsNone) {
-  controller.onButton = [](int id, DialogHost& host) {
-    if (id == 101) host.EndDialog(kIdOk);
-  };
-  auto modal = WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Return); });
-  EXPECT_EQ(dialogs.RunDialog(kDialogHowTo, controller), kIdOk);
-  EXPECT_EQ(controller.log.back(), "button 101");
-
-  // "Select Integer" has no default button: Enter accepts without pressing one.
-  controller.log.clear();
-  modal = WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Enter); });
-  EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, controller), kIdOk);
-  EXPECT_EQ(controller.log, std::vector<std::string>{"init"});
+// Keys as the desktop delivers them: to the dialog's window, which hands them to whatever
+// in it has the keyboard (in the number dialog, the "<" it starts on).
+void Type(QWidget& dialog, Qt::Key key) {
+  QTest::keyClick(dialog.windowHandle(), key);
 }
 
-TEST_F(DialogsTest, EscapeAndTheCloseBoxCancelWithoutAsking) {
-  auto modal = WhenModal([&](QWidget& shown) { Key(shown, Qt::Key_Escape); });
-  EXPECT_EQ(dialogs.RunDialog(kDialogSetUp, controller), kIdCancel);
-  modal = WhenModal([&](QWidget& shown) { shown.close(); });
+TEST_F(DialogsTest, EnterPressesTheDefaultButtonOrAsksTheCloseCheckAndEscapeCancels) {
+  struct Case {
+    const DialogTemplate* dialog;
+    std::string enter;  // what Enter asks of the controller
+  };
+  const Case cases[] = {{&kDialogAbout, "button 101"},
+                        {&kDialogHowTo, "button 101"},
+                        {&kDialogSetUp, "can close"},
+                        {&kDialogGetInt, "can close"}};  // no default button
+  for (const Case& c : cases) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      SCOPED_TRACE(std::string(c.dialog->name) + " key " + std::to_string(key));
+      ScriptedController shown;
+      shown.onButton = [](int id, DialogHost& host) {
+        if (id == 101) host.EndDialog(kIdOk);
+      };
+      auto modal = WhenModal([&](QWidget& dialog) { Type(dialog, key); });
+      bool escape = key == Qt::Key_Escape;
+      EXPECT_EQ(dialogs.RunDialog(*c.dialog, shown), escape ? kIdCancel : kIdOk);
+      std::vector<std::string> asked{"init"};
+      if (!escape) asked.push_back(c.enter);
+      EXPECT_EQ(shown.log, asked);
+    }
+  }
+}
+
+TEST_F(DialogsTest, EnterInTheNumberDialogTakesTheNumberShownWhereverTheFocusIs) {
+  struct Case {
+    const char* name;
+    std::vector<QString> clicks;  // with the mouse, which also moves the focus
+    Qt::Key key;
+    int code;
+    bool accepted;
+    std::int16_t value;
+  };
+  const Case cases[] = {
+      {"Enter as it opens", {}, Qt::Key_Return, kIdOk, true, 7},
+      {"Enter after a click on >", {">"}, Qt::Key_Enter, kIdOk, true, 8},
+      {"Enter after clicks on <", {"<", "<"}, Qt::Key_Return, kIdOk, true, 5},
+      {"Escape", {">"}, Qt::Key_Escape, kIdCancel, false, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetIntDialog number(7);
+    auto modal = WhenModal([&](QWidget& dialog) {
+      for (const QString& text : c.clicks)
+        QTest::mouseClick(FindByText(dialog, text), Qt::LeftButton);
+      Type(dialog, c.key);
+    });
+    EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, number), c.code);
+    EXPECT_EQ(number.Accepted, c.accepted);
+    EXPECT_EQ(number.Value, c.value);
+  }
+}
+
+TEST_F(DialogsTest, TheCloseBoxCancelsWithoutAsking) {
+  auto modal = WhenModal([&](QWidget& shown) { shown.close(); });
   EXPECT_EQ(dialogs.RunDialog(kDialogAbout, controller), kIdCancel);
-  EXPECT_EQ(controller.log, (std::vector<std::string>{"init", "init"}));
+  EXPECT_EQ(controller.log, (std::vector<std::string>{"init"}));
 }
 
 TEST_F(DialogsTest, DialogEndedWhileSettingUpReturnsAtOnce) {
@@ -294,6 +335,28 @@ TEST_F(OpenFileTest, PatternListsMatchingFilesWhateverTheirLetterCase) {
   EXPECT_EQ(listed, (std::vector<std::string>{"OTHER.SET", "mine.Set", "standard.set"}));
   // The path exactly as chosen, letter case and all.
   EXPECT_EQ(chosen, QDir(folder.path()).filePath("mine.Set").toStdString());
+}
+
+TEST_F(OpenFileTest, ANameTypedWithoutAnExtensionGetsThePatternsOne) {
+  struct Case {
+    const char* pattern;
+    const char* typed;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"*.sav", "game1", "game1.sav"},
+      {"*.set", "mine", "mine.set"},
+      {"*.sav", "old.SAV", "old.SAV"},
+      {"*.sav", "notes.txt", "notes.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto modal = WhenModal([&](QWidget& shown) {
+      AcceptUntilClosed(static_cast<QFileDialog&>(shown), QString::fromUtf8(c.typed));
+    });
+    EXPECT_EQ(dialogs.OpenFile(c.pattern),
+              QDir(folder.path()).filePath(QString::fromUtf8(c.answer)).toStdString());
+  }
 }
 
 TEST_F(OpenFileTest, NameOfAFileNotYetThereIsAnAnswerAndCancelIsNone) {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
@@ -364,6 +365,114 @@ TEST_F(MainWindowTest, OwnedWindowClosesOnceByItsCloseItsFrameOrItsOwner) {
   c->Raise();
   QApplication::processEvents();
   EXPECT_EQ(byOwner.paints, 1);
+}
+
+// Keys as the desktop delivers them: to the window, which hands them to whatever holds the
+// keyboard (an open menu, the menu bar, the client area), shortcuts and mnemonics first.
+void Type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(window.windowHandle(), key, modifiers);
+  QApplication::processEvents();
+}
+
+void Activate(QWidget& window) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QApplication::processEvents();
+}
+
+TEST(MainWindowKeys, EveryGameKeyReachesTheGameWhateverWasUsedBefore) {
+  TestApp();
+  struct Case {
+    const char* before;
+    std::function<void(QtMainWindow&, RecordingEvents&)> use;
+    std::vector<std::string> commands;
+  };
+  const Case cases[] = {
+      {"nothing", [](QtMainWindow&, RecordingEvents&) {}, {}},
+      {"a menu item chosen by keys after a menu was left by Escape",
+       [](QtMainWindow& w, RecordingEvents&) {
+         Type(w, Qt::Key_P, Qt::AltModifier);
+         Type(w, Qt::Key_Escape);
+         Type(w, Qt::Key_P, Qt::AltModifier);
+         Type(w, Qt::Key_P);
+       },
+       {"command 306"}},
+      {"a menu opened by keys and left by Escape",
+       [](QtMainWindow& w, RecordingEvents&) {
+         Type(w, Qt::Key_O, Qt::AltModifier);
+         Type(w, Qt::Key_Right);  // on to the next menu
+         Type(w, Qt::Key_Escape);
+       },
+       {}},
+      {"Alt alone, which lights the menu bar",
+       [](QtMainWindow& w, RecordingEvents&) { Type(w, Qt::Key_Alt); },
+       {}},
+      {"a menu item chosen with the mouse",
+       [](QtMainWindow& w, RecordingEvents&) {
+         QMenuBar* bar = w.menuBar();
+         QAction* play = bar->actions().first();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(play).center());
+         ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+         auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+         QTest::mouseClick(menu, Qt::LeftButton, {},
+                           menu->actionGeometry(w.MenuAction(cmd::Pause)).center());
+         QApplication::processEvents();
+       },
+       {"command 306"}},
+      {"a message box shown by a menu item chosen by keys",
+       [](QtMainWindow& w, RecordingEvents& events) {
+         QtDialogs dialogs(w);
+         events.onCommand = [&](int) {
+           auto modal = WhenModal([](QWidget& box) { Type(box, Qt::Key_Return); });
+           dialogs.MessageBox("Save this Game?", "WyrmPath Message", MessageButtons::Ok);
+         };
+         Type(w, Qt::Key_P, Qt::AltModifier);
+         Type(w, Qt::Key_P);
+         events.onCommand = nullptr;
+       },
+       {"command 306"}},
+      {"an owned window used, then the game window again",
+       [](QtMainWindow& w, RecordingEvents&) {
+         OwnedEvents owned;
+         auto handle = w.CreateOwnedWindow(ScoreLikeSpec(true), owned);
+         QWidget* other = static_cast<QtOwnedWindow*>(handle.get())->widget();
+         Activate(*other);
+         Type(*other, Qt::Key_Tab);
+         FindByText(*other, QStringLiteral("Reset Scores"))->click();
+         Activate(w);
+       },
+       {}},
+  };
+  const std::pair<Qt::Key, int> keys[] = {
+      {Qt::Key_Left, vk::Left},     {Qt::Key_Up, vk::Up},         {Qt::Key_Right, vk::Right},
+      {Qt::Key_Down, vk::Down},     {Qt::Key_PageUp, vk::Prior},  {Qt::Key_PageDown, vk::Next},
+      {Qt::Key_Insert, vk::Insert}, {Qt::Key_Delete, vk::Delete}, {Qt::Key_F10, vk::F10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    QtMainWindow window;
+    RecordingEvents events;
+    window.Attach(events);
+    window.EnableMenuItem(cmd::Pause, true);
+    window.show();
+    Activate(window);
+    c.use(window, events);
+    Activate(window);
+
+    std::vector<std::string> commands, heard, want;
+    for (const std::string& entry : events.log)
+      if (entry.starts_with("command")) commands.push_back(entry);
+    EXPECT_EQ(commands, c.commands);
+    events.log.clear();
+    for (auto [qtKey, virtualKey] : keys) {
+      Type(window, qtKey);
+      want.push_back("key " + std::to_string(virtualKey));
+    }
+    for (const std::string& entry : events.log)
+      if (entry.starts_with("key") || entry.starts_with("command")) heard.push_back(entry);
+    EXPECT_EQ(heard, want);
+    EXPECT_TRUE(window.view()->hasFocus());
+    EXPECT_EQ(window.menuBar()->activeAction(), nullptr) << "the menu bar is still lit";
+  }
 }
 
 TEST_F(MainWindowTest, ClosingRunsTheShutdownOnceAndStopsTheTimers) {

@@ -150,7 +150,8 @@ void FakeDialogHost::Press(int id) {
 void FakeDialogHost::PressEnter() {
   for (const ControlTemplate& control : dialog.controls)
     if (control.kind == ControlKind::DefaultButton) return Press(control.id);
-  EndDialog(kIdOk);
+  ASSERT_FALSE(endCode.has_value()) << "Enter in a dialog that has ended";
+  if (controller_.CanClose(*this)) EndDialog(kIdOk);
 }
 
 // --- FakeDialogs

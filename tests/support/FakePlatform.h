@@ -105,7 +105,8 @@ class FakeDialogHost : public DialogHost {
 
   // Presses a push button: id 1 asks the close check, the others go to the controller.
   void Press(int id);
-  // Enter: presses the default button if the dialog has one, else ends it with code 1.
+  // Enter: presses the default button if the dialog has one, else asks the close check as
+  // button 1 does.
   void PressEnter();
   void PressEscape() { EndDialog(kIdCancel); }
 
