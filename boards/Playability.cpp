@@ -118,8 +118,8 @@ PlayVerdict CheckPlayable(const BoardGrid& grid) {
   for (int y = inY; y > kEntranceY - kFreeCellsAboveEntrance - 1; --y)
     if (grid[inX][y] != Empty) inTheWay.push_back({inX, y});
   if (!inTheWay.empty())
-    return Refuse("The snake needs the " + std::to_string(kFreeCellsAboveEntrance) +
-                      " cells above the entrance free to start",
+    return Refuse("The snake needs " + std::to_string(kFreeCellsAboveEntrance) +
+                      " free cells above the entrance",
                   std::move(inTheWay));
 
   // Cut off, the exit's side of the board is what the player has to open up.
@@ -144,8 +144,7 @@ PlayVerdict CheckPlayable(const BoardGrid& grid) {
                   Marked(unreached));
   if (verdict.emptyCells < kMinRoomCells)
     return Refuse("Only " + std::to_string(verdict.emptyCells) +
-                  " cells are empty: a grown snake needs at least " +
-                  std::to_string(kMinRoomCells));
+                  " cells are empty: a grown snake needs " + std::to_string(kMinRoomCells));
   verdict.deadEnds = CountDeadEnds(reached);
   return verdict;
 }

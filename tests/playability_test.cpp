@@ -52,7 +52,7 @@ TEST(Playability, EachBrokenRuleIsNamedWithTheCellsThatBreakIt) {
        {15, 1}},
       {"walls close above the entrance, and one just far enough",
        [](BoardGrid& g) { g[15][25] = g[15][23] = g[15][22] = Wall; },
-       "The snake needs the 7 cells above the entrance free to start",
+       "The snake needs 7 free cells above the entrance",
        2,
        {15, 25}},
       {"wall right across: the exit's side is marked",
@@ -78,7 +78,7 @@ TEST(Playability, EachBrokenRuleIsNamedWithTheCellsThatBreakIt) {
          for (int x = 1; x < 30; ++x)
            for (int y = 1; y < 30; ++y) g[x][y] = x == 15 ? Empty : Wall;
        },
-       "Only 29 cells are empty: a grown snake needs at least 60",
+       "Only 29 cells are empty: a grown snake needs 60",
        0,
        {}},
   };
