@@ -212,8 +212,10 @@ bool BoardEditorWindow::MayStore() {
   PlayVerdict verdict = CheckPlayable(Owner.EditGrid);
   if (verdict.playable) return true;
   Mark(std::move(verdict.cells));
-  bool store = AskStoreAnyway(Owner.platform().dialogs, verdict.reason);
-  return store && !closed_;
+  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason)) return !closed_;
+  // The question belongs to the game window, which the desktop brings forward as it goes.
+  Raise();
+  return false;
 }
 
 void BoardEditorWindow::Mark(std::vector<GridCell> cells) {

@@ -297,6 +297,7 @@ TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) 
     e.h.dialogs.dialogScripts = {way.answer};
     e.w->Press(kSave);
     EXPECT_FALSE(e.w->closed);
+    EXPECT_EQ(e.w->raises, 1) << "the drawing must come back to the front";
     EXPECT_NE(e.g.EditorWin, nullptr);
     EXPECT_EQ(e.g.EditGrid[15][29], Wall);
     EXPECT_EQ(e.g.Boards.FindNumber(1)->Grid, OpenField());
