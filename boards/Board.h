@@ -20,6 +20,13 @@ constexpr bool IsBorderCell(int x, int y) {
   return x == 0 || y == 0 || x == kGridSize - 1 || y == kGridSize - 1;
 }
 
+// One cell of a grid, (x, y).
+struct GridCell {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
 // Walls on the 120 border cells, the interior empty.
 void InitBoardGrid(BoardGrid& grid);
 

@@ -2,11 +2,38 @@
 
 #include <string>
 
+#include "boards/Playability.h"
+#include "boards/UnplayableDialog.h"
 #include "game/GameWindow.h"
+#include "platform/Keys.h"
 #include "ui/Layout.h"
 
 namespace wyrm {
 namespace {
+
+struct EditKey {
+  int virtualKey;
+  unsigned modifiers;
+  bool redo;
+};
+
+// The desktop's usual keys for taking back and doing again.
+constexpr EditKey kEditKeys[] = {
+    {vk::Z, keymod::Control, false},
+    {vk::Z, keymod::Control | keymod::Shift, true},
+    {vk::Y, keymod::Control, true},
+};
+
+// A red square in the middle of each cell, seen on walls and on empty cells alike.
+void PaintMarks(Surface& surface, const std::vector<GridCell>& cells, int cellSize) {
+  const int inset = cellSize / 4;
+  for (GridCell c : cells) {
+    Rect rect = CellRect(c.x, c.y, cellSize);
+    surface.FillRect(
+        {rect.left + inset, rect.top + inset, rect.width - 2 * inset, rect.height - 2 * inset},
+        kRed);
+  }
+}
 
 constexpr int kButtonHeight = 20;
 constexpr int kFrameAndButtons = 41;
@@ -77,25 +104,29 @@ void BoardEditorWindow::OnPaint(Surface& surface) {
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
       if (Owner.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, Owner.CellSize), kBlack);
+  PaintMarks(surface, marked_, Owner.CellSize);
 }
 
 void BoardEditorWindow::OnLButtonDown(Point at) {
+  history_.BeginStroke();
+  Mark({});
   Dragging = true;
   std::optional<Cell> cell = InteriorCellAt(at);
   if (!cell) return;
   // A wall starts an erasing drag; an empty cell, or one of any other code, a walling one.
   PaintValue = Owner.EditGrid[cell->x][cell->y] == Wall ? Empty : Wall;
-  SetCell(*cell, PaintValue);
+  PaintCell(*cell, PaintValue);
 }
 
 void BoardEditorWindow::OnMouseMove(Point at) {
   // The buttons are not consulted: a release outside the window was never seen.
   if (!Dragging) return;
-  if (std::optional<Cell> cell = InteriorCellAt(at)) SetCell(*cell, PaintValue);
+  if (std::optional<Cell> cell = InteriorCellAt(at)) PaintCell(*cell, PaintValue);
 }
 
 void BoardEditorWindow::OnLButtonUp(Point) {
   Dragging = false;
+  history_.EndStroke();
 }
 
 void BoardEditorWindow::OnButton(int id) {
@@ -104,6 +135,8 @@ void BoardEditorWindow::OnButton(int id) {
 }
 
 void BoardEditorWindow::SaveBoard() {
+  // Asked first: the game goes on behind the question, and may reach this very board.
+  if (!MayStore()) return;
   GameWindow& g = Owner;
   // The board in play is the playfield itself: its snake and apples would be overwritten.
   if (g.InGame && g.CurrentBoard != nullptr && g.CurrentBoard->Number == g.EditNumber) {
@@ -150,6 +183,45 @@ void BoardEditorWindow::OnClosed() {
   if (closed_) return;
   closed_ = true;
   Owner.EditorClosed();
+}
+
+// --- Taking strokes back, and the check before storing
+
+void BoardEditorWindow::PaintCell(Cell cell, std::int16_t code) {
+  history_.Record({cell.x, cell.y}, Owner.EditGrid[cell.x][cell.y], code);
+  SetCell(cell, code);
+}
+
+void BoardEditorWindow::OnKeyDown(int virtualKey, unsigned modifiers) {
+  for (const EditKey& key : kEditKeys)
+    if (key.virtualKey == virtualKey && key.modifiers == modifiers) return TakeBack(key.redo);
+}
+
+void BoardEditorWindow::TakeBack(bool redo) {
+  // The drag ends with its stroke: with no button held, a move must not paint it again.
+  Dragging = false;
+  std::vector<EditHistory::CellPaint> cells = redo ? history_.Redo() : history_.Undo();
+  if (cells.empty()) return;
+  Mark({});
+  for (const EditHistory::CellPaint& c : cells) SetCell({c.cell.x, c.cell.y}, c.code);
+}
+
+// A board nobody can finish is stored only when the player says so. Its faulty cells are
+// marked before the question, so the player sees them while choosing.
+bool BoardEditorWindow::MayStore() {
+  PlayVerdict verdict = CheckPlayable(Owner.EditGrid);
+  if (verdict.playable) return true;
+  Mark(std::move(verdict.cells));
+  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason)) return !closed_;
+  // The question belongs to the game window, which the desktop brings forward as it goes.
+  Raise();
+  return false;
+}
+
+void BoardEditorWindow::Mark(std::vector<GridCell> cells) {
+  if (cells.empty() && marked_.empty()) return;
+  marked_ = std::move(cells);
+  if (window_ && !closed_) window_->Repaint();
 }
 
 }  // namespace wyrm

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "boards/EditHistory.h"
 #include "platform/OwnedWindow.h"
 
 namespace wyrm {
@@ -13,7 +15,10 @@ class GameWindow;
 // The window in which the player paints a board with the left mouse button: the working
 // copy's 31 x 31 cells in black and white, with Save and Cancel under them. Opened by Add
 // Board and Modify Board (GameWindow::OpenEditor) on the owner's EditNumber and EditGrid; not
-// modal. The owner keeps it in EditorWin and lets it go once it has closed.
+// modal. The owner keeps it in EditorWin and lets it go once it has closed. Ctrl+Z takes
+// the last stroke back, Ctrl+Shift+Z and Ctrl+Y do it again; Save asks before it stores a
+// board that cannot be finished, and going back marks the cells at fault until the next
+// stroke.
 class BoardEditorWindow : public OwnedWindowEvents {
  public:
   static constexpr int kSaveId = 500;
@@ -28,6 +33,7 @@ class BoardEditorWindow : public OwnedWindowEvents {
   void OnMouseMove(Point at) override;
   void OnLButtonUp(Point at) override;
   void OnButton(int id) override;
+  void OnKeyDown(int virtualKey, unsigned modifiers) override;
   void OnClosed() override;
 
   void SaveBoard();
@@ -51,6 +57,14 @@ class BoardEditorWindow : public OwnedWindowEvents {
 
   std::unique_ptr<OwnedWindow> window_;
   bool closed_ = false;
+
+  // Strokes and their history, and the check before storing.
+  void PaintCell(Cell cell, std::int16_t code);
+  void TakeBack(bool redo);
+  bool MayStore();
+  void Mark(std::vector<GridCell> cells);
+  EditHistory history_;
+  std::vector<GridCell> marked_;  // the cells that failed the last check
 };
 
 }  // namespace wyrm

@@ -60,11 +60,41 @@ int CountDeadEnds(CellFlags free) {
   return peeled;
 }
 
-PlayVerdict Refuse(std::string reason) {
+PlayVerdict Refuse(std::string reason, std::vector<GridCell> cells = {}) {
   PlayVerdict v;
   v.playable = false;
   v.reason = std::move(reason);
+  v.cells = std::move(cells);
   return v;
+}
+
+std::vector<GridCell> Marked(const CellFlags& flags) {
+  std::vector<GridCell> cells;
+  for (int x = 0; x < kGridSize; ++x)
+    for (int y = 0; y < kGridSize; ++y)
+      if (flags[x][y]) cells.push_back({x, y});
+  return cells;
+}
+
+// Cells a board may hold as it is stored: the border all wall, the inside wall or empty.
+PlayVerdict CheckCodes(const BoardGrid& grid) {
+  std::vector<GridCell> gaps, odd;
+  for (int x = 0; x < kGridSize; ++x)
+    for (int y = 0; y < kGridSize; ++y) {
+      if (IsBorderCell(x, y) && grid[x][y] != Wall) gaps.push_back({x, y});
+      if (!IsBorderCell(x, y) && grid[x][y] != Wall && grid[x][y] != Empty) odd.push_back({x, y});
+    }
+  if (!gaps.empty()) {
+    GridCell first = gaps.front();
+    return Refuse("The border wall is broken at " + Cell(first.x, first.y), std::move(gaps));
+  }
+  if (!odd.empty()) {
+    GridCell first = odd.front();
+    return Refuse("Cell " + Cell(first.x, first.y) + " holds code " +
+                      std::to_string(grid[first.x][first.y]) + ", neither wall nor empty",
+                  std::move(odd));
+  }
+  return {};
 }
 
 }  // namespace
@@ -77,37 +107,44 @@ int CountWalls(const BoardGrid& grid) {
 }
 
 PlayVerdict CheckPlayable(const BoardGrid& grid) {
-  for (int x = 0; x < kGridSize; ++x)
-    for (int y = 0; y < kGridSize; ++y) {
-      if (IsBorderCell(x, y) && grid[x][y] != Wall)
-        return Refuse("the border wall is broken at " + Cell(x, y));
-      if (!IsBorderCell(x, y) && grid[x][y] != Wall && grid[x][y] != Empty)
-        return Refuse("cell " + Cell(x, y) + " holds code " + std::to_string(grid[x][y]) +
-                      ", neither wall nor empty");
-    }
+  if (PlayVerdict codes = CheckCodes(grid); !codes.playable) return codes;
   const int inX = kEntranceX, inY = kEntranceY - 1;
   const int outX = kExitX, outY = kExitY + 1;
-  if (grid[inX][inY] != Empty) return Refuse("the cell above the entrance, (15, 29), is a wall");
-  if (grid[outX][outY] != Empty) return Refuse("the cell below the exit, (15, 1), is a wall");
+  if (grid[inX][inY] != Empty)
+    return Refuse("The cell above the entrance, (15, 29), is a wall", {{inX, inY}});
+  if (grid[outX][outY] != Empty)
+    return Refuse("The cell below the exit, (15, 1), is a wall", {{outX, outY}});
+  std::vector<GridCell> inTheWay;
+  for (int y = inY; y > kEntranceY - kFreeCellsAboveEntrance - 1; --y)
+    if (grid[inX][y] != Empty) inTheWay.push_back({inX, y});
+  if (!inTheWay.empty())
+    return Refuse("The snake needs " + std::to_string(kFreeCellsAboveEntrance) +
+                      " free cells above the entrance",
+                  std::move(inTheWay));
 
+  // Cut off, the exit's side of the board is what the player has to open up.
   CellFlags reached = FloodFrom(grid, inX, inY);
-  if (!reached[outX][outY]) return Refuse("no path of empty cells leads from entrance to exit");
+  if (!reached[outX][outY])
+    return Refuse("The exit cannot be reached from the entrance",
+                  Marked(FloodFrom(grid, outX, outY)));
 
   PlayVerdict verdict;
-  int unreached = 0;
-  std::string firstUnreached;
+  CellFlags unreached{};
+  int unreachedCount = 0;
   for (int x = 1; x < kGridSize - 1; ++x)
     for (int y = 1; y < kGridSize - 1; ++y) {
       if (grid[x][y] != Empty) continue;
       ++verdict.emptyCells;
-      if (!reached[x][y] && unreached++ == 0) firstUnreached = Cell(x, y);
+      if (!reached[x][y]) unreached[x][y] = true, ++unreachedCount;
     }
-  if (unreached > 0)
-    return Refuse(std::to_string(unreached) + " empty cells, such as " + firstUnreached +
-                  ", cannot be reached from the entrance: an apple there could never be eaten");
+  if (unreachedCount > 0)
+    return Refuse(std::to_string(unreachedCount) +
+                      (unreachedCount == 1 ? " cell where apples can fall cannot be reached"
+                                           : " cells where apples can fall cannot be reached"),
+                  Marked(unreached));
   if (verdict.emptyCells < kMinRoomCells)
-    return Refuse("only " + std::to_string(verdict.emptyCells) +
-                  " empty cells: a grown snake needs at least " + std::to_string(kMinRoomCells));
+    return Refuse("Only " + std::to_string(verdict.emptyCells) +
+                  " cells are empty: a grown snake needs " + std::to_string(kMinRoomCells));
   verdict.deadEnds = CountDeadEnds(reached);
   return verdict;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "boards/Board.h"
 
@@ -9,16 +10,23 @@ namespace wyrm {
 // Whether a snake can play a board through: start on the entrance (15, 30), eat every apple
 // the game may place and leave by the exit (15, 0). Apples land on any Empty cell with x and
 // y in 0..29, so every such cell must be reachable from the entrance, and there must be room
-// for the grown snake. Used by wyrmset and by the standard set's test.
+// for the grown snake. The one judge of boards: the board editor asks it before storing a
+// board, wyrmset reports it, and the shipped set's test holds every board to it.
 struct PlayVerdict {
   bool playable = true;
-  std::string reason;  // why not, one line; empty when playable
-  int emptyCells = 0;  // Empty cells an apple can land on
-  int deadEnds = 0;    // of those, cells of one-wide dead ends: a snake that goes in must crash
+  std::string reason;           // the first rule broken, one line; empty when playable
+  std::vector<GridCell> cells;  // the cells that break it (none for too little room)
+  int emptyCells = 0;           // Empty cells an apple can land on
+  int deadEnds = 0;  // of those, cells of one-wide dead ends: a snake that goes in must crash
 };
 
 // A snake grows to 45 segments on a board; apples and room to turn need some more.
 inline constexpr int kMinRoomCells = 60;
+
+// The snake starts moving up as soon as the countdown ends, one cell a tick at level 10, and
+// cannot be turned before: a wall this close above the entrance crashes it before the player
+// can react.
+inline constexpr int kFreeCellsAboveEntrance = 7;
 
 inline constexpr int kEntranceX = 15;
 inline constexpr int kEntranceY = 30;

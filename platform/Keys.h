@@ -13,6 +13,15 @@ inline constexpr int Down = 0x28;
 inline constexpr int Insert = 0x2D;
 inline constexpr int Delete = 0x2E;
 inline constexpr int F10 = 0x79;
+// Letters are their capitals' codes.
+inline constexpr int Y = 'Y';
+inline constexpr int Z = 'Z';
 }  // namespace vk
+
+// The modifier keys held down with a key, as bits.
+namespace keymod {
+inline constexpr unsigned Shift = 1;
+inline constexpr unsigned Control = 2;
+}  // namespace keymod
 
 }  // namespace wyrm

@@ -38,6 +38,9 @@ class OwnedWindowEvents {
   virtual void OnMouseMove(Point at) = 0;
   virtual void OnLButtonUp(Point at) = 0;
   virtual void OnButton(int id) = 0;
+  // A key pressed while the window has the keyboard (vk codes, keymod bits). Only the keys
+  // of the owned windows' key table arrive; a window that wants none leaves this alone.
+  virtual void OnKeyDown(int /*virtualKey*/, unsigned /*modifiers*/) {}
   // The window is gone (its own Close, its frame's close control, or its owner's end). Called
   // once; no event follows.
   virtual void OnClosed() = 0;

@@ -58,6 +58,15 @@ constexpr ControlTemplate kGetIntControls[] = {
     {103, K::Button, ">", 64, 30, 24, 14},
 };
 
+// Asked by the board editor's Save when a board cannot be finished. Going back is the
+// default; the reason may wrap to a second line rather than be cut.
+constexpr ControlTemplate kUnplayableControls[] = {
+    {0, K::StaticLeft, "This board cannot be finished:", 8, 8, 214, 8},
+    {101, K::StaticLeftWrapping, "", 8, 20, 214, 16},
+    {1, K::Button, "Store Anyway", 48, 42, 60, 14},
+    {2, K::DefaultButton, "Go Back", 122, 42, 60, 14},
+};
+
 }  // namespace
 
 const DialogTemplate kDialogAbout{"Dialog_About", "About WyrmPath", "Arial", 10, 21, 65, 166, 180,
@@ -68,5 +77,7 @@ const DialogTemplate kDialogSetUp{"Dialog_SetUp", "Game Setup", "", 0, 28, 44, 1
                                   kSetUpControls};
 const DialogTemplate kDialogGetInt{"Dialog_GetInt", "Select Integer", "", 0, 49, 75, 92, 55,
                                    kGetIntControls};
+const DialogTemplate kDialogUnplayable{
+    "Dialog_Unplayable", "WyrmPath Message", "", 0, 20, 40, 230, 64, kUnplayableControls};
 
 }  // namespace wyrm

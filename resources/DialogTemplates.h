@@ -4,11 +4,12 @@
 
 namespace wyrm {
 
-// The four dialog templates of the game's resources, by name.
-extern const DialogTemplate kDialogAbout;   // "Dialog_About"
-extern const DialogTemplate kDialogHowTo;   // "Dialog_How_to"
-extern const DialogTemplate kDialogSetUp;   // "Dialog_SetUp"
-extern const DialogTemplate kDialogGetInt;  // "Dialog_GetInt"
+// The dialog templates of the game's resources, by name.
+extern const DialogTemplate kDialogAbout;       // "Dialog_About"
+extern const DialogTemplate kDialogHowTo;       // "Dialog_How_to"
+extern const DialogTemplate kDialogSetUp;       // "Dialog_SetUp"
+extern const DialogTemplate kDialogGetInt;      // "Dialog_GetInt"
+extern const DialogTemplate kDialogUnplayable;  // "Dialog_Unplayable"
 
 // Control ids the dialogs' behaviour refers to.
 namespace dlg {
@@ -23,6 +24,9 @@ inline constexpr int GetIntOk = 101;
 inline constexpr int GetIntDown = 102;
 inline constexpr int GetIntUp = 103;
 inline constexpr int GetIntField = 104;
+inline constexpr int UnplayableStore = 1;  // ends the dialog accepted
+inline constexpr int UnplayableBack = 2;
+inline constexpr int UnplayableReason = 101;
 }  // namespace dlg
 
 }  // namespace wyrm

@@ -28,13 +28,14 @@ Rgb CellColour(const FakeOwnedWindow& w, int x, int y) {
   return w.surface.Pixel(p.x, p.y);
 }
 
-// Board 2 carries walls at (5, 5) and in rows 10 and 11, and a cell of another code at (6, 6).
+// Board 2 carries walls at (5, 5) and in rows 10 and 11 (open at x = 29), and a cell of
+// another code at (6, 6), the one thing that keeps it from being playable.
 std::vector<Board> Boards() {
   std::vector<Board> boards = GameHarness::DefaultBoards();
   BoardGrid& grid = boards[1].Grid;
   grid[5][5] = Wall;
   grid[6][6] = Apple;
-  for (int x = 1; x <= 29; ++x) grid[x][10] = grid[x][11] = Wall;
+  for (int x = 1; x <= 28; ++x) grid[x][10] = grid[x][11] = Wall;
   return boards;
 }
 
@@ -48,6 +49,11 @@ struct EditorTest : ::testing::Test {
     editor = open.empty() ? nullptr : open[0];
   }
   Board& Numbered(int n) { return *g.Boards.FindNumber(static_cast<std::int16_t>(n)); }
+  // Walls up the apple, so that Save stores without asking.
+  void MakePlayable() {
+    editor->MouseDown(Centre(6, 6));
+    editor->MouseUp(Centre(6, 6));
+  }
   GameHarness h;
   GameWindow& g = *h.game;
   FakeOwnedWindow* editor = nullptr;
@@ -166,6 +172,7 @@ TEST_F(EditorTest, EveryMoveOfADragPaintsEvenWithinOneCell) {
 TEST_F(EditorTest, SavingAnExistingNumberReplacesItsCellsForEveryReferenceToIt) {
   Board* board2 = &Numbered(2);
   g.StartBoard = g.CurrentBoard = board2;
+  MakePlayable();
   editor->MouseDown(Centre(7, 7));
   int repaints = h.host.repaints;
   editor->Press(kSave);
@@ -259,6 +266,7 @@ TEST(BoardEditor, CancelWhileCreatingASetAsksWhichSetToOpen) {
 }
 
 TEST_F(EditorTest, TheEditorIsDestroyedOnlyAfterItsOwnHandlerHasReturned) {
+  MakePlayable();
   editor->Press(kSave);
   EXPECT_EQ(g.EditorWin, nullptr);
   // Still alive behind the closed window; the next message lets it go.
@@ -276,6 +284,7 @@ TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
   h.Tick(60);
   ASSERT_TRUE(g.InGame);
   const BoardGrid playfield = Numbered(2).Grid;
+  MakePlayable();
   editor->MouseDown(Centre(20, 20));
 
   editor->Press(kSave);
@@ -295,6 +304,7 @@ TEST_F(EditorTest, SaveOfAnotherBoardDuringAGameKeepsTheBoardInPlayShown) {
   g.OnCommand(cmd::NewGame);
   h.Tick(60);
   ASSERT_TRUE(g.InGame);
+  MakePlayable();
   editor->MouseDown(Centre(20, 20));
   editor->Press(kSave);
   EXPECT_TRUE(editor->closed);

@@ -14,45 +14,85 @@ void WallRow(BoardGrid& g, int y, int x0, int x1) {
   for (int x = x0; x <= x1; ++x) g[x][y] = Wall;
 }
 
-TEST(Playability, EachBrokenRuleIsNamed) {
+// Each rule, broken alone on an open field: the one-line reason and the cells that break it.
+TEST(Playability, EachBrokenRuleIsNamedWithTheCellsThatBreakIt) {
   struct Case {
     const char* name;
     std::function<void(BoardGrid&)> change;
-    std::string reasonStart;  // empty when the board is playable
+    std::string reason;  // empty when the board is playable
+    std::size_t cells;
+    GridCell first;  // of the cells, column by column
   };
   const Case cases[] = {
-      {"open field", [](BoardGrid&) {}, ""},
-      {"gap in the left wall", [](BoardGrid& g) { g[0][5] = Empty; },
-       "the border wall is broken at (0, 5)"},
-      {"exit left open", [](BoardGrid& g) { g[15][0] = Exit; },
-       "the border wall is broken at (15, 0)"},
-      {"snake left on the board", [](BoardGrid& g) { g[7][7] = Body; },
-       "cell (7, 7) holds code 3, neither wall nor empty"},
-      {"entrance walled up", [](BoardGrid& g) { g[15][29] = Wall; },
-       "the cell above the entrance, (15, 29), is a wall"},
-      {"exit walled up", [](BoardGrid& g) { g[15][1] = Wall; },
-       "the cell below the exit, (15, 1), is a wall"},
-      {"wall right across", [](BoardGrid& g) { WallRow(g, 15, 1, 29); },
-       "no path of empty cells leads from entrance to exit"},
+      {"open field", [](BoardGrid&) {}, "", 0, {}},
+      {"gaps in the left wall",
+       [](BoardGrid& g) { g[0][5] = g[0][9] = Empty; },
+       "The border wall is broken at (0, 5)",
+       2,
+       {0, 5}},
+      {"exit left open",
+       [](BoardGrid& g) { g[15][0] = Exit; },
+       "The border wall is broken at (15, 0)",
+       1,
+       {15, 0}},
+      {"snake left on the board",
+       [](BoardGrid& g) { g[7][7] = Body, g[8][7] = Tail; },
+       "Cell (7, 7) holds code 3, neither wall nor empty",
+       2,
+       {7, 7}},
+      {"entrance walled up",
+       [](BoardGrid& g) { g[15][29] = Wall; },
+       "The cell above the entrance, (15, 29), is a wall",
+       1,
+       {15, 29}},
+      {"exit walled up",
+       [](BoardGrid& g) { g[15][1] = Wall; },
+       "The cell below the exit, (15, 1), is a wall",
+       1,
+       {15, 1}},
+      {"walls close above the entrance, and one just far enough",
+       [](BoardGrid& g) { g[15][25] = g[15][23] = g[15][22] = Wall; },
+       "The snake needs 7 free cells above the entrance",
+       2,
+       {15, 25}},
+      {"wall right across: the exit's side is marked",
+       [](BoardGrid& g) { WallRow(g, 15, 1, 29); },
+       "The exit cannot be reached from the entrance",
+       14 * 29,
+       {1, 1}},
       {"closed room in a corner",
        [](BoardGrid& g) {
          WallRow(g, 4, 1, 4);
          for (int y = 1; y < 4; ++y) g[4][y] = Wall;
        },
-       "9 empty cells, such as (1, 1), cannot be reached from the entrance"},
+       "9 cells where apples can fall cannot be reached",
+       9,
+       {1, 1}},
+      {"one walled-in cell",
+       [](BoardGrid& g) { g[2][3] = g[4][3] = g[3][2] = g[3][4] = Wall; },
+       "1 cell where apples can fall cannot be reached",
+       1,
+       {3, 3}},
       {"one narrow corridor",
        [](BoardGrid& g) {
          for (int x = 1; x < 30; ++x)
            for (int y = 1; y < 30; ++y) g[x][y] = x == 15 ? Empty : Wall;
        },
-       "only 29 empty cells: a grown snake needs at least 60"},
+       "Only 29 cells are empty: a grown snake needs 60",
+       0,
+       {}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     BoardGrid grid = OpenField();
     c.change(grid);
     PlayVerdict v = CheckPlayable(grid);
-    EXPECT_EQ(v.playable, c.reasonStart.empty()) << c.name;
-    EXPECT_EQ(v.reason.substr(0, c.reasonStart.size()), c.reasonStart) << c.name;
+    EXPECT_EQ(v.playable, c.reason.empty());
+    EXPECT_EQ(v.reason, c.reason);
+    ASSERT_EQ(v.cells.size(), c.cells);
+    if (c.cells > 0) {
+      EXPECT_EQ(v.cells.front(), c.first);
+    }
   }
 }
 

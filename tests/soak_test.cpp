@@ -36,7 +36,11 @@ long EnvNumber(const char* name, long fallback) {
 class RandomPlayer {
  public:
   RandomPlayer(GameHarness& h, unsigned seed)
-      : h_(h), g_(*h.game), rng_(seed), traceFrom_(EnvNumber("WYRM_SOAK_TRACE", -1)) {
+      : h_(h),
+        g_(*h.game),
+        rng_(seed),
+        keyRng_(seed),
+        traceFrom_(EnvNumber("WYRM_SOAK_TRACE", -1)) {
     h_.dialogs.whileModal = [this] { AnswerNextQuestion(); };
   }
   ~RandomPlayer() { h_.dialogs.whileModal = nullptr; }
@@ -272,6 +276,16 @@ class RandomPlayer {
       w.MouseDown(point());
       for (int i = Roll(12); i > 0; --i) w.MouseMove(point());
       w.MouseUp(point());
+      // Now and then a stroke taken back or done again, the modifiers right or wrong.
+      static constexpr unsigned kHeld[] = {keymod::Control, keymod::Control | keymod::Shift,
+                                           keymod::Shift, 0};
+      for (int i = keyRng_() % 4; i > 0; --i) {
+        int key = keyRng_() % 2 ? vk::Z : vk::Y;
+        unsigned held = kHeld[keyRng_() % std::size(kHeld)];
+        Note("key " + std::to_string(key) + " held " + std::to_string(held) + " in " +
+             w.look.caption);
+        w.KeyDown(key, held);
+      }
     } else if (roll < 9 && !w.look.buttons.empty()) {
       const ButtonSpec& b = w.look.buttons[Roll(static_cast<int>(w.look.buttons.size()))];
       Note("press " + b.text + " in " + w.look.caption);
@@ -345,6 +359,7 @@ class RandomPlayer {
   GameHarness& h_;
   GameWindow& g_;
   std::mt19937 rng_;
+  std::mt19937 keyRng_;  // the owned windows' keys, apart from the rest of the run
   std::deque<std::string> recent_;
   BoardGrid clean_{};  // the current board as its play began
   bool haveClean_ = false;

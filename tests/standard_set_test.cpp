@@ -20,21 +20,14 @@ TEST(StandardSet, HoldsAtLeastTwentyBoardsNumberedOneUpwardInOrder) {
     EXPECT_EQ(set.boards[i]->Number, static_cast<int>(i) + 1);
 }
 
-// Playable, and without a one-wide dead end where an apple would cost the player a life.
+// Playable by the rules the editor and wyrmset apply, and without a one-wide dead end where
+// an apple would cost the player a life.
 TEST(StandardSet, EveryBoardIsPlayableWithoutDeadEnds) {
   for (const auto& board : ShippedSet().boards) {
     PlayVerdict v = CheckPlayable(board->Grid);
     EXPECT_TRUE(v.playable) << "board " << board->Number << ": " << v.reason;
     EXPECT_EQ(v.deadEnds, 0) << "board " << board->Number;
   }
-}
-
-// A snake starts moving up as soon as the countdown ends, one cell a tick at level 10; a
-// wall close above the entrance would crash it before the player can react.
-TEST(StandardSet, TheSnakeHasSevenFreeCellsAboveTheEntrance) {
-  for (const auto& board : ShippedSet().boards)
-    for (int y = 29; y >= 23; --y)
-      EXPECT_EQ(board->Grid[15][y], Empty) << "board " << board->Number << ", row " << y;
 }
 
 TEST(StandardSet, NoTwoBoardsAreTheSame) {

@@ -68,8 +68,15 @@ bool Report(const std::vector<std::string>& errors, const std::vector<std::strin
   return errors.empty();
 }
 
+// The game shows a verdict's reason as a sentence of its own; here it follows a colon.
+std::string NotPlayable(const PlayVerdict& v) {
+  std::string reason = v.reason;
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] += 'a' - 'A';
+  return "not playable: " + reason;
+}
+
 std::string Verdict(const PlayVerdict& v) {
-  if (!v.playable) return "not playable: " + v.reason;
+  if (!v.playable) return NotPlayable(v);
   if (v.deadEnds == 0) return "playable";
   return "playable, " + std::to_string(v.deadEnds) + " cells in one-wide dead ends";
 }
@@ -103,7 +110,7 @@ int Check(FileStore& files, const std::vector<std::string>& paths) {
     for (const SourceBoard& b : source.boards) {
       PlayVerdict v = CheckPlayable(b.board->Grid);
       if (!v.playable)
-        source.errors.push_back(b.where + ": not playable: " + v.reason);
+        source.errors.push_back(b.where + ": " + NotPlayable(v));
       else if (v.deadEnds > 0)
         source.warnings.push_back(b.where + ": " + std::to_string(v.deadEnds) +
                                   " cells lie in one-wide dead ends, where a snake cannot turn");
@@ -194,7 +201,7 @@ int Import(FileStore& files, const std::vector<std::string>& inputs, const std::
     for (const SourceBoard& b : s.boards) {
       all.push_back(&b);
       PlayVerdict v = CheckPlayable(b.board->Grid);
-      if (!v.playable) warnings.push_back(b.where + ": not playable: " + v.reason);
+      if (!v.playable) warnings.push_back(b.where + ": " + NotPlayable(v));
     }
   // Within one set file the reader has reported doubles already; here they span files.
   if (inputs.size() > 1) FindDuplicates(all, errors);

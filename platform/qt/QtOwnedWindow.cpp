@@ -5,10 +5,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
 
 namespace wyrm {
 namespace {
+
+struct KeyMapping {
+  int qtKey;
+  int virtualKey;
+};
+
+// The keys owned windows listen to (the editor's undo and redo); every other key is left
+// alone. Letters come by the key they type, whatever the keyboard's layout.
+constexpr KeyMapping kOwnedWindowKeys[] = {{Qt::Key_Y, vk::Y}, {Qt::Key_Z, vk::Z}};
+
+unsigned Modifiers(const QKeyEvent* event) {
+  unsigned held = 0;
+  if (event->modifiers() & Qt::ShiftModifier) held |= keymod::Shift;
+  if (event->modifiers() & Qt::ControlModifier) held |= keymod::Control;
+  return held;
+}
 
 Point ClientPoint(QMouseEvent* event) {
   QPoint at = event->position().toPoint();
@@ -109,6 +126,11 @@ void OwnedWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 void OwnedWindowWidget::keyPressEvent(QKeyEvent* event) {
   bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && defaultButton_) return defaultButton_->click();
+  for (const KeyMapping& key : kOwnedWindowKeys)
+    if (event->key() == key.qtKey && events_) {
+      events_->OnKeyDown(key.virtualKey, Modifiers(event));
+      return event->accept();
+    }
   QWidget::keyPressEvent(event);
 }
 

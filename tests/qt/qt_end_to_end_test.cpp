@@ -3,13 +3,15 @@
 #include <QAction>
 #include <QDialog>
 #include <QKeyEvent>
-
+#include <QMouseEvent>
+#include <QPushButton>
 #include <filesystem>
 
 #include "game/GameWindow.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtOwnedWindow.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/qt/QtTestSupport.h"
@@ -80,6 +82,43 @@ TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWrite
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(ReadBytes(home.File("standard.set")).size(), 2u * 1924u);
   EXPECT_EQ(ReadBytes(home.File("topScore.scr")).size(), kScoreTableSize);
+}
+
+// The editor as a player meets it: a stroke painted with the mouse, then Ctrl+Z pressed
+// while its Save button has the keyboard.
+TEST_F(EndToEndTest, CtrlZReachesTheBoardEditorAndTakesTheLastStrokeBack) {
+  window.MenuAction(cmd::ModifyBoard)->trigger();
+  OwnedWindowWidget* editor = nullptr;
+  for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
+    if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
+  ASSERT_NE(editor, nullptr);
+  const int cell = game.CellSize;
+  auto mouse = [&](QEvent::Type type, int x, int y) {
+    QPoint at(x * cell + cell / 2, y * cell + cell / 2);
+    QMouseEvent event(type, at, editor->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(editor, &event);
+  };
+  mouse(QEvent::MouseButtonPress, 7, 7);
+  mouse(QEvent::MouseButtonRelease, 7, 7);
+  mouse(QEvent::MouseButtonPress, 9, 9);
+  mouse(QEvent::MouseButtonRelease, 9, 9);
+  ASSERT_EQ(game.EditGrid[7][7], Wall);
+  ASSERT_EQ(game.EditGrid[9][9], Wall);
+
+  QPushButton* save = FindByText<QPushButton>(*editor, QStringLiteral("Save"));
+  ASSERT_NE(save, nullptr);
+  QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+  QApplication::sendEvent(save, &undo);
+
+  EXPECT_EQ(game.EditGrid[9][9], Empty);
+  EXPECT_EQ(game.EditGrid[7][7], Wall);
+  QPoint at(9 * cell + cell / 2, 9 * cell + cell / 2);
+  EXPECT_EQ(editor->grab().toImage().pixelColor(at), QColor(Qt::white));
+  save->click();
+  EXPECT_EQ(game.Boards.FindNumber(1)->Grid[7][7], Wall);
+  EXPECT_EQ(game.Boards.FindNumber(1)->Grid[9][9], Empty);
 }
 
 }  // namespace

@@ -253,6 +253,9 @@ class OwnedEvents : public OwnedWindowEvents {
     log.push_back("button " + std::to_string(id));
     if (onButton) onButton(id);
   }
+  void OnKeyDown(int key, unsigned modifiers) override {
+    log.push_back("key " + std::to_string(key) + " " + std::to_string(modifiers));
+  }
   void OnClosed() override { ++closed; }
   static std::string Where(Point at) { return std::to_string(at.x) + "," + std::to_string(at.y); }
 
@@ -329,6 +332,26 @@ TEST_F(MainWindowTest, OwnedWindowMouseEventsArriveInClientCoordinatesOnlyOverTh
   // Released outside: not seen, as the game's editor expects.
   Click(widget, QEvent::MouseButtonRelease, Qt::LeftButton, {-5, 400});
   EXPECT_EQ(owned.log, (std::vector<std::string>{"down 30,40", "move 31,45", "up 31,45"}));
+}
+
+// Keys reach the window whichever of its buttons has the keyboard; only the table's do.
+TEST_F(MainWindowTest, OwnedWindowHearsItsKeysWithTheirModifiers) {
+  Show();
+  OwnedEvents owned;
+  auto handle = window.CreateOwnedWindow(ScoreLikeSpec(false), owned);
+  QWidget* button = FindByText(*static_cast<QtOwnedWindow*>(handle.get())->widget(),
+                               QStringLiteral("Reset Scores"));
+  ASSERT_NE(button, nullptr);
+  const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+      {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_Z, Qt::NoModifier},
+      {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Left, Qt::NoModifier},
+  };
+  for (auto [key, modifiers] : keys) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(button, &press);
+  }
+  EXPECT_EQ(owned.log, (std::vector<std::string>{"key 90 2", "key 90 3", "key 89 2", "key 90 0"}));
 }
 
 TEST_F(MainWindowTest, OwnedWindowClosesOnceByItsCloseItsFrameOrItsOwner) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "boards/BoardEditorWindow.h"
 #include "game/GameWindow.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/QtDialogs.h"
@@ -162,6 +163,35 @@ TEST_F(ScreenshotTest, OwnedWindows) {
   for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board"))
       Save(*owned, "board_editor.png");
+}
+
+// Save on a board whose exit is cut off: the question, the editor with the cells at fault
+// marked while it is asked, and the editor after going back.
+TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
+  game.OnCommand(cmd::ModifyBoard);
+  QApplication::processEvents();
+  OwnedWindowWidget* editor = nullptr;
+  for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
+    if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
+  ASSERT_NE(editor, nullptr);
+  // The wall across row 10 closed at both ends.
+  game.EditorWin->OnLButtonDown({game.CellSize * 5 + 2, game.CellSize * 10 + 2});
+  game.EditorWin->OnMouseMove({game.CellSize * 25 + 2, game.CellSize * 10 + 2});
+  game.EditorWin->OnLButtonUp({game.CellSize * 25 + 2, game.CellSize * 10 + 2});
+  for (int x = 1; x <= 4; ++x) game.EditGrid[x][10] = Wall;
+  for (int x = 26; x <= 29; ++x) game.EditGrid[x][10] = Wall;
+
+  bool asked = false;
+  auto modal = WhenModal([&](QWidget& dialog) {
+    asked = true;
+    Save(dialog, "editor_question.png");
+    Save(*editor, "board_editor_marked.png");
+    FindByText(dialog, QStringLiteral("Go Back"))->click();
+  });
+  FindByText(*editor, QStringLiteral("Save"))->click();
+  EXPECT_TRUE(asked);
+  QApplication::processEvents();
+  Save(*editor, "board_editor_back.png");
 }
 
 }  // namespace

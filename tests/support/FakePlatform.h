@@ -41,6 +41,7 @@ class FakeOwnedWindow : public OwnedWindow {
   void MouseMove(Point at) { events_.OnMouseMove(at); }
   void MouseUp(Point at) { events_.OnLButtonUp(at); }
   void Press(int buttonId) { events_.OnButton(buttonId); }
+  void KeyDown(int virtualKey, unsigned modifiers = 0) { events_.OnKeyDown(virtualKey, modifiers); }
   // The frame's close control, where the window has one.
   void CloseFromFrame() { Close(); }
 

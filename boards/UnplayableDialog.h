@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Dialogs.h"
+
+namespace wyrm {
+
+// The question the board editor asks before it stores a board that cannot be finished: the
+// broken rule in a line, "Store Anyway" or "Go Back". Escape and the close box go back.
+class UnplayableDialog : public DialogController {
+ public:
+  explicit UnplayableDialog(std::string reason) : reason_(std::move(reason)) {}
+
+  void OnInit(DialogHost& host) override;
+  void OnButton(int id, DialogHost& host) override;
+  // "Store Anyway" is button 1: nothing to check before it ends the dialog.
+  bool CanClose(DialogHost&) override { return true; }
+
+ private:
+  std::string reason_;
+};
+
+// Runs the question; true when the player chose to store the board anyway.
+bool AskStoreAnyway(Dialogs& dialogs, const std::string& reason);
+
+}  // namespace wyrm

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "boards/BoardSetFile.h"
+#include "platform/Keys.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
+#include "tests/support/GameHarness.h"
+
+// The board editor's strokes taken back and done again, and the check before Save stores a
+// board nobody can finish.
+namespace wyrm::test {
+namespace {
+
+constexpr int kCell = 14;  // the game window's cell size at 640 x 480
+constexpr int kSave = 500;
+constexpr unsigned kCtrl = keymod::Control;
+constexpr unsigned kCtrlShift = keymod::Control | keymod::Shift;
+
+Point Centre(int x, int y) {
+  return {x * kCell + kCell / 2, y * kCell + kCell / 2};
+}
+
+Rgb CentreColour(const FakeOwnedWindow& w, int x, int y) {
+  Point p = Centre(x, y);
+  return w.surface.Pixel(p.x, p.y);
+}
+
+// The pixel in the corner of a cell: a mark leaves it the cell's own colour.
+Rgb CornerColour(const FakeOwnedWindow& w, int x, int y) {
+  return w.surface.Pixel(x * kCell, y * kCell);
+}
+
+// Board 1, as the editor opens on it: walls at (3..5, 20) and an apple left at (6, 6).
+BoardGrid Start() {
+  BoardGrid grid = OpenField();
+  for (int x = 3; x <= 5; ++x) grid[x][20] = Wall;
+  grid[6][6] = Apple;
+  return grid;
+}
+
+// The editor opened by Modify Board on board 1, holding `grid`.
+struct Editor {
+  explicit Editor(const BoardGrid& grid) : h({Board(1, grid), Board(2, OpenField())}) {
+    h.game->OnCommand(cmd::ModifyBoard);
+    w = h.host.OwnedWindows("Board").at(0);
+  }
+  GameHarness h;
+  GameWindow& g = *h.game;
+  FakeOwnedWindow* w = nullptr;
+};
+
+TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
+  struct Step {
+    enum Kind { Down, Move, Up, Key } kind;
+    int x = 0;  // a cell, or for Key the virtual key
+    int y = 0;  // a cell, or for Key the modifiers
+  };
+  using S = Step;
+  const Step undo{S::Key, vk::Z, kCtrl};
+  const Step redoShiftZ{S::Key, vk::Z, kCtrlShift};
+  const Step redoY{S::Key, vk::Y, kCtrl};
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<GridCell> walls;  // of the cells (7..10, 7) and (3..6, 20), those that are walls
+  };
+  const std::vector<GridCell> none;
+  const Case cases[] = {
+      {"press, drag and release is one stroke",
+       {{S::Down, 7, 7}, {S::Move, 8, 7}, {S::Move, 9, 7}, {S::Up, 9, 7}, undo},
+       {{3, 20}, {4, 20}, {5, 20}}},
+      {"an erasing stroke comes back as walls",
+       {{S::Down, 3, 20}, {S::Move, 4, 20}, {S::Up, 4, 20}, undo},
+       {{3, 20}, {4, 20}, {5, 20}}},
+      {"a cell of another code gets its code back",
+       {{S::Down, 6, 6}, {S::Up, 6, 6}, undo},
+       {{3, 20}, {4, 20}, {5, 20}}},
+      {"without a release the next press begins a new stroke",
+       {{S::Down, 7, 7}, {S::Move, 8, 7}, {S::Down, 10, 7}, {S::Up, 10, 7}, undo},
+       {{7, 7}, {8, 7}, {3, 20}, {4, 20}, {5, 20}}},
+      {"a press on the border begins a stroke that its drag paints",
+       {{S::Down, 7, 7},
+        {S::Up, 7, 7},
+        {S::Down, 30, 3},
+        {S::Move, 8, 7},
+        {S::Move, 9, 7},
+        {S::Up, 9, 7},
+        undo},
+       {{7, 7}, {3, 20}, {4, 20}, {5, 20}}},
+      {"undo past the start leaves the board as it opened",
+       {{S::Down, 7, 7}, {S::Up, 7, 7}, {S::Down, 3, 20}, {S::Up, 3, 20}, undo, undo, undo, undo},
+       {{3, 20}, {4, 20}, {5, 20}}},
+      {"Ctrl+Shift+Z and Ctrl+Y redo in order, and no further",
+       {{S::Down, 7, 7},
+        {S::Up, 7, 7},
+        {S::Down, 8, 7},
+        {S::Up, 8, 7},
+        {S::Down, 3, 20},
+        {S::Up, 3, 20},
+        undo,
+        undo,
+        undo,
+        redoShiftZ,
+        redoY,
+        redoY,
+        redoY},
+       {{7, 7}, {8, 7}, {4, 20}, {5, 20}}},
+      {"a new stroke clears what was taken back",
+       {{S::Down, 7, 7}, {S::Up, 7, 7}, undo, {S::Down, 9, 7}, {S::Up, 9, 7}, redoShiftZ, redoY},
+       {{9, 7}, {3, 20}, {4, 20}, {5, 20}}},
+      {"a press that changes nothing is no stroke and keeps the redo list",
+       {{S::Down, 7, 7}, {S::Up, 7, 7}, undo, {S::Down, 0, 5}, {S::Up, 0, 5}, redoY},
+       {{7, 7}, {3, 20}, {4, 20}, {5, 20}}},
+      {"undo in the middle of a drag ends the drag",
+       {{S::Down, 7, 7}, {S::Move, 8, 7}, undo, {S::Move, 9, 7}, {S::Move, 10, 7}},
+       {{3, 20}, {4, 20}, {5, 20}}},
+      {"Z or Y without Control, and Ctrl+Shift+Y, do nothing",
+       {{S::Down, 7, 7},
+        {S::Up, 7, 7},
+        {S::Key, vk::Z, 0},
+        {S::Key, vk::Z, keymod::Shift},
+        {S::Key, vk::Y, kCtrlShift},
+        undo,
+        {S::Key, vk::Y, 0}},
+       {{3, 20}, {4, 20}, {5, 20}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor e(Start());
+    for (const Step& s : c.steps) {
+      if (s.kind == S::Down) e.w->MouseDown(Centre(s.x, s.y));
+      if (s.kind == S::Move) e.w->MouseMove(Centre(s.x, s.y));
+      if (s.kind == S::Up) e.w->MouseUp(Centre(s.x, s.y));
+      if (s.kind == S::Key) e.w->KeyDown(s.x, static_cast<unsigned>(s.y));
+    }
+    std::vector<GridCell> watched;
+    for (int x = 7; x <= 10; ++x) watched.push_back({x, 7});
+    for (int x = 3; x <= 6; ++x) watched.push_back({x, 20});
+    for (GridCell cell : watched) {
+      bool wall = std::find(c.walls.begin(), c.walls.end(), cell) != c.walls.end();
+      EXPECT_EQ(e.g.EditGrid[cell.x][cell.y], wall ? Wall : Empty) << cell.x << "," << cell.y;
+      EXPECT_EQ(CentreColour(*e.w, cell.x, cell.y), wall ? kBlack : kWhite)
+          << cell.x << "," << cell.y;
+    }
+    // Everything else is as it opened, the apple included unless a case walled it for good.
+    BoardGrid rest = e.g.EditGrid;
+    BoardGrid start = Start();
+    for (GridCell cell : watched) rest[cell.x][cell.y] = start[cell.x][cell.y] = Empty;
+    EXPECT_EQ(rest, start);
+    EXPECT_EQ(e.g.Boards.FindNumber(1)->Grid, Start()) << "the set changed while painting";
+  }
+}
+
+TEST(EditorUndo, TheHistoryLastsThroughASaveThatWentBack) {
+  BoardGrid blocked = OpenField();
+  blocked[15][1] = Wall;
+  Editor e(blocked);
+  e.w->MouseDown(Centre(7, 7));
+  e.w->MouseUp(Centre(7, 7));
+  e.h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(dlg::UnplayableBack); }};
+  e.w->Press(kSave);
+  e.w->KeyDown(vk::Z, kCtrl);
+  EXPECT_EQ(e.g.EditGrid[7][7], Empty);
+  e.w->KeyDown(vk::Y, kCtrl);
+  EXPECT_EQ(e.g.EditGrid[7][7], Wall);
+}
+
+// A closed room of 12 cells in the top-left corner: x 1..3, y 1..4.
+void WallInTwelveCells(BoardGrid& g) {
+  for (int y = 1; y <= 5; ++y) g[4][y] = Wall;
+  for (int x = 1; x <= 3; ++x) g[x][5] = Wall;
+}
+
+TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
+  struct Case {
+    const char* name;
+    std::function<void(BoardGrid&)> change;
+    std::string reason;
+    GridCell marked;  // one of the cells at fault
+    GridCell clear;   // a cell that is not
+  };
+  const Case cases[] = {
+      {"a gap in the border",
+       [](BoardGrid& g) { g[30][12] = Empty; },
+       "The border wall is broken at (30, 12)",
+       {30, 12},
+       {29, 12}},
+      {"an apple left on the board",
+       [](BoardGrid& g) { g[6][6] = Apple; },
+       "Cell (6, 6) holds code 2, neither wall nor empty",
+       {6, 6},
+       {7, 6}},
+      {"the cell above the entrance walled",
+       [](BoardGrid& g) { g[15][29] = Wall; },
+       "The cell above the entrance, (15, 29), is a wall",
+       {15, 29},
+       {15, 28}},
+      {"the cell below the exit walled",
+       [](BoardGrid& g) { g[15][1] = Wall; },
+       "The cell below the exit, (15, 1), is a wall",
+       {15, 1},
+       {15, 2}},
+      {"a wall close above the entrance",
+       [](BoardGrid& g) { g[15][25] = Wall; },
+       "The snake needs 7 free cells above the entrance",
+       {15, 25},
+       {15, 26}},
+      {"a wall right across",
+       [](BoardGrid& g) {
+         for (int x = 1; x <= 29; ++x) g[x][12] = Wall;
+       },
+       "The exit cannot be reached from the entrance",
+       {20, 5},
+       {20, 20}},
+      {"a closed room",
+       WallInTwelveCells,
+       "12 cells where apples can fall cannot be reached",
+       {2, 3},
+       {5, 3}},
+      {"no room to grow",
+       [](BoardGrid& g) {
+         for (int x = 1; x < 30; ++x)
+           for (int y = 1; y < 30; ++y) g[x][y] = x == 15 ? Empty : Wall;
+       },
+       "Only 29 cells are empty: a grown snake needs 60",
+       {-1, -1},
+       {15, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardGrid grid = OpenField();
+    c.change(grid);
+    Editor e(grid);
+    const auto file = ReadBytes(e.h.File("standard.set"));
+    const int repaints = e.h.host.repaints;
+    std::string shownReason;
+    Rgb markedWhileAsked{}, clearWhileAsked{};
+    e.h.dialogs.dialogScripts = {[&](FakeDialogHost& d) {
+      shownReason = d.itemText[dlg::UnplayableReason];
+      if (c.marked.x >= 0) markedWhileAsked = CentreColour(*e.w, c.marked.x, c.marked.y);
+      clearWhileAsked = CentreColour(*e.w, c.clear.x, c.clear.y);
+      d.Press(dlg::UnplayableBack);
+    }};
+
+    e.w->Press(kSave);
+
+    EXPECT_EQ(e.h.dialogs.dialogsRun, std::vector<std::string>{"Dialog_Unplayable"});
+    EXPECT_EQ(shownReason, c.reason);
+    if (c.marked.x >= 0) {
+      EXPECT_EQ(markedWhileAsked, kRed);
+    }
+    EXPECT_NE(clearWhileAsked, kRed);
+    // Back in the editor, the drawing as it was and nothing stored.
+    EXPECT_FALSE(e.w->closed);
+    EXPECT_EQ(e.g.EditGrid, grid);
+    EXPECT_EQ(e.h.host.repaints, repaints) << "the game window showed a stored board";
+    EXPECT_EQ(ReadBytes(e.h.File("standard.set")), file);
+    if (c.marked.x >= 0) {
+      EXPECT_EQ(CentreColour(*e.w, c.marked.x, c.marked.y), kRed);
+      EXPECT_EQ(CornerColour(*e.w, c.marked.x, c.marked.y),
+                grid[c.marked.x][c.marked.y] == Empty ? kWhite : kBlack);
+    }
+  }
+}
+
+TEST(EditorCheck, APlayableBoardIsStoredAtOnceWithoutAQuestion) {
+  Editor e(OpenField());
+  e.w->MouseDown(Centre(7, 7));
+  e.w->MouseUp(Centre(7, 7));
+  e.w->Press(kSave);
+  EXPECT_TRUE(e.h.dialogs.log.empty());
+  EXPECT_TRUE(e.w->closed);
+  EXPECT_EQ(e.g.Boards.FindNumber(1)->Grid[7][7], Wall);
+}
+
+TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) {
+  struct Way {
+    const char* name;
+    std::function<void(FakeDialogHost&)> answer;
+  };
+  const Way ways[] = {
+      {"Go Back", [](FakeDialogHost& d) { d.Press(dlg::UnplayableBack); }},
+      {"Enter, Go Back being the default", [](FakeDialogHost& d) { d.PressEnter(); }},
+      {"Escape, as the close box", [](FakeDialogHost& d) { d.PressEscape(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Editor e(OpenField());
+    e.w->MouseDown(Centre(15, 29));
+    e.w->MouseUp(Centre(15, 29));
+    e.h.dialogs.dialogScripts = {way.answer};
+    e.w->Press(kSave);
+    EXPECT_FALSE(e.w->closed);
+    EXPECT_EQ(e.w->raises, 1) << "the drawing must come back to the front";
+    EXPECT_NE(e.g.EditorWin, nullptr);
+    EXPECT_EQ(e.g.EditGrid[15][29], Wall);
+    EXPECT_EQ(e.g.Boards.FindNumber(1)->Grid, OpenField());
+    EXPECT_EQ(CentreColour(*e.w, 15, 29), kRed);
+
+    // Saved again, it asks again.
+    e.h.dialogs.dialogScripts = {way.answer};
+    e.w->Press(kSave);
+    EXPECT_EQ(e.h.dialogs.dialogsRun.size(), 2u);
+    EXPECT_EQ(CentreColour(*e.w, 15, 29), kRed);
+
+    // The next stroke takes the marks away, wherever it is.
+    e.w->MouseDown(Centre(3, 3));
+    EXPECT_EQ(CentreColour(*e.w, 15, 29), kBlack);
+    EXPECT_EQ(CentreColour(*e.w, 3, 3), kBlack);
+  }
+}
+
+TEST(EditorCheck, UndoTakesTheMarksAwayWithTheStroke) {
+  Editor e(OpenField());
+  e.w->MouseDown(Centre(15, 29));
+  e.w->MouseUp(Centre(15, 29));
+  e.h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.PressEscape(); }};
+  e.w->Press(kSave);
+  e.w->KeyDown(vk::Z, kCtrl);
+  EXPECT_EQ(CentreColour(*e.w, 15, 29), kWhite);
+  e.w->Press(kSave);
+  EXPECT_TRUE(e.w->closed);
+  EXPECT_EQ(e.g.Boards.FindNumber(1)->Grid, OpenField());
+}
+
+TEST(EditorCheck, StoreAnywayStoresTheBoardAsSaveAlwaysHas) {
+  Editor e(OpenField());
+  e.w->MouseDown(Centre(15, 29));
+  e.w->MouseUp(Centre(15, 29));
+  e.h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(dlg::UnplayableStore); }};
+  int repaints = e.h.host.repaints;
+  e.w->Press(kSave);
+  EXPECT_TRUE(e.w->closed);
+  EXPECT_EQ(e.g.EditorWin, nullptr);
+  Board* board = e.g.Boards.FindNumber(1);
+  EXPECT_EQ(board->Grid[15][29], Wall);
+  EXPECT_EQ(e.g.ShownBoard, board);
+  EXPECT_GT(e.h.host.repaints, repaints);
+}
+
+TEST(EditorCheck, StoreAnywayDuringSetCreationWritesTheFileAndOpensIt) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  h.dialogs.inputAnswers = {"mine"};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(dlg::GetIntOk); }};
+  g.OnCommand(cmd::CreateBoardSet);
+  FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
+  w.MouseDown(Centre(15, 1));
+  w.MouseUp(Centre(15, 1));
+
+  // Going back first writes nothing; then stored anyway, the set is made as ever.
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.PressEscape(); },
+                             [](FakeDialogHost& d) { d.Press(dlg::UnplayableStore); }};
+  w.Press(kSave);
+  EXPECT_FALSE(std::filesystem::exists(h.File("mine.Set")));
+  EXPECT_TRUE(g.CreatingSet);
+  w.Press(kSave);
+
+  DecodedBoards file = DecodeBoardSet(ReadBytes(h.File("mine.Set")));
+  ASSERT_EQ(file.boards.size(), 1u);
+  EXPECT_EQ(file.boards[0]->Grid[15][1], Wall);
+  EXPECT_FALSE(g.CreatingSet);
+  EXPECT_TRUE(g.SetLoaded);
+  EXPECT_EQ(g.ShownBoard, g.Boards.At(0));
+  EXPECT_TRUE(h.dialogs.filePatterns.empty());
+}
+
+}  // namespace
+}  // namespace wyrm::test
