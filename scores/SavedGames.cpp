@@ -49,6 +49,9 @@ std::optional<std::string> RecordProblem(const ScoreRecord& saved) {
   if (saved.Level < 1 || saved.Level > 10)
     return "its level " + std::to_string(saved.Level) + " is not between 1 and 10.";
   if (saved.Lives < 0) return "it holds no lives (" + std::to_string(saved.Lives) + ").";
+  // A game's clock only counts up from 0; a time below it comes from no game.
+  if (saved.Time < 0)
+    return "its playing time " + std::to_string(saved.Time) + " seconds is below 0.";
   return std::nullopt;
 }
 
