@@ -43,6 +43,13 @@ void FakeOwnedWindow::Repaint() {
   events_.OnPaint(surface);
 }
 
+void FakeOwnedWindow::Uncover() {
+  if (closed) return;
+  surface.Clear(FakeSystemColor(look.background));
+  surface.texts.clear();
+  events_.OnPaint(surface);
+}
+
 void FakeOwnedWindow::Close() {
   if (closed) return;
   closed = true;

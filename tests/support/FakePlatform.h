@@ -43,6 +43,8 @@ class FakeOwnedWindow : public OwnedWindow {
   void Press(int buttonId) { events_.OnButton(buttonId); }
   // The frame's close control, where the window has one.
   void CloseFromFrame() { Close(); }
+  // The desktop asks for a paint, as when the window is uncovered.
+  void Uncover();
 
   OwnedWindowLook look;
   FakeSurface surface;
