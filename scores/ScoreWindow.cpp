@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/GameWindow.h"
+#include "platform/Windows1252.h"
 #include "scores/ScoreTable.h"
 
 namespace wyrm {
@@ -65,7 +66,7 @@ std::string Formatted(const char* format, Args... args) {
 
 // The five cells of one entry. The time keeps all its digits, however many seconds it holds.
 std::array<std::string, 5> EntryCells(const ScoreRecord& entry) {
-  return {FieldText(entry.Name), Formatted("%10" PRId32, entry.Score),
+  return {Windows1252ToUtf8(FieldText(entry.Name)), Formatted("%10" PRId32, entry.Score),
           Formatted("%2d", static_cast<int>(entry.Level)),
           Formatted("%2d", static_cast<int>(entry.BoardNumber)),
           Formatted("%5" PRId32, entry.Time)};

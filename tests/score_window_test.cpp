@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ TEST_F(ScoreWindowTest, CellsAreRightAlignedAndLongValuesShowWhole) {
   t[2].Time = 40000;   // past 16 bits: never shown wrapped
   t[2].Score = -5;
   t[3].Time = 2147483647;
+  std::memcpy(t[4].Name.data(), "J\xFCrgen\x80\x9F", 9);  // all 9 bytes, no NUL
   FakeOwnedWindow& window = Open();
   EXPECT_EQ(Row(window.surface, 1),
             (std::vector<std::string>{"Abcdefgh", "   1234567", "10", "300", "123456"}));
@@ -86,6 +88,8 @@ TEST_F(ScoreWindowTest, CellsAreRightAlignedAndLongValuesShowWhole) {
   EXPECT_EQ(Row(window.surface, 3)[4], "40000");
   EXPECT_EQ(Row(window.surface, 3)[1], "        -5");
   EXPECT_EQ(Row(window.surface, 4)[4], "2147483647");
+  // Names from a table made elsewhere: one byte a character, shown as those characters.
+  EXPECT_EQ(Row(window.surface, 5)[0], "J\xC3\xBCrgen\xE2\x82\xAC\xC5\xB8");  // "Jürgen€Ÿ"
   EXPECT_EQ(Row(window.surface, 10)[1], "         0");
   EXPECT_EQ(Row(window.surface, 11)[0], "<nothing>");
 }

@@ -214,15 +214,26 @@ TEST_F(DialogsTest, InputTextLimitsTheLengthAndReturnsTheTextOnlyOnOk) {
   EXPECT_EQ(dialogs.InputText("Top Score", "Enter Name:", "Vok", 8), "Ada");
   EXPECT_EQ(maxLength, 8);
 
-  // The limit counts the bytes the name takes in its record.
+  // Each character takes one byte of the record: eight accented letters fit. A letter the
+  // record's code page lacks is refused, and the player hears and reads why.
+  const QString eight = QString::fromUtf8("\xc3\x89lo\xc3\xafse \xe2\x82\xac");  // "Éloïse €"
   modal = WhenModal([&](QWidget& shown) {
     auto* edit = shown.findChild<QLineEdit*>();
+    auto* refused = shown.findChild<QLabel*>(QStringLiteral("Refused"));
+    ASSERT_TRUE(edit && refused);
     edit->clear();
-    edit->insert(QString::fromUtf8("\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84"));  // 10 bytes
-    EXPECT_TRUE(edit->text().isEmpty());
-    FindByText(shown, QStringLiteral("Cancel"))->click();
+    edit->insert(eight);
+    EXPECT_EQ(edit->text(), eight);
+    EXPECT_FALSE(refused->isVisible());
+    edit->backspace();
+    QKeyEvent omega(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xce\xa9"));
+    QApplication::sendEvent(edit, &omega);
+    EXPECT_EQ(edit->text(), eight.chopped(1));
+    EXPECT_TRUE(refused->isVisible());
+    edit->insert(eight.right(1));
+    FindByText(shown, QStringLiteral("OK"))->click();
   });
-  EXPECT_EQ(dialogs.InputText("Data Entry", "Enter name of game:", "", 8), std::nullopt);
+  EXPECT_EQ(dialogs.InputText("Top Score", "Enter Name:", "", 8), eight.toStdString());
 }
 
 class OpenFileTest : public DialogsTest {
