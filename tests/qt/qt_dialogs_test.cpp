@@ -12,7 +12,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
@@ -185,6 +188,55 @@ TEST_F(DialogsTest, TemplateControlsFitTheirDialogAndTheirTexts) {
     for (QPushButton* button : shown.findChildren<QPushButton*>()) {
       QPoint centre = button->geometry().center();
       EXPECT_EQ(shown.childAt(centre), button) << dialog->name;
+    }
+  }
+}
+
+// The columns of `image` that hold dark (text) pixels, as one horizontal span.
+std::pair<int, int> InkSpan(const QImage& image) {
+  int left = image.width(), right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 150) left = std::min(left, x), right = std::max(right, x);
+  return {left, right};
+}
+
+// Each number the set-up and number dialogs can show is drawn whole inside its field, with
+// the game window at two sizes (two cell sizes); the ctest run at twice the screen density
+// repeats it there.
+TEST_F(DialogsTest, NumberFieldsShowEveryNumberTheyCanHoldWhole) {
+  struct Case {
+    const DialogTemplate* dialog;
+    const char* text;  // as the game formats it
+  };
+  const Case cases[] = {
+      {&kDialogSetUp, "  1"},  {&kDialogSetUp, "100"},    {&kDialogSetUp, " 10"},
+      {&kDialogGetInt, " 32"}, {&kDialogGetInt, "32767"}, {&kDialogGetInt, "-32768"},
+  };
+  for (QSize size : {QSize(640, 480), QSize(1024, 768)}) {
+    window.resize(size);
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+      QtTemplateDialog shown(&window, window.ClientOrigin(), *c.dialog, controller);
+      int field = c.dialog == &kDialogGetInt ? 104 : std::string_view(c.text) == " 10" ? 201 : 101;
+      shown.SetItemText(field, c.text);
+      QLineEdit* edit = nullptr;
+      for (QLineEdit* each : shown.findChildren<QLineEdit*>())
+        if (each->text() == QLatin1String(c.text)) edit = each;
+      ASSERT_NE(edit, nullptr) << c.text;
+      QImage image = edit->grab().toImage();
+      image.save(ShotsFolder() + QStringLiteral("/number_field_%1_%2x%3.png")
+                                     .arg(QString::fromLatin1(c.text).trimmed())
+                                     .arg(size.width())
+                                     .arg(image.devicePixelRatio()));
+      auto [left, right] = InkSpan(image);
+      QFontMetricsF metrics(edit->font());
+      qreal ratio = image.devicePixelRatio();
+      qreal whole = metrics.tightBoundingRect(QString::fromLatin1(c.text).trimmed()).width();
+      EXPECT_GE(right - left + 1, (whole - 2) * ratio) << c.text << " in " << c.dialog->name;
+      // Clear of the frame at both ends.
+      EXPECT_GT(left, 1) << c.text;
+      EXPECT_LT(right, image.width() - 2) << c.text;
     }
   }
 }
