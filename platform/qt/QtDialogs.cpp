@@ -110,9 +110,11 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
   refused->setWordWrap(true);
   refused->hide();
   layout->addWidget(refused);
-  QObject::connect(edit, &QLineEdit::inputRejected, refused, [refused] {
+  QObject::connect(edit, &QLineEdit::inputRejected, refused, [refused, &dialog] {
     QtSound::Shared().Beep();
+    if (refused->isVisible()) return;
     refused->show();
+    dialog.adjustSize();
   });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
