@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QExposeEvent>
-#include <QWindow>
 #include <QImage>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -25,7 +25,8 @@
 
 // Pictures of the real game on the Qt back end for a person to look at: the main window as it
 // starts, in a game, the dialogs and the owned windows. Written to $WYRM_SHOTS (default
-// ./screenshots). The checks only make sure each picture shows something.
+// ./screenshots). Most checks only make sure each picture shows something; the top scores
+// tests also hold the pictures against the table and the columns.
 namespace wyrm::test {
 namespace {
 
