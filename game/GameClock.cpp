@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "game/GameWindow.h"
@@ -12,6 +14,15 @@ constexpr int kGrowthPerApple = 4;
 constexpr int kPenaltyApples = 4;
 constexpr int kHighestLevel = 10;
 
+// The counters stop at the ends of their types: a game resumed from a saved record near the
+// top must never wrap round to a negative time, score or number of lives.
+template <typename Counter>
+Counter Saturated(Counter value, std::int64_t add) {
+  std::int64_t sum = static_cast<std::int64_t>(value) + add;
+  return static_cast<Counter>(std::clamp<std::int64_t>(sum, std::numeric_limits<Counter>::min(),
+                                                       std::numeric_limits<Counter>::max()));
+}
+
 }  // namespace
 
 void GameWindow::GameTick() {
@@ -19,7 +30,7 @@ void GameWindow::GameTick() {
 
   if (++SecondTicks >= kTicksPerSecond) {
     SecondTicks = 0;
-    ++GameTime;
+    GameTime = Saturated(GameTime, 1);
     ShowTime();
   }
 
@@ -85,7 +96,7 @@ void GameWindow::MoveSnake() {
     return;
   }
   if (HeadCell == Exit) {
-    ++Lives;
+    Lives = Saturated(Lives, 1);
     Ending = true;
     return;
   }
@@ -106,8 +117,8 @@ void GameWindow::MoveSnake() {
 }
 
 void GameWindow::AddAppleScore() {
-  // Formed in 32 bits: a board number from a file can be large enough to overflow 16.
-  Score += static_cast<std::int32_t>(CurrentBoard->Number) * Level;
+  // Formed in 64 bits: a board number from a file times the level can overflow 16.
+  Score = Saturated(Score, std::int64_t{CurrentBoard->Number} * Level);
   ShowScore();
   if (Score > TopScore) {
     TopScore = Score;
@@ -140,7 +151,7 @@ void GameWindow::EndingStep() {
       }
     } else {
       DropTail();
-      Score += CurrentBoard->Number;
+      Score = Saturated(Score, CurrentBoard->Number);
       ShowScore();
       if (Score > TopScore) {
         TopScore = Score;

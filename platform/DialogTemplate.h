@@ -28,6 +28,9 @@ struct ControlTemplate {
   int y = 0;
   int width = 0;
   int height = 0;
+  // For a field the game writes numbers into: the widest text it can be given. The field is
+  // made at least wide enough to show it whole, whatever the font.
+  std::string_view widest;
 };
 
 struct DialogTemplate {

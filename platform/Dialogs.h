@@ -55,8 +55,9 @@ class Dialogs {
   // exist.
   virtual std::optional<std::string> OpenFile(std::string_view pattern) = 0;
 
-  // The text-input dialog: shows `initial` for editing, at most `maxLength` characters.
-  // Returns the text on Ok, nothing on Cancel.
+  // The text-input dialog: shows `initial` for editing. It takes at most `maxLength`
+  // characters, each one that Windows-1252 holds (the names go into single-byte fields), and
+  // tells the player when it refuses one. Returns the text (UTF-8) on Ok, nothing on Cancel.
   virtual std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
                                                std::string_view initial, int maxLength) = 0;
 

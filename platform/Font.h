@@ -4,6 +4,10 @@
 
 namespace wyrm {
 
+// PitchAndFamily: the pitch in the low bits, the family in the high ones.
+inline constexpr std::uint8_t kFixedPitch = 0x01;
+inline constexpr std::uint8_t kFamilyModern = 0x30;  // fixed-pitch faces
+
 // The logical font description the panel text is made from. Field for field the record the
 // game has always filled; the platform picks the nearest real font (Helvetica rarely exists).
 struct LogFont {

@@ -28,8 +28,8 @@ class Surface {
   // Fills `opaque` white, then writes black text in the selected font with its top-left at `at`.
   virtual void DrawOpaqueText(Point at, std::string_view text, Rect opaque) = 0;
 
-  // Writes text with no background in the surface's default font, horizontally centred on
-  // at.x with its top at at.y.
+  // Writes text with no background in the selected font (the surface's default until one is
+  // selected), horizontally centred on at.x with its top at at.y.
   virtual void DrawCenteredText(Point at, std::string_view text, Rgb color) = 0;
 };
 

@@ -41,18 +41,19 @@ constexpr ControlTemplate kHowToControls[] = {
 
 constexpr ControlTemplate kSetUpControls[] = {
     {0, K::StaticRight, "Play from Board Number:", 2, 15, 83, 8},
-    {101, K::EditReadOnlyRight, "1", 92, 15, 9, 10},
+    {101, K::EditReadOnlyRight, "1", 92, 15, 9, 10, "100"},
     {102, K::Button, "<", 86, 3, 15, 10},
     {103, K::Button, ">", 101, 3, 15, 10},
     {0, K::StaticRight, "Select Level:", 3, 35, 82, 8},
-    {201, K::EditReadOnlyRight, "7", 92, 35, 11, 10},
+    {201, K::EditReadOnlyRight, "7", 92, 35, 11, 10, " 10"},
     {202, K::Button, "<", 87, 45, 15, 10},
     {203, K::Button, ">", 102, 45, 15, 10},
     {1, K::DefaultButton, "Ok", 35, 67, 80, 14},
 };
 
 constexpr ControlTemplate kGetIntControls[] = {
-    {104, K::EditReadOnlyCentered, "32", 41, 15, 10, 10},
+    // Add Board offers the number after the set's last one, which can be any board number.
+    {104, K::EditReadOnlyCentered, "32", 41, 15, 10, 10, "-32768"},
     {102, K::Button, "<", 4, 30, 24, 14},
     {101, K::Button, "Ok", 34, 30, 24, 14},
     {103, K::Button, ">", 64, 30, 24, 14},

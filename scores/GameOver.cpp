@@ -1,5 +1,6 @@
 #include "boards/SetName.h"
 #include "game/GameWindow.h"
+#include "platform/Windows1252.h"
 #include "scores/ScoreTable.h"
 
 namespace wyrm {
@@ -13,7 +14,7 @@ void GameWindow::BuildPendingRecord() {
   Pending.Score = Score;
   Pending.Lives = Lives;
   if (CurrentBoard) Pending.BoardNumber = CurrentBoard->Number;
-  SetFieldText(Pending.SetName, SetNameOfPath(SetPath));
+  SetFieldText(Pending.SetName, Utf8ToWindows1252(SetNameOfPath(SetPath)));
 }
 
 void GameWindow::GameOver() {
@@ -24,9 +25,10 @@ void GameWindow::GameOver() {
 
   BuildPendingRecord();
   // Cancel still makes the entry, with an empty name.
-  if (auto name = platform_.dialogs.InputText("Top Score", "Enter Name:", FieldText(Pending.Name),
-                                              static_cast<int>(kNameBytes - 1)))
-    SetFieldText(Pending.Name, *name);
+  if (auto name = platform_.dialogs.InputText(
+          "Top Score", "Enter Name:", Windows1252ToUtf8(FieldText(Pending.Name)),
+          static_cast<int>(kNameBytes - 1)))
+    SetFieldText(Pending.Name, Utf8ToWindows1252(*name));
   InsertScore(Scores, Score, Pending);
   OpenScoreWindow();
 }

@@ -7,6 +7,7 @@
 #include "boards/FileNames.h"
 #include "boards/SetName.h"
 #include "game/GameWindow.h"
+#include "platform/Windows1252.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
@@ -45,10 +46,14 @@ std::optional<std::string> RecordProblem(const ScoreRecord& saved) {
     return "its board set name is damaged.";
   std::string setName = FieldText(saved.SetName);
   if (auto problem = NameProblem(setName))
-    return "its board set name \"" + Printable(setName) + "\" cannot be a file name. " + *problem;
+    return "its board set name \"" + Printable(Windows1252ToUtf8(setName)) +
+           "\" cannot be a file name. " + *problem;
   if (saved.Level < 1 || saved.Level > 10)
     return "its level " + std::to_string(saved.Level) + " is not between 1 and 10.";
   if (saved.Lives < 0) return "it holds no lives (" + std::to_string(saved.Lives) + ").";
+  // A game's clock only counts up from 0; a time below it comes from no game.
+  if (saved.Time < 0)
+    return "its playing time " + std::to_string(saved.Time) + " seconds is below 0.";
   return std::nullopt;
 }
 

@@ -19,15 +19,6 @@ constexpr std::size_t kLivesAt = 51;
 static_assert(kReservedAt + std::tuple_size_v<decltype(ScoreRecord::Reserved)> == kBoardNumberAt);
 static_assert(kLivesAt + 2 == kScoreRecordSize);
 
-// A cut in the middle of a UTF-8 sequence would leave a broken character at the end of the
-// field; back off to the sequence's first byte instead.
-std::size_t CutLength(std::string_view text, std::size_t limit) {
-  if (text.size() <= limit) return text.size();
-  std::size_t cut = limit;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return cut;
-}
-
 }  // namespace
 
 std::string FieldText(const std::array<char, kNameBytes>& field) {
@@ -38,7 +29,7 @@ std::string FieldText(const std::array<char, kNameBytes>& field) {
 void SetFieldText(std::array<char, kNameBytes>& field, std::string_view text) {
   text = text.substr(0, text.find('\0'));
   field.fill('\0');
-  std::size_t length = CutLength(text, kNameBytes - 1);
+  std::size_t length = std::min(text.size(), kNameBytes - 1);
   std::copy_n(text.begin(), length, field.begin());
 }
 

@@ -4,17 +4,39 @@
 #include <array>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "game/GameWindow.h"
+#include "platform/Windows1252.h"
 #include "scores/ScoreTable.h"
 
 namespace wyrm {
 namespace {
 
-constexpr int kColumnWidth = ScoreWindow::kOuterWidth / 6;
 constexpr int kRowHeight = 20;
 constexpr std::array<const char*, 5> kHeaders = {"Name", "Score", "Level", "Board", "Time"};
+
+// The list is set in a fixed-pitch font, so the widest name takes no more room than any
+// other, and each column is as wide as the longest text it can be given: a name of 9 bytes
+// (a field without its NUL), a score of 11 characters ("%10" with a sign), the header
+// "Level", a board number of 6 ("-32768") and a time of 10. At 11 pixels a character of the
+// face is 6.6 pixels wide, so the five columns share the window's width between them.
+struct Column {
+  int left;
+  int right;
+};
+constexpr std::array<Column, 5> kColumns = {
+    {{2, 64}, {68, 142}, {146, 180}, {184, 224}, {228, 296}}};
+
+LogFont ListFont() {
+  LogFont font;
+  font.Height = -11;  // the characters' height, without leading
+  font.Weight = 400;
+  font.PitchAndFamily = kFixedPitch | kFamilyModern;
+  std::strncpy(font.FaceName, "DejaVu Sans Mono", sizeof font.FaceName - 1);
+  return font;
+}
 
 OwnedWindowLook ScoreWindowSpec() {
   OwnedWindowLook look;
@@ -31,7 +53,8 @@ OwnedWindowLook ScoreWindowSpec() {
 }
 
 int ColumnCentre(int column) {
-  return kColumnWidth / 2 + column * kColumnWidth;
+  const Column& at = kColumns[static_cast<std::size_t>(column)];
+  return (at.left + at.right) / 2;
 }
 
 template <typename... Args>
@@ -43,7 +66,7 @@ std::string Formatted(const char* format, Args... args) {
 
 // The five cells of one entry. The time keeps all its digits, however many seconds it holds.
 std::array<std::string, 5> EntryCells(const ScoreRecord& entry) {
-  return {FieldText(entry.Name), Formatted("%10" PRId32, entry.Score),
+  return {Windows1252ToUtf8(FieldText(entry.Name)), Formatted("%10" PRId32, entry.Score),
           Formatted("%2d", static_cast<int>(entry.Level)),
           Formatted("%2d", static_cast<int>(entry.BoardNumber)),
           Formatted("%5" PRId32, entry.Time)};
@@ -82,6 +105,7 @@ ScoreWindow::~ScoreWindow() {
 }
 
 void ScoreWindow::OnPaint(Surface& surface) {
+  surface.SelectFont(ListFont());
   for (int column = 0; column < 5; ++column)
     surface.DrawCenteredText({ColumnCentre(column), 0}, kHeaders[column], kRed);
   for (int i = 1; i <= kScoreEntries; ++i) {

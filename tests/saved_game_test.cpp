@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "resources/CommandIds.h"
 #include "scores/ScoreTable.h"
+#include "tests/support/EngineSetUp.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
 
@@ -269,6 +271,8 @@ TEST_F(SavedGameTest, ASavedGameThatCannotBeResumedIsRefusedAndTheLoadedSetStays
       {"level 0", SavedBytes({.level = 0})},
       {"level 11", SavedBytes({.level = 11})},
       {"negative lives", SavedBytes({.lives = -1})},
+      {"a negative time", SavedBytes({.time = -1})},
+      {"the lowest time", SavedBytes({.time = std::numeric_limits<std::int32_t>::min()})},
       {"a set name without its NUL", noNul},
       {"a set name going up", SavedBytes({.setName = "../evil"})},
       {"a set name with a slash", SavedBytes({.setName = "a/b"})},
@@ -337,6 +341,58 @@ TEST_F(SavedGameTest, ASetFileGoneAtTheSwitchBringsBackTheSetThatWasLoaded) {
 }
 
 // --- With the rest of the game
+
+// Resumed at the ends of their ranges, the time, the score and the lives stop there: the
+// next second, the next apple and the next exit never wrap them round.
+TEST(SavedGameInPlay, ExtremeValuesPlayOnWithoutWrapping) {
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int16_t kMostLives = std::numeric_limits<std::int16_t>::max();
+  struct Case {
+    const char* what;
+    std::int16_t board;
+    Saved saved;
+    std::int32_t score;  // after one apple and leaving by the exit
+  };
+  const Case cases[] = {
+      {"all at their largest",
+       3,
+       {.board = 3, .level = 10, .score = kTop, .lives = kMostLives, .time = kTop},
+       kTop},
+      {"one point short",
+       3,
+       {.board = 3, .level = 10, .score = kTop - 1, .lives = kMostLives - 1, .time = kTop - 1},
+       kTop},
+      {"a negative board at the lowest score",
+       -7,
+       {.board = -7, .level = 10, .score = kBottom + 3, .lives = 0, .time = 0},
+       kBottom},
+  };
+  for (const Case& c : cases) {
+    GameHarness h({Board(c.board, OpenField())});
+    GameWindow& g = *h.game;
+    WriteBytes(h.File("g.sav"), SavedBytes(c.saved));
+    h.dialogs.fileAnswers.push_back(h.File("g.sav"));
+    g.OnCommand(cmd::SavedGame);
+    ASSERT_TRUE(g.InGame) << c.what;
+    ASSERT_EQ(g.Score, c.saved.score) << c.what;
+
+    ASSERT_TRUE(h.TickUntil([&] { return !g.Intro; }, 100)) << c.what;
+    h.Tick(20);  // with the countdown, two seconds
+    EXPECT_EQ(g.GameTime, c.saved.time == 0 ? 2 : kTop) << c.what;
+    g.AddAppleScore();
+    ClearApples(g);
+    g.ApplesLeft = -1;
+    g.OpenExit();
+    ASSERT_TRUE(h.TickUntil([&] { return g.Ending; }, 400)) << c.what;
+    ASSERT_EQ(g.HeadCell, Exit) << c.what;
+    EXPECT_EQ(g.Lives, std::min<int>(c.saved.lives + 1, kMostLives)) << c.what;
+    ASSERT_TRUE(h.TickUntil([&] { return g.Intro; }, 100)) << c.what;
+    EXPECT_EQ(g.Score, c.score) << c.what;
+    EXPECT_GE(g.Lives, 0) << c.what;
+    EXPECT_TRUE(g.InGame) << c.what;
+  }
+}
 
 TEST(SavedGameInPlay, LoadingOnAnotherSetWritesTheLoadedOneBackAndOpensItQuietly) {
   GameHarness h;

@@ -71,7 +71,7 @@ TEST(ScoreRecord, SetFieldTextCutsToEightBytesAndClearsTheRest) {
       {"abcdefgh", "abcdefgh"},
       {"abcdefghij", "abcdefgh"},
       {std::string_view("ab\0cd", 5), "ab"},
-      {"abcdefg\xC3\xA9", "abcdefg"},  // the 2-byte character would not fit whole
+      {"abcdefg\xE9\xA9", "abcdefg\xE9"},  // one byte a character, whatever its value
       {"", ""},
   };
   for (const Case& c : cases) {

@@ -225,6 +225,9 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
   const Case cases[] = {
       {50000, "Zed", 1, "Zed"},
       {100, std::nullopt, 2, ""},  // Cancel still makes the entry
+      // Typed in UTF-8, kept in the field one byte a character: all eight fit.
+      {200, "\xC3\x89lo\xC3\xAFse \xE2\x82\xAC", 2, "\xC9lo\xEFse \x80"},  // "Éloïse €"
+      {300, "\xCE\xA9-Man", 2, "?-Man"},  // a letter the field cannot hold is marked
       {0, std::nullopt, 0, ""},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 namespace wyrm::test {
 namespace {
 
-constexpr int kColumns[] = {25, 75, 125, 175, 225};
+// The column centres of the list.
+constexpr int kColumns[] = {33, 105, 163, 204, 262};
 
 // The five cells of row `row` (0 the header) as the window's surface last received them.
 std::vector<std::string> Row(const FakeSurface& surface, int row) {
@@ -76,6 +78,7 @@ TEST_F(ScoreWindowTest, CellsAreRightAlignedAndLongValuesShowWhole) {
   t[2].Time = 40000;   // past 16 bits: never shown wrapped
   t[2].Score = -5;
   t[3].Time = 2147483647;
+  std::memcpy(t[4].Name.data(), "J\xFCrgen\x80\x9F", 9);  // all 9 bytes, no NUL
   FakeOwnedWindow& window = Open();
   EXPECT_EQ(Row(window.surface, 1),
             (std::vector<std::string>{"Abcdefgh", "   1234567", "10", "300", "123456"}));
@@ -85,6 +88,8 @@ TEST_F(ScoreWindowTest, CellsAreRightAlignedAndLongValuesShowWhole) {
   EXPECT_EQ(Row(window.surface, 3)[4], "40000");
   EXPECT_EQ(Row(window.surface, 3)[1], "        -5");
   EXPECT_EQ(Row(window.surface, 4)[4], "2147483647");
+  // Names from a table made elsewhere: one byte a character, shown as those characters.
+  EXPECT_EQ(Row(window.surface, 5)[0], "J\xC3\xBCrgen\xE2\x82\xAC\xC5\xB8");  // "Jürgen€Ÿ"
   EXPECT_EQ(Row(window.surface, 10)[1], "         0");
   EXPECT_EQ(Row(window.surface, 11)[0], "<nothing>");
 }
@@ -147,6 +152,35 @@ TEST_F(ScoreWindowTest, ResetKeepsEntryOneClearsTheRestAndShowsItAtOnce) {
     EXPECT_EQ(Row(window.surface, row),
               (std::vector<std::string>{"", "         0", " 0", " 0", "    0"}))
         << "row " << row;
+}
+
+TEST_F(ScoreWindowTest, AnUncoveredWindowShowsTheTableAsItIsNow) {
+  ScoreTable& t = h.game->Scores;
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    SetFieldText(t[k].Name, "p" + std::to_string(k));
+    t[k].Score = 100 - static_cast<int>(k);
+  }
+  FakeOwnedWindow& older = Open();
+  FakeOwnedWindow& newer = Open();
+  newer.Press(ScoreWindow::kResetId);
+  older.Uncover();
+  for (int row = 2; row <= 10; ++row)
+    EXPECT_EQ(Row(older.surface, row),
+              (std::vector<std::string>{"", "         0", " 0", " 0", "    0"}))
+        << "row " << row;
+
+  // A game over enters its score and opens a window of its own; the others show the entry
+  // at their next paint.
+  h.game->Score = 500;
+  h.game->Lives = -1;
+  h.dialogs.inputAnswers.push_back("Zed");
+  h.game->GameOver();
+  ASSERT_EQ(h.host.OwnedWindows("TopScores").size(), 3u);
+  for (FakeOwnedWindow* window : {&older, &newer}) {
+    window->Uncover();
+    EXPECT_EQ(Row(window->surface, 2)[0], "Zed");
+    EXPECT_EQ(Row(window->surface, 2)[1], "       500");
+  }
 }
 
 TEST(ScoreWindowInGame, ResetDuringAGameZeroesTopScoreUntilTheNextPoints) {

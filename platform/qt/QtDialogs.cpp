@@ -9,7 +9,9 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 
+#include "platform/Windows1252.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtTemplateDialog.h"
@@ -21,21 +23,28 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The game keeps typed names in fixed byte buffers: the limit counts the bytes of the text,
-// so a letter outside ASCII takes more than one place.
-class ByteLengthValidator : public QValidator {
+// The game keeps typed names in fixed buffers of one byte a character: the text may hold
+// only characters of that code page, and no more of them than the buffer has room for.
+bool FitsNameField(const QString& text, int maxLength) {
+  QList<uint> characters = text.toUcs4();
+  return characters.size() <= maxLength &&
+         std::all_of(characters.begin(), characters.end(),
+                     [](uint c) { return Windows1252Byte(static_cast<char32_t>(c)).has_value(); });
+}
+
+class NameFieldValidator : public QValidator {
  public:
-  ByteLengthValidator(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
+  NameFieldValidator(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
   State validate(QString& input, int&) const override {
-    return input.toUtf8().size() <= maxBytes_ ? Acceptable : Invalid;
+    return FitsNameField(input, maxLength_) ? Acceptable : Invalid;
   }
 
  private:
-  int maxBytes_;
+  int maxLength_;
 };
 
-QString CutToBytes(QString text, int maxBytes) {
-  while (!text.isEmpty() && text.toUtf8().size() > maxBytes) text.chop(1);
+QString CutToFit(QString text, int maxLength) {
+  while (!text.isEmpty() && !FitsNameField(text, maxLength)) text.chop(1);
   return text;
 }
 
@@ -92,10 +101,26 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
   auto* edit = new QLineEdit(&dialog);
   int limit = std::max(maxLength, 0);
   edit->setMaxLength(std::max(limit, 1));
-  edit->setValidator(new ByteLengthValidator(limit, edit));
-  edit->setText(CutToBytes(ToQString(initial), limit));
+  edit->setValidator(new NameFieldValidator(limit, edit));
+  edit->setText(CutToFit(ToQString(initial), limit));
   edit->selectAll();
   layout->addWidget(edit);
+  // A refused key is not just swallowed: the player hears it and reads why.
+  auto* refused = new QLabel(
+      QStringLiteral("At most %1 characters, and only letters and signs of Western European "
+                     "languages.")
+          .arg(limit),
+      &dialog);
+  refused->setObjectName(QStringLiteral("Refused"));
+  refused->setWordWrap(true);
+  refused->hide();
+  layout->addWidget(refused);
+  QObject::connect(edit, &QLineEdit::inputRejected, refused, [refused, &dialog] {
+    QtSound::Shared().Beep();
+    if (refused->isVisible()) return;
+    refused->show();
+    dialog.adjustSize();
+  });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
@@ -71,14 +72,33 @@ OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look
   }
 }
 
-void OwnedWindowWidget::Repaint() {
+void OwnedWindowWidget::Redraw() {
   if (!events_ || !surface_) return;
   surface_->Fit(size(), devicePixelRatioF());
   surface_->Erase(background_);
   surface_->SetPainting(true);
   events_->OnPaint(*surface_);
   if (surface_) surface_->SetPainting(false);
+}
+
+void OwnedWindowWidget::Repaint() {
+  if (!events_ || !surface_) return;
+  Redraw();
   repaint();
+}
+
+void OwnedWindowWidget::PaintOnExposure() {
+  if (QWindow* shown = windowHandle()) shown->installEventFilter(this);
+}
+
+bool OwnedWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+  // An uncovered window is otherwise shown from the toolkit's own copy of its pixels, which
+  // never asks us: draw the image again first and have it shown with the exposure.
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    Redraw();
+    update();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void OwnedWindowWidget::Finish() {
@@ -148,6 +168,7 @@ QtOwnedWindow::QtOwnedWindow(QWidget* owner, const OwnedWindowLook& look, OwnedW
   widget_ = new OwnedWindowWidget(owner, look, events, *surface_);
   surface_->SetTarget(widget_);
   widget_->show();
+  widget_->PaintOnExposure();
   widget_->Repaint();
 }
 

@@ -22,6 +22,10 @@ class OwnedWindowWidget : public QWidget {
 
   // Erases the client area with the background and lets the game paint it, shown at once.
   void Repaint();
+  // From now on every exposure of the window on the screen (shown, uncovered) lets the game
+  // paint it afresh: what it shows may have changed while the window was hidden, as the
+  // table of a top scores window does when another one resets it.
+  void PaintOnExposure();
   // The closing steps, once: the window disappears, is deleted later, and the game hears
   // OnClosed. Nothing reaches the game afterwards.
   void Finish();
@@ -40,6 +44,9 @@ class OwnedWindowWidget : public QWidget {
 
  private:
   bool Inside(QMouseEvent* event) const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The image drawn anew from the game, not yet shown.
+  void Redraw();
 
   OwnedWindowEvents* events_;
   QtSurface* surface_;

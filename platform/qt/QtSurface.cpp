@@ -1,6 +1,5 @@
 #include "platform/qt/QtSurface.h"
 
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -141,8 +140,11 @@ void QtSurface::SelectFont(const LogFont& font) {
   logFont_ = font;
   QFont chosen(QString::fromLatin1(
       font.FaceName, static_cast<qsizetype>(strnlen(font.FaceName, sizeof font.FaceName))));
-  // Helvetica is rarely installed; fontconfig then offers the nearest sans face.
-  chosen.setStyleHint(QFont::SansSerif);
+  // Helvetica is rarely installed; fontconfig then offers the nearest sans face, or the
+  // nearest fixed-pitch one where that is asked for.
+  bool fixedPitch = (font.PitchAndFamily & 0x03) == kFixedPitch;
+  chosen.setStyleHint(fixedPitch ? QFont::Monospace : QFont::SansSerif);
+  chosen.setFixedPitch(fixedPitch);
   chosen.setWeight(ToQtWeight(font.Weight));
   chosen.setItalic(font.Italic != 0);
   chosen.setUnderline(font.Underline != 0);
@@ -183,8 +185,7 @@ void QtSurface::DrawOpaqueText(Point at, std::string_view text, Rect opaque) {
 
 void QtSurface::DrawCenteredText(Point at, std::string_view text, Rgb color) {
   QString string = ToQString(text);
-  QFont font = target_ ? target_->font() : QFont();
-  font.setPixelSize(std::max(qRound(QFontInfo(font).pixelSize() * ratio_), 1));
+  const QFont& font = textFont_;
   QFontMetrics metrics(font);
   QPoint centre = ToDevice(at);
   int width = metrics.horizontalAdvance(string);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/qt/QtArt.h"
@@ -126,6 +127,17 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control) {
       // The fields are a couple of digits wide: no room for the usual inner margins.
       edit->setTextMargins(0, 0, 0, 0);
       edit->setFocusPolicy(Qt::StrongFocus);
+      // Made for the fonts of their day, they would cut a third digit off in ours: the field
+      // grows to its widest number, from its left edge or about its centre as it aligns.
+      if (!control.widest.empty()) {
+        int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        // The frame, the line edit's own 2-pixel inner margin and a pixel of slack a side.
+        int needed = fontMetrics().horizontalAdvance(ToQString(control.widest)) + 2 * frame + 6;
+        int grow = std::max(needed - rect.width(), 0);
+        if (control.kind == ControlKind::EditReadOnlyCentered)
+          rect.moveLeft(rect.left() - grow / 2);
+        rect.setWidth(rect.width() + grow);
+      }
       widget = edit;
       break;
     }

@@ -13,7 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "boards/GetIntDialog.h"
 #include "platform/qt/QtDialogs.h"
@@ -230,6 +233,55 @@ TEST_F(DialogsTest, TemplateControlsFitTheirDialogAndTheirTexts) {
   }
 }
 
+// The columns of `image` that hold dark (text) pixels, as one horizontal span.
+std::pair<int, int> InkSpan(const QImage& image) {
+  int left = image.width(), right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 150) left = std::min(left, x), right = std::max(right, x);
+  return {left, right};
+}
+
+// Each number the set-up and number dialogs can show is drawn whole inside its field, with
+// the game window at two sizes (two cell sizes); the ctest run at twice the screen density
+// repeats it there.
+TEST_F(DialogsTest, NumberFieldsShowEveryNumberTheyCanHoldWhole) {
+  struct Case {
+    const DialogTemplate* dialog;
+    const char* text;  // as the game formats it
+  };
+  const Case cases[] = {
+      {&kDialogSetUp, "  1"},  {&kDialogSetUp, "100"},    {&kDialogSetUp, " 10"},
+      {&kDialogGetInt, " 32"}, {&kDialogGetInt, "32767"}, {&kDialogGetInt, "-32768"},
+  };
+  for (QSize size : {QSize(640, 480), QSize(1024, 768)}) {
+    window.resize(size);
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+      QtTemplateDialog shown(&window, window.ClientOrigin(), *c.dialog, controller);
+      int field = c.dialog == &kDialogGetInt ? 104 : std::string_view(c.text) == " 10" ? 201 : 101;
+      shown.SetItemText(field, c.text);
+      QLineEdit* edit = nullptr;
+      for (QLineEdit* each : shown.findChildren<QLineEdit*>())
+        if (each->text() == QLatin1String(c.text)) edit = each;
+      ASSERT_NE(edit, nullptr) << c.text;
+      QImage image = edit->grab().toImage();
+      image.save(ShotsFolder() + QStringLiteral("/number_field_%1_%2x%3.png")
+                                     .arg(QString::fromLatin1(c.text).trimmed())
+                                     .arg(size.width())
+                                     .arg(image.devicePixelRatio()));
+      auto [left, right] = InkSpan(image);
+      QFontMetricsF metrics(edit->font());
+      qreal ratio = image.devicePixelRatio();
+      qreal whole = metrics.tightBoundingRect(QString::fromLatin1(c.text).trimmed()).width();
+      EXPECT_GE(right - left + 1, (whole - 2) * ratio) << c.text << " in " << c.dialog->name;
+      // Clear of the frame at both ends.
+      EXPECT_GT(left, 1) << c.text;
+      EXPECT_LT(right, image.width() - 2) << c.text;
+    }
+  }
+}
+
 TEST_F(DialogsTest, TemplateDialogSitsRelativeToTheOwnersClientArea) {
   QtTemplateDialog shown(&window, QPoint(300, 200), kDialogAbout, controller);
   EXPECT_EQ(shown.pos(), QPoint(300 + shown.UnitsToX(21), 200 + shown.UnitsToY(65)));
@@ -255,15 +307,26 @@ TEST_F(DialogsTest, InputTextLimitsTheLengthAndReturnsTheTextOnlyOnOk) {
   EXPECT_EQ(dialogs.InputText("Top Score", "Enter Name:", "Vok", 8), "Ada");
   EXPECT_EQ(maxLength, 8);
 
-  // The limit counts the bytes the name takes in its record.
+  // Each character takes one byte of the record: eight accented letters fit. A letter the
+  // record's code page lacks is refused, and the player hears and reads why.
+  const QString eight = QString::fromUtf8("\xc3\x89lo\xc3\xafse \xe2\x82\xac");  // "Éloïse €"
   modal = WhenModal([&](QWidget& shown) {
     auto* edit = shown.findChild<QLineEdit*>();
+    auto* refused = shown.findChild<QLabel*>(QStringLiteral("Refused"));
+    ASSERT_TRUE(edit && refused);
     edit->clear();
-    edit->insert(QString::fromUtf8("\xc3\x84\xc3\x84\xc3\x84\xc3\x84\xc3\x84"));  // 10 bytes
-    EXPECT_TRUE(edit->text().isEmpty());
-    FindByText(shown, QStringLiteral("Cancel"))->click();
+    edit->insert(eight);
+    EXPECT_EQ(edit->text(), eight);
+    EXPECT_FALSE(refused->isVisible());
+    edit->backspace();
+    QKeyEvent omega(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xce\xa9"));
+    QApplication::sendEvent(edit, &omega);
+    EXPECT_EQ(edit->text(), eight.chopped(1));
+    EXPECT_TRUE(refused->isVisible());
+    edit->insert(eight.right(1));
+    FindByText(shown, QStringLiteral("OK"))->click();
   });
-  EXPECT_EQ(dialogs.InputText("Data Entry", "Enter name of game:", "", 8), std::nullopt);
+  EXPECT_EQ(dialogs.InputText("Top Score", "Enter Name:", "", 8), eight.toStdString());
 }
 
 class OpenFileTest : public DialogsTest {

@@ -3,8 +3,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QExposeEvent>
 #include <QImage>
+#include <QWindow>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "boards/BoardEditorWindow.h"
 #include "game/GameWindow.h"
@@ -15,12 +19,15 @@
 #include "platform/qt/QtTemplateDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
+#include "scores/ScoreTable.h"
+#include "scores/ScoreWindow.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/support/GameHarness.h"
 
 // Pictures of the real game on the Qt back end for a person to look at: the main window as it
 // starts, in a game, the dialogs and the owned windows. Written to $WYRM_SHOTS (default
-// ./screenshots). The checks only make sure each picture shows something.
+// ./screenshots). Most checks only make sure each picture shows something; the top scores
+// tests also hold the pictures against the table and the columns.
 namespace wyrm::test {
 namespace {
 
@@ -192,6 +199,120 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
   EXPECT_TRUE(asked);
   QApplication::processEvents();
   Save(*editor, "board_editor_back.png");
+}
+
+// The windows of the top scores, oldest first.
+QList<OwnedWindowWidget*> ScoreWidgets(QtMainWindow& window) {
+  return window.findChildren<OwnedWindowWidget*>(QStringLiteral("ScoreWindow"));
+}
+
+// What the desktop does when a window is uncovered.
+void Uncover(QWidget& widget) {
+  QExposeEvent expose{QRegion(widget.rect())};
+  QApplication::sendEvent(widget.windowHandle(), &expose);
+  QApplication::processEvents();
+}
+
+TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
+  for (std::size_t k = 1; k < game.Scores.size(); ++k) {
+    SetFieldText(game.Scores[k].Name, "p" + std::to_string(k));
+    game.Scores[k].Score = 1000 - static_cast<int>(k);
+  }
+  game.OnCommand(cmd::TopScores);
+  game.OnCommand(cmd::TopScores);
+  QApplication::processEvents();
+  auto windows = ScoreWidgets(window);
+  ASSERT_EQ(windows.size(), 2);
+  QImage before = windows[0]->grab().toImage();
+
+  // Reset in the newer window: the older one, uncovered, lists the cleared table too.
+  FindByText(*windows[1], QStringLiteral("Reset Scores"))->click();
+  QApplication::processEvents();
+  EXPECT_NE(windows[1]->grab().toImage(), before);
+  Uncover(*windows[0]);
+  EXPECT_EQ(windows[0]->grab().toImage(), windows[1]->grab().toImage());
+
+  // An entry made at game over opens a new window; the older ones show it once uncovered.
+  ScoreRecord entry;
+  SetFieldText(entry.Name, "Newest");
+  entry.Score = 777;
+  InsertScore(game.Scores, entry.Score, entry);
+  game.OpenScoreWindow();
+  QApplication::processEvents();
+  windows = ScoreWidgets(window);
+  ASSERT_EQ(windows.size(), 3);
+  EXPECT_NE(windows[0]->grab().toImage(), windows[2]->grab().toImage());
+  for (int older : {0, 1}) {
+    Uncover(*windows[older]);
+    EXPECT_EQ(windows[older]->grab().toImage(), windows[2]->grab().toImage()) << older;
+  }
+}
+
+// The red pixels of each row of the list, in device pixels: for each row the columns that
+// hold some.
+std::vector<std::vector<bool>> RedColumns(const QImage& image, int rowHeight, int rows) {
+  std::vector<std::vector<bool>> red(static_cast<std::size_t>(rows),
+                                     std::vector<bool>(static_cast<std::size_t>(image.width())));
+  for (int y = 0; y < rows * rowHeight && y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      QColor c = image.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 120 && c.blue() < 120)
+        red[static_cast<std::size_t>(y / rowHeight)][static_cast<std::size_t>(x)] = true;
+    }
+  return red;
+}
+
+// The widest texts the list can be given stay inside their columns, apart from each other
+// and whole, on a plain screen and on one of twice the density.
+TEST_F(ScreenshotTest, TheWidestNamesAndNumbersFitTheirColumnsOfTheTopScores) {
+  const char* names[] = {"MMMMMMMM", "WWWWWWWW", "Jonathan", "@@@@@@@@", "mmmmmmmm",
+                         "",         "Ab",       "iiiiiiii", "MMMMMMMM", ""};
+  for (std::size_t k = 0; k < game.Scores.size(); ++k) {
+    ScoreRecord& entry = game.Scores[k];
+    SetFieldText(entry.Name, names[k]);
+    entry.Score =
+        k % 2 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+    entry.Level = 10;
+    entry.BoardNumber = k % 2 ? -32768 : 32767;
+    entry.Time = std::numeric_limits<std::int32_t>::max();
+  }
+  std::memcpy(game.Scores[9].Name.data(), "MMMMMMMMM", 9);  // no NUL in its 9 bytes
+  game.OnCommand(cmd::TopScores);
+  QApplication::processEvents();
+  auto windows = ScoreWidgets(window);
+  ASSERT_EQ(windows.size(), 1);
+  Save(*windows[0], "top_scores_widest.png");
+
+  // The columns' extents across the 300-pixel window: each text must lie inside its own.
+  const int edges[5][2] = {{2, 64}, {68, 142}, {146, 180}, {184, 224}, {228, 296}};
+  for (qreal ratio : {1.0, 2.0}) {
+    QtSurface surface(windows[0]);
+    surface.Fit(QSize(300, 300), ratio);
+    surface.Erase(Qt::white);
+    game.ScoreWindows.back()->OnPaint(surface);
+    QImage image = surface.image();
+    image.save(ShotsFolder() + QStringLiteral("/top_scores_widest_x%1.png").arg(ratio));
+    int scale = static_cast<int>(ratio);
+    auto red = RedColumns(image, 20 * scale, 11);
+    for (int row = 0; row < 11; ++row) {
+      const auto& line = red[static_cast<std::size_t>(row)];
+      for (int x = 0; x < image.width(); ++x) {
+        if (!line[static_cast<std::size_t>(x)]) continue;
+        bool inside = false;
+        for (const auto& edge : edges)
+          inside = inside || (x >= edge[0] * scale && x < edge[1] * scale);
+        EXPECT_TRUE(inside) << "ratio " << ratio << " row " << row << ": red at x " << x;
+      }
+      // Nothing lost at the window's edges, and every column of a filled row shows text.
+      int first = row == 6 ? 1 : 0;  // the one empty name
+      for (int column = first; column < 5; ++column) {
+        bool any = false;
+        for (int x = edges[column][0] * scale; x < edges[column][1] * scale; ++x)
+          any = any || line[static_cast<std::size_t>(x)];
+        EXPECT_TRUE(any) << "ratio " << ratio << " row " << row << " column " << column;
+      }
+    }
+  }
 }
 
 }  // namespace

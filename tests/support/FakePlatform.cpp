@@ -43,6 +43,13 @@ void FakeOwnedWindow::Repaint() {
   events_.OnPaint(surface);
 }
 
+void FakeOwnedWindow::Uncover() {
+  if (closed) return;
+  surface.Clear(FakeSystemColor(look.background));
+  surface.texts.clear();
+  events_.OnPaint(surface);
+}
+
 void FakeOwnedWindow::Close() {
   if (closed) return;
   closed = true;
@@ -200,7 +207,13 @@ std::optional<std::string> FakeDialogs::InputText(std::string_view title, std::s
   }
   auto answer = inputAnswers.front();
   inputAnswers.pop_front();
-  if (answer && static_cast<int>(answer->size()) > maxLength) answer->resize(maxLength);
+  // Cut to the limit in characters, as the real dialog takes no more.
+  if (answer) {
+    std::size_t end = 0;
+    for (int kept = 0; end < answer->size(); ++end)
+      if ((static_cast<unsigned char>((*answer)[end]) & 0xC0) != 0x80 && kept++ == maxLength) break;
+    answer->resize(end);
+  }
   return answer;
 }
 

@@ -44,6 +44,8 @@ class FakeOwnedWindow : public OwnedWindow {
   void KeyDown(int virtualKey, unsigned modifiers = 0) { events_.OnKeyDown(virtualKey, modifiers); }
   // The frame's close control, where the window has one.
   void CloseFromFrame() { Close(); }
+  // The desktop asks for a paint, as when the window is uncovered.
+  void Uncover();
 
   OwnedWindowLook look;
   FakeSurface surface;
