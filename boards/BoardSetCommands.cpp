@@ -5,6 +5,7 @@
 #include "boards/BoardEditorWindow.h"
 #include "boards/FileNames.h"
 #include "boards/GetIntDialog.h"
+#include "boards/SetFiles.h"
 #include "game/GameWindow.h"
 #include "ui/MenuStates.h"
 
@@ -59,8 +60,13 @@ void GameWindow::CreateBoardSet() {
               "WyrmPath Error Message");
     return;
   }
-  std::string path = PathInHome(HomeDir, NewSetName, ".Set");
-  if (platform_.files.Exists(path) &&
+  // A file that is this set already, whatever the letter case of its extension, is the one
+  // replaced; a second file of the same set is never made.
+  SetFile existing = FindSetFile(platform_.files, HomeDir, NewSetName, ".Set");
+  if (existing.matches > 1)
+    return ShowError(SeveralSetFiles(HomeDir, NewSetName), "WyrmPath Error Message");
+  std::string path = existing.path;
+  if (existing.matches == 1 &&
       platform_.dialogs.MessageBox(
           "The board set " + path + " exists already. Replace it with the new set?",
           "WyrmPath Message", MessageButtons::OkCancel) != kIdOk)
