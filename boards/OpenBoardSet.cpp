@@ -8,8 +8,6 @@
 namespace wyrm {
 namespace {
 
-constexpr std::string_view kSetPattern = "*.set";
-
 // The old dialog gave a typed name without an extension the pattern's ".set"; ours returns
 // the name as typed, so that is done here, by the rule that finds any set by its name.
 std::string WithSetExtension(FileStore& files, std::string path) {

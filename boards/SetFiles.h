@@ -7,6 +7,10 @@
 
 namespace wyrm {
 
+// The file-open dialog's pattern for sets. A cancelled open leaves exactly this text as the
+// set's path: it names no file, although a name holding "*" or "?" may well be a file.
+inline constexpr std::string_view kSetPattern = "*.set";
+
 // The one rule by which the game finds a set's file from its name: the set NAME in a folder
 // is the file NAME + ".set" with the extension in any letter case, so "race.set", "race.Set"
 // and "race.SET" are the same set to the game. The name itself keeps its letter case. A name

@@ -156,5 +156,28 @@ TEST(SetFiles, ANameTypedInTheOpenDialogFindsTheSetInAnyCase) {
   EXPECT_EQ(h.game->ShownBoard->Number, 4);
 }
 
+TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
+  for (const char* name : {"a*b.set", "what?.set", "*.set"}) {
+    GameHarness h;
+    GameWindow& g = *h.game;
+    WriteSetFile(h.File(name), Numbered({4}));
+    h.dialogs.fileAnswers = {h.File(name)};
+    g.OnCommand(cmd::OpenBoardSet);
+    ASSERT_NE(g.ShownBoard, nullptr) << name;
+    EXPECT_EQ(g.ShownBoard->Number, 4) << name;
+    EXPECT_TRUE(h.dialogs.messages.empty()) << name;
+
+    // Written back when the next set is chosen (here: the dialog cancelled, which re-reads it).
+    g.ShownBoard->Grid[2][2] = Wall;
+    h.dialogs.fileAnswers = {std::nullopt};
+    g.OnCommand(cmd::OpenBoardSet);
+    EXPECT_EQ(g.SetPath, h.File(name));
+    EXPECT_TRUE(h.dialogs.messages.empty()) << name;
+    auto file = ReadBytes(h.File(name));
+    ASSERT_EQ(file.size(), 1924u) << name;
+    EXPECT_EQ(file[2 + 2 * 62 + 2 * 2], Wall) << name;
+  }
+}
+
 }  // namespace
 }  // namespace wyrm::test
