@@ -48,8 +48,8 @@ void GameWindow::EditorClosed() {
 
 // --- The window
 
-BoardEditorWindow::BoardEditorWindow(GameWindow& owner) : Owner(owner) {
-  window_ = Owner.platform().window.CreateOwnedWindow(EditorSpec(Owner.CellSize), *this);
+BoardEditorWindow::BoardEditorWindow(GameWindow& owner) : Owner(owner), cellSize_(owner.CellSize) {
+  window_ = Owner.platform().window.CreateOwnedWindow(EditorSpec(cellSize_), *this);
 }
 
 BoardEditorWindow::~BoardEditorWindow() {
@@ -59,7 +59,7 @@ BoardEditorWindow::~BoardEditorWindow() {
 }
 
 std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point at) const {
-  const int size = Owner.CellSize;
+  const int size = cellSize_;
   if (size <= 0 || at.x < 0 || at.y < 0) return std::nullopt;
   Cell cell{at.x / size, at.y / size};
   if (!InGrid(cell.x, cell.y) || IsBorderCell(cell.x, cell.y)) return std::nullopt;
@@ -69,14 +69,14 @@ std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point a
 void BoardEditorWindow::SetCell(Cell cell, std::int16_t code) {
   Owner.EditGrid[cell.x][cell.y] = code;
   if (window_ && !closed_)
-    window_->ClientSurface().FillRect(CellRect(cell.x, cell.y, Owner.CellSize),
+    window_->ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
                                       code == Empty ? kWhite : kBlack);
 }
 
 void BoardEditorWindow::OnPaint(Surface& surface) {
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (Owner.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, Owner.CellSize), kBlack);
+      if (Owner.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
 }
 
 void BoardEditorWindow::OnLButtonDown(Point at) {
@@ -113,6 +113,7 @@ void BoardEditorWindow::SaveBoard() {
     return;
   }
   Board* board = g.Boards.FindNumber(g.EditNumber);
+  const bool added = board == nullptr;
   if (board != nullptr)
     board->Grid = g.EditGrid;
   else
