@@ -95,6 +95,13 @@ void GameWindow::CreateBoardSet() {
 
 void GameWindow::AddBoard() {
   if (EditorWin) return EditorWin->Raise();
+  // A board drawn with no set loaded would belong to none: it would be merged into whichever
+  // set came next, or dropped at exit.
+  if (!SetLoaded) {
+    ShowError("No board set is open. Open a board set or create one, then add boards to it.",
+              "WyrmPath Error Message");
+    return;
+  }
   std::optional<std::int16_t> offer = OfferedNumber(Boards);
   if (!offer) {
     ShowError("Every board number is taken", "WyrmPath Error Message");
