@@ -35,7 +35,16 @@ bool AgreesToLoseChanges(Dialogs& dialogs) {
 
 }  // namespace
 
+bool GameWindow::EditorBlocksSetChange() {
+  if (!EditorWin) return false;
+  EditorWin->Raise();
+  ShowError("Finish the board in the editor first: Save it or Cancel it, then change the set.",
+            "WyrmPath Message");
+  return true;
+}
+
 void GameWindow::SwitchBoardSet() {
+  if (EditorBlocksSetChange()) return;
   if (SetLoaded) {
     if (!SaveBoardSet(SetPath) && !AgreesToLoseChanges(platform_.dialogs)) return;
     CurrentBoard = StartBoard = ShownBoard = nullptr;
@@ -47,8 +56,7 @@ void GameWindow::SwitchBoardSet() {
 }
 
 void GameWindow::CreateBoardSet() {
-  // The open editor shares the working copy a new set's first board would need.
-  if (EditorWin) return EditorWin->Raise();
+  if (EditorBlocksSetChange()) return;
 
   // Everything is settled before the loaded set is let go, so giving up leaves it as it was.
   std::optional<std::string> typed = platform_.dialogs.InputText(

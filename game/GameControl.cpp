@@ -16,6 +16,7 @@ void GameWindow::NewGame() {
   // still has its exit or its crash to tidy up, so any game in progress is stopped.
   if (Head != nullptr || InGame) StopGame();
   if (!SetLoaded) {
+    if (EditorBlocksSetChange()) return;
     OpenBoardSet();
     if (!SetLoaded) return;
   }

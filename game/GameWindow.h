@@ -96,6 +96,10 @@ class GameWindow : public WindowEvents {
   void OpenEditor();
   // Called by the editor as it goes away; the editor object is destroyed later (see retired_).
   void EditorClosed();
+  // Every change of the loaded set asks this first: with an editor open it brings the editor
+  // forward, tells the player to finish it, and says yes, so that a drawing is only ever
+  // stored into the set it was started on.
+  bool EditorBlocksSetChange();
 
   // --- Scores and saved games (scores/)
   void BuildPendingRecord();

@@ -75,6 +75,7 @@ void ReopenQuietly(GameWindow& game, const std::string& path) {
 // cannot be resumed leaves the player with the set they had.
 bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t boardNumber,
                       const std::string& savedPath) {
+  if (game.EditorBlocksSetChange()) return false;
   std::string missingBoard =
       "the board set " + path + " holds no board " + std::to_string(boardNumber) + ".";
 
