@@ -12,6 +12,12 @@ constexpr int kGrowthPerApple = 4;
 constexpr int kPenaltyApples = 4;
 constexpr int kHighestLevel = 10;
 
+bool HasAppleAt(const AppleNode* apple, int x, int y) {
+  for (; apple != nullptr; apple = apple->Next.get())
+    if (apple->X == x && apple->Y == y) return true;
+  return false;
+}
+
 }  // namespace
 
 void GameWindow::GameTick() {
@@ -59,7 +65,7 @@ void GameWindow::GameTick() {
 
 void GameWindow::MoveSnake() {
   if (Head == nullptr || CurrentBoard == nullptr) return;
-  BoardGrid& grid = CurrentBoard->Grid;
+  BoardGrid& grid = PlayGrid;
 
   Point to = StepFrom(Head->X, Head->Y, Direction);
   bool offGrid = !InGrid(to.x, to.y);
@@ -89,14 +95,15 @@ void GameWindow::MoveSnake() {
     Ending = true;
     return;
   }
-  if (HeadCell != Apple) return;
+  // Only the game's own apples are eaten: an Apple code that came with the board's file has
+  // no node, and the snake passes over it like any other code it does not know.
+  if (HeadCell != Apple || !HasAppleAt(Apples.get(), HeadX, HeadY)) return;
 
   DrawTimerBar();
   platform_.dialogs.Beep();
   Growth = static_cast<std::int16_t>(Growth + kGrowthPerApple);
-  // A stray Apple code from a set file has no node; eating it scores, but the count of
-  // apples lying on the board only follows real nodes.
-  if (RemoveApple(WindowDC, HeadX, HeadY, Apple, CellSize, Apples, grid)) --ApplesOnBoard;
+  RemoveApple(WindowDC, HeadX, HeadY, Apple, CellSize, Apples, grid);
+  --ApplesOnBoard;
   AddAppleScore();
   Point icon = AppleIconCell(ApplesLeft);
   DrawCell(icon.x, icon.y, Empty);
@@ -135,7 +142,7 @@ void GameWindow::EndingStep() {
       // The last segment's removal blanked the cell the head crashed into; a wall goes
       // straight back, so a game stopped now cannot leave a hole in the board.
       if (HeadCell == Wall) {
-        CurrentBoard->Grid[HeadX][HeadY] = Wall;
+        PlayGrid[HeadX][HeadY] = Wall;
         WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
       }
     } else {
@@ -151,7 +158,7 @@ void GameWindow::EndingStep() {
   }
 
   if (HeadCell == Wall) {
-    CurrentBoard->Grid[HeadX][HeadY] = Wall;
+    PlayGrid[HeadX][HeadY] = Wall;
     WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
   }
   if (Lives < 0) {

@@ -129,6 +129,10 @@ class GameWindow : public WindowEvents {
   std::string ScorePath;
   std::int16_t EditNumber = 0;
   BoardGrid EditGrid{};
+  // The playfield: a working copy of CurrentBoard's grid, taken as each board begins. The
+  // snake, the apples and the open exit live here, so a board's own cells change only through
+  // the editor.
+  BoardGrid PlayGrid{};
   std::int16_t HeadX = 0;
   std::int16_t HeadY = 0;
   std::int16_t HeadCell = Empty;

@@ -109,7 +109,7 @@ Failure CheckRing(const GameWindow& g) {
       return ::testing::AssertionFailure() << "pieces with no current board";
     return ::testing::AssertionSuccess();
   }
-  const BoardGrid& grid = g.CurrentBoard->Grid;
+  const BoardGrid& grid = g.PlayGrid;
   Occupancy o = Occupied(g);
   for (const AppleNode* a = g.Apples.get(); a; a = a->Next.get()) {
     if (grid[a->X][a->Y] != Apple)
@@ -139,7 +139,7 @@ Failure CheckRing(const GameWindow& g) {
 
 ::testing::AssertionResult BoardHoldsOnlyItsPieces(const GameWindow& g, const BoardGrid& original) {
   if (g.CurrentBoard == nullptr) return ::testing::AssertionSuccess();
-  const BoardGrid& grid = g.CurrentBoard->Grid;
+  const BoardGrid& grid = g.PlayGrid;
   Occupancy o = Occupied(g);
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
