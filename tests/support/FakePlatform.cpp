@@ -168,10 +168,12 @@ int FakeDialogs::MessageBox(std::string_view text, std::string_view caption,
   if (buttons == MessageButtons::Ok) return kIdOk;
   if (okCancelAnswers.empty()) {
     ADD_FAILURE() << "unscripted question: " << text;
+    messages.back().answer = kIdCancel;
     return kIdCancel;
   }
   int answer = okCancelAnswers.front();
   okCancelAnswers.pop_front();
+  messages.back().answer = answer;
   return answer;
 }
 
@@ -200,6 +202,7 @@ std::optional<std::string> FakeDialogs::InputText(std::string_view title, std::s
   auto answer = inputAnswers.front();
   inputAnswers.pop_front();
   if (answer && static_cast<int>(answer->size()) > maxLength) answer->resize(maxLength);
+  inputs.back().answer = answer;
   return answer;
 }
 
