@@ -2,6 +2,7 @@
 
 #include "boards/BoardEditorWindow.h"
 #include "boards/FileNames.h"
+#include "boards/SetFiles.h"
 #include "game/GameWindow.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreWindow.h"
@@ -40,7 +41,7 @@ void GameWindow::OnSetUp() {
 
   QuietOpen = true;
   // Full paths, never shortened: a cut path would read or write some other file.
-  SetPath = PathInHome(HomeDir, "standard", ".set");
+  SetPath = FindSetFile(platform_.files, HomeDir, "standard").path;
   ScorePath = PathInHome(HomeDir, "topScore", ".scr");
   LoadScoreTable();
   OpenBoardSet();

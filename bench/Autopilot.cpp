@@ -22,7 +22,7 @@ bool Inside(int x, int y) {
 // in the grid, so it is blocked here by hand.
 Field ReadField(const GameWindow& game) {
   Field field;
-  const BoardGrid& grid = game.CurrentBoard->Grid;
+  const BoardGrid& grid = game.PlayGrid;
   // The bar running out on this tick closes the exit before the move.
   bool exitOpen = game.ApplesLeft < 0 && game.BarUsed < game.BarLength;
   for (int x = 0; x < kSide; ++x)
@@ -98,7 +98,7 @@ Turn ChooseTurn(const GameWindow& game) {
     int x = game.Head->X + step.dx, y = game.Head->Y + step.dy;
     if (!Inside(x, y) || field.blocked[x][y]) continue;
     // The open exit ends the board: no room is needed behind it.
-    if (field.target[x][y] && game.CurrentBoard->Grid[x][y] == Exit) return option.turn;
+    if (field.target[x][y] && game.PlayGrid[x][y] == Exit) return option.turn;
     Reach reach = Explore(field, x, y, tail->X, tail->Y);
     bool safe = reach.room > length || (reach.tail && game.Growth == 0);
     bool better = !any || (safe && !bestSafe) ||

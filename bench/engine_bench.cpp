@@ -87,7 +87,7 @@ void BM_MoveWithEating(benchmark::State& state) {
     Step step = StepOf(g.Direction);
     int x = g.Head->X + step.dx, y = g.Head->Y + step.dy;
     if (g.ApplesLeft < 1) g.ApplesLeft = 5;  // keep the exit shut and apples coming
-    if (g.CurrentBoard->Grid[x][y] == Empty) test::PutAppleAt(g, x, y);
+    if (g.PlayGrid[x][y] == Empty) test::PutAppleAt(g, x, y);
     ForgetRecords(h);
     auto start = Clock::now();
     h.Tick();

@@ -75,8 +75,8 @@ void GameWindow::EditorClosed() {
 
 // --- The window
 
-BoardEditorWindow::BoardEditorWindow(GameWindow& owner) : Owner(owner) {
-  window_ = Owner.platform().window.CreateOwnedWindow(EditorSpec(Owner.CellSize), *this);
+BoardEditorWindow::BoardEditorWindow(GameWindow& owner) : Owner(owner), cellSize_(owner.CellSize) {
+  window_ = Owner.platform().window.CreateOwnedWindow(EditorSpec(cellSize_), *this);
 }
 
 BoardEditorWindow::~BoardEditorWindow() {
@@ -86,7 +86,7 @@ BoardEditorWindow::~BoardEditorWindow() {
 }
 
 std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point at) const {
-  const int size = Owner.CellSize;
+  const int size = cellSize_;
   if (size <= 0 || at.x < 0 || at.y < 0) return std::nullopt;
   Cell cell{at.x / size, at.y / size};
   if (!InGrid(cell.x, cell.y) || IsBorderCell(cell.x, cell.y)) return std::nullopt;
@@ -96,15 +96,15 @@ std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point a
 void BoardEditorWindow::SetCell(Cell cell, std::int16_t code) {
   Owner.EditGrid[cell.x][cell.y] = code;
   if (window_ && !closed_)
-    window_->ClientSurface().FillRect(CellRect(cell.x, cell.y, Owner.CellSize),
+    window_->ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
                                       code == Empty ? kWhite : kBlack);
 }
 
 void BoardEditorWindow::OnPaint(Surface& surface) {
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (Owner.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, Owner.CellSize), kBlack);
-  PaintMarks(surface, marked_, Owner.CellSize);
+      if (Owner.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
+  PaintMarks(surface, marked_, cellSize_);
 }
 
 void BoardEditorWindow::OnLButtonDown(Point at) {
@@ -146,6 +146,7 @@ void BoardEditorWindow::SaveBoard() {
     return;
   }
   Board* board = g.Boards.FindNumber(g.EditNumber);
+  const bool added = board == nullptr;
   if (board != nullptr)
     board->Grid = g.EditGrid;
   else
@@ -158,8 +159,15 @@ void BoardEditorWindow::SaveBoard() {
   if (g.CreatingSet) {
     g.QuietOpen = true;
     // Unwritten, the new set would not open: the editor stays for another try or a Cancel.
+    // The board goes back out of the set, which stays as empty as its file, so a Cancel now
+    // cannot leave it behind for the next set opened.
     if (!g.SaveBoardSet(g.SetPath)) {
       g.QuietOpen = false;
+      if (added) {
+        if (g.ShownBoard == board) g.ShownBoard = nullptr;
+        g.Boards.Discard(board);
+        g.RepaintWindow();
+      }
       return;
     }
   }

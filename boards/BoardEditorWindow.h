@@ -55,6 +55,9 @@ class BoardEditorWindow : public OwnedWindowEvents {
   void SetCell(Cell cell, std::int16_t code);
   void Close();
 
+  // The window keeps the size it was made with, so its cells keep theirs too, whatever the
+  // game window's cell size becomes.
+  const int cellSize_;
   std::unique_ptr<OwnedWindow> window_;
   bool closed_ = false;
 

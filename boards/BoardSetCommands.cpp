@@ -5,6 +5,7 @@
 #include "boards/BoardEditorWindow.h"
 #include "boards/FileNames.h"
 #include "boards/GetIntDialog.h"
+#include "boards/SetFiles.h"
 #include "game/GameWindow.h"
 #include "ui/MenuStates.h"
 
@@ -34,7 +35,16 @@ bool AgreesToLoseChanges(Dialogs& dialogs) {
 
 }  // namespace
 
+bool GameWindow::EditorBlocksSetChange() {
+  if (!EditorWin) return false;
+  EditorWin->Raise();
+  ShowError("Finish the board in the editor first: Save it or Cancel it, then change the set.",
+            "WyrmPath Message");
+  return true;
+}
+
 void GameWindow::SwitchBoardSet() {
+  if (EditorBlocksSetChange()) return;
   if (SetLoaded) {
     if (!SaveBoardSet(SetPath) && !AgreesToLoseChanges(platform_.dialogs)) return;
     CurrentBoard = StartBoard = ShownBoard = nullptr;
@@ -46,8 +56,7 @@ void GameWindow::SwitchBoardSet() {
 }
 
 void GameWindow::CreateBoardSet() {
-  // The open editor shares the working copy a new set's first board would need.
-  if (EditorWin) return EditorWin->Raise();
+  if (EditorBlocksSetChange()) return;
 
   // Everything is settled before the loaded set is let go, so giving up leaves it as it was.
   std::optional<std::string> typed = platform_.dialogs.InputText(
@@ -59,8 +68,13 @@ void GameWindow::CreateBoardSet() {
               "WyrmPath Error Message");
     return;
   }
-  std::string path = PathInHome(HomeDir, NewSetName, ".Set");
-  if (platform_.files.Exists(path) &&
+  // A file that is this set already, whatever the letter case of its extension, is the one
+  // replaced; a second file of the same set is never made.
+  SetFile existing = FindSetFile(platform_.files, HomeDir, NewSetName, ".Set");
+  if (existing.matches > 1)
+    return ShowError(SeveralSetFiles(HomeDir, NewSetName), "WyrmPath Error Message");
+  std::string path = existing.path;
+  if (existing.matches == 1 &&
       platform_.dialogs.MessageBox(
           "The board set " + path + " exists already. Replace it with the new set?",
           "WyrmPath Message", MessageButtons::OkCancel) != kIdOk)
@@ -89,6 +103,13 @@ void GameWindow::CreateBoardSet() {
 
 void GameWindow::AddBoard() {
   if (EditorWin) return EditorWin->Raise();
+  // A board drawn with no set loaded would belong to none: it would be merged into whichever
+  // set came next, or dropped at exit.
+  if (!SetLoaded) {
+    ShowError("No board set is open. Open a board set or create one, then add boards to it.",
+              "WyrmPath Error Message");
+    return;
+  }
   std::optional<std::int16_t> offer = OfferedNumber(Boards);
   if (!offer) {
     ShowError("Every board number is taken", "WyrmPath Error Message");

@@ -1,4 +1,5 @@
 #include "boards/BoardSetFile.h"
+#include "boards/SetFiles.h"
 #include "game/GameWindow.h"
 
 namespace wyrm {
@@ -6,11 +7,9 @@ namespace {
 
 // A cancelled file-open dialog leaves its pattern ("*.set") as the set's path. That names no
 // file: writing to it would make a file called "*.set" wherever the program happens to be.
+// Any other name is a file's, "*" and "?" included.
 bool IsPattern(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  std::string_view name =
-      slash == std::string::npos ? path : std::string_view(path).substr(slash + 1);
-  return name.find_first_of("*?") != std::string_view::npos;
+  return path == kSetPattern;
 }
 
 }  // namespace

@@ -1,22 +1,22 @@
 #include <string>
 #include <string_view>
 
+#include "boards/SetFiles.h"
 #include "game/GameWindow.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
 namespace {
 
-constexpr std::string_view kSetPattern = "*.set";
-
 // The old dialog gave a typed name without an extension the pattern's ".set"; ours returns
-// the name as typed, so that is done here.
-std::string WithSetExtension(std::string path) {
+// the name as typed, so that is done here, by the rule that finds any set by its name.
+std::string WithSetExtension(FileStore& files, std::string path) {
   auto slash = path.find_last_of('/');
-  std::string_view last = slash == std::string::npos ? std::string_view(path)
-                                                     : std::string_view(path).substr(slash + 1);
-  if (last.find('.') == std::string_view::npos) path += ".set";
-  return path;
+  std::string_view folder =
+      slash == std::string::npos ? std::string_view() : std::string_view(path).substr(0, slash + 1);
+  std::string_view last = std::string_view(path).substr(folder.size());
+  if (last.find('.') != std::string_view::npos) return path;
+  return FindSetFile(files, folder, last).path;
 }
 
 }  // namespace
@@ -27,7 +27,8 @@ void GameWindow::OpenBoardSet() {
   if (!QuietOpen) {
     std::optional<std::string> chosen = platform_.dialogs.OpenFile(kSetPattern);
     cancelled = !chosen.has_value();
-    SetPath = cancelled ? std::string(kSetPattern) : WithSetExtension(std::move(*chosen));
+    SetPath = cancelled ? std::string(kSetPattern)
+                        : WithSetExtension(platform_.files, std::move(*chosen));
   }
 
   if (!cancelled) {

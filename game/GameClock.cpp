@@ -23,6 +23,12 @@ Counter Saturated(Counter value, std::int64_t add) {
                                                        std::numeric_limits<Counter>::max()));
 }
 
+bool HasAppleAt(const AppleNode* apple, int x, int y) {
+  for (; apple != nullptr; apple = apple->Next.get())
+    if (apple->X == x && apple->Y == y) return true;
+  return false;
+}
+
 }  // namespace
 
 void GameWindow::GameTick() {
@@ -70,7 +76,7 @@ void GameWindow::GameTick() {
 
 void GameWindow::MoveSnake() {
   if (Head == nullptr || CurrentBoard == nullptr) return;
-  BoardGrid& grid = CurrentBoard->Grid;
+  BoardGrid& grid = PlayGrid;
 
   Point to = StepFrom(Head->X, Head->Y, Direction);
   bool offGrid = !InGrid(to.x, to.y);
@@ -100,14 +106,15 @@ void GameWindow::MoveSnake() {
     Ending = true;
     return;
   }
-  if (HeadCell != Apple) return;
+  // Only the game's own apples are eaten: an Apple code that came with the board's file has
+  // no node, and the snake passes over it like any other code it does not know.
+  if (HeadCell != Apple || !HasAppleAt(Apples.get(), HeadX, HeadY)) return;
 
   DrawTimerBar();
   platform_.dialogs.Beep();
   Growth = static_cast<std::int16_t>(Growth + kGrowthPerApple);
-  // A stray Apple code from a set file has no node; eating it scores, but the count of
-  // apples lying on the board only follows real nodes.
-  if (RemoveApple(WindowDC, HeadX, HeadY, Apple, CellSize, Apples, grid)) --ApplesOnBoard;
+  RemoveApple(WindowDC, HeadX, HeadY, Apple, CellSize, Apples, grid);
+  --ApplesOnBoard;
   AddAppleScore();
   Point icon = AppleIconCell(ApplesLeft);
   DrawCell(icon.x, icon.y, Empty);
@@ -146,7 +153,7 @@ void GameWindow::EndingStep() {
       // The last segment's removal blanked the cell the head crashed into; a wall goes
       // straight back, so a game stopped now cannot leave a hole in the board.
       if (HeadCell == Wall) {
-        CurrentBoard->Grid[HeadX][HeadY] = Wall;
+        PlayGrid[HeadX][HeadY] = Wall;
         WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
       }
     } else {
@@ -162,7 +169,7 @@ void GameWindow::EndingStep() {
   }
 
   if (HeadCell == Wall) {
-    CurrentBoard->Grid[HeadX][HeadY] = Wall;
+    PlayGrid[HeadX][HeadY] = Wall;
     WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
   }
   if (Lives < 0) {

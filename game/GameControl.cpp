@@ -16,6 +16,7 @@ void GameWindow::NewGame() {
   // still has its exit or its crash to tidy up, so any game in progress is stopped.
   if (Head != nullptr || InGame) StopGame();
   if (!SetLoaded) {
+    if (EditorBlocksSetChange()) return;
     OpenBoardSet();
     if (!SetLoaded) return;
   }
@@ -43,6 +44,9 @@ void GameWindow::BeginBoard() {
   // Every path here has taken the last snake off; one left over would leave its marks.
   while (Head != nullptr) DropTail();
 
+  // Play goes on a fresh copy of the board, with no apple of the board before.
+  PlayGrid = CurrentBoard->Grid;
+  Apples.reset();
   Intro = true;
   ShownBoard = CurrentBoard;
   BarUsed = 0;
@@ -80,15 +84,14 @@ void GameWindow::StopGame() {
   ApplyMenuChange(*this, menu_change::kGameStopped);
   DrawTimerBar();
   if (CurrentBoard != nullptr)
-    while (Apples)
-      RemoveApple(WindowDC, Apples->X, Apples->Y, Empty, CellSize, Apples, CurrentBoard->Grid);
+    while (Apples) RemoveApple(WindowDC, Apples->X, Apples->Y, Empty, CellSize, Apples, PlayGrid);
 
   // Stopped between a crash into a wall and the snake's removal: the head's removal blanks
   // that wall's cell, so it is put back as the ending would have.
   bool wallUnderHead = Ending && Head != nullptr && HeadCell == Wall;
   while (Head != nullptr) DropTail();
   if (wallUnderHead && CurrentBoard != nullptr) {
-    CurrentBoard->Grid[HeadX][HeadY] = Wall;
+    PlayGrid[HeadX][HeadY] = Wall;
     WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
   }
   CloseExit();

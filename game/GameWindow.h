@@ -96,6 +96,10 @@ class GameWindow : public WindowEvents {
   void OpenEditor();
   // Called by the editor as it goes away; the editor object is destroyed later (see retired_).
   void EditorClosed();
+  // Every change of the loaded set asks this first: with an editor open it brings the editor
+  // forward, tells the player to finish it, and says yes, so that a drawing is only ever
+  // stored into the set it was started on.
+  bool EditorBlocksSetChange();
 
   // --- Scores and saved games (scores/)
   void BuildPendingRecord();
@@ -125,6 +129,10 @@ class GameWindow : public WindowEvents {
   std::string ScorePath;
   std::int16_t EditNumber = 0;
   BoardGrid EditGrid{};
+  // The playfield: a working copy of CurrentBoard's grid, taken as each board begins. The
+  // snake, the apples and the open exit live here, so a board's own cells change only through
+  // the editor.
+  BoardGrid PlayGrid{};
   std::int16_t HeadX = 0;
   std::int16_t HeadY = 0;
   std::int16_t HeadCell = Empty;

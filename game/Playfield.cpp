@@ -102,7 +102,7 @@ bool RemoveApple(Surface& windowDC, int x, int y, std::int16_t code, std::int16_
 
 bool PlaceAndDrawApple(GameWindow& game) {
   if (game.CurrentBoard == nullptr) return false;
-  if (!PlaceApple(game.Apples, game.ApplesOnBoard, game.CurrentBoard->Grid, game.Head,
+  if (!PlaceApple(game.Apples, game.ApplesOnBoard, game.PlayGrid, game.Head,
                   game.platform().clock.Now()))
     return false;
   game.DrawCell(game.Apples->X, game.Apples->Y, Apple);
@@ -133,7 +133,7 @@ void GameWindow::AddHead() {
   Segments.push_front(std::move(segment));
   Head = n;
 
-  CurrentBoard->Grid[h->X][h->Y] = Body;
+  PlayGrid[h->X][h->Y] = Body;
   WindowDC.StretchSprite(SpriteSheet::Head, {FrameColumn(GameTime), 16 * Direction},
                          CellRect(n->X, n->Y, CellSize));
   WindowDC.StretchSprite(SpriteSheet::Body, BodySprite(h->Dir, n->Dir),
@@ -156,7 +156,7 @@ void GameWindow::DropTail() {
   // into the entrance and crashed there is the last segment to go, standing on it.
   bool entrance = t->X == kEntranceX && t->Y == kEntranceY;
   if (t == h) {
-    if (CurrentBoard != nullptr) CurrentBoard->Grid[t->X][t->Y] = entrance ? Wall : Empty;
+    PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
     FillCell(WindowDC, t->X, t->Y, CellSize, entrance ? kBlack : kWhite);
     Head = nullptr;
     FreeSegment(Segments, t);
@@ -166,13 +166,13 @@ void GameWindow::DropTail() {
   SnakeSegment* n = t->Ahead;
   h->Ahead = n;
   n->Behind = h;
-  if (CurrentBoard != nullptr) CurrentBoard->Grid[n->X][n->Y] = Tail;
+  PlayGrid[n->X][n->Y] = Tail;
   // The new tail points toward the segment in front of it; with two segments that is the
   // head itself, and the tail picture covers it.
   WindowDC.StretchSprite(SpriteSheet::Tail, {FrameColumn(GameTime), 16 * (n->Ahead->Dir & 3)},
                          CellRect(n->X, n->Y, CellSize));
 
-  if (CurrentBoard != nullptr) CurrentBoard->Grid[t->X][t->Y] = entrance ? Wall : Empty;
+  PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
   FillCell(WindowDC, t->X, t->Y, CellSize, entrance ? kBlack : kWhite);
   FreeSegment(Segments, t);
 }
@@ -180,13 +180,13 @@ void GameWindow::DropTail() {
 void GameWindow::OpenExit() {
   if (CurrentBoard == nullptr) return;
   FillCell(WindowDC, kExitX, kExitY, CellSize, kWhite);
-  CurrentBoard->Grid[kExitX][kExitY] = Exit;
+  PlayGrid[kExitX][kExitY] = Exit;
 }
 
 void GameWindow::CloseExit() {
   if (CurrentBoard == nullptr) return;
   FillCell(WindowDC, kExitX, kExitY, CellSize, kBlack);
-  CurrentBoard->Grid[kExitX][kExitY] = Wall;
+  PlayGrid[kExitX][kExitY] = Wall;
 }
 
 }  // namespace wyrm

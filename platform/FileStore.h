@@ -32,6 +32,9 @@ class FileStore {
   virtual FileBytes ReadFile(const std::string& path, std::size_t maxBytes) = 0;
   virtual FileError WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
   virtual bool Exists(const std::string& path) = 0;
+  // The names of the entries in a folder (without "." and ".."), in no particular order;
+  // none when it cannot be read.
+  virtual std::vector<std::string> NamesIn(const std::string& folder) = 0;
   virtual std::string CurrentDirectory() = 0;
 };
 

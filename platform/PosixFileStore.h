@@ -26,6 +26,7 @@ class PosixFileStore : public FileStore {
   FileBytes ReadFile(const std::string& path, std::size_t maxBytes) override;
   FileError WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool Exists(const std::string& path) override;
+  std::vector<std::string> NamesIn(const std::string& folder) override;
   std::string CurrentDirectory() override;
 
  private:

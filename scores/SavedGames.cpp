@@ -5,6 +5,7 @@
 
 #include "boards/BoardSetFile.h"
 #include "boards/FileNames.h"
+#include "boards/SetFiles.h"
 #include "boards/SetName.h"
 #include "game/GameWindow.h"
 #include "platform/Windows1252.h"
@@ -29,12 +30,16 @@ bool SamePath(const std::string& a, const std::string& b) {
   return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
 }
 
-// A saved game names its set only by the short name and is resumed on HomeDir/<name>.set, so
-// it can be saved only on a set that this name finds again.
+// A saved game names its set only by the short name and is resumed on the set of that name
+// in HomeDir, so it can be saved only on a set that this name finds again, and finds alone.
 std::optional<std::string> SetCannotBeNamed(const GameWindow& game) {
   std::string name = SetNameOfPath(game.SetPath);
-  if (IsValidName(name) && SamePath(PathInHome(game.HomeDir, name, ".set"), game.SetPath))
-    return std::nullopt;
+  if (IsValidName(name)) {
+    SetFile file = FindSetFile(game.platform().files, game.HomeDir, name);
+    if (file.matches <= 1 && SamePath(file.path, game.SetPath)) return std::nullopt;
+    if (file.matches > 1)
+      return "This game cannot be saved. " + SeveralSetFiles(game.HomeDir, name);
+  }
   return "This game cannot be saved: a saved game finds its board set again by a name of 1 to 8 "
          "letters, digits, \"_\" or \"-\" with \".set\" in " +
          game.HomeDir + ", and " + game.SetPath + " is not such a file.";
@@ -73,9 +78,9 @@ void ReopenQuietly(GameWindow& game, const std::string& path) {
 // Loads the saved game's set in place of the loaded one. The new set's file is looked at
 // first, and the loaded set is released only once it has been written back, so a game that
 // cannot be resumed leaves the player with the set they had.
-bool SwitchToSavedSet(GameWindow& game, const std::string& setName, std::int16_t boardNumber,
+bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t boardNumber,
                       const std::string& savedPath) {
-  std::string path = PathInHome(game.HomeDir, setName, ".set");
+  if (game.EditorBlocksSetChange()) return false;
   std::string missingBoard =
       "the board set " + path + " holds no board " + std::to_string(boardNumber) + ".";
 
@@ -154,14 +159,18 @@ void GameWindow::LoadSavedGame() {
   if (!saved) return RefuseResume(*this, *chosen, "it is not a saved game.");
   if (auto problem = RecordProblem(*saved)) return RefuseResume(*this, *chosen, *problem);
 
+  // The saved game is resumed on exactly the file its set name finds, never on another set
+  // that happens to carry the same name.
   std::string setName = FieldText(saved->SetName);
-  if (SetLoaded && setName == SetNameOfPath(SetPath)) {
+  SetFile setFile = FindSetFile(platform_.files, HomeDir, setName);
+  if (setFile.matches > 1) return RefuseResume(*this, *chosen, SeveralSetFiles(HomeDir, setName));
+  if (SetLoaded && SamePath(setFile.path, SetPath)) {
     if (!Boards.FindNumber(saved->BoardNumber))
       return RefuseResume(*this, *chosen,
                           "the board set " + SetPath + " holds no board " +
                               std::to_string(saved->BoardNumber) + ".");
     platform_.dialogs.Beep();
-  } else if (!SwitchToSavedSet(*this, setName, saved->BoardNumber, *chosen)) {
+  } else if (!SwitchToSavedSet(*this, setFile.path, saved->BoardNumber, *chosen)) {
     return;
   }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,15 @@ Board* Find(GameWindow& g, int number) {
   return g.Boards.FindNumber(static_cast<std::int16_t>(number));
 }
 
+// A harness on a set of these boards; with none, a loaded set whose only board was deleted
+// (with no set loaded at all there is nothing to add a board to).
+std::unique_ptr<GameHarness> LoadedSet(const std::vector<std::int16_t>& numbers) {
+  auto h = std::make_unique<GameHarness>(
+      Numbered(numbers.empty() ? std::vector<std::int16_t>{5} : numbers));
+  if (numbers.empty()) h->game->OnCommand(cmd::DeleteBoard);
+  return h;
+}
+
 // --- Add Board
 
 TEST(AddBoard, OffersOnePastTheHighestNumberWithoutEverWrapping) {
@@ -71,7 +81,8 @@ TEST(AddBoard, OffersOnePastTheHighestNumberWithoutEverWrapping) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameHarness h(Numbered(c.boards));
+    auto owner = LoadedSet(c.boards);
+    GameHarness& h = *owner;
     h.dialogs.messages.clear();
     std::string shown;
     h.dialogs.dialogScripts = {NumberDialog({}, End::Escape, &shown)};
@@ -100,7 +111,8 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameHarness h(Numbered(c.boards));
+    auto owner = LoadedSet(c.boards);
+    GameHarness& h = *owner;
     h.game->EditGrid[9][9] = Wall;  // left over from an earlier edit
     std::string shown;
     h.dialogs.dialogScripts = {NumberDialog(c.presses, End::Ok, nullptr, &shown)};

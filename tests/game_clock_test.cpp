@@ -35,7 +35,7 @@ class GameClock : public ::testing::Test {
     }
   }
   GameWindow& g() { return *h->game; }
-  BoardGrid& grid() { return g().CurrentBoard->Grid; }
+  BoardGrid& grid() { return g().PlayGrid; }
   FakeSurface& screen() { return h->host.surface; }
 
   std::unique_ptr<GameHarness> h;

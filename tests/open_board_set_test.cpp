@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boards/SetName.h"
+#include "platform/Keys.h"
 #include "resources/CommandIds.h"
 #include "tests/support/GameHarness.h"
 
@@ -224,27 +225,27 @@ TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
 namespace wyrm::test {
 namespace {
 
-TEST(OpenSet, BoardsMadeAfterACancelledOpenAreNeverWrittenToTheDialogsPattern) {
+TEST(OpenSet, WithNoSetLoadedNoBoardIsDrawnAndNothingIsWrittenToTheDialogsPattern) {
   GameHarness h(std::vector<Board>{});
   h.dialogs.fileAnswers = {std::nullopt};
   h.game->OnCommand(cmd::OpenBoardSet);
   ASSERT_EQ(h.game->SetPath, "*.set");
-  // The board keys work with no set: a board is painted and saved into the nameless set.
-  h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.Press(101); });
+  // A board drawn now would belong to no set, so the board keys and commands say so instead
+  // of opening the editor.
+  h.dialogs.messages.clear();
+  h.game->OnKeyDown(vk::Insert);
   h.game->OnCommand(cmd::AddBoard);
-  auto editors = h.host.OwnedWindows("Board");
-  ASSERT_EQ(editors.size(), 1u);
-  editors[0]->Press(500);
-  // A second cancelled open now finds that board and calls the set loaded, still under the
-  // pattern; the exit must not make a file of that name.
+  EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
+  EXPECT_TRUE(h.dialogs.dialogsRun.empty());
+  ASSERT_EQ(h.dialogs.messages.size(), 2u);
+  EXPECT_NE(h.dialogs.messages[0].text.find("No board set is open"), std::string::npos);
   h.dialogs.fileAnswers = {std::nullopt};
   h.game->OnCommand(cmd::OpenBoardSet);
-  ASSERT_TRUE(h.game->SetLoaded);
+  EXPECT_FALSE(h.game->SetLoaded);
+  EXPECT_EQ(h.game->Boards.Count(), 0);
   h.Close();
   EXPECT_FALSE(fs::exists(h.File("*.set")));
   EXPECT_FALSE(fs::exists("*.set"));
-  ASSERT_FALSE(h.dialogs.messages.empty());
-  EXPECT_NE(h.dialogs.messages.back().text.find("cannot be saved"), std::string::npos);
 }
 
 }  // namespace

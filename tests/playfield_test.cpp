@@ -16,9 +16,12 @@ namespace {
 // operations are driven one by one.
 class Playfield : public ::testing::Test {
  protected:
-  void SetUp() override { LoadBoards(h, GameHarness::DefaultBoards()); }
+  void SetUp() override {
+    LoadBoards(h, GameHarness::DefaultBoards());
+    g().PlayGrid = g().CurrentBoard->Grid;  // as a board's start takes it
+  }
   GameWindow& g() { return *h.game; }
-  BoardGrid& grid() { return g().CurrentBoard->Grid; }
+  BoardGrid& grid() { return g().PlayGrid; }
   FakeSurface& screen() { return h.host.surface; }
 
   GameHarness h;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -36,7 +37,8 @@ long EnvNumber(const char* name, long fallback) {
 class RandomPlayer {
  public:
   RandomPlayer(GameHarness& h, unsigned seed)
-      : h_(h),
+      : record(h.home.path()),
+        h_(h),
         g_(*h.game),
         rng_(seed),
         keyRng_(seed),
@@ -57,6 +59,7 @@ class RandomPlayer {
         return;
       }
       Act();
+      Observe();
       if (traceFrom_ >= 0 && actions >= traceFrom_)
         std::printf("%ld %s | %s\n", actions, recent_.back().c_str(), StateLine().c_str());
       Check("after " + recent_.back());
@@ -114,6 +117,7 @@ class RandomPlayer {
     return s.str();
   }
 
+  ConfirmedRecord record;             // what the player confirmed
   std::map<std::string, long> tally;  // actions by kind
   long ticksRun = 0;
   long checks = 0;
@@ -150,6 +154,7 @@ class RandomPlayer {
     }
     if (!g_.InGame) haveClean_ = false;
     if (ok && !g_.InGame && g_.Head == nullptr) ok = BoardsArePlain();
+    if (ok) ok = record.Check(g_, when != kAfterATick);
     if (ok) return;
     broken = true;
     std::ostringstream trail;
@@ -158,6 +163,41 @@ class RandomPlayer {
                   << when << ", tick " << ticksRun << ", action " << actions << "\n"
                   << StateLine() << "\nthe latest actions:\n"
                   << trail.str();
+  }
+
+  // What the player confirmed in the action just taken goes into the record: an editor that
+  // appeared or went away without its Save, the questions answered and the names typed.
+  void Observe() {
+    bool editorOpen = !h_.host.OwnedWindows("Board").empty();
+    if (editorOpen && !record.EditorOpen()) record.EditorOpened(g_.SetPath, g_.CreatingSet);
+    if (!editorOpen && record.EditorOpen()) record.EditorClosed(false, 0, {});
+
+    const FakeDialogs& d = h_.dialogs;
+    for (; seenMessages_ < d.messages.size(); ++seenMessages_) {
+      const FakeDialogs::Message& m = d.messages[seenMessages_];
+      if (m.text.find("will be lost") != std::string::npos && m.answer == kIdOk)
+        record.ChangesLost(SetPathAt(seenMessages_, false));
+    }
+    for (; seenInputs_ < d.inputs.size(); ++seenInputs_) {
+      const FakeDialogs::Input& in = d.inputs[seenInputs_];
+      if (in.prompt == "Enter name of game:" && in.answer && IsFileName(*in.answer))
+        record.GameSaved(*in.answer, SetPathAt(seenInputs_, true));
+      if (in.prompt == "Enter Name:") record.NameEntered(in.answer.value_or(""));
+    }
+  }
+
+  // Names of saved games: 1 to 8 letters, digits, "_" or "-".
+  static bool IsFileName(const std::string& name) {
+    return !name.empty() && name.size() <= 8 && std::all_of(name.begin(), name.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+  }
+
+  // The set in play when question `index` (an input, or a message) was asked.
+  std::string SetPathAt(std::size_t index, bool input) const {
+    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
+      if ((input ? it->inputs : it->messages) == index) return it->setPath;
+    return g_.SetPath;
   }
 
   // Between games every board holds only what a board file holds: the game took its pieces
@@ -183,10 +223,12 @@ class RandomPlayer {
   // cell. Later in the board's play every change must be one of the game's pieces. (Boards
   // may be edited between and during games, so the grid is taken afresh at each start.)
   void TakeCleanGrid() {
-    clean_ = g_.CurrentBoard->Grid;
+    clean_ = g_.PlayGrid;
     for (const AppleNode* a = g_.Apples.get(); a; a = a->Next.get()) clean_[a->X][a->Y] = Empty;
     haveClean_ = true;
   }
+
+  static constexpr const char* kAfterATick = "after a tick";
 
   void Tick(int count) {
     for (int i = 0; i < count && !broken; ++i) {
@@ -195,7 +237,7 @@ class RandomPlayer {
       ++ticksRun;
       if (traceFrom_ >= 0 && actions >= traceFrom_)
         std::printf("  tick | %s\n", StateLine().c_str());
-      Check("after a tick");
+      Check(kAfterATick);
     }
   }
 
@@ -241,13 +283,24 @@ class RandomPlayer {
                                     vk::Insert, vk::Delete, vk::F10,   'A'};
     int key = kKeys[Roll(std::size(kKeys))];
     Note("key " + std::to_string(key));
-    g_.OnKeyDown(key);
+    MaybeDeleting(key == vk::Delete, [&] { g_.OnKeyDown(key); });
+  }
+
+  // Runs a Delete and records the shown board as deleted when it went: the player sees it go.
+  template <typename Action>
+  void MaybeDeleting(bool deleting, Action action) {
+    const Board* shown = deleting ? g_.ShownBoard : nullptr;
+    std::int16_t number = shown ? shown->Number : 0;
+    std::string set = g_.SetPath;
+    action();
+    if (shown && number != 1 && g_.SetPath == set && !g_.Boards.FindNumber(number))
+      record.BoardDeleted(set, number);
   }
 
   void Command(int id) {
     Note("command " + std::to_string(id));
     std::string set = g_.SetPath;
-    g_.OnCommand(id);
+    MaybeDeleting(id == cmd::DeleteBoard, [&] { g_.OnCommand(id); });
     if (g_.SetPath != set) ++tally["(set changed)"];
     if (id == cmd::SavedGame && g_.InGame) ++tally["(saved game resumed)"];
   }
@@ -289,7 +342,11 @@ class RandomPlayer {
     } else if (roll < 9 && !w.look.buttons.empty()) {
       const ButtonSpec& b = w.look.buttons[Roll(static_cast<int>(w.look.buttons.size()))];
       Note("press " + b.text + " in " + w.look.caption);
+      const std::int16_t number = g_.EditNumber;
+      const BoardGrid grid = g_.EditGrid;
       w.Press(b.id);
+      if (b.text == "Save" && w.closed) record.EditorClosed(true, number, grid);
+      if (b.text == "Reset Scores") record.ScoresReset();
     } else if (w.look.closeBox) {
       Note("close " + w.look.caption + " from its frame");
       w.CloseFromFrame();
@@ -314,6 +371,8 @@ class RandomPlayer {
   // Every question gets a fresh random answer of each kind; the one asked takes its own.
   void AnswerNextQuestion() {
     FakeDialogs& d = h_.dialogs;
+    modals_.push_back({d.inputs.size(), d.messages.size(), g_.SetPath});
+    if (modals_.size() > 64) modals_.pop_front();
     d.okCancelAnswers = {Chance(0.6) ? kIdOk : kIdCancel};
 
     static const char* kNames[] = {"race", "Zed", "a", "12345678", "lvl2", "bad.name", "", "x y"};
@@ -361,6 +420,12 @@ class RandomPlayer {
   std::mt19937 rng_;
   std::mt19937 keyRng_;  // the owned windows' keys, apart from the rest of the run
   std::deque<std::string> recent_;
+  struct Modal {
+    std::size_t inputs, messages;  // asked before it
+    std::string setPath;
+  };
+  std::deque<Modal> modals_;  // the latest questions, with the set in play as each was asked
+  std::size_t seenMessages_ = 0, seenInputs_ = 0;
   BoardGrid clean_{};  // the current board as its play began
   bool haveClean_ = false;
   long traceFrom_;  // print the state after every action from this one on (-1: never)
@@ -377,11 +442,20 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
   std::printf("soak: seed %u, %ld ticks, %ld actions, %ld invariant checks, %s\n  %s\n", seed,
               player.ticksRun, player.actions, player.checks,
               player.broken ? "BROKEN" : "no violation", player.Summary().c_str());
+  std::printf("  confirmed:");
+  for (const auto& [kind, count] : player.record.tally)
+    std::printf(" %s %ld;", kind.c_str(), count);
+  std::printf("\n");
 
-  // The program still ends cleanly and leaves plain board files behind.
+  // The program still ends cleanly and leaves plain board files behind: every set's file
+  // holds what the player confirmed for it, and the score table is the one in play.
+  const auto table = EncodeScoreTable(h.game->Scores);
+  const std::vector<std::uint8_t> scores(table.begin(), table.end());
   h.dialogs.okCancelAnswers = {kIdCancel};
   h.Close();
   EXPECT_TRUE(h.host.closed);
+  EXPECT_TRUE(player.record.CheckAllFiles());
+  EXPECT_EQ(ReadBytes(h.File("topScore.scr")), scores);
   for (auto& e : fs::directory_iterator(h.home.path())) {
     std::string ext = e.path().extension().string();
     if (ext != ".set" && ext != ".Set") continue;

@@ -41,7 +41,7 @@ int RoomFrom(const BoardGrid& grid, Point from, int enough) {
 // A plain player: heads for the newest apple (or the open exit), never turns into a cell it
 // cannot pass, and avoids pockets too small for its length. Returns the key to press, or 0.
 int ChooseKey(const GameWindow& g) {
-  const BoardGrid& grid = g.CurrentBoard->Grid;
+  const BoardGrid& grid = g.PlayGrid;
   Point target = g.Apples ? Point{g.Apples->X, g.Apples->Y}
                           : (g.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
   int length = static_cast<int>(g.Segments.size()) + g.Growth;

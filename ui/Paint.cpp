@@ -76,9 +76,11 @@ void GameWindow::Paint() {
     DrawLifeIcon(at.x, at.y, Body);
   }
   DrawTimerBar();
+  // In a game the board in play is drawn as the game has it, with its pieces.
+  const BoardGrid& grid = InGame && ShownBoard == CurrentBoard ? PlayGrid : ShownBoard->Grid;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y) {
-      std::int16_t code = ShownBoard->Grid[x][y];
+      std::int16_t code = grid[x][y];
       if (code != Empty) WindowDC.FillRect(CellRect(x, y, CellSize), RepaintColor(code));
     }
 }

@@ -21,7 +21,7 @@ void StartPlaying(GameHarness& h) {
 }
 
 void PutAppleAt(GameWindow& g, int x, int y) {
-  g.CurrentBoard->Grid[x][y] = Apple;
+  g.PlayGrid[x][y] = Apple;
   auto node = std::make_unique<AppleNode>();
   node->X = static_cast<std::int16_t>(x);
   node->Y = static_cast<std::int16_t>(y);
@@ -33,8 +33,7 @@ void PutAppleAt(GameWindow& g, int x, int y) {
 
 void ClearApples(GameWindow& g) {
   while (g.Apples)
-    RemoveApple(g.WindowDC, g.Apples->X, g.Apples->Y, Empty, g.CellSize, g.Apples,
-                g.CurrentBoard->Grid);
+    RemoveApple(g.WindowDC, g.Apples->X, g.Apples->Y, Empty, g.CellSize, g.Apples, g.PlayGrid);
   g.ApplesOnBoard = 0;
 }
 

@@ -134,7 +134,7 @@ void FakeDialogHost::EndDialog(int code) {
 int FakeDialogHost::MessageBox(std::string_view text, std::string_view caption,
                                MessageButtons buttons) {
   dialogs_.log.push_back("message:" + std::string(text));
-  dialogs_.messages.push_back({std::string(text), std::string(caption), buttons, true});
+  dialogs_.messages.push_back({std::string(text), std::string(caption), buttons, true, kIdOk});
   return kIdOk;
 }
 
@@ -172,14 +172,16 @@ int FakeDialogs::MessageBox(std::string_view text, std::string_view caption,
                             MessageButtons buttons) {
   if (whileModal) whileModal();
   log.push_back("message:" + std::string(text));
-  messages.push_back({std::string(text), std::string(caption), buttons, false});
+  messages.push_back({std::string(text), std::string(caption), buttons, false, kIdOk});
   if (buttons == MessageButtons::Ok) return kIdOk;
   if (okCancelAnswers.empty()) {
     ADD_FAILURE() << "unscripted question: " << text;
+    messages.back().answer = kIdCancel;
     return kIdCancel;
   }
   int answer = okCancelAnswers.front();
   okCancelAnswers.pop_front();
+  messages.back().answer = answer;
   return answer;
 }
 
@@ -200,7 +202,8 @@ std::optional<std::string> FakeDialogs::InputText(std::string_view title, std::s
                                                   std::string_view initial, int maxLength) {
   if (whileModal) whileModal();
   log.push_back("input:" + std::string(title));
-  inputs.push_back({std::string(title), std::string(prompt), std::string(initial), maxLength});
+  inputs.push_back(
+      {std::string(title), std::string(prompt), std::string(initial), maxLength, std::nullopt});
   if (inputAnswers.empty()) {
     ADD_FAILURE() << "unscripted text input: " << prompt;
     return std::nullopt;
@@ -214,6 +217,7 @@ std::optional<std::string> FakeDialogs::InputText(std::string_view title, std::s
       if ((static_cast<unsigned char>((*answer)[end]) & 0xC0) != 0x80 && kept++ == maxLength) break;
     answer->resize(end);
   }
+  inputs.back().answer = answer;
   return answer;
 }
 

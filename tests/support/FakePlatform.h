@@ -131,12 +131,14 @@ class FakeDialogs : public Dialogs {
     std::string caption;
     MessageButtons buttons;
     bool ownedByDialog = false;
+    int answer = kIdOk;
   };
   struct Input {
     std::string title;
     std::string prompt;
     std::string initial;
     int maxLength = 0;
+    std::optional<std::string> answer;  // as the game got it
   };
   using DialogScript = std::function<void(FakeDialogHost&)>;
 

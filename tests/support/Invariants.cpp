@@ -2,7 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <sstream>
+#include <vector>
+
+#include "boards/BoardSetFile.h"
+#include "scores/ScoreRecord.h"
+#include "tests/support/GameHarness.h"
 
 namespace wyrm::test {
 namespace {
@@ -109,7 +116,7 @@ Failure CheckRing(const GameWindow& g) {
       return ::testing::AssertionFailure() << "pieces with no current board";
     return ::testing::AssertionSuccess();
   }
-  const BoardGrid& grid = g.CurrentBoard->Grid;
+  const BoardGrid& grid = g.PlayGrid;
   Occupancy o = Occupied(g);
   for (const AppleNode* a = g.Apples.get(); a; a = a->Next.get()) {
     if (grid[a->X][a->Y] != Apple)
@@ -139,7 +146,7 @@ Failure CheckRing(const GameWindow& g) {
 
 ::testing::AssertionResult BoardHoldsOnlyItsPieces(const GameWindow& g, const BoardGrid& original) {
   if (g.CurrentBoard == nullptr) return ::testing::AssertionSuccess();
-  const BoardGrid& grid = g.CurrentBoard->Grid;
+  const BoardGrid& grid = g.PlayGrid;
   Occupancy o = Occupied(g);
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
@@ -169,6 +176,184 @@ Failure CheckRing(const GameWindow& g) {
                                              << now << " with nothing there to explain it";
     }
   }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace wyrm::test
+
+// --- The record of what the player confirmed
+
+namespace wyrm::test {
+namespace {
+
+using Grids = std::map<std::int16_t, BoardGrid>;
+
+Grids FromFile(const std::string& path) {
+  Grids grids;
+  // Of several records with one number the first is the set's.
+  for (auto& board : DecodeBoardSet(ReadBytes(path)).boards)
+    grids.emplace(board->Number, board->Grid);
+  return grids;
+}
+
+Grids InMemory(const BoardSet& set) {
+  Grids grids;
+  for (int i = 0; i < set.Count(); ++i) grids.emplace(set.At(i)->Number, set.At(i)->Grid);
+  return grids;
+}
+
+::testing::AssertionResult SameBoards(const Grids& have, const Grids& want,
+                                      const std::string& what) {
+  for (const auto& [number, grid] : want) {
+    auto it = have.find(number);
+    if (it == have.end())
+      return ::testing::AssertionFailure()
+             << what << " lacks board " << number << " confirmed for it";
+    for (int x = 0; x < kGridSize; ++x)
+      for (int y = 0; y < kGridSize; ++y)
+        if (it->second[x][y] != grid[x][y])
+          return ::testing::AssertionFailure()
+                 << what << ": board " << number << " holds " << it->second[x][y] << " at "
+                 << At(x, y) << " where the player confirmed " << grid[x][y];
+  }
+  for (const auto& [number, grid] : have)
+    if (!want.count(number))
+      return ::testing::AssertionFailure()
+             << what << " holds board " << number << ", which the player never gave it";
+  return ::testing::AssertionSuccess();
+}
+
+// The set's short name: the file name up to its first dot.
+std::string Stem(const std::string& path) {
+  std::string name = std::filesystem::path(path).filename().string();
+  return name.substr(0, name.find('.'));
+}
+
+bool IsFileOfSet(const std::string& fileName, const std::string& name) {
+  if (fileName.size() != name.size() + 4 || !fileName.starts_with(name)) return false;
+  std::string extension = fileName.substr(name.size());
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".set";
+}
+
+}  // namespace
+
+void ConfirmedRecord::EditorOpened(const std::string& setPath, bool creating) {
+  editor_ = Editor{setPath, creating};
+  if (creating) ++tally["sets created"];
+}
+
+void ConfirmedRecord::EditorClosed(bool saved, std::int16_t number, const BoardGrid& grid) {
+  if (saved && editor_) {
+    const std::string& path = editor_->setPath;
+    // A new set is what its first Save makes it, whatever file of that name was there.
+    if (editor_->creating) sets_[path] = {};
+    if (!sets_.count(path)) sets_[path] = FromFile(path);
+    sets_[path][number] = grid;
+    ++tally["boards saved"];
+  }
+  editor_.reset();
+}
+
+void ConfirmedRecord::BoardDeleted(const std::string& setPath, std::int16_t number) {
+  if (auto it = sets_.find(setPath); it != sets_.end()) it->second.erase(number);
+  ++tally["boards deleted"];
+}
+
+void ConfirmedRecord::GameSaved(const std::string& name, const std::string& setPath) {
+  savedGames_[name] = setPath;
+  ++tally["games saved"];
+}
+
+void ConfirmedRecord::NameEntered(const std::string& name) {
+  nameToFind_ = name;
+  ++tally["names entered"];
+}
+
+void ConfirmedRecord::ScoresReset() {
+  scoresJustReset_ = true;
+  ++tally["score resets"];
+}
+
+void ConfirmedRecord::ChangesLost(const std::string& setPath) {
+  sets_.erase(setPath);
+}
+
+::testing::AssertionResult ConfirmedRecord::Check(const GameWindow& g, bool withFiles) {
+  const bool loaded = g.SetLoaded && !g.CreatingSet;
+  if (!g.SetLoaded && g.Boards.Count() != 0)
+    return ::testing::AssertionFailure()
+           << g.Boards.Count() << " boards held with no set loaded (path " << g.SetPath << ")";
+  if (g.CreatingSet && g.Boards.Count() != 0)
+    return ::testing::AssertionFailure()
+           << "the new set " << g.SetPath << " holds boards before its first board was saved";
+  if (loaded) {
+    auto it = sets_.find(g.SetPath);
+    if (it == sets_.end()) it = sets_.emplace(g.SetPath, FromFile(g.SetPath)).first;
+    if (auto same = SameBoards(InMemory(g.Boards), it->second, "the loaded set " + g.SetPath);
+        !same)
+      return same;
+  }
+
+  for (const auto& entry : withFiles ? sets_ : std::map<std::string, Boards>{}) {
+    const std::string& path = entry.first;
+    if (loaded && path == g.SetPath && !loadedSetFileFollows) continue;
+    if (g.CreatingSet && path == g.SetPath) continue;
+    if (auto file = CheckFile(path); !file) return file;
+  }
+
+  for (const auto& [name, setPath] :
+       withFiles ? savedGames_ : std::map<std::string, std::string>{}) {
+    std::string saved = home_ + "/" + name + ".sav";
+    auto bytes = ReadBytes(saved);
+    if (bytes.size() != kScoreRecordSize)
+      return ::testing::AssertionFailure() << saved << " is " << bytes.size() << " bytes";
+    std::string setName(reinterpret_cast<const char*>(&bytes[9]), 9);
+    setName = setName.substr(0, setName.find('\0'));
+    if (setName != Stem(setPath))
+      return ::testing::AssertionFailure()
+             << saved << " names the set " << setName << ", it was played on " << setPath;
+    // Its name must find the very file it was played on, and no other.
+    std::vector<std::string> found;
+    for (const auto& file : std::filesystem::directory_iterator(home_))
+      if (IsFileOfSet(file.path().filename().string(), setName))
+        found.push_back(file.path().string());
+    if (found != std::vector<std::string>{setPath})
+      return ::testing::AssertionFailure() << saved << ": the set name " << setName << " finds "
+                                           << found.size() << " files, not just " << setPath;
+  }
+
+  if (nameToFind_) {
+    bool entered = std::any_of(g.Scores.begin(), g.Scores.end(), [&](const ScoreRecord& entry) {
+      return FieldText(entry.Name) == *nameToFind_;
+    });
+    if (!entered)
+      return ::testing::AssertionFailure()
+             << "the name \"" << *nameToFind_ << "\" entered for a top score is not in the table";
+    nameToFind_.reset();
+  }
+  if (scoresJustReset_) {
+    for (std::size_t k = 1; k < g.Scores.size(); ++k)
+      if (g.Scores[k].Score != 0 || !FieldText(g.Scores[k].Name).empty())
+        return ::testing::AssertionFailure() << "entry " << k + 1 << " kept after Reset Scores";
+    scoresJustReset_ = false;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ConfirmedRecord::CheckFile(const std::string& path) const {
+  const Grids& want = sets_.at(path);
+  if (!std::filesystem::exists(path)) {
+    if (want.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the set " << path << " has no file, but " << want.size() << " boards confirmed";
+  }
+  return SameBoards(FromFile(path), want, "the file " + path);
+}
+
+::testing::AssertionResult ConfirmedRecord::CheckAllFiles() const {
+  for (const auto& entry : sets_)
+    if (auto file = CheckFile(entry.first); !file) return file;
   return ::testing::AssertionSuccess();
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "boards/Board.h"
 #include "game/GameWindow.h"
 
@@ -19,5 +23,58 @@ namespace wyrm::test {
 // walls lost.
 ::testing::AssertionResult BoardHoldsOnlyItsPieces(const GameWindow& game,
                                                    const BoardGrid& original);
+
+// What a player has confirmed over a long game, kept beside the game by the random player:
+// the boards saved and deleted in each set, the sets created, the games saved, the names
+// entered and the score resets. Check() compares the game's sets in memory and on disk with
+// it after every action; that is what catches a drawing stored into a set it was not drawn
+// for, a board held for the next set, or a board the game changed by itself.
+//
+// A set the record has not met yet is taken from its file the first time the game has it
+// loaded; from then on only the player's confirmations change it.
+class ConfirmedRecord {
+ public:
+  explicit ConfirmedRecord(std::string home) : home_(std::move(home)) {}
+
+  // While the game writes a set's file only when it lets the set go (a switch, the exit), the
+  // file of the loaded set is not compared. With every confirmed change written at once,
+  // switch this on and the loaded set's file is held to the record after every action too.
+  bool loadedSetFileFollows = false;
+
+  // An editor appeared, on the set at this path (a new one when `creating`).
+  void EditorOpened(const std::string& setPath, bool creating);
+  // The editor went away: by its Save when `saved`, with the drawing it held.
+  void EditorClosed(bool saved, std::int16_t number, const BoardGrid& grid);
+  bool EditorOpen() const { return editor_.has_value(); }
+  void BoardDeleted(const std::string& setPath, std::int16_t number);
+  void GameSaved(const std::string& name, const std::string& setPath);
+  void NameEntered(const std::string& name);
+  void ScoresReset();
+  // The player let the unsaved changes of this set go when it could not be written.
+  void ChangesLost(const std::string& setPath);
+
+  // The game's state against the record; a set met for the first time is learnt here. The
+  // files are read only when `withFiles` (ticks write none).
+  ::testing::AssertionResult Check(const GameWindow& game, bool withFiles = true);
+  // Every set's file against the record, the loaded one's too (after the exit has written it).
+  ::testing::AssertionResult CheckAllFiles() const;
+
+  std::map<std::string, long> tally;  // confirmations by kind
+
+ private:
+  using Boards = std::map<std::int16_t, BoardGrid>;
+  struct Editor {
+    std::string setPath;
+    bool creating = false;
+  };
+  ::testing::AssertionResult CheckFile(const std::string& path) const;
+
+  std::string home_;
+  std::map<std::string, Boards> sets_;  // by path
+  std::optional<Editor> editor_;
+  std::map<std::string, std::string> savedGames_;  // game name -> the set's path
+  std::optional<std::string> nameToFind_;
+  bool scoresJustReset_ = false;
+};
 
 }  // namespace wyrm::test

@@ -1,0 +1,48 @@
+#include "boards/SetFiles.h"
+
+#include "boards/FileNames.h"
+
+namespace wyrm {
+namespace {
+
+constexpr std::string_view kSetExtension = ".set";
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsFileOfSet(std::string_view fileName, std::string_view name) {
+  if (fileName.size() != name.size() + kSetExtension.size() || !fileName.starts_with(name))
+    return false;
+  std::string_view extension = fileName.substr(name.size());
+  for (std::size_t i = 0; i < extension.size(); ++i)
+    if (Lower(extension[i]) != kSetExtension[i]) return false;
+  return true;
+}
+
+// A folder of "" is the current one, and the path then stays relative.
+std::string InFolder(std::string_view folder, std::string_view fileName) {
+  return folder.empty() ? std::string(fileName) : PathInHome(folder, fileName, "");
+}
+
+}  // namespace
+
+SetFile FindSetFile(FileStore& files, std::string_view folder, std::string_view name,
+                    std::string_view newExtension) {
+  SetFile found;
+  std::string only;
+  for (const std::string& entry : files.NamesIn(folder.empty() ? "." : std::string(folder)))
+    if (IsFileOfSet(entry, name)) ++found.matches, only = entry;
+  found.path =
+      InFolder(folder, found.matches == 1 ? only : std::string(name) + std::string(newExtension));
+  return found;
+}
+
+std::string SeveralSetFiles(std::string_view folder, std::string_view name) {
+  return "There are several files of the board set \"" + std::string(name) + "\" in " +
+         std::string(folder) +
+         " (its name with \".set\" in different letter cases), and the game cannot tell which "
+         "one is meant. Rename or remove all but one of them.";
+}
+
+}  // namespace wyrm

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "boards/BoardSetFile.h"
+#include "game/Playfield.h"
+#include "resources/CommandIds.h"
+#include "tests/support/EngineSetUp.h"
+#include "tests/support/GameHarness.h"
+#include "ui/Layout.h"
+
+// The game plays on a working copy of the board: whatever the snake crosses, eats or leaves,
+// the board in the set, and so its file, keeps its cells. Apple codes that came with a file
+// are not the game's apples.
+namespace wyrm::test {
+namespace {
+
+constexpr std::int16_t kOdd = 7;
+constexpr std::int16_t kMinusOne = -1;  // 65535 in the file
+
+// Board 1 with codes the game does not know, and two apple codes, on the snake's first way
+// up from the entrance; board 2 with a wall at (5, 5).
+std::vector<Board> BoardsWithStrangeCodes() {
+  std::vector<Board> boards = GameHarness::DefaultBoards();
+  BoardGrid& one = boards[0].Grid;
+  one[15][27] = kOdd;
+  one[15][25] = kMinusOne;
+  one[15][23] = Apple;
+  one[15][21] = Apple;
+  boards[1].Grid[5][5] = Wall;
+  return boards;
+}
+
+TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard) {
+  const std::vector<Board> boards = BoardsWithStrangeCodes();
+  GameHarness h(boards);
+  GameWindow& g = *h.game;
+  StartPlaying(h);
+  ClearApples(g);  // no apple of the game's own on the way
+  g.ApplesOnBoard = 0;
+  PutAppleAt(g, 3, 3);
+  ASSERT_TRUE(h.TickUntil([&] { return g.Head && g.Head->Y <= 18; }, 2000));
+
+  EXPECT_EQ(g.CurrentBoard->Grid, boards[0].Grid);
+  EXPECT_NE(g.PlayGrid[15][27], kOdd);  // the playfield is the game's: the snake went over it
+  // The stray apples were not eaten: no point, no growth beyond the start's, none counted.
+  EXPECT_EQ(g.ApplesLeft, 9);
+  EXPECT_EQ(g.Score, 0);
+  EXPECT_EQ(g.Segments.size(), 5u);
+
+  h.dialogs.okCancelAnswers = {kIdCancel};  // no save
+  g.OnCommand(cmd::StopGame);
+  EXPECT_EQ(g.CurrentBoard->Grid, boards[0].Grid);
+  h.Close();
+  auto file = DecodeBoardSet(ReadBytes(h.File("standard.set")));
+  ASSERT_EQ(file.boards.size(), 3u);
+  EXPECT_EQ(file.boards[0]->Grid, boards[0].Grid);
+}
+
+TEST(PlayCopy, AStrayAppleMetAfterTheExitOpenedDrawsNothingOutsideThePanelRows) {
+  std::vector<Board> boards = GameHarness::DefaultBoards();
+  boards[0].Grid[15][29] = Apple;  // the first move's cell
+  GameHarness h(boards);
+  GameWindow& g = *h.game;
+  StartPlaying(h);
+  ClearApples(g);
+  g.ApplesLeft = -1;
+  g.OpenExit();
+  g.Level = 10;                                    // a move on every tick
+  const Point lastIconBefore = AppleIconCell(-1);  // the right edge's wall, (30, 9)
+  ASSERT_TRUE(h.host.surface.IsFilled(CellAt(lastIconBefore.x, lastIconBefore.y), kBlack));
+  h.Tick();
+  ASSERT_EQ(g.Head->Y, 29);
+  EXPECT_TRUE(h.host.surface.IsFilled(CellAt(lastIconBefore.x, lastIconBefore.y), kBlack));
+  EXPECT_EQ(g.ApplesLeft, -1);
+  EXPECT_EQ(g.Score, 0);
+}
+
+TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
+  const std::vector<Board> boards = BoardsWithStrangeCodes();
+  GameHarness h(boards);
+  GameWindow& g = *h.game;
+  StartPlaying(h);
+  // An apple still lying where board 2 has a wall, as the snake leaves by the exit.
+  PutAppleAt(g, 5, 5);
+  g.Ending = true;
+  g.HeadCell = Exit;
+  while (g.Head) g.DropTail();
+  g.EndingStep();
+  ASSERT_EQ(g.CurrentBoard->Number, 2);
+
+  ASSERT_NE(g.Apples, nullptr);
+  EXPECT_EQ(g.Apples->Next, nullptr) << "only the new board's first apple";
+  EXPECT_EQ(g.ApplesOnBoard, 1);
+  EXPECT_EQ(g.PlayGrid[5][5], Wall);
+  h.dialogs.okCancelAnswers = {kIdCancel};
+  g.OnCommand(cmd::StopGame);
+  EXPECT_EQ(g.PlayGrid[5][5], Wall);
+  EXPECT_EQ(g.CurrentBoard->Grid, boards[1].Grid);
+  h.Close();
+  EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(1)->Grid, boards[1].Grid);
+}
+
+}  // namespace
+}  // namespace wyrm::test

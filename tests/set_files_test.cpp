@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "boards/SetFiles.h"
+#include "resources/CommandIds.h"
+#include "scores/ScoreRecord.h"
+#include "tests/support/GameHarness.h"
+
+// A set is found by its name through one rule: NAME + ".set" with the extension in any letter
+// case. Saving a game, resuming it, creating a set and typing a name in the open dialog all
+// follow it, so a game saved on a set resumes on exactly that file.
+namespace wyrm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSave = 500;
+
+TEST(SetFiles, ANameFindsItsOneFileWithTheExtensionInAnyCase) {
+  TempDir dir;
+  for (const char* name : {"race.Set", "RACE.set", "two.set", "two.SET", "rac.set.bak", "x.sets"})
+    WriteBytes(dir.File(name), {});
+  fs::create_directory(dir.File("folder.set"));
+  TestFileStore files(dir.path());
+  struct Case {
+    const char* name;
+    const char* path;  // in the folder
+    int matches;
+  };
+  const Case cases[] = {
+      {"race", "race.Set", 1},  // the extension's case does not matter
+      {"RACE", "RACE.set", 1},  // the name's case does
+      {"two", "two.set", 2},    // several: the name cannot tell which
+      {"rac", "rac.set", 0},    // nothing after the extension, nothing before it
+      {"x", "x.set", 0},        //
+      {"new", "new.set", 0},    // none: the file a new set would get
+      {"folder", "folder.set", 1},
+  };
+  for (const Case& c : cases) {
+    SetFile found = FindSetFile(files, dir.path(), c.name);
+    EXPECT_EQ(found.path, dir.File(c.path)) << c.name;
+    EXPECT_EQ(found.matches, c.matches) << c.name;
+  }
+  EXPECT_EQ(FindSetFile(files, dir.path(), "new", ".Set").path, dir.File("new.Set"));
+}
+
+// A game on the set in play stopped and saved under `game`; returns the messages it showed.
+std::vector<FakeDialogs::Message> PlayAndSave(GameHarness& h, const std::string& game) {
+  h.dialogs.messages.clear();
+  h.game->OnCommand(cmd::NewGame);
+  h.Tick(60);
+  h.dialogs.okCancelAnswers = {kIdOk};
+  h.dialogs.inputAnswers = {game};
+  h.game->OnCommand(cmd::StopGame);
+  return h.dialogs.messages;
+}
+
+TEST(SetFiles, AGameOnACreatedSetIsSavedAndResumesOnThatFile) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  h.dialogs.inputAnswers = {"mine"};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+  g.OnCommand(cmd::CreateBoardSet);
+  h.host.OwnedWindows("Board").at(0)->Press(kSave);
+  ASSERT_EQ(g.SetPath, h.File("mine.Set"));
+
+  auto messages = PlayAndSave(h, "g1");
+  ASSERT_EQ(messages.size(), 1u) << messages.back().text;  // only "Save this Game?"
+  auto saved = DecodeScoreRecord(ReadBytes(h.File("g1.sav")));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(FieldText(saved->SetName), "mine");
+
+  h.dialogs.fileAnswers = {h.File("standard.set"), h.File("g1.sav")};
+  g.OnCommand(cmd::OpenBoardSet);
+  g.OnCommand(cmd::SavedGame);
+  EXPECT_TRUE(g.InGame);
+  EXPECT_EQ(g.SetPath, h.File("mine.Set"));
+}
+
+TEST(SetFiles, AGameSavedOnStandardSetNeverResumesOnAnotherStandardFile) {
+  // Saved on standard.set, which is then renamed: the one file of that set is found.
+  {
+    GameHarness h;
+    ASSERT_TRUE(PlayAndSave(h, "g1").size() == 1u);
+    h.Close();
+    fs::rename(h.File("standard.set"), h.File("standard.SET"));
+    GameHarness again(std::vector<Board>{}, false);
+    fs::copy_file(h.File("g1.sav"), again.File("g1.sav"));
+    fs::copy_file(h.File("standard.SET"), again.File("standard.SET"));
+    again.Start();
+    EXPECT_EQ(again.game->SetPath, again.File("standard.SET"));
+    again.dialogs.fileAnswers = {again.File("g1.sav")};
+    again.game->OnCommand(cmd::SavedGame);
+    EXPECT_TRUE(again.game->InGame);
+  }
+  // With two files of the set the name cannot tell which it was: saving and resuming are
+  // both refused, and the set in play stays.
+  GameHarness h;
+  GameWindow& g = *h.game;
+  auto saved = PlayAndSave(h, "g1");
+  ASSERT_EQ(saved.size(), 1u);
+  WriteSetFile(h.File("standard.Set"), Numbered({7}));
+  auto refused = PlayAndSave(h, "g2");
+  ASSERT_EQ(refused.size(), 2u);
+  EXPECT_NE(refused[1].text.find("several files of the board set \"standard\""), std::string::npos)
+      << refused[1].text;
+  EXPECT_FALSE(fs::exists(h.File("g2.sav")));
+
+  h.dialogs.messages.clear();
+  h.dialogs.fileAnswers = {h.File("g1.sav")};
+  g.OnCommand(cmd::SavedGame);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_NE(h.dialogs.messages[0].text.find("several files"), std::string::npos);
+  EXPECT_FALSE(g.InGame);
+  EXPECT_EQ(g.SetPath, h.File("standard.set"));
+  EXPECT_EQ(g.Boards.Count(), 3);
+}
+
+TEST(SetFiles, CreatingASetWhoseFileExistsInAnotherCaseReplacesThatFile) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  WriteSetFile(h.File("Std.SET"), Numbered({9}));
+  h.dialogs.inputAnswers = {"Std"};
+  h.dialogs.okCancelAnswers = {kIdOk};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+  g.OnCommand(cmd::CreateBoardSet);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_NE(h.dialogs.messages[0].text.find(h.File("Std.SET")), std::string::npos);
+  h.host.OwnedWindows("Board").at(0)->Press(kSave);
+  EXPECT_EQ(g.SetPath, h.File("Std.SET"));
+  EXPECT_FALSE(fs::exists(h.File("Std.Set")));
+  EXPECT_EQ(ReadBytes(h.File("Std.SET")).size(), 1924u);
+
+  // With two files of that set already, nothing is created.
+  WriteSetFile(h.File("Two.set"), Numbered({1}));
+  WriteSetFile(h.File("Two.Set"), Numbered({1}));
+  h.dialogs.messages.clear();
+  h.dialogs.inputAnswers = {"Two"};
+  g.OnCommand(cmd::CreateBoardSet);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
+  EXPECT_FALSE(g.CreatingSet);
+  EXPECT_EQ(g.SetPath, h.File("Std.SET"));
+}
+
+TEST(SetFiles, ANameTypedInTheOpenDialogFindsTheSetInAnyCase) {
+  GameHarness h;
+  WriteSetFile(h.File("mine.Set"), Numbered({4}));
+  h.dialogs.fileAnswers = {h.File("mine")};
+  h.game->OnCommand(cmd::OpenBoardSet);
+  EXPECT_EQ(h.game->SetPath, h.File("mine.Set"));
+  ASSERT_NE(h.game->ShownBoard, nullptr);
+  EXPECT_EQ(h.game->ShownBoard->Number, 4);
+}
+
+TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
+  for (const char* name : {"a*b.set", "what?.set", "*.set"}) {
+    GameHarness h;
+    GameWindow& g = *h.game;
+    WriteSetFile(h.File(name), Numbered({4}));
+    h.dialogs.fileAnswers = {h.File(name)};
+    g.OnCommand(cmd::OpenBoardSet);
+    ASSERT_NE(g.ShownBoard, nullptr) << name;
+    EXPECT_EQ(g.ShownBoard->Number, 4) << name;
+    EXPECT_TRUE(h.dialogs.messages.empty()) << name;
+
+    // Written back when the next set is chosen (here: the dialog cancelled, which re-reads it).
+    g.ShownBoard->Grid[2][2] = Wall;
+    h.dialogs.fileAnswers = {std::nullopt};
+    g.OnCommand(cmd::OpenBoardSet);
+    EXPECT_EQ(g.SetPath, h.File(name));
+    EXPECT_TRUE(h.dialogs.messages.empty()) << name;
+    auto file = ReadBytes(h.File(name));
+    ASSERT_EQ(file.size(), 1924u) << name;
+    EXPECT_EQ(file[2 + 2 * 62 + 2 * 2], Wall) << name;
+  }
+}
+
+}  // namespace
+}  // namespace wyrm::test
