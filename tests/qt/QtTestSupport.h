@@ -20,12 +20,15 @@
 namespace wyrm::test {
 
 // One application for the whole test program, made on first use, on the offscreen platform
-// unless the environment names another.
+// unless the environment names another. Its fonts are only those of fonts.conf (DejaVu Sans),
+// whatever else the machine has, so that text looks the same in every run and on every
+// machine.
 inline QApplication& TestApp() {
   static int argc = 1;
   static char name[] = "wyrm_qt_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("FONTCONFIG_FILE", WYRM_TEST_FONTS);
   // Never destroyed: widgets of the statics outlive the tests.
   static QApplication* app = new QApplication(argc, argv);
   return *app;
@@ -36,11 +39,10 @@ struct WithApp {
   WithApp() { TestApp(); }
 };
 
-// Where the test run's pictures go: $WYRM_SHOTS (ctest sets build/screenshots), else
-// ./screenshots.
+// Where the test run's pictures go: $WYRM_SHOTS, else build/screenshots.
 inline QString ShotsFolder() {
   const char* env = std::getenv("WYRM_SHOTS");
-  QString folder = env && *env ? QString::fromLocal8Bit(env) : QStringLiteral("screenshots");
+  QString folder = env && *env ? QString::fromLocal8Bit(env) : QStringLiteral(WYRM_SHOTS_DIR);
   QDir().mkpath(folder);
   return folder;
 }
