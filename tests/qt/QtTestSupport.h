@@ -29,6 +29,9 @@ inline QApplication& TestApp() {
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("FONTCONFIG_FILE", WYRM_TEST_FONTS);
+  // Nor does a scale set for the desktop change the size of their pictures.
+  for (const char* scale : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+    qunsetenv(scale);
   // Never destroyed: widgets of the statics outlive the tests.
   static QApplication* app = new QApplication(argc, argv);
   return *app;

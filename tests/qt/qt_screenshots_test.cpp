@@ -156,13 +156,18 @@ TEST_F(ScreenshotTest, OwnedWindows) {
   game.OnCommand(cmd::TopScores);
   QApplication::processEvents();
   auto scores = window.findChildren<OwnedWindowWidget*>(QStringLiteral("ScoreWindow"));
-  if (!scores.isEmpty()) Save(*scores.first(), "top_scores.png");
+  ASSERT_FALSE(scores.isEmpty()) << "no top scores window";
+  Save(*scores.first(), "top_scores.png");
 
   game.OnCommand(cmd::ModifyBoard);
   QApplication::processEvents();
+  int editors = 0;
   for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
-    if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board"))
+    if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) {
       Save(*owned, "board_editor.png");
+      ++editors;
+    }
+  EXPECT_EQ(editors, 1);
 }
 
 }  // namespace
