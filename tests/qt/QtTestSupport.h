@@ -20,12 +20,21 @@
 namespace wyrm::test {
 
 // One application for the whole test program, made on first use, on the offscreen platform
-// unless the environment names another.
+// unless the environment names another. Its fonts are only those of fonts.conf (DejaVu Sans),
+// whatever else the machine has, so that text looks the same in every run and on every
+// machine.
 inline QApplication& TestApp() {
   static int argc = 1;
   static char name[] = "wyrm_qt_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("FONTCONFIG_FILE", WYRM_TEST_FONTS);
+  // Nor does a scale set for the desktop change the size of their pictures; a run that checks
+  // a denser screen asks for its scale with WYRM_TEST_SCALE.
+  for (const char* scale : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+    qunsetenv(scale);
+  if (!qEnvironmentVariableIsEmpty("WYRM_TEST_SCALE"))
+    qputenv("QT_SCALE_FACTOR", qgetenv("WYRM_TEST_SCALE"));
   // Never destroyed: widgets of the statics outlive the tests.
   static QApplication* app = new QApplication(argc, argv);
   return *app;
@@ -36,11 +45,10 @@ struct WithApp {
   WithApp() { TestApp(); }
 };
 
-// Where the test run's pictures go: $WYRM_SHOTS (ctest sets build/screenshots), else
-// ./screenshots.
+// Where the test run's pictures go: $WYRM_SHOTS, else build/screenshots.
 inline QString ShotsFolder() {
   const char* env = std::getenv("WYRM_SHOTS");
-  QString folder = env && *env ? QString::fromLocal8Bit(env) : QStringLiteral("screenshots");
+  QString folder = env && *env ? QString::fromLocal8Bit(env) : QStringLiteral(WYRM_SHOTS_DIR);
   QDir().mkpath(folder);
   return folder;
 }

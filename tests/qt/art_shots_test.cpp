@@ -9,16 +9,14 @@
 
 #include "resources/SpriteArt.h"
 #include "tests/qt/QtTestSupport.h"
+#include "tests/qt/ReferencePictures.h"
 
-// Pictures of the pixel art for a person to look at: each sheet and the icon enlarged, and
-// snakes composed from the sprites the way the game lays them, at the usual cell sizes. The
-// checks make sure the joints of the composed snakes leave no gap once scaled.
+// Pictures of the pixel art: each sheet and the icon enlarged, and snakes composed from the
+// sprites the way the game lays them, at the usual cell sizes, compared exactly with the
+// committed references. The checks also make sure the joints of the composed snakes leave no
+// gap once scaled.
 namespace wyrm::test {
 namespace {
-
-bool Save(const QImage& image, const char* name) {
-  return image.save(ShotsFolder() + "/" + name);
-}
 
 QImage ImageOf(const PixelArt& art) {
   QImage image(art.width, art.height, QImage::Format_ARGB32);
@@ -99,15 +97,15 @@ void ExpectNoGaps(const QImage& image, const Snake& s, int cell, const char* wha
 }
 
 TEST(ArtShots, SheetsAndIconEnlarged) {
-  EXPECT_TRUE(Save(Enlarged(ImageOf(SheetArt(SpriteSheet::Head)), 8), "head_8x.png"));
-  EXPECT_TRUE(Save(Enlarged(ImageOf(SheetArt(SpriteSheet::Body)), 8), "body_8x.png"));
-  EXPECT_TRUE(Save(Enlarged(ImageOf(SheetArt(SpriteSheet::Tail)), 8), "tail_8x.png"));
-  EXPECT_TRUE(Save(Enlarged(ImageOf(SheetArt(SpriteSheet::Apple)), 8), "apple_8x.png"));
+  SaveAndCompare(Enlarged(ImageOf(SheetArt(SpriteSheet::Head)), 8), "head_8x.png");
+  SaveAndCompare(Enlarged(ImageOf(SheetArt(SpriteSheet::Body)), 8), "body_8x.png");
+  SaveAndCompare(Enlarged(ImageOf(SheetArt(SpriteSheet::Tail)), 8), "tail_8x.png");
+  SaveAndCompare(Enlarged(ImageOf(SheetArt(SpriteSheet::Apple)), 8), "apple_8x.png");
   QImage icon = Enlarged(ImageOf(IconArt()), 8);
   QImage onGrey(icon.size(), QImage::Format_RGB32);
   onGrey.fill(QColor(160, 160, 160));
   QPainter(&onGrey).drawImage(0, 0, icon);
-  EXPECT_TRUE(Save(onGrey, "icon_8x.png"));
+  SaveAndCompare(onGrey, "icon_8x.png");
 }
 
 TEST(ArtShots, BentSnakesJoinWithoutGapsAtBothCellSizes) {
@@ -134,9 +132,10 @@ TEST(ArtShots, BentSnakesJoinWithoutGapsAtBothCellSizes) {
     for (const auto& [what, snake] : snakes) DrawSnake(image, snake, cell);
     for (const auto& [what, snake] : snakes) ExpectNoGaps(image, snake, cell, what);
     std::string name = "snakes_" + std::to_string(cell) + ".png";
-    EXPECT_TRUE(Save(image, name.c_str()));
+    SaveAndCompare(image, name.c_str());
+    // The enlargement only helps the eye; the picture above is the one compared.
     std::string zoomed = "snakes_" + std::to_string(cell) + "_zoom3.png";
-    EXPECT_TRUE(Save(Enlarged(image, 3), zoomed.c_str()));
+    EXPECT_TRUE(Enlarged(image, 3).save(ShotsFolder() + "/" + zoomed.c_str()));
   }
 }
 
@@ -160,7 +159,7 @@ TEST(ArtShots, TimerBarAndLifeIconsAtBothCellSizes) {
     for (int y = cell + cell / 3; y < 3 * cell + cell / 2; ++y)
       ASSERT_TRUE(IsSnake(image.pixel(bar + cell / 2, y))) << cell << " px: icon gap at y " << y;
     std::string name = "timer_bar_" + std::to_string(cell) + "_zoom3.png";
-    EXPECT_TRUE(Save(Enlarged(image, 3), name.c_str()));
+    SaveAndCompare(Enlarged(image, 3), name.c_str());
   }
 }
 

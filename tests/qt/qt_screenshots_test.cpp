@@ -12,7 +12,6 @@
 
 #include "boards/BoardEditorWindow.h"
 #include "game/GameWindow.h"
-#include "platform/SystemClock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtOwnedWindow.h"
@@ -22,19 +21,19 @@
 #include "scores/ScoreTable.h"
 #include "scores/ScoreWindow.h"
 #include "tests/qt/QtTestSupport.h"
+#include "tests/qt/ReferencePictures.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
 
-// Pictures of the real game on the Qt back end for a person to look at: the main window as it
-// starts, in a game, the dialogs and the owned windows. Written to $WYRM_SHOTS (default
-// ./screenshots). Most checks only make sure each picture shows something; the top scores
-// tests also hold the pictures against the table and the columns.
+// Pictures of the real game on the Qt back end: the main window as it starts, in a game, the
+// dialogs and the owned windows, written to the shots folder and compared with the committed
+// references. The time of day that places the apples is fixed, so each picture is the same
+// every run.
 namespace wyrm::test {
 namespace {
 
 void Save(QWidget& widget, const char* name) {
-  QImage image = widget.grab().toImage();
-  ASSERT_FALSE(image.isNull()) << name;
-  EXPECT_TRUE(image.save(ShotsFolder() + "/" + name)) << name;
+  SaveAndCompare(widget.grab().toImage(), name);
 }
 
 // A board with a few walls inside, so the picture shows more than a frame.
@@ -84,7 +83,7 @@ class ScreenshotTest : public ::testing::Test, public WithApp {
 
   TempDir home;
   TestFileStore files;
-  SystemClock clock;
+  FakeClock clock;
   QtMainWindow window;
   QtDialogs dialogs;
   GameWindow game;
@@ -99,7 +98,8 @@ TEST_F(ScreenshotTest, MainWindowAtStartAndInAGame) {
   QElapsedTimer running;
   running.start();
   WaitUntil([&] { return running.elapsed() > 2500; }, 4000);
-  Save(window, "main_in_game.png");
+  // How far the real timer got varies: a picture for a person, not compared.
+  EXPECT_TRUE(window.grab().save(ShotsFolder() + "/main_in_game.png"));
   // Stopping offers to save the game: no.
   auto modal = WhenModal([](QWidget& box) { FindByText(box, QStringLiteral("Cancel"))->click(); });
   game.OnCommand(cmd::StopGame);
@@ -163,13 +163,18 @@ TEST_F(ScreenshotTest, OwnedWindows) {
   game.OnCommand(cmd::TopScores);
   QApplication::processEvents();
   auto scores = window.findChildren<OwnedWindowWidget*>(QStringLiteral("ScoreWindow"));
-  if (!scores.isEmpty()) Save(*scores.first(), "top_scores.png");
+  ASSERT_FALSE(scores.isEmpty()) << "no top scores window";
+  Save(*scores.first(), "top_scores.png");
 
   game.OnCommand(cmd::ModifyBoard);
   QApplication::processEvents();
+  int editors = 0;
   for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
-    if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board"))
+    if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) {
       Save(*owned, "board_editor.png");
+      ++editors;
+    }
+  EXPECT_EQ(editors, 1);
 }
 
 // Save on a board whose exit is cut off: the question, the editor with the cells at fault
