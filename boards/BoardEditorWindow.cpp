@@ -122,13 +122,11 @@ void BoardEditorWindow::SaveBoard() {
     g.ShownBoard = board;
     g.RepaintWindow();
   }
+  bool written = g.BoardSetChanged();
   if (g.CreatingSet) {
-    g.QuietOpen = true;
     // Unwritten, the new set would not open: the editor stays for another try or a Cancel.
-    if (!g.SaveBoardSet(g.SetPath)) {
-      g.QuietOpen = false;
-      return;
-    }
+    if (!written) return;
+    g.QuietOpen = true;
   }
   Close();
 }

@@ -77,6 +77,8 @@ void GameWindow::CreateBoardSet() {
     ApplyMenuChange(*this, menu_change::kCreatingSetReleasedOld);
   }
   CreatingSet = true;
+  // The new set has nothing to write until its first board is saved.
+  SetUnwritten = false;
   RepaintWindow();
 
   SetPath = std::move(path);
@@ -122,6 +124,7 @@ void GameWindow::DeleteBoard() {
   if (wasStart) StartBoard = first;
   if (wasCurrent) CurrentBoard = first;
   RepaintWindow();
+  BoardSetChanged();
 }
 
 void GameWindow::ModifyBoard() {

@@ -43,6 +43,8 @@ void GameWindow::OpenBoardSet() {
     SetPath = previous;
   }
 
+  // The set is now what its file holds (or nothing): there is nothing to write back.
+  SetUnwritten = false;
   if (Boards.Count() > 0) {
     SetLoaded = true;
     CurrentBoard = StartBoard = ShownBoard = Boards.At(0);

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "boards/BoardSetFile.h"
 #include "game/GameWindow.h"
 #include "ui/Layout.h"
 
@@ -36,6 +37,28 @@ void FillCell(Surface& dc, int x, int y, std::int16_t cellSize, Rgb color) {
 void FreeSegment(std::deque<std::unique_ptr<SnakeSegment>>& segments, const SnakeSegment* s) {
   if (!segments.empty() && segments.back().get() == s) return segments.pop_back();
   std::erase_if(segments, [s](const auto& owned) { return owned.get() == s; });
+}
+
+// The board in play as StopGame leaves it: apples off, every segment's cell emptied (the
+// entrance gets its wall back; a fresh snake never took it), a wall crashed into restored and
+// the exit closed.
+BoardGrid GridAfterStop(const GameWindow& game) {
+  BoardGrid grid = game.CurrentBoard->Grid;
+  for (const AppleNode* a = game.Apples.get(); a != nullptr; a = a->Next.get())
+    if (InGrid(a->X, a->Y)) grid[a->X][a->Y] = Empty;
+  const SnakeSegment* s = game.Head;
+  if (s != nullptr && s->Ahead != nullptr) {
+    std::size_t left = game.Segments.size();
+    do {
+      bool entrance = s->X == kEntranceX && s->Y == kEntranceY;
+      if (InGrid(s->X, s->Y)) grid[s->X][s->Y] = entrance ? Wall : Empty;
+      s = s->Behind;
+    } while (s != nullptr && s != game.Head && left-- > 0);
+  }
+  if (game.Ending && game.Head != nullptr && game.HeadCell == Wall)
+    grid[game.HeadX][game.HeadY] = Wall;
+  grid[kExitX][kExitY] = Wall;
+  return grid;
 }
 
 }  // namespace
@@ -187,6 +210,18 @@ void GameWindow::CloseExit() {
   if (CurrentBoard == nullptr) return;
   FillCell(WindowDC, kExitX, kExitY, CellSize, kBlack);
   CurrentBoard->Grid[kExitX][kExitY] = Wall;
+}
+
+std::vector<std::uint8_t> GameWindow::BoardSetImage() const {
+  std::vector<std::uint8_t> bytes = EncodeBoardSet(Boards);
+  bool inPlay = InGame || Head != nullptr || Apples != nullptr;
+  int index = inPlay && CurrentBoard != nullptr ? Boards.IndexOf(CurrentBoard) : -1;
+  if (index >= 0)
+    EncodeBoard(
+        Board(CurrentBoard->Number, GridAfterStop(*this)),
+        std::span<std::uint8_t, kBoardRecordSize>(
+            bytes.data() + static_cast<std::size_t>(index) * kBoardRecordSize, kBoardRecordSize));
+  return bytes;
 }
 
 }  // namespace wyrm

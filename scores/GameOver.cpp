@@ -28,6 +28,7 @@ void GameWindow::GameOver() {
                                               static_cast<int>(kNameBytes - 1)))
     SetFieldText(Pending.Name, *name);
   InsertScore(Scores, Score, Pending);
+  ScoreTableChanged();
   OpenScoreWindow();
 }
 
