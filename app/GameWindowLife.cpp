@@ -59,10 +59,10 @@ void GameWindow::OnDestroy() {
   ShuttingDown = true;
 
   StopGame();
-  if (SetLoaded) SaveBoardSet(SetPath);
+  if (SetLoaded) WriteBackBoardSet();
   CurrentBoard = StartBoard = ShownBoard = nullptr;
   Boards.DiscardAll();
-  SaveScoreTable();
+  WriteBackScoreTable();
   RetireClosedWindows();
 }
 

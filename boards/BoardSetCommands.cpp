@@ -36,7 +36,7 @@ bool AgreesToLoseChanges(Dialogs& dialogs) {
 
 void GameWindow::SwitchBoardSet() {
   if (SetLoaded) {
-    if (!SaveBoardSet(SetPath) && !AgreesToLoseChanges(platform_.dialogs)) return;
+    if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
     CurrentBoard = StartBoard = ShownBoard = nullptr;
     Boards.DiscardAll();
     ApplyMenuChange(*this, menu_change::kSwitchingSet);
@@ -70,15 +70,14 @@ void GameWindow::CreateBoardSet() {
   if (!number) return;
 
   if (SetLoaded) {
-    if (!SaveBoardSet(SetPath) && !AgreesToLoseChanges(platform_.dialogs)) return;
+    if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
     CurrentBoard = StartBoard = ShownBoard = nullptr;
     Boards.DiscardAll();
+    SetUnwritten = false;  // its changes, if any, went with it
     SetLoaded = false;
     ApplyMenuChange(*this, menu_change::kCreatingSetReleasedOld);
   }
   CreatingSet = true;
-  // The new set has nothing to write until its first board is saved.
-  SetUnwritten = false;
   RepaintWindow();
 
   SetPath = std::move(path);

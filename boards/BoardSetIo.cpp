@@ -46,4 +46,8 @@ bool GameWindow::BoardSetChanged() {
   return SetLoaded && SaveBoardSet(SetPath);
 }
 
+bool GameWindow::WriteBackBoardSet() {
+  return !SetUnwritten || SaveBoardSet(SetPath);
+}
+
 }  // namespace wyrm

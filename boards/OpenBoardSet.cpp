@@ -22,6 +22,8 @@ std::string WithSetExtension(std::string path) {
 }  // namespace
 
 void GameWindow::OpenBoardSet() {
+  // An empty set gets what its file holds, so nothing of it waits to be written back.
+  if (Boards.Count() == 0) SetUnwritten = false;
   const std::string previous = SetPath;
   bool cancelled = false;
   if (!QuietOpen) {
@@ -43,8 +45,6 @@ void GameWindow::OpenBoardSet() {
     SetPath = previous;
   }
 
-  // The set is now what its file holds (or nothing): there is nothing to write back.
-  SetUnwritten = false;
   if (Boards.Count() > 0) {
     SetLoaded = true;
     CurrentBoard = StartBoard = ShownBoard = Boards.At(0);

@@ -89,6 +89,10 @@ class GameWindow : public WindowEvents {
   // A player's command changed the set in memory: its file follows at once (when a set is
   // loaded). Reports whether the file now holds the set.
   bool BoardSetChanged();
+  // Before the set is let go: writes it if it holds what its file does not. A set unchanged
+  // since it was read or written is left alone, so a change made to the file meanwhile from
+  // outside stays. Reports whether the file holds the set.
+  bool WriteBackBoardSet();
   void OpenBoardSet();
   void SwitchBoardSet();
   void CreateBoardSet();
@@ -110,6 +114,8 @@ class GameWindow : public WindowEvents {
   void SaveScoreTable();
   // A score was entered or the table cleared: the file follows at once.
   void ScoreTableChanged();
+  // At shutdown: writes the table if it holds what its file does not.
+  void WriteBackScoreTable();
   void OpenScoreWindow();
   void ScoreWindowClosed(ScoreWindow* window);
   void OfferSaveGame();

@@ -35,4 +35,8 @@ void GameWindow::ScoreTableChanged() {
   SaveScoreTable();
 }
 
+void GameWindow::WriteBackScoreTable() {
+  if (ScoresUnwritten) SaveScoreTable();
+}
+
 }  // namespace wyrm

@@ -232,5 +232,46 @@ TEST(WriteThrough, AFailedWriteIsReportedThenTheGameGoesOnAndTheShutdownWritesTh
   }
 }
 
+// A set or a table that has not changed since it was read or last written is not written
+// again, so what another program (wyrmset import, say) put in the file meanwhile stays.
+TEST(WriteBack, AFileChangedFromOutsideIsNotOverwrittenByAnUnchangedSetOrTable) {
+  struct Case {
+    const char* what;
+    bool changeFirst;  // a confirmed change, written at once, before the file is replaced
+    std::function<void(GameHarness&)> occasion;
+  };
+  const Case cases[] = {
+      {"the switch of sets", false,
+       [](GameHarness& h) {
+         h.dialogs.fileAnswers.push_back(std::nullopt);  // cancelled: the set is read again
+         h.game->OnCommand(cmd::OpenBoardSet);
+       }},
+      {"the shutdown", false, [](GameHarness& h) { h.Close(); }},
+      {"the shutdown after a written change", true, [](GameHarness& h) { h.Close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness h(GameHarness::DefaultBoards(), false);
+    WriteBytes(h.File("topScore.scr"), TableImage(DefaultScoreTable()));
+    h.Start();
+    if (c.changeFirst) {
+      h.game->OnCommand(cmd::NextBoard);
+      h.game->OnCommand(cmd::DeleteBoard);
+      h.game->OnCommand(cmd::TopScores);
+      h.host.OwnedWindows("TopScores").at(0)->Press(ScoreWindow::kResetId);
+    }
+    WriteSetFile(h.File("standard.set"), Numbered({7, 8}));
+    Bytes set = ReadBytes(h.File("standard.set"));
+    ScoreTable outside{};
+    outside[0].Score = 99;
+    WriteBytes(h.File("topScore.scr"), TableImage(outside));
+
+    c.occasion(h);
+    EXPECT_EQ(ReadBytes(h.File("standard.set")), set);
+    EXPECT_EQ(ReadBytes(h.File("topScore.scr")), TableImage(outside));
+    EXPECT_TRUE(h.dialogs.messages.empty());
+  }
+}
+
 }  // namespace
 }  // namespace wyrm::test
