@@ -31,6 +31,9 @@ class FileStore {
   virtual FileError WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
   virtual bool Exists(const std::string& path) = 0;
   virtual std::string CurrentDirectory() = 0;
+  // Removes from the folder the temporary files of writes killed halfway, except those of a
+  // process still running. Returns how many went.
+  virtual int RemoveUnfinishedWrites(const std::string& folder) = 0;
 };
 
 }  // namespace wyrm

@@ -22,6 +22,7 @@ class PosixFileStore : public FileStore {
   FileError WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool Exists(const std::string& path) override;
   std::string CurrentDirectory() override;
+  int RemoveUnfinishedWrites(const std::string& folder) override;
 
  private:
   FileOps& ops_;

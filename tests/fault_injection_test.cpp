@@ -98,7 +98,7 @@ Outcome Run(const Writer& writer, Fault fault) {
   for (const std::string& entry : ops.log) {
     if (entry.starts_with("FAIL")) break;
     for (const auto& f : writer.files)
-      if (entry.starts_with("open " + h.File(f) + ".")) out.failedFile = f;
+      if (entry.starts_with("open " + h.File("." + f + "."))) out.failedFile = f;
   }
   ops.Reset();
 

@@ -205,7 +205,9 @@ TEST(WriteThrough, AFailedWriteIsReportedThenTheGameGoesOnAndTheShutdownWritesTh
     EXPECT_NE(h.dialogs.messages[0].text.find(h.File(change.file)), std::string::npos)
         << h.dialogs.messages[0].text;
     EXPECT_EQ(fs::exists(h.File(change.file)), existed);
-    if (existed) EXPECT_EQ(ReadBytes(h.File(change.file)), old);
+    if (existed) {
+      EXPECT_EQ(ReadBytes(h.File(change.file)), old);
+    }
 
     // A new set whose first board could not be written keeps its editor open for another try.
     if (auto editors = h.host.OwnedWindows("Board"); !editors.empty()) editors[0]->Press(kSave);
