@@ -21,13 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A process id no process has: one past the largest the system hands out.
 long GonePid() {
   long max = 4194304;
@@ -95,7 +88,7 @@ TEST(UnfinishedWrites, RemovesWhatGoneProcessesLeftAndNothingElse) {
   std::vector<std::string> kept = {running, lookalike, LeftoverOf("folder", GonePid()),
                                    "standard.set"};
   std::sort(kept.begin(), kept.end());
-  EXPECT_EQ(Entries(dir.path()), kept);
+  EXPECT_EQ(FolderEntries(dir.path()), kept);
   EXPECT_EQ(store.RemoveUnfinishedWrites(dir.File("no-such-folder")), 0);
 }
 
@@ -105,7 +98,7 @@ TEST(UnfinishedWrites, TheNextStartRemovesThemAndNeverReadsOne) {
   const std::string leftover = LeftoverOf("standard.set", GonePid());
   WriteBytes(h.File(leftover), std::vector<std::uint8_t>(1924 * 2 + 100, 1));
   h.Start();
-  EXPECT_EQ(Entries(h.home.path()), std::vector<std::string>{"standard.set"});
+  EXPECT_EQ(FolderEntries(h.home.path()), std::vector<std::string>{"standard.set"});
   EXPECT_EQ(h.game->Boards.Count(), 3);
   EXPECT_TRUE(h.dialogs.messages.empty());
 
