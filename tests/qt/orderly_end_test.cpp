@@ -39,6 +39,9 @@ struct Ending {
   const char* mode;   // what the scripted player does
   const char* ready;  // the line it says when it is there
   int signal;
+  friend void PrintTo(const Ending& e, std::ostream* os) {
+    *os << e.mode << " then signal " << e.signal;
+  }
 };
 
 class OrderlyEnd : public ::testing::TestWithParam<Ending> {};
