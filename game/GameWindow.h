@@ -63,6 +63,9 @@ class GameWindow : public WindowEvents {
   void DropTail();
   void OpenExit();
   void CloseExit();
+  // The set as its file is to hold it: during a game the board in play as StopGame will
+  // leave it, without the snake, the apples and an open exit.
+  std::vector<std::uint8_t> BoardSetImage() const;
 
   // --- Game clock and rules (game/GameClock.cpp)
   void GameTick();
@@ -83,6 +86,13 @@ class GameWindow : public WindowEvents {
   // Both report success; a failure has already been shown to the player where it matters.
   bool LoadBoardSet(const std::string& path);
   bool SaveBoardSet(const std::string& path);
+  // A player's command changed the set in memory: its file follows at once (when a set is
+  // loaded). Reports whether the file now holds the set.
+  bool BoardSetChanged();
+  // Before the set is let go: writes it if it holds what its file does not. A set unchanged
+  // since it was read or written is left alone, so a change made to the file meanwhile from
+  // outside stays. Reports whether the file holds the set.
+  bool WriteBackBoardSet();
   void OpenBoardSet();
   void SwitchBoardSet();
   void CreateBoardSet();
@@ -106,6 +116,10 @@ class GameWindow : public WindowEvents {
   void GameOver();
   void LoadScoreTable();
   void SaveScoreTable();
+  // A score was entered or the table cleared: the file follows at once.
+  void ScoreTableChanged();
+  // At shutdown: writes the table if it holds what its file does not.
+  void WriteBackScoreTable();
   void OpenScoreWindow();
   void ScoreWindowClosed(ScoreWindow* window);
   void OfferSaveGame();
@@ -182,6 +196,11 @@ class GameWindow : public WindowEvents {
   // top scores windows.
   std::deque<std::unique_ptr<SnakeSegment>> Segments;
   std::vector<std::unique_ptr<ScoreWindow>> ScoreWindows;
+
+  // The set or the table in memory holds what its file does not: a write failed, or (for the
+  // table) the file was missing or unreadable at start. The next write-back takes it there.
+  bool SetUnwritten = false;
+  bool ScoresUnwritten = false;
 
   // Set while the shutdown runs, so closing owned windows reopens nothing.
   bool ShuttingDown = false;

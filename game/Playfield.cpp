@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "boards/BoardSetFile.h"
 #include "game/GameWindow.h"
 #include "ui/Layout.h"
 
@@ -187,6 +188,11 @@ void GameWindow::CloseExit() {
   if (CurrentBoard == nullptr) return;
   FillCell(WindowDC, kExitX, kExitY, CellSize, kBlack);
   PlayGrid[kExitX][kExitY] = Wall;
+}
+
+std::vector<std::uint8_t> GameWindow::BoardSetImage() const {
+  // Play runs on a copy of the board, so the set holds no snake or apple to leave out.
+  return EncodeBoardSet(Boards);
 }
 
 }  // namespace wyrm
