@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/Windows1252.h"
+#include "platform/qt/QtFrames.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtTemplateDialog.h"
@@ -56,8 +57,10 @@ int RunMessageBox(QWidget* owner, std::string_view text, std::string_view captio
       QMessageBox::NoIcon, ToQString(caption), ToQString(text),
       buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
       owner);
+  AskForFrame(&box, FrameKind::Modal);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
+  FitCaption(box);
   return box.exec() == QMessageBox::Ok ? kIdOk : kIdCancel;
 }
 
@@ -92,8 +95,8 @@ std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
 
 std::optional<std::string> QtDialogs::InputText(std::string_view title, std::string_view prompt,
                                                 std::string_view initial, int maxLength) {
-  QDialog dialog(&owner_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  QDialog dialog(&owner_, FrameFor(FrameKind::Modal).flags);
+  AskForFrame(&dialog, FrameKind::Modal);
   dialog.setObjectName(QStringLiteral("InputText"));
   dialog.setWindowTitle(ToQString(title));
   auto* layout = new QVBoxLayout(&dialog);
@@ -125,7 +128,8 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.setMinimumWidth(240);
+  // Wide enough for the field and for the caption in the window manager's title bar.
+  dialog.setMinimumWidth(std::max(240, CaptionWidth(dialog.windowTitle())));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return edit->text().toStdString();
 }
