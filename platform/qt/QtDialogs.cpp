@@ -122,14 +122,17 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
     QtSound::Shared().Beep();
     if (refused->isVisible()) return;
     refused->show();
-    dialog.adjustSize();
   });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  // Wide enough for the field and for the caption in the window manager's title bar.
-  dialog.setMinimumWidth(std::max(240, CaptionWidth(dialog.windowTitle())));
+  // A modal frame of a fixed size, which follows its contents (the refusal note); wide enough
+  // for the field and for the caption in the window manager's title bar.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  QMargins margins = layout->contentsMargins();
+  layout->addStrut(std::max(240, CaptionWidth(dialog.windowTitle())) - margins.left() -
+                   margins.right());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return edit->text().toStdString();
 }
