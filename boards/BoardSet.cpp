@@ -29,6 +29,32 @@ Board* BoardSet::AddBoardToSet(std::unique_ptr<Board> board) {
   return boards_.insert(it, std::move(board))->get();
 }
 
+void BoardSet::AddBoardsToSet(std::vector<std::unique_ptr<Board>> boards) {
+  auto byNumber = [](const auto& a, const auto& b) { return a->Number < b->Number; };
+  // Stable, so the first board of each number comes first and is the one kept.
+  std::stable_sort(boards.begin(), boards.end(), byNumber);
+  boards.erase(std::unique(boards.begin(), boards.end(),
+                           [](const auto& a, const auto& b) { return a->Number == b->Number; }),
+               boards.end());
+  if (boards_.empty()) {
+    boards_ = std::move(boards);
+    return;
+  }
+  // The boards already in the set win over new ones of the same number.
+  std::vector<std::unique_ptr<Board>> merged;
+  merged.reserve(boards_.size() + boards.size());
+  auto old = boards_.begin(), added = boards.begin();
+  while (old != boards_.end() || added != boards.end()) {
+    if (added == boards.end() || (old != boards_.end() && !byNumber(*added, *old))) {
+      if (added != boards.end() && (*added)->Number == (*old)->Number) ++added;
+      merged.push_back(std::move(*old++));
+    } else {
+      merged.push_back(std::move(*added++));
+    }
+  }
+  boards_ = std::move(merged);
+}
+
 void BoardSet::Discard(Board* board) {
   std::erase_if(boards_, [board](const auto& b) { return b.get() == board; });
 }

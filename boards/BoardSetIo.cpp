@@ -19,7 +19,7 @@ bool GameWindow::LoadBoardSet(const std::string& path) {
   if (IsPattern(path)) return false;
   FileBytes file = platform_.files.ReadFile(path, kMaxBoardSetFileSize);
   if (file.error) return false;
-  for (auto& board : DecodeBoardSet(file.bytes).boards) Boards.AddBoardToSet(std::move(board));
+  Boards.AddBoardsToSet(DecodeBoardSet(file.bytes).boards);
   return true;
 }
 

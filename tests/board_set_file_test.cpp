@@ -80,6 +80,24 @@ TEST_F(SetFileTest, UnsortedAndDuplicateRecordsLoadInOrderKeepingTheFirstOfEachN
   EXPECT_EQ(ReadBytes(h.File("out.set")), Join({Record(-1), Record(1), Record(3, {{5, 5, Wall}})}));
 }
 
+// A load adds to the set: a number the set holds already keeps its board, whichever comes
+// first, and the file's own duplicates keep their first.
+TEST_F(SetFileTest, ALoadAddsToTheSetAndKeepsTheBoardsAlreadyThere) {
+  g().Boards.AddBoardToSet(std::make_unique<Board>(2, BoardGrid{}));
+  g().Boards.AddBoardToSet(std::make_unique<Board>(5, BoardGrid{}));
+  Board* two = g().Boards.At(0);
+  Board* five = g().Boards.At(1);
+  WriteBytes(h.File("more.set"),
+             Join({Record(5, {{1, 1, Wall}}), Record(9), Record(1), Record(2, {{2, 2, Wall}}),
+                   Record(1, {{3, 3, Wall}}), Record(-4)}));
+  ASSERT_TRUE(g().LoadBoardSet(h.File("more.set")));
+  EXPECT_EQ(Numbers(g().Boards), (std::vector<int>{-4, 1, 2, 5, 9}));
+  EXPECT_EQ(g().Boards.At(2), two);
+  EXPECT_EQ(g().Boards.At(3), five);
+  EXPECT_EQ(five->Grid[1][1], Empty);
+  EXPECT_EQ(g().Boards.At(1)->Grid[3][3], Empty);
+}
+
 TEST_F(SetFileTest, OddCellValuesAreKeptInMemoryAndWhenWrittenBack) {
   Bytes file = Record(7, {{0, 0, 7}, {30, 30, -2}, {15, 0, 0x1234}, {29, 1, -32768}});
   WriteBytes(h.File("odd.set"), file);
