@@ -30,26 +30,32 @@ Board* BoardSet::AddBoardToSet(std::unique_ptr<Board> board) {
 }
 
 void BoardSet::AddBoardsToSet(std::vector<std::unique_ptr<Board>> boards) {
-  auto byNumber = [](const auto& a, const auto& b) { return a->Number < b->Number; };
-  // Stable, so the first board of each number comes first and is the one kept.
-  std::stable_sort(boards.begin(), boards.end(), byNumber);
-  boards.erase(std::unique(boards.begin(), boards.end(),
-                           [](const auto& a, const auto& b) { return a->Number == b->Number; }),
-               boards.end());
+  // Sorted by number, then by place in the list: the first board of each number comes first
+  // and is the one kept. The numbers are sorted beside their places rather than through the
+  // boards, which lie all over the heap.
+  std::vector<std::pair<std::int16_t, std::size_t>> order;
+  order.reserve(boards.size());
+  for (std::size_t i = 0; i < boards.size(); ++i) order.emplace_back(boards[i]->Number, i);
+  std::sort(order.begin(), order.end());
+  std::vector<std::unique_ptr<Board>> added;
+  added.reserve(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (i == 0 || order[i].first != order[i - 1].first)
+      added.push_back(std::move(boards[order[i].second]));
   if (boards_.empty()) {
-    boards_ = std::move(boards);
+    boards_ = std::move(added);
     return;
   }
   // The boards already in the set win over new ones of the same number.
   std::vector<std::unique_ptr<Board>> merged;
-  merged.reserve(boards_.size() + boards.size());
-  auto old = boards_.begin(), added = boards.begin();
-  while (old != boards_.end() || added != boards.end()) {
-    if (added == boards.end() || (old != boards_.end() && !byNumber(*added, *old))) {
-      if (added != boards.end() && (*added)->Number == (*old)->Number) ++added;
+  merged.reserve(boards_.size() + added.size());
+  auto old = boards_.begin(), next = added.begin();
+  while (old != boards_.end() || next != added.end()) {
+    if (next == added.end() || (old != boards_.end() && (*old)->Number <= (*next)->Number)) {
+      if (next != added.end() && (*next)->Number == (*old)->Number) ++next;
       merged.push_back(std::move(*old++));
     } else {
-      merged.push_back(std::move(*added++));
+      merged.push_back(std::move(*next++));
     }
   }
   boards_ = std::move(merged);
