@@ -108,12 +108,16 @@ struct QtSound::State {
 };
 
 #ifdef WYRM_HAVE_CANBERRA
+namespace {
+
 // Without the library the display's bell rings, which only the game thread may do.
 void RingBellLater() {
   if (QCoreApplication* app = QCoreApplication::instance())
     QMetaObject::invokeMethod(
         app, [] { QApplication::beep(); }, Qt::QueuedConnection);
 }
+
+}  // namespace
 
 void QtSound::State::Run() {
   std::unique_lock lock(mutex);
