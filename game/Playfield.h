@@ -17,11 +17,6 @@ class GameWindow;
 // The playfield operations that need no game window: they get the surface, sizes, lists and
 // grid they work on. The snake's own moves (AddHead, DropTail) and the exit are GameWindow's.
 
-inline constexpr int kEntranceX = 15;
-inline constexpr int kEntranceY = 30;
-inline constexpr int kExitX = 15;
-inline constexpr int kExitY = 0;
-
 // Body sheet column at the old head's cell, by how the new head turned from it:
 // (new Dir - old Dir) mod 4. A reversal uses the right-turn bend.
 inline constexpr int kBodyColumnByTurn[4] = {
