@@ -3,15 +3,15 @@
 #include "boards/BoardEditorWindow.h"
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
-#include "game/GameWindow.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreWindow.h"
+#include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
 
 GameWindow::GameWindow(const Platform& platform)
-    : WindowDC(platform.window.WindowSurface()), platform_(platform) {}
+    : Game(*this, platform.clock), WindowDC(platform.window.WindowSurface()), platform_(platform) {}
 
 // Defined here, where the owned windows' types are complete.
 GameWindow::~GameWindow() = default;

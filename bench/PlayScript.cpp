@@ -10,7 +10,7 @@
 #include "bench/Autopilot.h"
 #include "bench/RunMarks.h"
 #include "bench/SyntheticKeys.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtTrace.h"
 

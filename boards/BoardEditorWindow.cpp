@@ -4,7 +4,7 @@
 
 #include "boards/Playability.h"
 #include "boards/UnplayableDialog.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "platform/Keys.h"
 #include "ui/Layout.h"
 

@@ -6,7 +6,7 @@
 #include "boards/FileNames.h"
 #include "boards/GetIntDialog.h"
 #include "boards/SetFiles.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {

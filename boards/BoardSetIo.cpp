@@ -1,6 +1,6 @@
 #include "boards/BoardSetFile.h"
 #include "boards/SetFiles.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "boards/SetFiles.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "resources/DialogTemplates.h"
 
 namespace wyrm {

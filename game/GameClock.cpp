@@ -2,9 +2,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/GameWindow.h"
+#include "game/Game.h"
 #include "game/Playfield.h"
-#include "ui/Layout.h"
 
 namespace wyrm {
 namespace {
@@ -31,13 +30,11 @@ bool HasAppleAt(const AppleNode* apple, int x, int y) {
 
 }  // namespace
 
-void GameWindow::GameTick() {
-  if (platform_.window.IsIconic()) return;
-
+void Game::GameTick() {
   if (++SecondTicks >= kTicksPerSecond) {
     SecondTicks = 0;
     GameTime = Saturated(GameTime, 1);
-    ShowTime();
+    view_.ShowTime();
   }
 
   if (Ending) {
@@ -48,23 +45,23 @@ void GameWindow::GameTick() {
   if (Intro) {
     BarUsed = static_cast<std::int16_t>(BarUsed + IntroBarStep);
     BarStepShown = IntroBarStep;
-    EraseBarStrip();
+    view_.TimerBarShrunk();
     if (BarUsed >= BarLength) {
       BarUsed = 0;
-      DrawTimerBar();
+      view_.TimerBarFull();
       Intro = false;
     }
     return;
   }
 
   ++MoveTicks;
-  EraseBarStrip();
+  view_.TimerBarShrunk();
   // The run-out is tested before this tick's move.
   if (BarUsed >= BarLength) {
     CloseExit();
     AddPenaltyApples();
-    DrawTimerBar();
     BarUsed = 0;
+    view_.TimerBarFull();
   }
   if (MoveTicks >= 11 - Level) {
     MoveTicks = 0;
@@ -74,7 +71,7 @@ void GameWindow::GameTick() {
   }
 }
 
-void GameWindow::MoveSnake() {
+void Game::MoveSnake() {
   if (Head == nullptr || CurrentBoard == nullptr) return;
   BoardGrid& grid = PlayGrid;
 
@@ -97,7 +94,7 @@ void GameWindow::MoveSnake() {
   bool crash = offGrid || HeadCell == Wall || HeadCell == Body || HeadCell == Tail;
   if (crash) {
     --Lives;
-    while (Apples) RemoveApple(WindowDC, Apples->X, Apples->Y, Empty, CellSize, Apples, grid);
+    while (Apples) RemoveApple(view_, Apples->X, Apples->Y, Empty, Apples, grid);
     Ending = true;
     return;
   }
@@ -110,42 +107,41 @@ void GameWindow::MoveSnake() {
   // no node, and the snake passes over it like any other code it does not know.
   if (HeadCell != Apple || !HasAppleAt(Apples.get(), HeadX, HeadY)) return;
 
-  DrawTimerBar();
-  platform_.dialogs.Beep();
+  BarUsed = 0;
+  view_.TimerBarFull();
+  view_.AppleEaten();
   Growth = static_cast<std::int16_t>(Growth + kGrowthPerApple);
-  RemoveApple(WindowDC, HeadX, HeadY, Apple, CellSize, Apples, grid);
+  RemoveApple(view_, HeadX, HeadY, Apple, Apples, grid);
   --ApplesOnBoard;
   AddAppleScore();
-  Point icon = AppleIconCell(ApplesLeft);
-  DrawCell(icon.x, icon.y, Empty);
+  view_.AppleIconChanged(ApplesLeft, false);
   --ApplesLeft;
   if (ApplesLeft >= ApplesOnBoard) PlaceAndDrawApple(*this);
   if (ApplesLeft < 0) OpenExit();
 }
 
-void GameWindow::AddAppleScore() {
+void Game::AddAppleScore() {
   // Formed in 64 bits: a board number from a file times the level can overflow 16.
   Score = Saturated(Score, std::int64_t{CurrentBoard->Number} * Level);
-  ShowScore();
+  view_.ShowScore();
   if (Score > TopScore) {
     TopScore = Score;
-    ShowTopScore();
+    view_.ShowTopScore();
   }
 }
 
-void GameWindow::AddPenaltyApples() {
+void Game::AddPenaltyApples() {
   for (int i = 0; i < kPenaltyApples; ++i) {
     // A bar of no length (a window too small for cells) runs out on every tick; the count
     // stops at its largest value rather than wrapping round to "no apples left".
     if (ApplesLeft == std::numeric_limits<std::int16_t>::max()) return;
     ++ApplesLeft;
-    Point icon = AppleIconCell(ApplesLeft);
-    DrawCell(icon.x, icon.y, Apple);
+    view_.AppleIconChanged(ApplesLeft, true);
     PlaceAndDrawApple(*this);
   }
 }
 
-void GameWindow::EndingStep() {
+void Game::EndingStep() {
   if (CurrentBoard == nullptr) return;
   if (Head != nullptr) {
     if (HeadCell != Exit) {
@@ -154,15 +150,15 @@ void GameWindow::EndingStep() {
       // straight back, so a game stopped now cannot leave a hole in the board.
       if (HeadCell == Wall) {
         PlayGrid[HeadX][HeadY] = Wall;
-        WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
+        view_.CellChanged(HeadX, HeadY, Wall);
       }
     } else {
       DropTail();
       Score = Saturated(Score, CurrentBoard->Number);
-      ShowScore();
+      view_.ShowScore();
       if (Score > TopScore) {
         TopScore = Score;
-        ShowTopScore();
+        view_.ShowTopScore();
       }
     }
     return;
@@ -170,7 +166,7 @@ void GameWindow::EndingStep() {
 
   if (HeadCell == Wall) {
     PlayGrid[HeadX][HeadY] = Wall;
-    WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
+    view_.CellChanged(HeadX, HeadY, Wall);
   }
   if (Lives < 0) {
     GameOver();

@@ -2,8 +2,7 @@
 
 #include <random>
 
-#include "game/GameWindow.h"
-#include "ui/Layout.h"
+#include "game/Game.h"
 
 namespace wyrm {
 namespace {
@@ -27,10 +26,6 @@ bool IsFreeForApple(const BoardGrid& grid, const SnakeSegment* head, int x, int 
   return grid[x][y] == Empty && !(head != nullptr && head->X == x && head->Y == y);
 }
 
-void FillCell(Surface& dc, int x, int y, std::int16_t cellSize, Rgb color) {
-  dc.FillRect(CellRect(x, y, cellSize), color);
-}
-
 // The tail is the last owned segment; should the two ever disagree, the segment freed is
 // still the one unlinked, never one the ring uses.
 void FreeSegment(std::deque<std::unique_ptr<SnakeSegment>>& segments, const SnakeSegment* s) {
@@ -40,8 +35,8 @@ void FreeSegment(std::deque<std::unique_ptr<SnakeSegment>>& segments, const Snak
 
 }  // namespace
 
-void NewSnake(Surface& windowDC, std::int16_t cellSize,
-              std::deque<std::unique_ptr<SnakeSegment>>& segments, SnakeSegment*& head) {
+void NewSnake(PlayView& view, std::deque<std::unique_ptr<SnakeSegment>>& segments,
+              SnakeSegment*& head) {
   auto segment = std::make_unique<SnakeSegment>();
   segment->X = kEntranceX;
   segment->Y = kEntranceY;
@@ -50,7 +45,7 @@ void NewSnake(Surface& windowDC, std::int16_t cellSize,
   // A new snake owns nothing of an old one.
   segments.clear();
   segments.push_front(std::move(segment));
-  windowDC.StretchSprite(SpriteSheet::Head, {0, 0}, CellRect(kEntranceX, kEntranceY, cellSize));
+  view.SnakeBorn(kEntranceX, kEntranceY);
 }
 
 bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGrid& grid,
@@ -87,10 +82,10 @@ bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGr
   return true;
 }
 
-bool RemoveApple(Surface& windowDC, int x, int y, std::int16_t code, std::int16_t cellSize,
+bool RemoveApple(PlayView& view, int x, int y, std::int16_t code,
                  std::unique_ptr<AppleNode>& apples, BoardGrid& grid) {
   if (InGrid(x, y)) grid[x][y] = Empty;
-  if (code != Apple) FillCell(windowDC, x, y, cellSize, kWhite);
+  if (code != Apple) view.CellChanged(x, y, Empty);
   for (std::unique_ptr<AppleNode>* link = &apples; *link; link = &(*link)->Next) {
     if ((*link)->X == x && (*link)->Y == y) {
       *link = std::move((*link)->Next);
@@ -100,16 +95,15 @@ bool RemoveApple(Surface& windowDC, int x, int y, std::int16_t code, std::int16_
   return false;
 }
 
-bool PlaceAndDrawApple(GameWindow& game) {
+bool PlaceAndDrawApple(Game& game) {
   if (game.CurrentBoard == nullptr) return false;
-  if (!PlaceApple(game.Apples, game.ApplesOnBoard, game.PlayGrid, game.Head,
-                  game.platform().clock.Now()))
+  if (!PlaceApple(game.Apples, game.ApplesOnBoard, game.PlayGrid, game.Head, game.clock().Now()))
     return false;
-  game.DrawCell(game.Apples->X, game.Apples->Y, Apple);
+  game.view().CellChanged(game.Apples->X, game.Apples->Y, Apple);
   return true;
 }
 
-void GameWindow::AddHead() {
+void Game::AddHead() {
   SnakeSegment* h = Head;
   if (h == nullptr || CurrentBoard == nullptr) return;
   Point to = StepFrom(h->X, h->Y, Direction);
@@ -134,19 +128,16 @@ void GameWindow::AddHead() {
   Head = n;
 
   PlayGrid[h->X][h->Y] = Body;
-  WindowDC.StretchSprite(SpriteSheet::Head, {FrameColumn(GameTime), 16 * Direction},
-                         CellRect(n->X, n->Y, CellSize));
-  WindowDC.StretchSprite(SpriteSheet::Body, BodySprite(h->Dir, n->Dir),
-                         CellRect(h->X, h->Y, CellSize));
+  view_.HeadMoved(*n, *h, GameTime);
 }
 
-void GameWindow::DropTail() {
+void Game::DropTail() {
   SnakeSegment* h = Head;
   if (h == nullptr) return;
 
   if (h->Ahead == nullptr) {
     // Fresh from NewSnake: it stands on the entrance wall, which stays.
-    FillCell(WindowDC, h->X, h->Y, CellSize, kBlack);
+    view_.CellChanged(h->X, h->Y, Wall);
     Head = nullptr;
     FreeSegment(Segments, h);
     return;
@@ -157,7 +148,7 @@ void GameWindow::DropTail() {
   bool entrance = t->X == kEntranceX && t->Y == kEntranceY;
   if (t == h) {
     PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
-    FillCell(WindowDC, t->X, t->Y, CellSize, entrance ? kBlack : kWhite);
+    view_.CellChanged(t->X, t->Y, PlayGrid[t->X][t->Y]);
     Head = nullptr;
     FreeSegment(Segments, t);
     return;
@@ -169,24 +160,23 @@ void GameWindow::DropTail() {
   PlayGrid[n->X][n->Y] = Tail;
   // The new tail points toward the segment in front of it; with two segments that is the
   // head itself, and the tail picture covers it.
-  WindowDC.StretchSprite(SpriteSheet::Tail, {FrameColumn(GameTime), 16 * (n->Ahead->Dir & 3)},
-                         CellRect(n->X, n->Y, CellSize));
+  view_.TailMoved(*n, GameTime);
 
   PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
-  FillCell(WindowDC, t->X, t->Y, CellSize, entrance ? kBlack : kWhite);
+  view_.CellChanged(t->X, t->Y, PlayGrid[t->X][t->Y]);
   FreeSegment(Segments, t);
 }
 
-void GameWindow::OpenExit() {
+void Game::OpenExit() {
   if (CurrentBoard == nullptr) return;
-  FillCell(WindowDC, kExitX, kExitY, CellSize, kWhite);
   PlayGrid[kExitX][kExitY] = Exit;
+  view_.CellChanged(kExitX, kExitY, Exit);
 }
 
-void GameWindow::CloseExit() {
+void Game::CloseExit() {
   if (CurrentBoard == nullptr) return;
-  FillCell(WindowDC, kExitX, kExitY, CellSize, kBlack);
   PlayGrid[kExitX][kExitY] = Wall;
+  view_.CellChanged(kExitX, kExitY, Wall);
 }
 
 }  // namespace wyrm

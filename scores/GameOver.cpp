@@ -1,5 +1,5 @@
 #include "boards/SetName.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "platform/Windows1252.h"
 #include "scores/ScoreTable.h"
 

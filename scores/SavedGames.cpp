@@ -7,7 +7,7 @@
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "boards/SetName.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "platform/Windows1252.h"
 #include "ui/MenuStates.h"
 

@@ -1,4 +1,4 @@
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "scores/ScoreTable.h"
 
 namespace wyrm {

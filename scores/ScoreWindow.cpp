@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "platform/Windows1252.h"
 #include "scores/ScoreTable.h"
 

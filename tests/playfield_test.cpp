@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
@@ -28,7 +30,7 @@ class Playfield : public ::testing::Test {
 };
 
 TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastToItself) {
-  NewSnake(g().WindowDC, g().CellSize, g().Segments, g().Head);
+  NewSnake(g(), g().Segments, g().Head);
   g().Direction = Up;
   g().GameTime = 8;
   g().AddHead();
@@ -64,7 +66,7 @@ TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastTo
 }
 
 TEST_F(Playfield, RemovingAFreshSnakeLeavesTheEntranceBlackAndWall) {
-  NewSnake(g().WindowDC, g().CellSize, g().Segments, g().Head);
+  NewSnake(g(), g().Segments, g().Head);
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, CellAt(15, 30)));
   EXPECT_EQ(g().Head->Ahead, nullptr);
   EXPECT_EQ(g().Head->Behind, nullptr);
@@ -79,7 +81,7 @@ TEST_F(Playfield, RemovingAFreshSnakeLeavesTheEntranceBlackAndWall) {
 TEST_F(Playfield, FollowingTheTailIntoTheCellItLeavesIsNotACrash) {
   // Up three, right, down: then drop the stem so four segments form a square, the tail at
   // (15, 28) just left of the head at (16, 28).
-  NewSnake(g().WindowDC, g().CellSize, g().Segments, g().Head);
+  NewSnake(g(), g().Segments, g().Head);
   for (Direction d : {Up, Up, Up, Right, Down}) {
     g().Direction = d;
     g().AddHead();
@@ -138,8 +140,24 @@ TEST_F(Playfield, TheHeadFrameFollowsTheParityOfTheGameTime) {
   }
 }
 
+// Hears which cells the rules say changed, and nothing else.
+struct CellsHeard : PlayView {
+  std::map<std::pair<int, int>, std::int16_t> cells;
+  void CellChanged(int x, int y, std::int16_t code) override { cells[{x, y}] = code; }
+  void SnakeBorn(int, int) override {}
+  void HeadMoved(const SnakeSegment&, const SnakeSegment&, std::int32_t) override {}
+  void TailMoved(const SnakeSegment&, std::int32_t) override {}
+  void AppleIconChanged(int, bool) override {}
+  void TimerBarFull() override {}
+  void TimerBarShrunk() override {}
+  void ShowTopScore() override {}
+  void ShowScore() override {}
+  void ShowTime() override {}
+  void AppleEaten() override {}
+};
+
 TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
-  FakeSurface screen(640, 460, kRed);
+  CellsHeard view;
   BoardGrid grid = OpenField();
   std::unique_ptr<AppleNode> apples;
   // Two nodes on (5, 5) and one on (6, 6), newest first.
@@ -153,9 +171,9 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
   }
   AppleNode* older = apples->Next->Next.get();
 
-  EXPECT_TRUE(RemoveApple(screen, 5, 5, Empty, kCell, apples, grid));
+  EXPECT_TRUE(RemoveApple(view, 5, 5, Empty, apples, grid));
   EXPECT_EQ(grid[5][5], Empty);
-  EXPECT_TRUE(screen.IsFilled(CellAt(5, 5), kWhite));
+  EXPECT_EQ(view.cells, (std::map<std::pair<int, int>, std::int16_t>{{{5, 5}, Empty}}));
   ASSERT_NE(apples, nullptr);
   EXPECT_EQ((Point{apples->X, apples->Y}), (Point{6, 6}));
   EXPECT_EQ(apples->Next.get(), older);
@@ -164,19 +182,19 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
 
 TEST(RemoveApple, AtACellWithNoNodeStillClearsItAndLeavesTheListAlone) {
   for (std::int16_t code : {Empty, Apple}) {
-    FakeSurface screen(640, 460, kRed);
+    CellsHeard view;
     BoardGrid grid = OpenField();
     grid[7][7] = Apple;
     auto apples = std::make_unique<AppleNode>();
     apples->X = 3;
     apples->Y = 3;
 
-    EXPECT_FALSE(RemoveApple(screen, 7, 7, code, kCell, apples, grid));
+    EXPECT_FALSE(RemoveApple(view, 7, 7, code, apples, grid));
     EXPECT_EQ(grid[7][7], Empty);
     ASSERT_NE(apples, nullptr);
     EXPECT_EQ(apples->Next, nullptr);
     // The eating move passes Apple: the head just drawn there must stay.
-    EXPECT_TRUE(screen.IsFilled(CellAt(7, 7), code == Apple ? kRed : kWhite)) << code;
+    EXPECT_EQ(view.cells.count({7, 7}), code == Apple ? 0u : 1u) << code;
   }
 }
 

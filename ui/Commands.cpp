@@ -33,6 +33,8 @@ void GameWindow::OnRButtonUp() {
 
 void GameWindow::OnTimer(int) {
   RetireClosedWindows();
+  // Game time stands still while the window is minimised.
+  if (platform_.window.IsIconic()) return;
   GameTick();
 }
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "ui/Layout.h"
 
 namespace wyrm {
@@ -75,6 +75,8 @@ void GameWindow::Paint() {
     if (at.y >= WindowHeight) break;
     DrawLifeIcon(at.x, at.y, Body);
   }
+  // A repaint shows the bar full, and the bar starts again from full.
+  BarUsed = 0;
   DrawTimerBar();
   // In a game the board in play is drawn as the game has it, with its pieces.
   const BoardGrid& grid = InGame && ShownBoard == CurrentBoard ? PlayGrid : ShownBoard->Grid;

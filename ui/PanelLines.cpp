@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "boards/SetName.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "platform/PosixFileStore.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/QtDialogs.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"

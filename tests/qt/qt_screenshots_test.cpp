@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "boards/BoardEditorWindow.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtOwnedWindow.h"

@@ -32,8 +32,7 @@ void PutAppleAt(GameWindow& g, int x, int y) {
 }
 
 void ClearApples(GameWindow& g) {
-  while (g.Apples)
-    RemoveApple(g.WindowDC, g.Apples->X, g.Apples->Y, Empty, g.CellSize, g.Apples, g.PlayGrid);
+  while (g.Apples) RemoveApple(g, g.Apples->X, g.Apples->Y, Empty, g.Apples, g.PlayGrid);
   g.ApplesOnBoard = 0;
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "boards/Board.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "tests/support/GameHarness.h"
 
 namespace wyrm::test {

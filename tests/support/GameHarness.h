@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "boards/Board.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "platform/PosixFileStore.h"
 #include "tests/support/FakePlatform.h"
 

@@ -1,6 +1,4 @@
-#include "game/GameWindow.h"
-#include "game/Playfield.h"
-#include "ui/Layout.h"
+#include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
@@ -40,25 +38,9 @@ void GameWindow::NewGame() {
 }
 
 void GameWindow::BeginBoard() {
-  if (CurrentBoard == nullptr || Boards.IndexOf(CurrentBoard) < 0) return;
-  // Every path here has taken the last snake off; one left over would leave its marks.
-  while (Head != nullptr) DropTail();
-
-  // Play goes on a fresh copy of the board, with no apple of the board before.
-  PlayGrid = CurrentBoard->Grid;
-  Apples.reset();
-  Intro = true;
-  ShownBoard = CurrentBoard;
-  BarUsed = 0;
-  MoveTicks = 0;
-  Direction = Up;
-  ApplesLeft = 9;
-  Growth = 4;
-  ApplesOnBoard = 0;
-  Ending = false;
+  if (!ResetBoard()) return;
   RepaintWindow();
-  NewSnake(WindowDC, CellSize, Segments, Head);
-  PlaceAndDrawApple(*this);
+  PlaceSnakeAndApple();
   DrawTimerBar();
   platform_.window.SetTimer(kGameTimer, kTickMs);
 }
@@ -82,19 +64,9 @@ void GameWindow::StopGame() {
   // A stop during the countdown ends it too: the keys and buttons it held back act again.
   Intro = false;
   ApplyMenuChange(*this, menu_change::kGameStopped);
+  BarUsed = 0;
   DrawTimerBar();
-  if (CurrentBoard != nullptr)
-    while (Apples) RemoveApple(WindowDC, Apples->X, Apples->Y, Empty, CellSize, Apples, PlayGrid);
-
-  // Stopped between a crash into a wall and the snake's removal: the head's removal blanks
-  // that wall's cell, so it is put back as the ending would have.
-  bool wallUnderHead = Ending && Head != nullptr && HeadCell == Wall;
-  while (Head != nullptr) DropTail();
-  if (wallUnderHead && CurrentBoard != nullptr) {
-    PlayGrid[HeadX][HeadY] = Wall;
-    WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
-  }
-  CloseExit();
+  ClearPlayfield();
 }
 
 void GameWindow::QuitGame() {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "boards/BoardSet.h"
-#include "game/Snake.h"
+#include "game/Game.h"
+#include "game/PlayView.h"
 #include "platform/Font.h"
 #include "platform/Platform.h"
 #include "scores/ScoreRecord.h"
@@ -17,11 +18,10 @@ namespace wyrm {
 class BoardEditorWindow;
 class ScoreWindow;
 
-// The game's main window: it owns every piece of program state for the life of the program,
-// and every operation of the game is one of its methods or is handed it. The platform turns
-// the desktop's messages into the WindowEvents calls below; the methods are spread over the
-// folders of their subsystem (game/, ui/, boards/, scores/, app/).
-class GameWindow : public WindowEvents {
+// The game's main window: the Game (its state and rules) with the window around it. It owns
+// every piece of program state for the life of the program and is the view the rules report
+// to. The platform turns the desktop's messages into the WindowEvents calls below.
+class GameWindow : public PlayView, public Game, public WindowEvents {
  public:
   explicit GameWindow(const Platform& platform);
   ~GameWindow() override;
@@ -39,8 +39,9 @@ class GameWindow : public WindowEvents {
   void OnTimer(int timerId) override;
   void OnDestroy() override;
 
-  // --- Screen layout and drawing (ui/)
+  // --- Screen layout and drawing (ui/Paint.cpp, ui/PlayView.cpp, ui/PanelLines.cpp)
   void Paint();
+  // A cell's square: the apple sprite, black for a wall, white for anything else.
   void DrawCell(int column, int row, std::int16_t code);
   void DrawLifeIcon(int x, int y, std::int16_t code);
   void DrawTimerBar();
@@ -48,9 +49,20 @@ class GameWindow : public WindowEvents {
   void ShowSetName();
   void ShowBoardCount();
   void ShowLevel();
-  void ShowTopScore();
-  void ShowScore();
-  void ShowTime();
+  void ShowTopScore() override;
+  void ShowScore() override;
+  void ShowTime() override;
+
+  // --- What the rules report (ui/PlayView.cpp)
+  void CellChanged(int x, int y, std::int16_t code) override;
+  void SnakeBorn(int x, int y) override;
+  void HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
+                 std::int32_t gameTime) override;
+  void TailMoved(const SnakeSegment& tail, std::int32_t gameTime) override;
+  void AppleIconChanged(int n, bool shown) override;
+  void TimerBarFull() override;
+  void TimerBarShrunk() override;
+  void AppleEaten() override;
   // Invalidates the whole client area with erasing and repaints it at once.
   void RepaintWindow();
 
@@ -58,22 +70,9 @@ class GameWindow : public WindowEvents {
   void ShowAbout();
   void ShowHowToPlay();
 
-  // --- Playfield (game/Playfield.cpp)
-  void AddHead();
-  void DropTail();
-  void OpenExit();
-  void CloseExit();
-
-  // --- Game clock and rules (game/GameClock.cpp)
-  void GameTick();
-  void MoveSnake();
-  void AddAppleScore();
-  void AddPenaltyApples();
-  void EndingStep();
-
-  // --- Starting, pausing and stopping (game/GameControl.cpp)
+  // --- Starting, pausing and stopping (ui/GameControl.cpp)
   void NewGame();
-  void BeginBoard();
+  void BeginBoard() override;
   void PauseGame();
   void ContinueGame();
   void StopGame();
@@ -103,7 +102,7 @@ class GameWindow : public WindowEvents {
 
   // --- Scores and saved games (scores/)
   void BuildPendingRecord();
-  void GameOver();
+  void GameOver() override;
   void LoadScoreTable();
   void SaveScoreTable();
   void OpenScoreWindow();
@@ -119,57 +118,21 @@ class GameWindow : public WindowEvents {
   const Platform& platform() const { return platform_; }
 
   // ------------------------------------------------------------------------------------
-  // State. Public as the record it has always been: the engine, the commands, the editor,
-  // the score window and the tests all read and write these fields.
+  // The window's state; the game's own is the Game's.
   Surface& WindowDC;
   LogFont PanelFont;
-  BoardSet Boards;
-  std::string SetPath;
   std::string HomeDir;
   std::string ScorePath;
   std::int16_t EditNumber = 0;
   BoardGrid EditGrid{};
-  // The playfield: a working copy of CurrentBoard's grid, taken as each board begins. The
-  // snake, the apples and the open exit live here, so a board's own cells change only through
-  // the editor.
-  BoardGrid PlayGrid{};
-  std::int16_t HeadX = 0;
-  std::int16_t HeadY = 0;
-  std::int16_t HeadCell = Empty;
   std::unique_ptr<BoardEditorWindow> EditorWin;
   ScoreWindow* ScoresWin = nullptr;  // the newest open top scores window
-  SnakeSegment* Head = nullptr;
-  std::unique_ptr<AppleNode> Apples;
   ScoreRecord Pending;
-  Board* CurrentBoard = nullptr;
-  Board* StartBoard = nullptr;
-  Board* ShownBoard = nullptr;
-  std::int16_t Growth = 0;
-  std::int16_t Lives = 2;
-  std::int16_t ApplesLeft = 9;
-  std::int16_t ApplesOnBoard = 0;
-  std::int16_t BarStepShown = 0;
-  std::int16_t Level = 7;
-  std::int16_t StartLevel = 7;
-  wyrm::Direction Direction = Up;  // direction of the next move
-  std::int16_t BarUsed = 0;
-  std::int16_t MoveTicks = 0;
-  std::int16_t SecondTicks = 0;
   std::int16_t CellSize = 0;
   std::int16_t PanelLeft = 0;
-  std::int16_t BarLength = 0;
-  std::int16_t MoveBarStep = 2;
-  std::int16_t IntroBarStep = 6;
-  std::int32_t Score = 0;
-  std::int32_t TopScore = 0;
-  std::int32_t GameTime = 0;
   ScoreTable Scores{};
   bool CreatingSet = false;
   bool QuietOpen = false;
-  bool SetLoaded = false;
-  bool Ending = false;
-  bool InGame = false;
-  bool Intro = false;
 
   // The window's recorded outer size, menu bar included.
   std::int16_t WindowWidth = 640;
@@ -178,9 +141,7 @@ class GameWindow : public WindowEvents {
   // The text last typed for a new set's name, offered again next time.
   std::string NewSetName = " ";
 
-  // Owners of the snake's segments (head first, tail last, as the ring runs) and of the open
-  // top scores windows.
-  std::deque<std::unique_ptr<SnakeSegment>> Segments;
+  // Owners of the open top scores windows.
   std::vector<std::unique_ptr<ScoreWindow>> ScoreWindows;
 
   // Set while the shutdown runs, so closing owned windows reopens nothing.
