@@ -23,6 +23,8 @@ void GameWindow::OnSetUp() {
   CurrentBoard = StartBoard = ShownBoard = nullptr;
   Boards.DiscardAll();
   HomeDir = platform_.files.CurrentDirectory();
+  // A write killed halfway leaves its temporary file; it is no file of the player's.
+  platform_.files.RemoveUnfinishedWrites(HomeDir);
   Growth = 0;
   Lives = 2;
   ApplesLeft = 9;
@@ -60,10 +62,10 @@ void GameWindow::OnDestroy() {
   ShuttingDown = true;
 
   StopGame();
-  if (SetLoaded) SaveBoardSet(SetPath);
+  if (SetLoaded) WriteBackBoardSet();
   CurrentBoard = StartBoard = ShownBoard = nullptr;
   Boards.DiscardAll();
-  SaveScoreTable();
+  WriteBackScoreTable();
   RetireClosedWindows();
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "bench/Autopilot.h"
+#include "boards/BoardEditorWindow.h"
 #include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
@@ -183,6 +184,37 @@ void BM_EncodeBoardSet(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 BENCHMARK(BM_EncodeBoardSet);
+
+// A thousand boards: the hundred ten times over, numbered 1 to 1000.
+std::vector<Board> ThousandBoards() {
+  std::vector<Board> boards;
+  for (int round = 0; round < 10; ++round)
+    for (Board board : HundredBoards()) {
+      board.Number = static_cast<std::int16_t>(board.Number + round * 100);
+      boards.push_back(board);
+    }
+  return boards;
+}
+
+// What the player waits for when the editor's Save stores a board of a 1,000-board set: the
+// board goes into the set and the whole set to its file (1.9 MB, flushed and synced).
+void BM_SaveBoardInThousandBoardSet(benchmark::State& state) {
+  GameHarness h(ThousandBoards());
+  GameWindow& g = *h.game;
+  g.ShownBoard = g.Boards.FindNumber(500);
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.OnCommand(cmd::ModifyBoard);
+    auto editors = h.host.OwnedWindows("Board");
+    if (editors.size() != 1) state.SkipWithError("no editor opened");
+    editors[0]->MouseDown({5 * test::kCell + 1, 5 * test::kCell + 1});
+    state.ResumeTiming();
+    editors[0]->Press(BoardEditorWindow::kSaveId);
+  }
+  if (!h.dialogs.messages.empty()) state.SkipWithError("the set was not written");
+  state.counters["boards"] = g.Boards.Count();
+}
+BENCHMARK(BM_SaveBoardInThousandBoardSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wyrm::bench

@@ -156,13 +156,12 @@ void BoardEditorWindow::SaveBoard() {
     g.ShownBoard = board;
     g.RepaintWindow();
   }
+  bool written = g.BoardSetChanged();
   if (g.CreatingSet) {
-    g.QuietOpen = true;
     // Unwritten, the new set would not open: the editor stays for another try or a Cancel.
     // The board goes back out of the set, which stays as empty as its file, so a Cancel now
     // cannot leave it behind for the next set opened.
-    if (!g.SaveBoardSet(g.SetPath)) {
-      g.QuietOpen = false;
+    if (!written) {
       if (added) {
         if (g.ShownBoard == board) g.ShownBoard = nullptr;
         g.Boards.Discard(board);
@@ -170,6 +169,7 @@ void BoardEditorWindow::SaveBoard() {
       }
       return;
     }
+    g.QuietOpen = true;
   }
   Close();
 }

@@ -46,7 +46,7 @@ bool GameWindow::EditorBlocksSetChange() {
 void GameWindow::SwitchBoardSet() {
   if (EditorBlocksSetChange()) return;
   if (SetLoaded) {
-    if (!SaveBoardSet(SetPath) && !AgreesToLoseChanges(platform_.dialogs)) return;
+    if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
     CurrentBoard = StartBoard = ShownBoard = nullptr;
     Boards.DiscardAll();
     ApplyMenuChange(*this, menu_change::kSwitchingSet);
@@ -84,9 +84,10 @@ void GameWindow::CreateBoardSet() {
   if (!number) return;
 
   if (SetLoaded) {
-    if (!SaveBoardSet(SetPath) && !AgreesToLoseChanges(platform_.dialogs)) return;
+    if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
     CurrentBoard = StartBoard = ShownBoard = nullptr;
     Boards.DiscardAll();
+    SetUnwritten = false;  // its changes, if any, went with it
     SetLoaded = false;
     ApplyMenuChange(*this, menu_change::kCreatingSetReleasedOld);
   }
@@ -143,6 +144,7 @@ void GameWindow::DeleteBoard() {
   if (wasStart) StartBoard = first;
   if (wasCurrent) CurrentBoard = first;
   RepaintWindow();
+  BoardSetChanged();
 }
 
 void GameWindow::ModifyBoard() {

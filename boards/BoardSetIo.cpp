@@ -30,10 +30,23 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
         "WyrmPath Error Message");
     return false;
   }
-  FileError error = platform_.files.WriteFile(path, EncodeBoardSet(Boards));
-  if (!error) return true;
+  FileError error = platform_.files.WriteFile(path, BoardSetImage());
+  if (!error) {
+    if (path == SetPath) SetUnwritten = false;
+    return true;
+  }
   ShowError("Cannot save the board set " + path + ": " + error.reason, "WyrmPath Error Message");
   return false;
+}
+
+bool GameWindow::BoardSetChanged() {
+  SetUnwritten = true;
+  // With no set loaded the boards belong to no file; nothing would write them at exit either.
+  return SetLoaded && SaveBoardSet(SetPath);
+}
+
+bool GameWindow::WriteBackBoardSet() {
+  return !SetUnwritten || SaveBoardSet(SetPath);
 }
 
 }  // namespace wyrm

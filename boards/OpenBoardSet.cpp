@@ -22,6 +22,8 @@ std::string WithSetExtension(FileStore& files, std::string path) {
 }  // namespace
 
 void GameWindow::OpenBoardSet() {
+  // An empty set gets what its file holds, so nothing of it waits to be written back.
+  if (Boards.Count() == 0) SetUnwritten = false;
   const std::string previous = SetPath;
   bool cancelled = false;
   if (!QuietOpen) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "boards/BoardSet.h"
 #include "game/PlayView.h"
@@ -31,6 +32,9 @@ class Game {
   void DropTail();
   void OpenExit();
   void CloseExit();
+  // The set as its file is to hold it: during a game the board in play as StopGame will
+  // leave it, without the snake, the apples and an open exit.
+  std::vector<std::uint8_t> BoardSetImage() const;
 
   // --- Game clock and rules (game/GameClock.cpp)
   // One step of game time, 50 ms of it.

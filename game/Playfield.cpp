@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "boards/BoardSetFile.h"
 #include "game/Game.h"
 
 namespace wyrm {
@@ -177,6 +178,11 @@ void Game::CloseExit() {
   if (CurrentBoard == nullptr) return;
   PlayGrid[kExitX][kExitY] = Wall;
   view_.CellChanged(kExitX, kExitY, Wall);
+}
+
+std::vector<std::uint8_t> Game::BoardSetImage() const {
+  // Play runs on a copy of the board, so the set holds no snake or apple to leave out.
+  return EncodeBoardSet(Boards);
 }
 
 }  // namespace wyrm

@@ -36,6 +36,9 @@ class FileStore {
   // none when it cannot be read.
   virtual std::vector<std::string> NamesIn(const std::string& folder) = 0;
   virtual std::string CurrentDirectory() = 0;
+  // Removes from the folder the temporary files of writes killed halfway, except those of a
+  // process still running. Returns how many went.
+  virtual int RemoveUnfinishedWrites(const std::string& folder) = 0;
 };
 
 }  // namespace wyrm

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <string_view>
 #include <vector>
+
+#include "platform/UnfinishedWrites.h"
 
 namespace wyrm {
 namespace {
@@ -63,16 +66,21 @@ std::string FollowLinks(std::string path, bool* viaProc = nullptr) {
 
 std::string TempName(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".tmp%u-%u", static_cast<unsigned>(::getpid()),
-                counter.fetch_add(1));
-  return path + suffix;
+  return UnfinishedWritePath(path, static_cast<long>(::getpid()), counter.fetch_add(1));
+}
+
+bool ProcessRuns(long pid) {
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
 
 FileBytes PosixFileStore::ReadFile(const std::string& path, std::size_t maxBytes) {
   FileBytes result;
+  if (UnfinishedWriteOwner(FileNameOf(path))) {
+    result.error = {FileError::Kind::NotRegular, "it is the rest of a write that never finished"};
+    return result;
+  }
   // O_NONBLOCK keeps a FIFO from blocking the open; it is refused just below, before any read.
   int fd = ops_.Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
@@ -214,6 +222,26 @@ std::string PosixFileStore::CurrentDirectory() {
     buffer.resize(buffer.size() * 2);
   }
   return buffer.data();
+}
+
+int PosixFileStore::RemoveUnfinishedWrites(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::optional<long> owner = UnfinishedWriteOwner(entry->d_name);
+    // A write of a program still running (the game, or wyrmset) is in progress, not left over.
+    if (owner && !ProcessRuns(*owner)) leftovers.push_back(folder + "/" + entry->d_name);
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& path : leftovers) {
+    struct stat info {};
+    // Only files: a folder or anything else of that name is not ours.
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ops_.Unlink(path) == 0)
+      ++removed;
+  }
+  return removed;
 }
 
 }  // namespace wyrm

@@ -28,6 +28,7 @@ class PosixFileStore : public FileStore {
   bool Exists(const std::string& path) override;
   std::vector<std::string> NamesIn(const std::string& folder) override;
   std::string CurrentDirectory() override;
+  int RemoveUnfinishedWrites(const std::string& folder) override;
 
  private:
   FileOps& ops_;

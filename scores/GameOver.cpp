@@ -30,6 +30,7 @@ void GameWindow::GameOver() {
           static_cast<int>(kNameBytes - 1)))
     SetFieldText(Pending.Name, Utf8ToWindows1252(*name));
   InsertScore(Scores, Score, Pending);
+  ScoreTableChanged();
   OpenScoreWindow();
 }
 

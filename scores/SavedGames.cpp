@@ -99,7 +99,7 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
 
   bool wasLoaded = game.SetLoaded;
   std::string previous = game.SetPath;
-  if (wasLoaded && !game.SaveBoardSet(previous)) {
+  if (wasLoaded && !game.WriteBackBoardSet()) {
     RefuseResume(game, savedPath,
                  "the board set " + previous +
                      " stays loaded, as it could not "

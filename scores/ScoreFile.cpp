@@ -16,14 +16,27 @@ void GameWindow::LoadScoreTable() {
   std::optional<ScoreTable> table;
   if (!file.error) table = DecodeScoreTable(file.bytes);
   Scores = table ? *table : DefaultScoreTable();
+  ScoresUnwritten = !table;
   TopScore = Scores[0].Score;
 }
 
 void GameWindow::SaveScoreTable() {
   FileError error = platform_.files.WriteFile(ScorePath, EncodeScoreTable(Scores));
-  if (error)
-    ShowError("Cannot save the top scores to " + ScorePath + ": " + error.reason,
-              "WyrmPath Error Message");
+  if (!error) {
+    ScoresUnwritten = false;
+    return;
+  }
+  ShowError("Cannot save the top scores to " + ScorePath + ": " + error.reason,
+            "WyrmPath Error Message");
+}
+
+void GameWindow::ScoreTableChanged() {
+  ScoresUnwritten = true;
+  SaveScoreTable();
+}
+
+void GameWindow::WriteBackScoreTable() {
+  if (ScoresUnwritten) SaveScoreTable();
 }
 
 }  // namespace wyrm

@@ -132,6 +132,7 @@ void ScoreWindow::ResetScores() {
   for (std::size_t k = 1; k < Owner.Scores.size(); ++k) ClearScoreEntry(Owner.Scores[k]);
   if (window_ && !closed_) window_->Repaint();
   Owner.TopScore = 0;
+  Owner.ScoreTableChanged();
 }
 
 void ScoreWindow::Close() {

@@ -98,7 +98,7 @@ Outcome Run(const Writer& writer, Fault fault) {
   for (const std::string& entry : ops.log) {
     if (entry.starts_with("FAIL")) break;
     for (const auto& f : writer.files)
-      if (entry.starts_with("open " + h.File(f) + ".")) out.failedFile = f;
+      if (entry.starts_with("open " + h.File("." + f + "."))) out.failedFile = f;
   }
   ops.Reset();
 
@@ -177,6 +177,7 @@ void ChangeABoard(GameHarness& h) {
   ASSERT_GT(h.game->Boards.Count(), 0);
   h.game->Boards.At(0)->Grid[5][5] = Wall;
   h.game->Boards.AddBoardToSet(std::make_unique<Board>(9, OpenField()));
+  h.game->SetUnwritten = true;  // as after a write that failed
 }
 
 void OldScoreFile(GameHarness& h) {
@@ -190,6 +191,7 @@ void OldScoreFile(GameHarness& h) {
 void ANewTopScore(GameHarness& h) {
   SetFieldText(h.game->Scores[0].Name, "New");
   h.game->Scores[0].Score = 9000;
+  h.game->ScoresUnwritten = true;
 }
 
 void PlayAWhile(GameHarness& h) {

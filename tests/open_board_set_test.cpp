@@ -155,6 +155,8 @@ TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
 TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBoard) {
   GameWindow& g = *h.game;
   g.Boards.At(1)->Grid[4][4] = Wall;
+  // Not yet in the file, as after a write that failed: the next write-back takes it there.
+  g.SetUnwritten = true;
   g.StartBoard = g.CurrentBoard = g.ShownBoard = g.Boards.At(2);
   std::vector<bool> boardItemsWhileAsked;
   h.dialogs.whileModal = [&] {
@@ -202,6 +204,7 @@ TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
   GameWindow& g = *h.game;
   g.SetPath = h.File("no-such-folder/standard.set");
   g.Boards.At(0)->Grid[2][2] = Wall;
+  g.SetUnwritten = true;
 
   h.dialogs.okCancelAnswers = {kIdCancel};
   g.OnCommand(cmd::OpenBoardSet);

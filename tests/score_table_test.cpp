@@ -207,6 +207,7 @@ struct GameOverTest : ::testing::Test {
     g.Scores = DefaultScoreTable();
     g.TopScore = 60000;
     g.SetPath = h.File("standard.set");
+    g.ScorePath = h.File("topScore.scr");
     g.CurrentBoard = g.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
     g.Level = 8;
     g.GameTime = 33;
@@ -262,9 +263,13 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
     EXPECT_EQ(FieldText(entry.SetName), "standard");
     EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), windows + 1);
     EXPECT_EQ(g.TopScore, 60000);  // game over leaves it alone
+    // An entry made reaches the file at once.
+    auto bytes = EncodeScoreTable(g.Scores);
+    EXPECT_EQ(ReadBytes(h.File("topScore.scr")),
+              std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
+        << c.score;
   }
-  // The table reaches its file only at shutdown.
-  EXPECT_FALSE(std::filesystem::exists(h.File("topScore.scr")));
+  EXPECT_TRUE(h.dialogs.messages.empty());
 }
 
 TEST_F(GameOverTest, TheRecordKeepsTheBytesItDoesNotNameAndTakesAWholeEightLetterSetName) {

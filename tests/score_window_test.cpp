@@ -35,7 +35,10 @@ std::vector<std::string> Row(const FakeSurface& surface, int row) {
 
 // The score window on its own: a game window with only its table.
 struct ScoreWindowTest : ::testing::Test {
-  ScoreWindowTest() : h({}, false) { h.game->Scores = DefaultScoreTable(); }
+  ScoreWindowTest() : h({}, false) {
+    h.game->Scores = DefaultScoreTable();
+    h.game->ScorePath = h.File("topScore.scr");
+  }
   FakeOwnedWindow& Open() {
     h.game->OpenScoreWindow();
     auto windows = h.host.OwnedWindows("TopScores");

@@ -167,8 +167,10 @@ TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
     EXPECT_EQ(g.ShownBoard->Number, 4) << name;
     EXPECT_TRUE(h.dialogs.messages.empty()) << name;
 
-    // Written back when the next set is chosen (here: the dialog cancelled, which re-reads it).
+    // A change reaches the file of that very name, and the set stays on it when the next
+    // choice is cancelled (which reads it again).
     g.ShownBoard->Grid[2][2] = Wall;
+    EXPECT_TRUE(g.BoardSetChanged()) << name;
     h.dialogs.fileAnswers = {std::nullopt};
     g.OnCommand(cmd::OpenBoardSet);
     EXPECT_EQ(g.SetPath, h.File(name));

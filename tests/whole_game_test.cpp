@@ -93,16 +93,18 @@ TEST(WholeGame, PlayedFromNewGameToTheLastLifeKeepsEveryInvariantOnEveryTick) {
   while (g.InGame && ticks < 200000) {
     bool movesNext = !g.Intro && !g.Ending && g.Head && g.MoveTicks + 1 >= 11 - g.Level;
     // Play well until the three boards are won, then just run straight until the game is lost.
-    if (movesNext && exits < 3 && ticks < 40000)
+    if (movesNext && exits < 3 && ticks < 40000) {
       if (int key = ChooseKey(g)) g.OnKeyDown(key);
+    }
     std::int16_t applesLeft = g.ApplesLeft;
     bool ending = g.Ending;
 
     h.Tick();
     ++ticks;
     ASSERT_TRUE(GameInvariantsHold(g)) << "tick " << ticks;
-    if (g.CurrentBoard)
+    if (g.CurrentBoard) {
       ASSERT_TRUE(BoardHoldsOnlyItsPieces(g, original[g.CurrentBoard->Number])) << "tick " << ticks;
+    }
     if (!ending && g.Ending) (g.Lives > lives ? exits : crashes)++;
     if (g.ApplesLeft == applesLeft - 1) ++eaten;
     lives = g.Lives;

@@ -82,6 +82,13 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // Both report success; a failure has already been shown to the player where it matters.
   bool LoadBoardSet(const std::string& path);
   bool SaveBoardSet(const std::string& path);
+  // A player's command changed the set in memory: its file follows at once (when a set is
+  // loaded). Reports whether the file now holds the set.
+  bool BoardSetChanged();
+  // Before the set is let go: writes it if it holds what its file does not. A set unchanged
+  // since it was read or written is left alone, so a change made to the file meanwhile from
+  // outside stays. Reports whether the file holds the set.
+  bool WriteBackBoardSet();
   void OpenBoardSet();
   void SwitchBoardSet();
   void CreateBoardSet();
@@ -105,6 +112,10 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void GameOver() override;
   void LoadScoreTable();
   void SaveScoreTable();
+  // A score was entered or the table cleared: the file follows at once.
+  void ScoreTableChanged();
+  // At shutdown: writes the table if it holds what its file does not.
+  void WriteBackScoreTable();
   void OpenScoreWindow();
   void ScoreWindowClosed(ScoreWindow* window);
   void OfferSaveGame();
@@ -143,6 +154,11 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
 
   // Owners of the open top scores windows.
   std::vector<std::unique_ptr<ScoreWindow>> ScoreWindows;
+
+  // The set or the table in memory holds what its file does not: a write failed, or (for the
+  // table) the file was missing or unreadable at start. The next write-back takes it there.
+  bool SetUnwritten = false;
+  bool ScoresUnwritten = false;
 
   // Set while the shutdown runs, so closing owned windows reopens nothing.
   bool ShuttingDown = false;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/Windows1252.h"
 #include "platform/qt/QtMainWindow.h"
@@ -62,14 +63,24 @@ int RunMessageBox(QWidget* owner, std::string_view text, std::string_view captio
 }
 
 void QtDialogs::Beep() {
-  QtSound::Shared().Beep();
+  if (!alone_) QtSound::Shared().Beep();
 }
 
 int QtDialogs::MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) {
+  if (alone_) {
+    // A question is answered no; what the player should have read is not lost.
+    if (buttons != MessageButtons::Ok) return kIdCancel;
+    std::fprintf(stderr, "wyrmpath: %.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
+                 static_cast<int>(text.size()), text.data());
+    return kIdOk;
+  }
+  Open open(open_);
   return RunMessageBox(&owner_, text, caption, buttons);
 }
 
 std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
+  if (alone_) return std::nullopt;
+  Open open(open_);
   QString filter = ToQString(pattern);
   QFileDialog dialog(&owner_, QStringLiteral("Open"), QDir::currentPath(),
                      QStringLiteral("%1 (%1)").arg(filter));
@@ -92,6 +103,8 @@ std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
 
 std::optional<std::string> QtDialogs::InputText(std::string_view title, std::string_view prompt,
                                                 std::string_view initial, int maxLength) {
+  if (alone_) return std::nullopt;
+  Open open(open_);
   QDialog dialog(&owner_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   dialog.setObjectName(QStringLiteral("InputText"));
@@ -131,6 +144,8 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
 }
 
 int QtDialogs::RunDialog(const DialogTemplate& dialog, DialogController& controller) {
+  if (alone_) return kIdCancel;
+  Open open(open_);
   QtTemplateDialog shown(&owner_, owner_.ClientOrigin(), dialog, controller);
   return shown.Run();
 }

@@ -22,8 +22,25 @@ class QtDialogs : public Dialogs {
                                        std::string_view initial, int maxLength) override;
   int RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
 
+  // The program ends with no one to ask (a signal, or a session end that allows no
+  // questions): from now on each question is answered at once as cancelled, and a message
+  // goes to standard error instead of a box.
+  void AnswerAlone() { alone_ = true; }
+  bool AnswersAlone() const { return alone_; }
+  // Whether one of these dialogs is open, its nested event loop still running.
+  bool QuestionOpen() const { return open_ > 0; }
+
  private:
+  // Counts a dialog open for as long as it runs.
+  struct Open {
+    explicit Open(int& count) : count_(++count) {}
+    ~Open() { --count_; }
+    int& count_;
+  };
+
   QtMainWindow& owner_;
+  bool alone_ = false;
+  int open_ = 0;
 };
 
 // A message box owned by `owner`; returns kIdOk or kIdCancel.

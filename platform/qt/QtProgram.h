@@ -4,16 +4,19 @@
 #include "platform/PosixFileStore.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtEndRequests.h"
 #include "platform/qt/QtMainWindow.h"
 
 namespace wyrm {
 
 // The game put together on the desktop: real files in the start-up folder, the machine's
-// clock, the main window with its dialogs, and the game window attached to them. The program
-// entry and the benchmark's player both start the game through this, so they run the same
-// program. Needs a QApplication.
+// clock, the main window with its dialogs, the game window attached to them, and the orderly
+// end on a signal or at the session's end. The program entry and the benchmark's player both
+// start the game through this, so they run the same program. Needs a QApplication.
 struct QtProgram {
-  QtProgram() { window.Attach(game); }
+  QtProgram() : QtProgram(SystemFileOps()) {}
+  // Files through the given system calls (a test watches or stops a write there).
+  explicit QtProgram(FileOps& fileOps) : files(fileOps) { window.Attach(game); }
 
   // The game's set-up, then the window shown.
   void Start() {
@@ -26,6 +29,7 @@ struct QtProgram {
   QtMainWindow window;
   QtDialogs dialogs{window};
   GameWindow game{Platform{window, dialogs, files, clock}};
+  QtEndRequests ends{window, dialogs};
 };
 
 }  // namespace wyrm

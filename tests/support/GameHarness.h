@@ -40,6 +40,8 @@ BoardGrid OpenField();  // InitBoardGrid
 std::vector<Board> Numbered(std::vector<std::int16_t> numbers);
 void WriteSetFile(const std::string& path, const std::vector<Board>& boards);
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // The whole game on the test double: a game window in its own folder, started like the

@@ -36,10 +36,9 @@ class ConfirmedRecord {
  public:
   explicit ConfirmedRecord(std::string home) : home_(std::move(home)) {}
 
-  // While the game writes a set's file only when it lets the set go (a switch, the exit), the
-  // file of the loaded set is not compared. With every confirmed change written at once,
-  // switch this on and the loaded set's file is held to the record after every action too.
-  bool loadedSetFileFollows = false;
+  // Every confirmed change is written at once, so the loaded set's file is held to the record
+  // after every action too; off, it is compared only once the game lets the set go.
+  bool loadedSetFileFollows = true;
 
   // An editor appeared, on the set at this path (a new one when `creating`).
   void EditorOpened(const std::string& setPath, bool creating);

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <csignal>
+#include <filesystem>
+
+#include "ui/GameWindow.h"
+#include "platform/SystemClock.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtEndRequests.h"
+#include "platform/qt/QtMainWindow.h"
+#include "resources/CommandIds.h"
+#include "scores/ScoreRecord.h"
+#include "tests/qt/QtTestSupport.h"
+#include "tests/qt/player/Child.h"
+#include "tests/support/GameHarness.h"
+
+// The program ends in order when the system or the desktop session asks: the game stops
+// without a question, the files are written whole, nothing else is left in the folder, and
+// the exit status is 0.
+namespace wyrm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ExpectEndedInOrder(Child& child, const TempDir& dir, const std::vector<std::uint8_t>& set) {
+  EXPECT_TRUE(child.LineStarting("ended")) << "the event loop did not return";
+  int status = child.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"standard.set", "topScore.scr"}));
+  EXPECT_EQ(ReadBytes(dir.File("standard.set")), set);
+  auto table = DecodeScoreTable(ReadBytes(dir.File("topScore.scr")));
+  ASSERT_TRUE(table.has_value());
+  EXPECT_EQ(FieldText((*table)[0].Name), "Vok");
+}
+
+struct Ending {
+  const char* mode;   // what the scripted player does
+  const char* ready;  // the line it says when it is there
+  int signal;
+  friend void PrintTo(const Ending& e, std::ostream* os) {
+    *os << e.mode << " then signal " << e.signal;
+  }
+};
+
+class OrderlyEnd : public ::testing::TestWithParam<Ending> {};
+
+TEST_P(OrderlyEnd, TheRealWindowSignalledInPlayOrWhileAskingEndsInOrderWithStatusZero) {
+  const Ending& e = GetParam();
+  TempDir dir;
+  WriteSetFile(dir.File("standard.set"), Numbered({1, 2, 3}));
+  const auto set = ReadBytes(dir.File("standard.set"));
+  Child child(WYRM_SCRIPTED_PLAYER, {e.mode}, dir.path());
+  ASSERT_TRUE(child.LineStarting(e.ready)) << e.mode;
+  child.Signal(e.signal);
+  ExpectEndedInOrder(child, dir, set);  // no saved game: the question was answered no
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, OrderlyEnd,
+    ::testing::Values(Ending{"play", "playing", SIGTERM}, Ending{"play", "playing", SIGINT},
+                      Ending{"play", "playing", SIGHUP}, Ending{"question", "asking", SIGTERM}),
+    [](const auto& info) {
+      return std::string(info.param.mode) + "_" + std::to_string(info.param.signal);
+    });
+
+TEST(OrderlyEndOfTheProgram, TheInstalledEntryEndsOnTerminationWithStatusZero) {
+  TempDir dir;
+  WriteSetFile(dir.File("standard.set"), Numbered({1, 2}));
+  const auto set = ReadBytes(dir.File("standard.set"));
+  Child child(WYRM_PROGRAM, {}, dir.path());
+  ASSERT_TRUE(child.started());
+  // Nothing to hear from it: give it the time to come up (on a slow machine, an early
+  // signal only ends it during its start, which must end in order too).
+  usleep(700 * 1000);
+  child.Signal(SIGTERM);
+  int status = child.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"standard.set", "topScore.scr"}));
+  EXPECT_EQ(ReadBytes(dir.File("standard.set")), set);
+  EXPECT_EQ(ReadBytes(dir.File("topScore.scr")).size(), kScoreTableSize);
+}
+
+// The session's end, in the program itself: the save question only where the session
+// manager lets the game ask.
+class SessionEndTest : public ::testing::Test, public WithApp {
+ protected:
+  SessionEndTest()
+      : files(home.path()), dialogs(window), game(Platform{window, dialogs, files, clock}) {
+    WriteSetFile(home.File("standard.set"), Numbered({1, 2}));
+    window.Attach(game);
+    game.OnSetUp();
+    window.show();
+    window.MenuAction(cmd::NewGame)->trigger();
+  }
+  TempDir home;
+  TestFileStore files;
+  SystemClock clock;
+  QtMainWindow window;
+  QtDialogs dialogs;
+  GameWindow game;
+  QtEndRequests ends{window, dialogs};
+
+  // Ends the program during a game; returns whether the save question came (answered no).
+  bool AskedOnTheWay(bool mayAsk) {
+    EXPECT_TRUE(game.InGame);
+    bool asked = false;
+    auto modal = WhenModal([&](QWidget& box) {
+      asked = true;
+      static_cast<QDialog&>(box).reject();
+    });
+    ends.End(mayAsk);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(game.InGame);
+    EXPECT_EQ(FolderEntries(home.path()),
+              (std::vector<std::string>{"standard.set", "topScore.scr"}));
+    return asked;
+  }
+};
+
+TEST_F(SessionEndTest, WithLeaveToAskTheSaveQuestionComesAndTheWindowCloses) {
+  EXPECT_TRUE(AskedOnTheWay(true));
+}
+
+TEST_F(SessionEndTest, WithoutLeaveToAskNothingIsAskedAndTheWindowCloses) {
+  EXPECT_FALSE(AskedOnTheWay(false));
+}
+
+}  // namespace
+}  // namespace wyrm::test
