@@ -1,10 +1,10 @@
 #include <cstring>
 
-#include "boards/BoardEditorWindow.h"
+#include "ui/BoardEditorWindow.h"
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "resources/CommandIds.h"
-#include "scores/ScoreWindow.h"
+#include "ui/ScoreWindow.h"
 #include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "bench/Autopilot.h"
-#include "boards/BoardEditorWindow.h"
+#include "ui/BoardEditorWindow.h"
 #include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/BoardEditorWindow.h"
+#include "ui/BoardEditorWindow.h"
 #include "boards/BoardSetFile.h"
 #include "resources/CommandIds.h"
 #include "tests/support/GameHarness.h"

@@ -6,7 +6,7 @@
 
 #include "resources/CommandIds.h"
 #include "scores/ScoreTable.h"
-#include "scores/ScoreWindow.h"
+#include "ui/ScoreWindow.h"
 #include "tests/support/GameHarness.h"
 
 namespace wyrm::test {

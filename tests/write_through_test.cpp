@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "boards/BoardEditorWindow.h"
+#include "ui/BoardEditorWindow.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
-#include "scores/ScoreWindow.h"
+#include "ui/ScoreWindow.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"

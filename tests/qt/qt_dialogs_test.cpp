@@ -18,7 +18,7 @@
 #include <string_view>
 #include <utility>
 
-#include "boards/GetIntDialog.h"
+#include "ui/GetIntDialog.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtTemplateDialog.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <limits>
 
-#include "boards/BoardEditorWindow.h"
+#include "ui/BoardEditorWindow.h"
 #include "ui/GameWindow.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
@@ -19,7 +19,7 @@
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "scores/ScoreTable.h"
-#include "scores/ScoreWindow.h"
+#include "ui/ScoreWindow.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/ReferencePictures.h"
 #include "tests/support/FakePlatform.h"

@@ -1,4 +1,4 @@
-#include "boards/SetupDialog.h"
+#include "ui/SetupDialog.h"
 
 #include <cstdio>
 

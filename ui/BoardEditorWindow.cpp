@@ -1,9 +1,9 @@
-#include "boards/BoardEditorWindow.h"
+#include "ui/BoardEditorWindow.h"
 
 #include <string>
 
 #include "boards/Playability.h"
-#include "boards/UnplayableDialog.h"
+#include "ui/UnplayableDialog.h"
 #include "ui/GameWindow.h"
 #include "platform/Keys.h"
 #include "ui/Layout.h"

@@ -1,4 +1,4 @@
-#include "scores/ScoreWindow.h"
+#include "ui/ScoreWindow.h"
 
 #include <algorithm>
 #include <array>

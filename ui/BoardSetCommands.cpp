@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "boards/BoardEditorWindow.h"
+#include "ui/BoardEditorWindow.h"
 #include "boards/FileNames.h"
-#include "boards/GetIntDialog.h"
+#include "ui/GetIntDialog.h"
 #include "boards/SetFiles.h"
 #include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
