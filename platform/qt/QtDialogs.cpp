@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "platform/Windows1252.h"
+#include "platform/qt/QtFrames.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtTemplateDialog.h"
@@ -57,8 +58,10 @@ int RunMessageBox(QWidget* owner, std::string_view text, std::string_view captio
       QMessageBox::NoIcon, ToQString(caption), ToQString(text),
       buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
       owner);
+  AskForFrame(&box, FrameKind::Modal);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
+  FitCaption(box);
   return box.exec() == QMessageBox::Ok ? kIdOk : kIdCancel;
 }
 
@@ -105,8 +108,8 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
                                                 std::string_view initial, int maxLength) {
   if (alone_) return std::nullopt;
   Open open(open_);
-  QDialog dialog(&owner_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  QDialog dialog(&owner_, FrameFor(FrameKind::Modal).flags);
+  AskForFrame(&dialog, FrameKind::Modal);
   dialog.setObjectName(QStringLiteral("InputText"));
   dialog.setWindowTitle(ToQString(title));
   auto* layout = new QVBoxLayout(&dialog);
@@ -132,13 +135,17 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
     QtSound::Shared().Beep();
     if (refused->isVisible()) return;
     refused->show();
-    dialog.adjustSize();
   });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.setMinimumWidth(240);
+  // A modal frame of a fixed size, which follows its contents (the refusal note); wide enough
+  // for the field and for the caption in the window manager's title bar.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  QMargins margins = layout->contentsMargins();
+  layout->addStrut(std::max(240, CaptionWidth(dialog.windowTitle())) - margins.left() -
+                   margins.right());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return edit->text().toStdString();
 }

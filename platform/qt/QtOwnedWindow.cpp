@@ -8,6 +8,7 @@
 
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
+#include "platform/qt/QtFrames.h"
 
 namespace wyrm {
 namespace {
@@ -33,18 +34,15 @@ Point ClientPoint(QMouseEvent* event) {
   return {at.x(), at.y()};
 }
 
-Qt::WindowFlags FlagsFor(const OwnedWindowLook& look) {
-  // A caption and a thin frame; no minimise or maximise, a close control only when asked.
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (look.closeBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-  return flags;
+FrameKind FrameOf(const OwnedWindowLook& look) {
+  return look.closeBox ? FrameKind::FixedOwnedClosable : FrameKind::FixedOwned;
 }
 
 }  // namespace
 
 OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look,
                                      OwnedWindowEvents& events, QtSurface& surface)
-    : QWidget(owner, FlagsFor(look)),
+    : QWidget(owner, FrameFor(FrameOf(look)).flags),
       events_(&events),
       surface_(&surface),
       background_(SystemQColor(look.background)),
@@ -54,6 +52,7 @@ OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look
   // The frame is the window manager's, so the whole size is the client area.
   setFixedSize(look.outerWidth, look.outerHeight);
   move(look.position.x, look.position.y);
+  AskForFrame(this, FrameOf(look));
   // Every move counts, with or without a button held.
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -168,6 +167,8 @@ QtOwnedWindow::QtOwnedWindow(QWidget* owner, const OwnedWindowLook& look, OwnedW
   widget_ = new OwnedWindowWidget(owner, look, events, *surface_);
   surface_->SetTarget(widget_);
   widget_->show();
+  // Window managers give the focus to a new helper window only when asked.
+  widget_->activateWindow();
   widget_->PaintOnExposure();
   widget_->Repaint();
 }

@@ -10,6 +10,7 @@
 
 #include "platform/qt/QtArt.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtFrames.h"
 #include "platform/qt/QtSound.h"
 
 namespace wyrm {
@@ -39,9 +40,7 @@ QFont DialogFont(const DialogTemplate& dialog) {
 
 QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
                                    const DialogTemplate& dialog, DialogController& controller)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      controller_(controller) {
+    : QDialog(owner, FrameFor(FrameKind::Modal).flags), controller_(controller) {
   setObjectName(ToQString(dialog.name));
   setWindowTitle(ToQString(dialog.caption));
   setFont(DialogFont(dialog));
@@ -65,6 +64,7 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
 
   move(ownerClientOrigin + QPoint(UnitsToX(dialog.x), UnitsToY(dialog.y)));
   setFixedSize(UnitsToX(dialog.width), UnitsToY(dialog.height));
+  AskForFrame(this, FrameKind::Modal);
   for (const ControlTemplate& control : dialog.controls) AddControl(control);
 
   // The keyboard starts on the default button, or the first button: a read-only field that
