@@ -1,12 +1,12 @@
 #include <cstring>
 
-#include "ui/BoardEditorWindow.h"
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "resources/CommandIds.h"
-#include "ui/ScoreWindow.h"
+#include "ui/BoardEditorWindow.h"
 #include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
+#include "ui/ScoreWindow.h"
 
 namespace wyrm {
 
@@ -41,13 +41,10 @@ void GameWindow::OnSetUp() {
   CreatingSet = InGame = Ending = Intro = SetLoaded = false;
   ApplyMenuChange(*this, menu_change::kWindowSetUp);
 
-  QuietOpen = true;
   // Full paths, never shortened: a cut path would read or write some other file.
-  SetPath = FindSetFile(platform_.files, HomeDir, "standard").path;
   ScorePath = PathInHome(HomeDir, "topScore", ".scr");
   LoadScoreTable();
-  OpenBoardSet();
-  QuietOpen = false;
+  OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
 
   PanelFont = LogFont{};
   PanelFont.Height = static_cast<std::int16_t>(CellSize - 1);

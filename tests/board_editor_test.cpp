@@ -220,7 +220,6 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   EXPECT_EQ(file.boards[0]->Grid, expected);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_FALSE(g.CreatingSet);
-  EXPECT_FALSE(g.QuietOpen);
   EXPECT_TRUE(g.SetLoaded);
   ASSERT_EQ(g.Boards.Count(), 1);
   EXPECT_EQ(g.StartBoard, g.Boards.At(0));

@@ -129,13 +129,14 @@ TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
     g.Boards.DiscardAll();
     g.SetLoaded = c.loadedBefore;
     g.SetPath = P(c.pathBefore);
-    g.QuietOpen = c.quiet;
     h.dialogs.messages.clear();
     h.dialogs.filePatterns.clear();
     if (!c.quiet) h.dialogs.fileAnswers = {c.chosen ? std::optional(P(*c.chosen)) : std::nullopt};
 
-    g.OpenBoardSet();
-    g.QuietOpen = false;
+    if (c.quiet)
+      g.OpenBoardSetQuietly(g.SetPath);
+    else
+      g.OpenBoardSet();
 
     EXPECT_EQ(h.dialogs.filePatterns,
               c.quiet ? std::vector<std::string>{} : std::vector<std::string>{"*.set"});

@@ -409,7 +409,6 @@ TEST(SavedGameInPlay, LoadingOnAnotherSetWritesTheLoadedOneBackAndOpensItQuietly
   EXPECT_TRUE(h.dialogs.messages.empty());
   EXPECT_EQ(ReadBytes(h.File("standard.set")).size(), 3u * 1924u);
   EXPECT_EQ(g.SetPath, h.File("other.set"));
-  EXPECT_FALSE(g.QuietOpen);
   EXPECT_EQ(g.Boards.Count(), 2);
   ASSERT_NE(g.CurrentBoard, nullptr);
   EXPECT_EQ(g.CurrentBoard->Number, 5);

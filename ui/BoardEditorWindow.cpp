@@ -3,10 +3,10 @@
 #include <string>
 
 #include "boards/Playability.h"
-#include "ui/UnplayableDialog.h"
-#include "ui/GameWindow.h"
 #include "platform/Keys.h"
+#include "ui/GameWindow.h"
 #include "ui/Layout.h"
+#include "ui/UnplayableDialog.h"
 
 namespace wyrm {
 namespace {
@@ -64,13 +64,17 @@ void GameWindow::OpenEditor() {
   EditorWin = std::make_unique<BoardEditorWindow>(*this);
 }
 
-void GameWindow::EditorClosed() {
+void GameWindow::EditorClosed(bool newSetWritten) {
   if (EditorWin) Retire(std::move(EditorWin));
   if (!CreatingSet) return;
   CreatingSet = false;
   // At shutdown the set has been written and released already; nothing is reopened then.
-  if (!ShuttingDown) OpenBoardSet();
-  QuietOpen = false;
+  if (ShuttingDown) return;
+  // Written, the new set opens as it is; given up, the player picks a set to go on with.
+  if (newSetWritten)
+    OpenBoardSetQuietly(SetPath);
+  else
+    OpenBoardSet();
 }
 
 // --- The window
@@ -169,7 +173,7 @@ void BoardEditorWindow::SaveBoard() {
       }
       return;
     }
-    g.QuietOpen = true;
+    newSetWritten_ = true;
   }
   Close();
 }
@@ -190,7 +194,7 @@ void BoardEditorWindow::Close() {
 void BoardEditorWindow::OnClosed() {
   if (closed_) return;
   closed_ = true;
-  Owner.EditorClosed();
+  Owner.EditorClosed(newSetWritten_);
 }
 
 // --- Taking strokes back, and the check before storing

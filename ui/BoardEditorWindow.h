@@ -60,6 +60,8 @@ class BoardEditorWindow : public OwnedWindowEvents {
   const int cellSize_;
   std::unique_ptr<OwnedWindow> window_;
   bool closed_ = false;
+  // The set being created got its board, and its file is written.
+  bool newSetWritten_ = false;
 
   // Strokes and their history, and the check before storing.
   void PaintCell(Cell cell, std::int16_t code);

@@ -2,11 +2,11 @@
 #include <optional>
 #include <string>
 
-#include "ui/BoardEditorWindow.h"
 #include "boards/FileNames.h"
-#include "ui/GetIntDialog.h"
 #include "boards/SetFiles.h"
+#include "ui/BoardEditorWindow.h"
 #include "ui/GameWindow.h"
+#include "ui/GetIntDialog.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {

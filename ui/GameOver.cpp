@@ -1,7 +1,7 @@
 #include "boards/SetName.h"
-#include "ui/GameWindow.h"
 #include "platform/Windows1252.h"
 #include "scores/ScoreTable.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 

@@ -89,7 +89,10 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // since it was read or written is left alone, so a change made to the file meanwhile from
   // outside stays. Reports whether the file holds the set.
   bool WriteBackBoardSet();
+  // Asks the player for a set file and opens it; cancelled, the loaded set stays.
   void OpenBoardSet();
+  // Opens the set at `path` without asking, as the start, a resumed game and a new set do.
+  void OpenBoardSetQuietly(const std::string& path);
   void SwitchBoardSet();
   void CreateBoardSet();
   void AddBoard();
@@ -101,7 +104,9 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // Opens the board editor on the working copy, or brings an open one forward.
   void OpenEditor();
   // Called by the editor as it goes away; the editor object is destroyed later (see retired_).
-  void EditorClosed();
+  // `newSetWritten`: the editor of a set being created stored its board and the set's file
+  // is written, so the new set opens as it is.
+  void EditorClosed(bool newSetWritten);
   // Every change of the loaded set asks this first: with an editor open it brings the editor
   // forward, tells the player to finish it, and says yes, so that a drawing is only ever
   // stored into the set it was started on.
@@ -143,7 +148,6 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   std::int16_t PanelLeft = 0;
   ScoreTable Scores{};
   bool CreatingSet = false;
-  bool QuietOpen = false;
 
   // The window's recorded outer size, menu bar included.
   std::int16_t WindowWidth = 640;
@@ -164,6 +168,9 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   bool ShuttingDown = false;
 
  private:
+  // OpenBoardSet's work, with or without asking the player for the file.
+  void OpenSet(bool ask);
+
   // Owned windows close from inside their own handlers; they are destroyed at the next
   // message the game window receives, once no handler of theirs is running.
   void RetireClosedWindows();

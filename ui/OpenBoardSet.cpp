@@ -22,11 +22,20 @@ std::string WithSetExtension(FileStore& files, std::string path) {
 }  // namespace
 
 void GameWindow::OpenBoardSet() {
+  OpenSet(true);
+}
+
+void GameWindow::OpenBoardSetQuietly(const std::string& path) {
+  SetPath = path;
+  OpenSet(false);
+}
+
+void GameWindow::OpenSet(bool ask) {
   // An empty set gets what its file holds, so nothing of it waits to be written back.
   if (Boards.Count() == 0) SetUnwritten = false;
   const std::string previous = SetPath;
   bool cancelled = false;
-  if (!QuietOpen) {
+  if (ask) {
     std::optional<std::string> chosen = platform_.dialogs.OpenFile(kSetPattern);
     cancelled = !chosen.has_value();
     SetPath = cancelled ? std::string(kSetPattern)

@@ -7,8 +7,8 @@
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "boards/SetName.h"
-#include "ui/GameWindow.h"
 #include "platform/Windows1252.h"
+#include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
@@ -69,10 +69,7 @@ void RefuseResume(GameWindow& game, const std::string& savedPath, const std::str
 void ReopenQuietly(GameWindow& game, const std::string& path) {
   game.CurrentBoard = game.StartBoard = game.ShownBoard = nullptr;
   game.Boards.DiscardAll();
-  game.SetPath = path;
-  game.QuietOpen = true;
-  game.OpenBoardSet();
-  game.QuietOpen = false;
+  game.OpenBoardSetQuietly(path);
 }
 
 // Loads the saved game's set in place of the loaded one. The new set's file is looked at

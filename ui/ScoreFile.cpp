@@ -1,5 +1,5 @@
-#include "ui/GameWindow.h"
 #include "scores/ScoreTable.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {

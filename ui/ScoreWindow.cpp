@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "ui/GameWindow.h"
 #include "platform/Windows1252.h"
 #include "scores/ScoreTable.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "ui/GameWindow.h"
 #include "resources/DialogTemplates.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {
