@@ -18,27 +18,15 @@ GameWindow::~GameWindow() = default;
 
 void GameWindow::OnSetUp() {
   // The defaults a fresh program starts with; the set and the score table come after.
-  Head = nullptr;
-  Apples.reset();
-  CurrentBoard = StartBoard = ShownBoard = nullptr;
-  Boards.DiscardAll();
+  field = PlayField{};
+  round = Round{};
+  bar = TimerBar{};
+  StartLevel = kFirstLevel;
+  loaded.Release();
   HomeDir = platform_.files.CurrentDirectory();
   // A write killed halfway leaves its temporary file; it is no file of the player's.
   platform_.files.RemoveUnfinishedWrites(HomeDir);
-  Growth = 0;
-  Lives = 2;
-  ApplesLeft = 9;
-  ApplesOnBoard = 0;
-  BarStepShown = 0;
-  Level = 7;
-  StartLevel = 7;
-  Direction = Up;
-  BarUsed = 0;
-  MoveTicks = 0;
-  Score = 0;
-  GameTime = 0;
-  SecondTicks = 0;
-  CreatingSet = InGame = Ending = Intro = SetLoaded = false;
+  CreatingSet = false;
   ApplyMenuChange(*this, menu_change::kWindowSetUp);
 
   // Full paths, never shortened: a cut path would read or write some other file.
@@ -47,7 +35,7 @@ void GameWindow::OnSetUp() {
   OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
 
   PanelFont = LogFont{};
-  PanelFont.Height = static_cast<std::int16_t>(CellSize - 1);
+  PanelFont.Height = static_cast<std::int16_t>(layout.CellSize - 1);
   PanelFont.Weight = 400;
   PanelFont.Quality = 2;
   std::strncpy(PanelFont.FaceName, "Helvetica", sizeof PanelFont.FaceName - 1);
@@ -59,9 +47,8 @@ void GameWindow::OnDestroy() {
   ShuttingDown = true;
 
   StopGame();
-  if (SetLoaded) WriteBackBoardSet();
-  CurrentBoard = StartBoard = ShownBoard = nullptr;
-  Boards.DiscardAll();
+  if (loaded.SetLoaded) WriteBackBoardSet();
+  loaded.Release();
   WriteBackScoreTable();
   RetireClosedWindows();
 }

@@ -7,41 +7,39 @@
 namespace wyrm {
 
 bool Game::ResetBoard() {
-  if (CurrentBoard == nullptr || Boards.IndexOf(CurrentBoard) < 0) return false;
+  if (loaded.CurrentBoard == nullptr || loaded.Boards.IndexOf(loaded.CurrentBoard) < 0)
+    return false;
   // Every path here has taken the last snake off; one left over would leave its marks.
-  while (Head != nullptr) DropTail();
+  while (field.Head != nullptr) DropTail();
 
-  // Play goes on a fresh copy of the board, with no apple of the board before.
-  PlayGrid = CurrentBoard->Grid;
-  Apples.reset();
-  Intro = true;
-  ShownBoard = CurrentBoard;
-  BarUsed = 0;
-  MoveTicks = 0;
-  Direction = Up;
-  ApplesLeft = 9;
-  Growth = 4;
-  ApplesOnBoard = 0;
-  Ending = false;
+  // Play goes on a fresh copy of the board, with no apple of the board before; the new snake
+  // grows four segments as it comes in, after the countdown.
+  field = PlayField{};
+  field.PlayGrid = loaded.CurrentBoard->Grid;
+  field.Growth = 4;
+  field.Intro = true;
+  loaded.ShownBoard = loaded.CurrentBoard;
+  bar.BarUsed = 0;
   return true;
 }
 
 void Game::PlaceSnakeAndApple() {
-  NewSnake(view_, Segments, Head);
+  NewSnake(view_, field.Segments, field.Head);
   PlaceAndDrawApple(*this);
 }
 
 void Game::ClearPlayfield() {
-  if (CurrentBoard != nullptr)
-    while (Apples) RemoveApple(view_, Apples->X, Apples->Y, Empty, Apples, PlayGrid);
+  if (loaded.CurrentBoard != nullptr)
+    while (field.Apples)
+      RemoveApple(view_, field.Apples->X, field.Apples->Y, Empty, field.Apples, field.PlayGrid);
 
   // Stopped between a crash into a wall and the snake's removal: the head's removal blanks
   // that wall's cell, so it is put back as the ending would have.
-  bool wallUnderHead = Ending && Head != nullptr && HeadCell == Wall;
-  while (Head != nullptr) DropTail();
-  if (wallUnderHead && CurrentBoard != nullptr) {
-    PlayGrid[HeadX][HeadY] = Wall;
-    view_.CellChanged(HeadX, HeadY, Wall);
+  bool wallUnderHead = field.Ending && field.Head != nullptr && field.HeadCell == Wall;
+  while (field.Head != nullptr) DropTail();
+  if (wallUnderHead && loaded.CurrentBoard != nullptr) {
+    field.PlayGrid[field.HeadX][field.HeadY] = Wall;
+    view_.CellChanged(field.HeadX, field.HeadY, Wall);
   }
   CloseExit();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boards/BoardSet.h"
+#include "game/GameState.h"
 #include "game/PlayView.h"
 #include "game/Snake.h"
 #include "platform/Clock.h"
@@ -61,45 +62,13 @@ class Game {
   Clock& clock() { return clock_; }
 
   // ------------------------------------------------------------------------------------
-  // State.
-  BoardSet Boards;
-  std::string SetPath;
-  // The playfield: a working copy of CurrentBoard's grid, taken as each board begins. The
-  // snake, the apples and the open exit live here, so a board's own cells change only through
-  // the editor.
-  BoardGrid PlayGrid{};
-  std::int16_t HeadX = 0;
-  std::int16_t HeadY = 0;
-  std::int16_t HeadCell = Empty;
-  SnakeSegment* Head = nullptr;
-  std::unique_ptr<AppleNode> Apples;
-  Board* CurrentBoard = nullptr;
-  Board* StartBoard = nullptr;
-  Board* ShownBoard = nullptr;
-  std::int16_t Growth = 0;
-  std::int16_t Lives = 2;
-  std::int16_t ApplesLeft = 9;
-  std::int16_t ApplesOnBoard = 0;
-  std::int16_t BarStepShown = 0;
-  std::int16_t Level = 7;
-  std::int16_t StartLevel = 7;
-  wyrm::Direction Direction = Up;  // direction of the next move
-  std::int16_t BarUsed = 0;
-  std::int16_t MoveTicks = 0;
-  std::int16_t SecondTicks = 0;
-  std::int16_t BarLength = 0;
-  std::int16_t MoveBarStep = 2;
-  std::int16_t IntroBarStep = 6;
-  std::int32_t Score = 0;
-  std::int32_t TopScore = 0;
-  std::int32_t GameTime = 0;
-  bool SetLoaded = false;
-  bool Ending = false;
-  bool InGame = false;
-  bool Intro = false;
-
-  // Owners of the snake's segments, head first, tail last, as the ring runs.
-  std::deque<std::unique_ptr<SnakeSegment>> Segments;
+  // State, in parts (game/GameState.h).
+  LoadedSet loaded;
+  Round round;
+  PlayField field;
+  TimerBar bar;
+  // The level a new game starts at, as Set up Game chose it.
+  std::int16_t StartLevel = kFirstLevel;
 
  private:
   PlayView& view_;

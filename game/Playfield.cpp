@@ -97,24 +97,25 @@ bool RemoveApple(PlayView& view, int x, int y, std::int16_t code,
 }
 
 bool PlaceAndDrawApple(Game& game) {
-  if (game.CurrentBoard == nullptr) return false;
-  if (!PlaceApple(game.Apples, game.ApplesOnBoard, game.PlayGrid, game.Head, game.clock().Now()))
+  if (game.loaded.CurrentBoard == nullptr) return false;
+  if (!PlaceApple(game.field.Apples, game.field.ApplesOnBoard, game.field.PlayGrid, game.field.Head,
+                  game.clock().Now()))
     return false;
-  game.view().CellChanged(game.Apples->X, game.Apples->Y, Apple);
+  game.view().CellChanged(game.field.Apples->X, game.field.Apples->Y, Apple);
   return true;
 }
 
 void Game::AddHead() {
-  SnakeSegment* h = Head;
-  if (h == nullptr || CurrentBoard == nullptr) return;
-  Point to = StepFrom(h->X, h->Y, Direction);
+  SnakeSegment* h = field.Head;
+  if (h == nullptr || loaded.CurrentBoard == nullptr) return;
+  Point to = StepFrom(h->X, h->Y, field.Direction);
   if (!InGrid(to.x, to.y)) return;  // the move is a crash; the caller sees to that
 
   auto segment = std::make_unique<SnakeSegment>();
   SnakeSegment* n = segment.get();
   n->X = static_cast<std::int16_t>(to.x);
   n->Y = static_cast<std::int16_t>(to.y);
-  n->Dir = Direction;
+  n->Dir = field.Direction;
   if (h->Behind == nullptr) {
     n->Behind = n->Ahead = h;
     h->Ahead = h->Behind = n;
@@ -125,22 +126,22 @@ void Game::AddHead() {
     h->Ahead = n;
     t->Behind = n;
   }
-  Segments.push_front(std::move(segment));
-  Head = n;
+  field.Segments.push_front(std::move(segment));
+  field.Head = n;
 
-  PlayGrid[h->X][h->Y] = Body;
-  view_.HeadMoved(*n, *h, GameTime);
+  field.PlayGrid[h->X][h->Y] = Body;
+  view_.HeadMoved(*n, *h, round.GameTime);
 }
 
 void Game::DropTail() {
-  SnakeSegment* h = Head;
+  SnakeSegment* h = field.Head;
   if (h == nullptr) return;
 
   if (h->Ahead == nullptr) {
     // Fresh from NewSnake: it stands on the entrance wall, which stays.
     view_.CellChanged(h->X, h->Y, Wall);
-    Head = nullptr;
-    FreeSegment(Segments, h);
+    field.Head = nullptr;
+    FreeSegment(field.Segments, h);
     return;
   }
   SnakeSegment* t = h->Ahead;
@@ -148,41 +149,41 @@ void Game::DropTail() {
   // into the entrance and crashed there is the last segment to go, standing on it.
   bool entrance = t->X == kEntranceX && t->Y == kEntranceY;
   if (t == h) {
-    PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
-    view_.CellChanged(t->X, t->Y, PlayGrid[t->X][t->Y]);
-    Head = nullptr;
-    FreeSegment(Segments, t);
+    field.PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
+    view_.CellChanged(t->X, t->Y, field.PlayGrid[t->X][t->Y]);
+    field.Head = nullptr;
+    FreeSegment(field.Segments, t);
     return;
   }
 
   SnakeSegment* n = t->Ahead;
   h->Ahead = n;
   n->Behind = h;
-  PlayGrid[n->X][n->Y] = Tail;
+  field.PlayGrid[n->X][n->Y] = Tail;
   // The new tail points toward the segment in front of it; with two segments that is the
   // head itself, and the tail picture covers it.
-  view_.TailMoved(*n, GameTime);
+  view_.TailMoved(*n, round.GameTime);
 
-  PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
-  view_.CellChanged(t->X, t->Y, PlayGrid[t->X][t->Y]);
-  FreeSegment(Segments, t);
+  field.PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
+  view_.CellChanged(t->X, t->Y, field.PlayGrid[t->X][t->Y]);
+  FreeSegment(field.Segments, t);
 }
 
 void Game::OpenExit() {
-  if (CurrentBoard == nullptr) return;
-  PlayGrid[kExitX][kExitY] = Exit;
+  if (loaded.CurrentBoard == nullptr) return;
+  field.PlayGrid[kExitX][kExitY] = Exit;
   view_.CellChanged(kExitX, kExitY, Exit);
 }
 
 void Game::CloseExit() {
-  if (CurrentBoard == nullptr) return;
-  PlayGrid[kExitX][kExitY] = Wall;
+  if (loaded.CurrentBoard == nullptr) return;
+  field.PlayGrid[kExitX][kExitY] = Wall;
   view_.CellChanged(kExitX, kExitY, Wall);
 }
 
 std::vector<std::uint8_t> Game::BoardSetImage() const {
   // Play runs on a copy of the board, so the set holds no snake or apple to leave out.
-  return EncodeBoardSet(Boards);
+  return EncodeBoardSet(loaded.Boards);
 }
 
 }  // namespace wyrm

@@ -153,7 +153,7 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
     BoardGrid start = Start();
     for (GridCell cell : watched) rest[cell.x][cell.y] = start[cell.x][cell.y] = Empty;
     EXPECT_EQ(rest, start);
-    EXPECT_EQ(e.g.Boards.FindNumber(1)->Grid, Start()) << "the set changed while painting";
+    EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, Start()) << "the set changed while painting";
   }
 }
 
@@ -276,7 +276,7 @@ TEST(EditorCheck, APlayableBoardIsStoredAtOnceWithoutAQuestion) {
   e.w->Press(kSave);
   EXPECT_TRUE(e.h.dialogs.log.empty());
   EXPECT_TRUE(e.w->closed);
-  EXPECT_EQ(e.g.Boards.FindNumber(1)->Grid[7][7], Wall);
+  EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid[7][7], Wall);
 }
 
 TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) {
@@ -300,7 +300,7 @@ TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) 
     EXPECT_EQ(e.w->raises, 1) << "the drawing must come back to the front";
     EXPECT_NE(e.g.EditorWin, nullptr);
     EXPECT_EQ(e.g.EditGrid[15][29], Wall);
-    EXPECT_EQ(e.g.Boards.FindNumber(1)->Grid, OpenField());
+    EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, OpenField());
     EXPECT_EQ(CentreColour(*e.w, 15, 29), kRed);
 
     // Saved again, it asks again.
@@ -326,7 +326,7 @@ TEST(EditorCheck, UndoTakesTheMarksAwayWithTheStroke) {
   EXPECT_EQ(CentreColour(*e.w, 15, 29), kWhite);
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
-  EXPECT_EQ(e.g.Boards.FindNumber(1)->Grid, OpenField());
+  EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, OpenField());
 }
 
 TEST(EditorCheck, StoreAnywayStoresTheBoardAsSaveAlwaysHas) {
@@ -338,9 +338,9 @@ TEST(EditorCheck, StoreAnywayStoresTheBoardAsSaveAlwaysHas) {
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
   EXPECT_EQ(e.g.EditorWin, nullptr);
-  Board* board = e.g.Boards.FindNumber(1);
+  Board* board = e.g.loaded.Boards.FindNumber(1);
   EXPECT_EQ(board->Grid[15][29], Wall);
-  EXPECT_EQ(e.g.ShownBoard, board);
+  EXPECT_EQ(e.g.loaded.ShownBoard, board);
   EXPECT_GT(e.h.host.repaints, repaints);
 }
 
@@ -366,8 +366,8 @@ TEST(EditorCheck, StoreAnywayDuringSetCreationWritesTheFileAndOpensIt) {
   ASSERT_EQ(file.boards.size(), 1u);
   EXPECT_EQ(file.boards[0]->Grid[15][1], Wall);
   EXPECT_FALSE(g.CreatingSet);
-  EXPECT_TRUE(g.SetLoaded);
-  EXPECT_EQ(g.ShownBoard, g.Boards.At(0));
+  EXPECT_TRUE(g.loaded.SetLoaded);
+  EXPECT_EQ(g.loaded.ShownBoard, g.loaded.Boards.At(0));
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
 }
 

@@ -49,7 +49,7 @@ FakeDialogs::DialogScript NumberDialog(std::vector<int> presses, End end,
 }
 
 Board* Find(GameWindow& g, int number) {
-  return g.Boards.FindNumber(static_cast<std::int16_t>(number));
+  return g.loaded.Boards.FindNumber(static_cast<std::int16_t>(number));
 }
 
 // A harness on a set of these boards; with none, a loaded set whose only board was deleted
@@ -90,7 +90,7 @@ TEST(AddBoard, OffersOnePastTheHighestNumberWithoutEverWrapping) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
     EXPECT_TRUE(h.dialogs.messages.empty());
-    EXPECT_EQ(h.game->Boards.Count(), static_cast<int>(c.boards.size()));
+    EXPECT_EQ(h.game->loaded.Boards.Count(), static_cast<int>(c.boards.size()));
   }
 }
 
@@ -160,7 +160,7 @@ TEST(AddBoard, ATakenNumberIsRefusedWithItsMessageAndNoEditor) {
   EXPECT_EQ(h.dialogs.log.back(), "message:That board number is already taken");
   EXPECT_EQ(h.dialogs.log[h.dialogs.log.size() - 2], "beep");
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
-  EXPECT_EQ(Numbers(h.game->Boards), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Numbers(h.game->loaded.Boards), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
@@ -203,26 +203,26 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
     GameHarness h(Numbered(c.boards));
     GameWindow& g = *h.game;
     // The start and current board are the one deleted: they must not be left on it.
-    g.ShownBoard = g.StartBoard = g.CurrentBoard = Find(g, c.shown);
+    g.loaded.ShownBoard = g.loaded.StartBoard = g.loaded.CurrentBoard = Find(g, c.shown);
     int repaints = h.host.repaints;
 
     g.OnCommand(cmd::DeleteBoard);
 
     Board* after = c.shownAfter ? Find(g, c.shownAfter) : nullptr;
-    EXPECT_EQ(g.ShownBoard, after);
+    EXPECT_EQ(g.loaded.ShownBoard, after);
     if (c.refused) {
       ASSERT_EQ(h.dialogs.messages.size(), 1u);
       EXPECT_EQ(h.dialogs.messages[0].text, "Cannot the first board");
       EXPECT_EQ(h.dialogs.messages[0].caption, "Wyrmpath Error Message");
       EXPECT_EQ(h.dialogs.log.front(), "beep");
-      EXPECT_EQ(g.Boards.Count(), static_cast<int>(c.boards.size()));
+      EXPECT_EQ(g.loaded.Boards.Count(), static_cast<int>(c.boards.size()));
       EXPECT_EQ(h.host.repaints, repaints);
     } else {
       EXPECT_TRUE(h.dialogs.messages.empty());
       EXPECT_EQ(Find(g, c.shown), nullptr);
-      Board* first = g.Boards.Count() > 0 ? g.Boards.At(0) : nullptr;
-      EXPECT_EQ(g.StartBoard, first);
-      EXPECT_EQ(g.CurrentBoard, first);
+      Board* first = g.loaded.Boards.Count() > 0 ? g.loaded.Boards.At(0) : nullptr;
+      EXPECT_EQ(g.loaded.StartBoard, first);
+      EXPECT_EQ(g.loaded.CurrentBoard, first);
       EXPECT_GT(h.host.repaints, repaints);
     }
   }
@@ -231,12 +231,12 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
 TEST(DeleteBoard, LeavesAStartBoardThatIsNotShownWhereItWas) {
   GameHarness h;
   GameWindow& g = *h.game;
-  g.StartBoard = g.CurrentBoard = Find(g, 3);
-  g.ShownBoard = Find(g, 2);
+  g.loaded.StartBoard = g.loaded.CurrentBoard = Find(g, 3);
+  g.loaded.ShownBoard = Find(g, 2);
   g.OnCommand(cmd::DeleteBoard);
-  EXPECT_EQ(g.StartBoard, Find(g, 3));
-  EXPECT_EQ(g.CurrentBoard, Find(g, 3));
-  EXPECT_EQ(g.ShownBoard, Find(g, 3));
+  EXPECT_EQ(g.loaded.StartBoard, Find(g, 3));
+  EXPECT_EQ(g.loaded.CurrentBoard, Find(g, 3));
+  EXPECT_EQ(g.loaded.ShownBoard, Find(g, 3));
 }
 
 TEST(BoardCommands, WithNoBoardShownDoNothing) {
@@ -253,14 +253,14 @@ TEST(BoardCommands, WithNoBoardShownDoNothing) {
 TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
   GameHarness h;
   GameWindow& g = *h.game;
-  g.ShownBoard = Find(g, 2);
-  g.ShownBoard->Grid[7][7] = Wall;
+  g.loaded.ShownBoard = Find(g, 2);
+  g.loaded.ShownBoard->Grid[7][7] = Wall;
   g.OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(g.EditNumber, 2);
-  EXPECT_EQ(g.EditGrid, g.ShownBoard->Grid);
+  EXPECT_EQ(g.EditGrid, g.loaded.ShownBoard->Grid);
   g.EditGrid[8][8] = Wall;
-  EXPECT_EQ(g.ShownBoard->Grid[8][8], Empty);
+  EXPECT_EQ(g.loaded.ShownBoard->Grid[8][8], Empty);
 }
 
 TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
@@ -279,13 +279,13 @@ TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
     SCOPED_TRACE(::testing::Message() << "from " << c.shown << " by " << c.command);
     GameHarness h(Numbered(c.boards));
     GameWindow& g = *h.game;
-    Board* start = g.StartBoard;
-    g.ShownBoard = Find(g, c.shown);
+    Board* start = g.loaded.StartBoard;
+    g.loaded.ShownBoard = Find(g, c.shown);
     int repaints = h.host.repaints;
     g.OnCommand(c.command);
-    EXPECT_EQ(g.ShownBoard, Find(g, c.shownAfter));
-    EXPECT_EQ(g.StartBoard, start);
-    EXPECT_EQ(g.CurrentBoard, start);
+    EXPECT_EQ(g.loaded.ShownBoard, Find(g, c.shownAfter));
+    EXPECT_EQ(g.loaded.StartBoard, start);
+    EXPECT_EQ(g.loaded.CurrentBoard, start);
     EXPECT_EQ(h.host.repaints, repaints + 1);
   }
 }
@@ -309,12 +309,12 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   EXPECT_EQ(h.dialogs.inputs[0].initial, " ");
   EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
   EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 3 * 62 + 3 * 2), Wall);
-  EXPECT_EQ(g.SetPath, h.File("mine.Set"));
+  EXPECT_EQ(g.loaded.SetPath, h.File("mine.Set"));
   EXPECT_FALSE(fs::exists(h.File("mine.Set")));  // written by the first Save
-  EXPECT_EQ(g.Boards.Count(), 0);
-  EXPECT_EQ(g.ShownBoard, nullptr);
-  EXPECT_EQ(g.StartBoard, nullptr);
-  EXPECT_TRUE(g.SetLoaded);
+  EXPECT_EQ(g.loaded.Boards.Count(), 0);
+  EXPECT_EQ(g.loaded.ShownBoard, nullptr);
+  EXPECT_EQ(g.loaded.StartBoard, nullptr);
+  EXPECT_TRUE(g.loaded.SetLoaded);
   EXPECT_TRUE(g.CreatingSet);
   for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
                  cmd::PrevBoard})
@@ -355,18 +355,18 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
     GameWindow& g = *h.game;
     WriteSetFile(h.File("old.Set"), Numbered({9}));
     const auto oldFile = ReadBytes(h.File("old.Set"));
-    g.ShownBoard = Find(g, 2);
+    g.loaded.ShownBoard = Find(g, 2);
     h.dialogs.inputAnswers = {c.typed};
     if (c.replaceAnswer) h.dialogs.okCancelAnswers = {c.replaceAnswer};
     if (c.numberDialog) h.dialogs.dialogScripts = {NumberDialog({}, End::Escape)};
 
     g.OnCommand(cmd::CreateBoardSet);
 
-    EXPECT_EQ(Numbers(g.Boards), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(g.SetPath, h.File("standard.set"));
-    EXPECT_EQ(g.ShownBoard, Find(g, 2));
-    EXPECT_EQ(g.StartBoard, Find(g, 1));
-    EXPECT_TRUE(g.SetLoaded);
+    EXPECT_EQ(Numbers(g.loaded.Boards), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
+    EXPECT_EQ(g.loaded.ShownBoard, Find(g, 2));
+    EXPECT_EQ(g.loaded.StartBoard, Find(g, 1));
+    EXPECT_TRUE(g.loaded.SetLoaded);
     EXPECT_FALSE(g.CreatingSet);
     EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
@@ -395,7 +395,7 @@ TEST(CreateBoardSet, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
   h.dialogs.okCancelAnswers = {kIdOk};
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
   h.game->OnCommand(cmd::CreateBoardSet);
-  EXPECT_EQ(h.game->SetPath, h.File("old.Set"));
+  EXPECT_EQ(h.game->loaded.SetPath, h.File("old.Set"));
   EXPECT_TRUE(h.game->CreatingSet);
   EXPECT_EQ(h.dialogs.messages.at(0).caption, "WyrmPath Message");
   // Nothing is written until the first board is saved.
@@ -410,7 +410,7 @@ TEST(CreateBoardSet, WhileAnEditorIsOpenBringsItForwardAndAsksNothing) {
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(h.host.OwnedWindows("Board")[0]->raises, 1);
   EXPECT_FALSE(h.game->CreatingSet);
-  EXPECT_EQ(h.game->Boards.Count(), 3);
+  EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ TEST_F(SetFileTest, UnsortedAndDuplicateRecordsLoadInOrderKeepingTheFirstOfEachN
   WriteBytes(h.File("in.set"),
              Join({Record(3, {{5, 5, Wall}}), Record(-1), Record(1), Record(3, {{6, 6, Wall}})}));
   ASSERT_TRUE(g().LoadBoardSet(h.File("in.set")));
-  EXPECT_EQ(Numbers(g().Boards), (std::vector<int>{-1, 1, 3}));  // signed: -1 first
-  EXPECT_EQ(g().Boards.At(2)->Grid[5][5], Wall);
-  EXPECT_EQ(g().Boards.At(2)->Grid[6][6], Empty);
+  EXPECT_EQ(Numbers(g().loaded.Boards), (std::vector<int>{-1, 1, 3}));  // signed: -1 first
+  EXPECT_EQ(g().loaded.Boards.At(2)->Grid[5][5], Wall);
+  EXPECT_EQ(g().loaded.Boards.At(2)->Grid[6][6], Empty);
 
   ASSERT_TRUE(g().SaveBoardSet(h.File("out.set")));
   EXPECT_EQ(ReadBytes(h.File("out.set")), Join({Record(-1), Record(1), Record(3, {{5, 5, Wall}})}));
@@ -84,7 +84,7 @@ TEST_F(SetFileTest, OddCellValuesAreKeptInMemoryAndWhenWrittenBack) {
   Bytes file = Record(7, {{0, 0, 7}, {30, 30, -2}, {15, 0, 0x1234}, {29, 1, -32768}});
   WriteBytes(h.File("odd.set"), file);
   ASSERT_TRUE(g().LoadBoardSet(h.File("odd.set")));
-  const BoardGrid& grid = g().Boards.At(0)->Grid;
+  const BoardGrid& grid = g().loaded.Boards.At(0)->Grid;
   EXPECT_EQ(grid[0][0], 7);
   EXPECT_EQ(grid[30][30], -2);
   EXPECT_EQ(grid[15][0], 0x1234);
@@ -96,7 +96,7 @@ TEST_F(SetFileTest, OddCellValuesAreKeptInMemoryAndWhenWrittenBack) {
 TEST_F(SetFileTest, AnEmptyFileIsAnEmptySetAndAnEmptySetAnEmptyFile) {
   WriteBytes(h.File("empty.set"), {});
   ASSERT_TRUE(g().LoadBoardSet(h.File("empty.set")));
-  EXPECT_EQ(g().Boards.Count(), 0);
+  EXPECT_EQ(g().loaded.Boards.Count(), 0);
   ASSERT_TRUE(g().SaveBoardSet(h.File("new.set")));
   EXPECT_TRUE(fs::exists(h.File("new.set")));
   EXPECT_EQ(fs::file_size(h.File("new.set")), 0u);
@@ -112,11 +112,11 @@ TEST_F(SetFileTest, AShortLastRecordIsIgnoredAndTheWholeOnesLoad) {
     EXPECT_EQ(decoded.boards.size(), 2u);
     EXPECT_EQ(decoded.ignoredTailBytes, tail);
 
-    g().Boards.DiscardAll();
+    g().loaded.Boards.DiscardAll();
     WriteBytes(h.File("cut.set"), file);
     ASSERT_TRUE(g().LoadBoardSet(h.File("cut.set")));
-    EXPECT_EQ(Numbers(g().Boards), (std::vector<int>{1, 2}));
-    EXPECT_EQ(g().Boards.At(1)->Grid[3][4], Wall);
+    EXPECT_EQ(Numbers(g().loaded.Boards), (std::vector<int>{1, 2}));
+    EXPECT_EQ(g().loaded.Boards.At(1)->Grid[3][4], Wall);
   }
 }
 
@@ -164,9 +164,9 @@ TEST(BoardSetLoad, AFileThatCannotBeReadLeavesTheSetAsItWas) {
       WriteBytes(path, Record(1));
       fs::resize_file(path, kMaxBoardSetFileSize + 1);  // sparse: costs no disk
     }
-    h.game->Boards.AddBoardToSet(std::make_unique<Board>(5, OpenField()));
+    h.game->loaded.Boards.AddBoardToSet(std::make_unique<Board>(5, OpenField()));
     EXPECT_FALSE(h.game->LoadBoardSet(path));
-    EXPECT_EQ(Numbers(h.game->Boards), std::vector<int>{5});
+    EXPECT_EQ(Numbers(h.game->loaded.Boards), std::vector<int>{5});
   }
 }
 

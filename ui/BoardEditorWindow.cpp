@@ -72,14 +72,15 @@ void GameWindow::EditorClosed(bool newSetWritten) {
   if (ShuttingDown) return;
   // Written, the new set opens as it is; given up, the player picks a set to go on with.
   if (newSetWritten)
-    OpenBoardSetQuietly(SetPath);
+    OpenBoardSetQuietly(loaded.SetPath);
   else
     OpenBoardSet();
 }
 
 // --- The window
 
-BoardEditorWindow::BoardEditorWindow(GameWindow& owner) : Owner(owner), cellSize_(owner.CellSize) {
+BoardEditorWindow::BoardEditorWindow(GameWindow& owner)
+    : Owner(owner), cellSize_(owner.layout.CellSize) {
   window_ = Owner.platform().window.CreateOwnedWindow(EditorSpec(cellSize_), *this);
 }
 
@@ -143,21 +144,22 @@ void BoardEditorWindow::SaveBoard() {
   if (!MayStore()) return;
   GameWindow& g = Owner;
   // The board in play is the playfield itself: its snake and apples would be overwritten.
-  if (g.InGame && g.CurrentBoard != nullptr && g.CurrentBoard->Number == g.EditNumber) {
+  if (g.round.InGame && g.loaded.CurrentBoard != nullptr &&
+      g.loaded.CurrentBoard->Number == g.EditNumber) {
     g.ShowError("Board " + std::to_string(g.EditNumber) +
                     " is being played. Stop the game before saving it.",
                 "WyrmPath Error Message");
     return;
   }
-  Board* board = g.Boards.FindNumber(g.EditNumber);
+  Board* board = g.loaded.Boards.FindNumber(g.EditNumber);
   const bool added = board == nullptr;
   if (board != nullptr)
     board->Grid = g.EditGrid;
   else
-    board = g.Boards.AddBoardToSet(std::make_unique<Board>(g.EditNumber, g.EditGrid));
+    board = g.loaded.Boards.AddBoardToSet(std::make_unique<Board>(g.EditNumber, g.EditGrid));
   // During a game the window keeps showing the board in play, which has not changed.
-  if (!g.InGame) {
-    g.ShownBoard = board;
+  if (!g.round.InGame) {
+    g.loaded.ShownBoard = board;
     g.RepaintWindow();
   }
   bool written = g.BoardSetChanged();
@@ -167,8 +169,8 @@ void BoardEditorWindow::SaveBoard() {
     // cannot leave it behind for the next set opened.
     if (!written) {
       if (added) {
-        if (g.ShownBoard == board) g.ShownBoard = nullptr;
-        g.Boards.Discard(board);
+        if (g.loaded.ShownBoard == board) g.loaded.ShownBoard = nullptr;
+        g.loaded.Boards.Discard(board);
         g.RepaintWindow();
       }
       return;

@@ -45,10 +45,9 @@ bool GameWindow::EditorBlocksSetChange() {
 
 void GameWindow::SwitchBoardSet() {
   if (EditorBlocksSetChange()) return;
-  if (SetLoaded) {
+  if (loaded.SetLoaded) {
     if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
-    CurrentBoard = StartBoard = ShownBoard = nullptr;
-    Boards.DiscardAll();
+    loaded.Release();
     ApplyMenuChange(*this, menu_change::kSwitchingSet);
   }
   OpenBoardSet();
@@ -83,20 +82,19 @@ void GameWindow::CreateBoardSet() {
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, 1);
   if (!number) return;
 
-  if (SetLoaded) {
+  if (loaded.SetLoaded) {
     if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
-    CurrentBoard = StartBoard = ShownBoard = nullptr;
-    Boards.DiscardAll();
+    loaded.Release();
     SetUnwritten = false;  // its changes, if any, went with it
-    SetLoaded = false;
+    loaded.SetLoaded = false;
     ApplyMenuChange(*this, menu_change::kCreatingSetReleasedOld);
   }
   CreatingSet = true;
   RepaintWindow();
 
-  SetPath = std::move(path);
+  loaded.SetPath = std::move(path);
   ApplyMenuChange(*this, menu_change::kCreatingSetPathChosen);
-  SetLoaded = true;
+  loaded.SetLoaded = true;
   EditNumber = *number;
   InitBoardGrid(EditGrid);
   OpenEditor();
@@ -106,19 +104,19 @@ void GameWindow::AddBoard() {
   if (EditorWin) return EditorWin->Raise();
   // A board drawn with no set loaded would belong to none: it would be merged into whichever
   // set came next, or dropped at exit.
-  if (!SetLoaded) {
+  if (!loaded.SetLoaded) {
     ShowError("No board set is open. Open a board set or create one, then add boards to it.",
               "WyrmPath Error Message");
     return;
   }
-  std::optional<std::int16_t> offer = OfferedNumber(Boards);
+  std::optional<std::int16_t> offer = OfferedNumber(loaded.Boards);
   if (!offer) {
     ShowError("Every board number is taken", "WyrmPath Error Message");
     return;
   }
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, *offer);
   if (!number) return;
-  if (Boards.FindNumber(*number) != nullptr) {
+  if (loaded.Boards.FindNumber(*number) != nullptr) {
     ShowError("That board number is already taken", "WyrmPath Error Message");
     return;
   }
@@ -128,44 +126,44 @@ void GameWindow::AddBoard() {
 }
 
 void GameWindow::DeleteBoard() {
-  if (ShownBoard == nullptr) return;
-  if (ShownBoard->Number == 1) {
+  if (loaded.ShownBoard == nullptr) return;
+  if (loaded.ShownBoard->Number == 1) {
     ShowError("Cannot the first board", "Wyrmpath Error Message");
     return;
   }
-  int index = Boards.IndexOf(ShownBoard);
-  bool wasStart = StartBoard == ShownBoard;
-  bool wasCurrent = CurrentBoard == ShownBoard;
-  Boards.Discard(ShownBoard);
+  int index = loaded.Boards.IndexOf(loaded.ShownBoard);
+  bool wasStart = loaded.StartBoard == loaded.ShownBoard;
+  bool wasCurrent = loaded.CurrentBoard == loaded.ShownBoard;
+  loaded.Boards.Discard(loaded.ShownBoard);
 
   // No reference may outlive its board: the start and current board fall back to the first.
-  Board* first = Boards.Count() > 0 ? Boards.At(0) : nullptr;
-  ShownBoard = index >= 0 && index < Boards.Count() ? Boards.At(index) : first;
-  if (wasStart) StartBoard = first;
-  if (wasCurrent) CurrentBoard = first;
+  Board* first = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;
+  loaded.ShownBoard = index >= 0 && index < loaded.Boards.Count() ? loaded.Boards.At(index) : first;
+  if (wasStart) loaded.StartBoard = first;
+  if (wasCurrent) loaded.CurrentBoard = first;
   RepaintWindow();
   BoardSetChanged();
 }
 
 void GameWindow::ModifyBoard() {
   if (EditorWin) return EditorWin->Raise();
-  if (ShownBoard == nullptr) return;
-  EditNumber = ShownBoard->Number;
-  EditGrid = ShownBoard->Grid;
+  if (loaded.ShownBoard == nullptr) return;
+  EditNumber = loaded.ShownBoard->Number;
+  EditGrid = loaded.ShownBoard->Grid;
   OpenEditor();
 }
 
 void GameWindow::NextBoard() {
-  if (ShownBoard == nullptr) return;
-  int index = Boards.IndexOf(ShownBoard);
-  ShownBoard = Boards.At(index + 1 < Boards.Count() ? index + 1 : 0);
+  if (loaded.ShownBoard == nullptr) return;
+  int index = loaded.Boards.IndexOf(loaded.ShownBoard);
+  loaded.ShownBoard = loaded.Boards.At(index + 1 < loaded.Boards.Count() ? index + 1 : 0);
   RepaintWindow();
 }
 
 void GameWindow::PrevBoard() {
-  if (ShownBoard == nullptr) return;
-  int index = Boards.IndexOf(ShownBoard);
-  ShownBoard = Boards.At(index > 0 ? index - 1 : Boards.Count() - 1);
+  if (loaded.ShownBoard == nullptr) return;
+  int index = loaded.Boards.IndexOf(loaded.ShownBoard);
+  loaded.ShownBoard = loaded.Boards.At(index > 0 ? index - 1 : loaded.Boards.Count() - 1);
   RepaintWindow();
 }
 

@@ -18,7 +18,7 @@ bool GameWindow::LoadBoardSet(const std::string& path) {
   if (IsPattern(path)) return false;
   FileBytes file = platform_.files.ReadFile(path, kMaxBoardSetFileSize);
   if (file.error) return false;
-  LoadBoardSetBytes(file.bytes, Boards);
+  LoadBoardSetBytes(file.bytes, loaded.Boards);
   return true;
 }
 
@@ -32,7 +32,7 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
   }
   FileError error = platform_.files.WriteFile(path, BoardSetImage());
   if (!error) {
-    if (path == SetPath) SetUnwritten = false;
+    if (path == loaded.SetPath) SetUnwritten = false;
     return true;
   }
   ShowError("Cannot save the board set " + path + ": " + error.reason, "WyrmPath Error Message");
@@ -42,11 +42,11 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
 bool GameWindow::BoardSetChanged() {
   SetUnwritten = true;
   // With no set loaded the boards belong to no file; nothing would write them at exit either.
-  return SetLoaded && SaveBoardSet(SetPath);
+  return loaded.SetLoaded && SaveBoardSet(loaded.SetPath);
 }
 
 bool GameWindow::WriteBackBoardSet() {
-  return !SetUnwritten || SaveBoardSet(SetPath);
+  return !SetUnwritten || SaveBoardSet(loaded.SetPath);
 }
 
 }  // namespace wyrm

@@ -12,28 +12,22 @@ constexpr int kTickMs = 50;
 void GameWindow::NewGame() {
   // A game whose snake is already gone (between an ending's last step and the next board)
   // still has its exit or its crash to tidy up, so any game in progress is stopped.
-  if (Head != nullptr || InGame) StopGame();
-  if (!SetLoaded) {
+  if (field.Head != nullptr || round.InGame) StopGame();
+  if (!loaded.SetLoaded) {
     if (EditorBlocksSetChange()) return;
     OpenBoardSet();
-    if (!SetLoaded) return;
+    if (!loaded.SetLoaded) return;
   }
-  if (StartBoard == nullptr || Boards.IndexOf(StartBoard) < 0) {
+  if (loaded.StartBoard == nullptr || loaded.Boards.IndexOf(loaded.StartBoard) < 0) {
     ShowError("This board set has no boards yet", "WyrmPath Error Message");
     return;
   }
   ApplyMenuChange(*this, menu_change::kGameStarted);
   RepaintWindow();
 
-  CurrentBoard = StartBoard;
-  ShownBoard = CurrentBoard;
-  Level = StartLevel;
-  Score = 0;
-  Lives = 2;
-  GameTime = 0;
-  SecondTicks = 0;
-  TopScore = Scores[0].Score;
-  InGame = true;
+  loaded.CurrentBoard = loaded.StartBoard;
+  loaded.ShownBoard = loaded.CurrentBoard;
+  round = Round{.TopScore = Scores[0].Score, .Level = StartLevel, .InGame = true};
   BeginBoard();
 }
 
@@ -46,25 +40,25 @@ void GameWindow::BeginBoard() {
 }
 
 void GameWindow::PauseGame() {
-  if (!InGame) return;
+  if (!round.InGame) return;
   platform_.window.KillTimer(kGameTimer);
   ApplyMenuChange(*this, menu_change::kPaused);
 }
 
 void GameWindow::ContinueGame() {
-  if (!InGame) return;
+  if (!round.InGame) return;
   platform_.window.SetTimer(kGameTimer, kTickMs);
   ApplyMenuChange(*this, menu_change::kContinued);
 }
 
 void GameWindow::StopGame() {
   platform_.window.KillTimer(kGameTimer);
-  if (InGame && Lives >= 0) OfferSaveGame();
-  InGame = false;
+  if (round.InGame && round.Lives >= 0) OfferSaveGame();
+  round.InGame = false;
   // A stop during the countdown ends it too: the keys and buttons it held back act again.
-  Intro = false;
+  field.Intro = false;
   ApplyMenuChange(*this, menu_change::kGameStopped);
-  BarUsed = 0;
+  bar.BarUsed = 0;
   DrawTimerBar();
   ClearPlayfield();
 }

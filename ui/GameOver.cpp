@@ -9,19 +9,19 @@ void GameWindow::BuildPendingRecord() {
   // Only the fields named here change; the other bytes of Pending keep what they held.
   Pending.Name[0] = '\0';
   Pending.Reserved[0] = 0;
-  Pending.Level = Level;
-  Pending.Time = GameTime;
-  Pending.Score = Score;
-  Pending.Lives = Lives;
-  if (CurrentBoard) Pending.BoardNumber = CurrentBoard->Number;
-  SetFieldText(Pending.SetName, Utf8ToWindows1252(SetNameOfPath(SetPath)));
+  Pending.Level = round.Level;
+  Pending.Time = round.GameTime;
+  Pending.Score = round.Score;
+  Pending.Lives = round.Lives;
+  if (loaded.CurrentBoard) Pending.BoardNumber = loaded.CurrentBoard->Number;
+  SetFieldText(Pending.SetName, Utf8ToWindows1252(SetNameOfPath(loaded.SetPath)));
 }
 
 void GameWindow::GameOver() {
   // Lives is below zero here, so the stop offers no save.
   StopGame();
-  DrawLifeIcon(PanelLeft, 12 * CellSize, Empty);
-  if (!ScoreQualifies(Scores, Score)) return;
+  DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, Empty);
+  if (!ScoreQualifies(Scores, round.Score)) return;
 
   BuildPendingRecord();
   // Cancel still makes the entry, with an empty name.
@@ -29,7 +29,7 @@ void GameWindow::GameOver() {
           "Top Score", "Enter Name:", Windows1252ToUtf8(FieldText(Pending.Name)),
           static_cast<int>(kNameBytes - 1)))
     SetFieldText(Pending.Name, Utf8ToWindows1252(*name));
-  InsertScore(Scores, Score, Pending);
+  InsertScore(Scores, round.Score, Pending);
   ScoreTableChanged();
   OpenScoreWindow();
 }

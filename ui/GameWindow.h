@@ -12,6 +12,7 @@
 #include "platform/Font.h"
 #include "platform/Platform.h"
 #include "scores/ScoreRecord.h"
+#include "ui/Layout.h"
 
 namespace wyrm {
 
@@ -137,6 +138,7 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // The window's state; the game's own is the Game's.
   Surface& WindowDC;
   LogFont PanelFont;
+  ScreenLayout layout;
   std::string HomeDir;
   std::string ScorePath;
   std::int16_t EditNumber = 0;
@@ -144,14 +146,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   std::unique_ptr<BoardEditorWindow> EditorWin;
   ScoreWindow* ScoresWin = nullptr;  // the newest open top scores window
   ScoreRecord Pending;
-  std::int16_t CellSize = 0;
-  std::int16_t PanelLeft = 0;
   ScoreTable Scores{};
   bool CreatingSet = false;
-
-  // The window's recorded outer size, menu bar included.
-  std::int16_t WindowWidth = 640;
-  std::int16_t WindowHeight = 480;
 
   // The text last typed for a new set's name, offered again next time.
   std::string NewSetName = " ";

@@ -58,36 +58,38 @@ Rect LineRect(int row, int panelLeft, int cellSize, int right) {
 }
 
 void DrawLine(GameWindow& g, int row, std::string_view text, int right) {
-  g.WindowDC.DrawOpaqueText({g.PanelLeft, row * g.CellSize}, text,
-                            LineRect(row, g.PanelLeft, g.CellSize, right));
+  g.WindowDC.DrawOpaqueText({g.layout.PanelLeft, row * g.layout.CellSize}, text,
+                            LineRect(row, g.layout.PanelLeft, g.layout.CellSize, right));
 }
 
 }  // namespace
 
 void GameWindow::ShowSetName() {
-  DrawLine(*this, kSetNameRow, SetNameOfPath(SetPath), WindowWidth);
+  DrawLine(*this, kSetNameRow, SetNameOfPath(loaded.SetPath), layout.WindowWidth);
 }
 
 void GameWindow::ShowBoardCount() {
-  if (ShownBoard == nullptr) return;
-  DrawLine(*this, kBoardCountRow, BoardCountText(ShownBoard->Number, Boards.Count()).view(),
-           PanelLeft + WindowWidth);
+  if (loaded.ShownBoard == nullptr) return;
+  DrawLine(*this, kBoardCountRow,
+           BoardCountText(loaded.ShownBoard->Number, loaded.Boards.Count()).view(),
+           layout.PanelLeft + layout.WindowWidth);
 }
 
 void GameWindow::ShowLevel() {
-  DrawLine(*this, kLevelRow, LevelText(Level).view(), PanelLeft + WindowWidth);
+  DrawLine(*this, kLevelRow, LevelText(round.Level).view(), layout.PanelLeft + layout.WindowWidth);
 }
 
 void GameWindow::ShowTopScore() {
-  DrawLine(*this, kTopScoreRow, TopScoreText(TopScore).view(), PanelLeft + WindowWidth);
+  DrawLine(*this, kTopScoreRow, TopScoreText(round.TopScore).view(),
+           layout.PanelLeft + layout.WindowWidth);
 }
 
 void GameWindow::ShowScore() {
-  DrawLine(*this, kScoreRow, ScoreText(Score).view(), PanelLeft + WindowWidth);
+  DrawLine(*this, kScoreRow, ScoreText(round.Score).view(), layout.PanelLeft + layout.WindowWidth);
 }
 
 void GameWindow::ShowTime() {
-  DrawLine(*this, kTimeRow, TimeText(GameTime).view(), PanelLeft + WindowWidth);
+  DrawLine(*this, kTimeRow, TimeText(round.GameTime).view(), layout.PanelLeft + layout.WindowWidth);
 }
 
 }  // namespace wyrm

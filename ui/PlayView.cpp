@@ -13,19 +13,24 @@ constexpr int kLeftRow = SpriteRow(Left);  // the bar lies head to the left
 
 void GameWindow::DrawTimerBar() {
   // The bar is a snake lying along panel row 0, head to the left; it shrinks from the tail.
-  WindowDC.StretchSprite(SpriteSheet::Head, {0, kLeftRow}, {PanelLeft, 0, CellSize, CellSize});
+  WindowDC.StretchSprite(SpriteSheet::Head, {0, kLeftRow},
+                         {layout.PanelLeft, 0, layout.CellSize, layout.CellSize});
   WindowDC.StretchSprite(SpriteSheet::Body, {0, kLeftRow},
-                         {PanelLeft + CellSize, 0, BarLength - 2 * CellSize, CellSize});
-  WindowDC.StretchSprite(SpriteSheet::Tail, {0, kLeftRow},
-                         {PanelLeft + BarLength - CellSize, 0, CellSize, CellSize});
+                         {layout.PanelLeft + layout.CellSize, 0,
+                          bar.BarLength - 2 * layout.CellSize, layout.CellSize});
+  WindowDC.StretchSprite(
+      SpriteSheet::Tail, {0, kLeftRow},
+      {layout.PanelLeft + bar.BarLength - layout.CellSize, 0, layout.CellSize, layout.CellSize});
 }
 
 void GameWindow::EraseBarStrip() {
-  WindowDC.FillRect({PanelLeft + BarLength - BarUsed, 0, BarStepShown, CellSize}, kWhite);
+  WindowDC.FillRect(
+      {layout.PanelLeft + bar.BarLength - bar.BarUsed, 0, bar.BarStepShown, layout.CellSize},
+      kWhite);
 }
 
 void GameWindow::DrawCell(int column, int row, std::int16_t code) {
-  Rect cell = CellRect(column, row, CellSize);
+  Rect cell = CellRect(column, row, layout.CellSize);
   if (code == Apple)
     WindowDC.StretchSprite(SpriteSheet::Apple, {0, 0}, cell);
   else
@@ -35,12 +40,14 @@ void GameWindow::DrawCell(int column, int row, std::int16_t code) {
 void GameWindow::DrawLifeIcon(int x, int y, std::int16_t code) {
   // A snake three cells tall facing up.
   if (code != Body) {
-    WindowDC.FillRect({x, y, CellSize, 3 * CellSize}, kWhite);
+    WindowDC.FillRect({x, y, layout.CellSize, 3 * layout.CellSize}, kWhite);
     return;
   }
-  WindowDC.StretchSprite(SpriteSheet::Head, {0, 0}, {x, y, CellSize, CellSize});
-  WindowDC.StretchSprite(SpriteSheet::Body, {0, 0}, {x, y + CellSize, CellSize, CellSize});
-  WindowDC.StretchSprite(SpriteSheet::Tail, {0, 0}, {x, y + 2 * CellSize, CellSize, CellSize});
+  WindowDC.StretchSprite(SpriteSheet::Head, {0, 0}, {x, y, layout.CellSize, layout.CellSize});
+  WindowDC.StretchSprite(SpriteSheet::Body, {0, 0},
+                         {x, y + layout.CellSize, layout.CellSize, layout.CellSize});
+  WindowDC.StretchSprite(SpriteSheet::Tail, {0, 0},
+                         {x, y + 2 * layout.CellSize, layout.CellSize, layout.CellSize});
 }
 
 // --- What the rules report
@@ -50,20 +57,20 @@ void GameWindow::CellChanged(int x, int y, std::int16_t code) {
 }
 
 void GameWindow::SnakeBorn(int x, int y) {
-  WindowDC.StretchSprite(SpriteSheet::Head, {0, SpriteRow(Up)}, CellRect(x, y, CellSize));
+  WindowDC.StretchSprite(SpriteSheet::Head, {0, SpriteRow(Up)}, CellRect(x, y, layout.CellSize));
 }
 
 void GameWindow::HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
                            std::int32_t gameTime) {
   WindowDC.StretchSprite(SpriteSheet::Head, {FrameColumn(gameTime), 16 * head.Dir},
-                         CellRect(head.X, head.Y, CellSize));
+                         CellRect(head.X, head.Y, layout.CellSize));
   WindowDC.StretchSprite(SpriteSheet::Body, BodySprite(neck.Dir, head.Dir),
-                         CellRect(neck.X, neck.Y, CellSize));
+                         CellRect(neck.X, neck.Y, layout.CellSize));
 }
 
 void GameWindow::TailMoved(const SnakeSegment& tail, std::int32_t gameTime) {
   WindowDC.StretchSprite(SpriteSheet::Tail, {FrameColumn(gameTime), SpriteRow(tail.Ahead->Dir)},
-                         CellRect(tail.X, tail.Y, CellSize));
+                         CellRect(tail.X, tail.Y, layout.CellSize));
 }
 
 void GameWindow::AppleIconChanged(int n, bool shown) {

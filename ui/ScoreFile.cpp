@@ -17,7 +17,7 @@ void GameWindow::LoadScoreTable() {
   if (!file.error) table = DecodeScoreTable(file.bytes);
   Scores = table ? *table : DefaultScoreTable();
   ScoresUnwritten = !table;
-  TopScore = Scores[0].Score;
+  round.TopScore = Scores[0].Score;
 }
 
 void GameWindow::SaveScoreTable() {

@@ -131,7 +131,7 @@ void ScoreWindow::ResetScores() {
   Owner.platform().dialogs.Beep();
   for (std::size_t k = 1; k < Owner.Scores.size(); ++k) ClearScoreEntry(Owner.Scores[k]);
   if (window_ && !closed_) window_->Repaint();
-  Owner.TopScore = 0;
+  Owner.round.TopScore = 0;
   Owner.ScoreTableChanged();
 }
 

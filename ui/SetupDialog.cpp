@@ -27,8 +27,8 @@ void GameWindow::SetUpGame() {
   SetupDialog dialog(*this);
   platform_.dialogs.RunDialog(kDialogSetUp, dialog);
   // However it ended, the window shows the start board again.
-  CurrentBoard = StartBoard;
-  ShownBoard = StartBoard;
+  loaded.CurrentBoard = loaded.StartBoard;
+  loaded.ShownBoard = loaded.StartBoard;
   RepaintWindow();
 }
 
@@ -49,13 +49,13 @@ void SetupDialog::OnButton(int id, DialogHost& host) {
 
 bool SetupDialog::CanClose(DialogHost& host) {
   Owner.StartLevel = ChosenLevel;
-  if (Board* chosen = Owner.Boards.FindNumber(ChosenBoard)) {
-    Owner.StartBoard = chosen;
+  if (Board* chosen = Owner.loaded.Boards.FindNumber(ChosenBoard)) {
+    Owner.loaded.StartBoard = chosen;
   } else {
     host.Beep();
     host.MessageBox("Selected invalid Board number", "WyrmPath Error Message", MessageButtons::Ok);
     // An empty set has no first board: the start board is then none.
-    Owner.StartBoard = Owner.Boards.Count() > 0 ? Owner.Boards.At(0) : nullptr;
+    Owner.loaded.StartBoard = Owner.loaded.Boards.Count() > 0 ? Owner.loaded.Boards.At(0) : nullptr;
   }
   return true;
 }
