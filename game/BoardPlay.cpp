@@ -23,6 +23,16 @@ bool Game::ResetBoard() {
   return true;
 }
 
+bool Game::ChooseStart(std::int16_t boardNumber, std::int16_t level) {
+  StartLevel = level;
+  if (Board* chosen = loaded.Boards.FindNumber(boardNumber)) {
+    loaded.StartBoard = chosen;
+    return true;
+  }
+  loaded.StartBoard = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;
+  return false;
+}
+
 void Game::PlaceSnakeAndApple() {
   NewSnake(view_, field.Segments, field.Head);
   PlaceAndDrawApple(*this);

@@ -54,6 +54,10 @@ class Game {
   // Takes the apples and the snake off and closes the exit, as a stopped game leaves it.
   void ClearPlayfield();
 
+  // Set up Game's choice: new games start at `level` on board `boardNumber`, or on the set's
+  // first board (none in an empty set) when it holds no such board; false then.
+  bool ChooseStart(std::int16_t boardNumber, std::int16_t level);
+
   // The game is lost (no life in reserve), or the board is over and the next one begins.
   virtual void GameOver() = 0;
   virtual void BeginBoard() = 0;

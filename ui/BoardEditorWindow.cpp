@@ -77,6 +77,43 @@ void GameWindow::EditorClosed(bool newSetWritten) {
     OpenBoardSet();
 }
 
+BoardStored GameWindow::StoreEditedBoard() {
+  // The board in play is the playfield itself: its snake and apples would be overwritten.
+  if (round.InGame && loaded.CurrentBoard != nullptr && loaded.CurrentBoard->Number == EditNumber) {
+    ShowError(
+        "Board " + std::to_string(EditNumber) + " is being played. Stop the game before saving it.",
+        "WyrmPath Error Message");
+    return BoardStored::No;
+  }
+  Board* board = loaded.Boards.FindNumber(EditNumber);
+  const bool added = board == nullptr;
+  if (board != nullptr)
+    board->Grid = EditGrid;
+  else
+    board = loaded.Boards.AddBoardToSet(std::make_unique<Board>(EditNumber, EditGrid));
+  // During a game the window keeps showing the board in play, which has not changed.
+  if (!round.InGame) {
+    loaded.ShownBoard = board;
+    RepaintWindow();
+  }
+  bool written = BoardSetChanged();
+  if (CreatingSet) {
+    // Unwritten, the new set would not open: the editor stays for another try or a Cancel.
+    // The board goes back out of the set, which stays as empty as its file, so a Cancel now
+    // cannot leave it behind for the next set opened.
+    if (!written) {
+      if (added) {
+        if (loaded.ShownBoard == board) loaded.ShownBoard = nullptr;
+        loaded.Boards.Discard(board);
+        RepaintWindow();
+      }
+      return BoardStored::No;
+    }
+    return BoardStored::NewSetWritten;
+  }
+  return BoardStored::Yes;
+}
+
 // --- The window
 
 BoardEditorWindow::BoardEditorWindow(GameWindow& owner)
@@ -142,40 +179,14 @@ void BoardEditorWindow::OnButton(int id) {
 void BoardEditorWindow::SaveBoard() {
   // Asked first: the game goes on behind the question, and may reach this very board.
   if (!MayStore()) return;
-  GameWindow& g = Owner;
-  // The board in play is the playfield itself: its snake and apples would be overwritten.
-  if (g.round.InGame && g.loaded.CurrentBoard != nullptr &&
-      g.loaded.CurrentBoard->Number == g.EditNumber) {
-    g.ShowError("Board " + std::to_string(g.EditNumber) +
-                    " is being played. Stop the game before saving it.",
-                "WyrmPath Error Message");
-    return;
-  }
-  Board* board = g.loaded.Boards.FindNumber(g.EditNumber);
-  const bool added = board == nullptr;
-  if (board != nullptr)
-    board->Grid = g.EditGrid;
-  else
-    board = g.loaded.Boards.AddBoardToSet(std::make_unique<Board>(g.EditNumber, g.EditGrid));
-  // During a game the window keeps showing the board in play, which has not changed.
-  if (!g.round.InGame) {
-    g.loaded.ShownBoard = board;
-    g.RepaintWindow();
-  }
-  bool written = g.BoardSetChanged();
-  if (g.CreatingSet) {
-    // Unwritten, the new set would not open: the editor stays for another try or a Cancel.
-    // The board goes back out of the set, which stays as empty as its file, so a Cancel now
-    // cannot leave it behind for the next set opened.
-    if (!written) {
-      if (added) {
-        if (g.loaded.ShownBoard == board) g.loaded.ShownBoard = nullptr;
-        g.loaded.Boards.Discard(board);
-        g.RepaintWindow();
-      }
+  switch (Owner.StoreEditedBoard()) {
+    case BoardStored::No:
       return;
-    }
-    newSetWritten_ = true;
+    case BoardStored::NewSetWritten:
+      newSetWritten_ = true;
+      break;
+    case BoardStored::Yes:
+      break;
   }
   Close();
 }

@@ -19,6 +19,10 @@ namespace wyrm {
 class BoardEditorWindow;
 class ScoreWindow;
 
+// What became of the editor's board: refused (the editor stays open), stored, or stored as
+// the first board of a set being created, whose file is now written.
+enum class BoardStored { No, Yes, NewSetWritten };
+
 // The game's main window: the Game (its state and rules) with the window around it. It owns
 // every piece of program state for the life of the program and is the view the rules report
 // to. The platform turns the desktop's messages into the WindowEvents calls below.
@@ -108,6 +112,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // `newSetWritten`: the editor of a set being created stored its board and the set's file
   // is written, so the new set opens as it is.
   void EditorClosed(bool newSetWritten);
+  // Stores the editor's grid as board EditNumber of the loaded set and writes the set.
+  BoardStored StoreEditedBoard();
   // Every change of the loaded set asks this first: with an editor open it brings the editor
   // forward, tells the player to finish it, and says yes, so that a drawing is only ever
   // stored into the set it was started on.
@@ -123,6 +129,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // At shutdown: writes the table if it holds what its file does not.
   void WriteBackScoreTable();
   void OpenScoreWindow();
+  // The top scores window's Reset: every entry but the first is cleared, and the top score.
+  void ClearScores();
   void ScoreWindowClosed(ScoreWindow* window);
   void OfferSaveGame();
   void LoadSavedGame();

@@ -81,6 +81,11 @@ void GameWindow::OpenScoreWindow() {
   ScoresWin = ScoreWindows.back().get();
 }
 
+void GameWindow::ClearScores() {
+  for (std::size_t k = 1; k < Scores.size(); ++k) ClearScoreEntry(Scores[k]);
+  round.TopScore = 0;
+}
+
 void GameWindow::ScoreWindowClosed(ScoreWindow* window) {
   // Its own close handler is running: keep the object alive until that has returned.
   auto it = std::find_if(ScoreWindows.begin(), ScoreWindows.end(),
@@ -129,9 +134,8 @@ void ScoreWindow::OnClosed() {
 
 void ScoreWindow::ResetScores() {
   Owner.platform().dialogs.Beep();
-  for (std::size_t k = 1; k < Owner.Scores.size(); ++k) ClearScoreEntry(Owner.Scores[k]);
+  Owner.ClearScores();
   if (window_ && !closed_) window_->Repaint();
-  Owner.round.TopScore = 0;
   Owner.ScoreTableChanged();
 }
 

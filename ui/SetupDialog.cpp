@@ -48,14 +48,9 @@ void SetupDialog::OnButton(int id, DialogHost& host) {
 }
 
 bool SetupDialog::CanClose(DialogHost& host) {
-  Owner.StartLevel = ChosenLevel;
-  if (Board* chosen = Owner.loaded.Boards.FindNumber(ChosenBoard)) {
-    Owner.loaded.StartBoard = chosen;
-  } else {
+  if (!Owner.ChooseStart(ChosenBoard, ChosenLevel)) {
     host.Beep();
     host.MessageBox("Selected invalid Board number", "WyrmPath Error Message", MessageButtons::Ok);
-    // An empty set has no first board: the start board is then none.
-    Owner.loaded.StartBoard = Owner.loaded.Boards.Count() > 0 ? Owner.loaded.Boards.At(0) : nullptr;
   }
   return true;
 }
