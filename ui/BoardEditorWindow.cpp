@@ -118,13 +118,7 @@ BoardStored GameWindow::StoreEditedBoard() {
 
 BoardEditorWindow::BoardEditorWindow(GameWindow& owner)
     : Owner(owner), cellSize_(owner.layout.CellSize) {
-  window_ = Owner.platform().window.CreateOwnedWindow(EditorSpec(cellSize_), *this);
-}
-
-BoardEditorWindow::~BoardEditorWindow() {
-  // Going with the game window: nothing must reach the owner from here on.
-  closed_ = true;
-  window_.reset();
+  Open(Owner.platform().window, EditorSpec(cellSize_));
 }
 
 std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point at) const {
@@ -137,8 +131,8 @@ std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point a
 
 void BoardEditorWindow::SetCell(Cell cell, std::int16_t code) {
   Owner.EditGrid[cell.x][cell.y] = code;
-  if (window_ && !closed_)
-    window_->ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
+  if (IsOpen())
+    window().ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
                                       code == Empty ? kWhite : kBlack);
 }
 
@@ -196,17 +190,7 @@ void BoardEditorWindow::CancelEdit() {
   Close();
 }
 
-void BoardEditorWindow::Raise() {
-  if (window_ && !closed_) window_->Raise();
-}
-
-void BoardEditorWindow::Close() {
-  if (window_ && !closed_) window_->Close();
-}
-
-void BoardEditorWindow::OnClosed() {
-  if (closed_) return;
-  closed_ = true;
+void BoardEditorWindow::Closed() {
   Owner.EditorClosed(newSetWritten_);
 }
 
@@ -237,7 +221,7 @@ bool BoardEditorWindow::MayStore() {
   PlayVerdict verdict = CheckPlayable(Owner.EditGrid);
   if (verdict.playable) return true;
   Mark(std::move(verdict.cells));
-  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason)) return !closed_;
+  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason)) return !HasClosed();
   // The question belongs to the game window, which the desktop brings forward as it goes.
   Raise();
   return false;
@@ -246,7 +230,7 @@ bool BoardEditorWindow::MayStore() {
 void BoardEditorWindow::Mark(std::vector<GridCell> cells) {
   if (cells.empty() && marked_.empty()) return;
   marked_ = std::move(cells);
-  if (window_ && !closed_) window_->Repaint();
+  if (IsOpen()) window().Repaint();
 }
 
 }  // namespace wyrm

@@ -100,13 +100,7 @@ void GameWindow::ScoreWindowClosed(ScoreWindow* window) {
 // --- The window
 
 ScoreWindow::ScoreWindow(GameWindow& owner) : Owner(owner) {
-  window_ = Owner.platform().window.CreateOwnedWindow(ScoreWindowSpec(), *this);
-}
-
-ScoreWindow::~ScoreWindow() {
-  // Going with the game window: nothing must reach the owner from here on.
-  closed_ = true;
-  window_.reset();
+  Open(Owner.platform().window, ScoreWindowSpec());
 }
 
 void ScoreWindow::OnPaint(Surface& surface) {
@@ -126,21 +120,15 @@ void ScoreWindow::OnButton(int id) {
   if (id == kCloseId) Close();
 }
 
-void ScoreWindow::OnClosed() {
-  if (closed_) return;
-  closed_ = true;
+void ScoreWindow::Closed() {
   Owner.ScoreWindowClosed(this);
 }
 
 void ScoreWindow::ResetScores() {
   Owner.platform().dialogs.Beep();
   Owner.ClearScores();
-  if (window_ && !closed_) window_->Repaint();
+  if (IsOpen()) window().Repaint();
   Owner.ScoreTableChanged();
-}
-
-void ScoreWindow::Close() {
-  if (window_ && !closed_) window_->Close();
 }
 
 }  // namespace wyrm
