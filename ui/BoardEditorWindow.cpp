@@ -4,6 +4,7 @@
 
 #include "boards/Playability.h"
 #include "platform/Keys.h"
+#include "resources/Texts.h"
 #include "ui/GameWindow.h"
 #include "ui/Layout.h"
 #include "ui/UnplayableDialog.h"
@@ -43,15 +44,18 @@ OwnedWindowLook EditorSpec(int cellSize) {
   const int half = gridSide / 2;
   OwnedWindowLook look;
   look.className = "BoardEditorWindow";
-  look.caption = "Board";
+  look.caption = text::kEditorCaption;
   look.position = {10, 10};
   look.outerWidth = gridSide;
   look.outerHeight = gridSide + kFrameAndButtons;
   look.background = SystemColor::Window;
   look.closeBox = false;
   look.buttons = {
-      {BoardEditorWindow::kSaveId, "Save", {0, gridSide, half, kButtonHeight}, true},
-      {BoardEditorWindow::kCancelId, "Cancel", {half, gridSide, half, kButtonHeight}, false}};
+      {BoardEditorWindow::kSaveId, text::kSaveButton, {0, gridSide, half, kButtonHeight}, true},
+      {BoardEditorWindow::kCancelId,
+       text::kCancelButton,
+       {half, gridSide, half, kButtonHeight},
+       false}};
   return look;
 }
 
@@ -82,7 +86,7 @@ BoardStored GameWindow::StoreEditedBoard() {
   if (round.InGame && loaded.CurrentBoard != nullptr && loaded.CurrentBoard->Number == EditNumber) {
     ShowError(
         "Board " + std::to_string(EditNumber) + " is being played. Stop the game before saving it.",
-        "WyrmPath Error Message");
+        text::kErrorCaption);
     return BoardStored::No;
   }
   Board* board = loaded.Boards.FindNumber(EditNumber);

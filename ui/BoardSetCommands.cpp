@@ -4,6 +4,7 @@
 
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
+#include "resources/Texts.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/GameWindow.h"
 #include "ui/GetIntDialog.h"
@@ -28,9 +29,8 @@ std::optional<std::int16_t> OfferedNumber(const BoardSet& boards) {
 
 // Asked when the loaded set could not be written back before it is released.
 bool AgreesToLoseChanges(Dialogs& dialogs) {
-  return dialogs.MessageBox(
-             "The changes to this board set could not be saved and will be lost. Go on?",
-             "WyrmPath Message", MessageButtons::OkCancel) == kIdOk;
+  return dialogs.MessageBox(text::kChangesWillBeLost, text::kMessageCaption,
+                            MessageButtons::OkCancel) == kIdOk;
 }
 
 }  // namespace
@@ -38,8 +38,7 @@ bool AgreesToLoseChanges(Dialogs& dialogs) {
 bool GameWindow::EditorBlocksSetChange() {
   if (!EditorWin) return false;
   EditorWin->Raise();
-  ShowError("Finish the board in the editor first: Save it or Cancel it, then change the set.",
-            "WyrmPath Message");
+  ShowError(text::kFinishEditorFirst, text::kMessageCaption);
   return true;
 }
 
@@ -58,25 +57,26 @@ void GameWindow::CreateBoardSet() {
   if (EditorBlocksSetChange()) return;
 
   // Everything is settled before the loaded set is let go, so giving up leaves it as it was.
-  std::optional<std::string> typed = platform_.dialogs.InputText(
-      "Data Entry", "Enter name of new set:", NewSetName, static_cast<int>(kMaxNameLength));
+  std::optional<std::string> typed =
+      platform_.dialogs.InputText(text::kDataEntryCaption, text::kEnterNewSetName, NewSetName,
+                                  static_cast<int>(kMaxNameLength));
   if (!typed) return;
   NewSetName = *typed;
   if (auto problem = NameProblem(NewSetName)) {
     ShowError("A board set cannot be named \"" + NewSetName + "\". " + *problem,
-              "WyrmPath Error Message");
+              text::kErrorCaption);
     return;
   }
   // A file that is this set already, whatever the letter case of its extension, is the one
   // replaced; a second file of the same set is never made.
   SetFile existing = FindSetFile(platform_.files, HomeDir, NewSetName, ".Set");
   if (existing.matches > 1)
-    return ShowError(SeveralSetFiles(HomeDir, NewSetName), "WyrmPath Error Message");
+    return ShowError(SeveralSetFiles(HomeDir, NewSetName), text::kErrorCaption);
   std::string path = existing.path;
   if (existing.matches == 1 &&
       platform_.dialogs.MessageBox(
           "The board set " + path + " exists already. Replace it with the new set?",
-          "WyrmPath Message", MessageButtons::OkCancel) != kIdOk)
+          text::kMessageCaption, MessageButtons::OkCancel) != kIdOk)
     return;
   // The first board's number too: the new set is empty, so any number is free.
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, 1);
@@ -105,19 +105,18 @@ void GameWindow::AddBoard() {
   // A board drawn with no set loaded would belong to none: it would be merged into whichever
   // set came next, or dropped at exit.
   if (!loaded.SetLoaded) {
-    ShowError("No board set is open. Open a board set or create one, then add boards to it.",
-              "WyrmPath Error Message");
+    ShowError(text::kNoSetOpen, text::kErrorCaption);
     return;
   }
   std::optional<std::int16_t> offer = OfferedNumber(loaded.Boards);
   if (!offer) {
-    ShowError("Every board number is taken", "WyrmPath Error Message");
+    ShowError(text::kEveryNumberTaken, text::kErrorCaption);
     return;
   }
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, *offer);
   if (!number) return;
   if (loaded.Boards.FindNumber(*number) != nullptr) {
-    ShowError("That board number is already taken", "WyrmPath Error Message");
+    ShowError(text::kBoardNumberTaken, text::kErrorCaption);
     return;
   }
   EditNumber = *number;
@@ -128,7 +127,7 @@ void GameWindow::AddBoard() {
 void GameWindow::DeleteBoard() {
   if (loaded.ShownBoard == nullptr) return;
   if (loaded.ShownBoard->Number == 1) {
-    ShowError("Cannot the first board", "Wyrmpath Error Message");
+    ShowError(text::kCannotDeleteFirstBoard, text::kOldErrorCaption);
     return;
   }
   int index = loaded.Boards.IndexOf(loaded.ShownBoard);

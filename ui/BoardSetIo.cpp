@@ -1,5 +1,6 @@
 #include "boards/BoardSetFile.h"
 #include "boards/SetFiles.h"
+#include "resources/Texts.h"
 #include "ui/GameWindow.h"
 
 namespace wyrm {
@@ -24,10 +25,7 @@ bool GameWindow::LoadBoardSet(const std::string& path) {
 
 bool GameWindow::SaveBoardSet(const std::string& path) {
   if (IsPattern(path)) {
-    ShowError(
-        "These boards belong to no board set file, so they cannot be saved. Use "
-        "Create New Board Set to give a set a name.",
-        "WyrmPath Error Message");
+    ShowError(text::kSetWithoutFile, text::kErrorCaption);
     return false;
   }
   FileError error = platform_.files.WriteFile(path, BoardSetImage());
@@ -35,7 +33,7 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
     if (path == loaded.SetPath) SetUnwritten = false;
     return true;
   }
-  ShowError("Cannot save the board set " + path + ": " + error.reason, "WyrmPath Error Message");
+  ShowError("Cannot save the board set " + path + ": " + error.reason, text::kErrorCaption);
   return false;
 }
 

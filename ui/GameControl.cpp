@@ -1,3 +1,4 @@
+#include "resources/Texts.h"
 #include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 
@@ -19,7 +20,7 @@ void GameWindow::NewGame() {
     if (!loaded.SetLoaded) return;
   }
   if (loaded.StartBoard == nullptr || loaded.Boards.IndexOf(loaded.StartBoard) < 0) {
-    ShowError("This board set has no boards yet", "WyrmPath Error Message");
+    ShowError(text::kSetHasNoBoards, text::kErrorCaption);
     return;
   }
   ApplyMenuChange(*this, menu_change::kGameStarted);

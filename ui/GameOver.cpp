@@ -1,5 +1,6 @@
 #include "boards/SetName.h"
 #include "platform/Windows1252.h"
+#include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/GameWindow.h"
 
@@ -25,9 +26,9 @@ void GameWindow::GameOver() {
 
   BuildPendingRecord();
   // Cancel still makes the entry, with an empty name.
-  if (auto name = platform_.dialogs.InputText(
-          "Top Score", "Enter Name:", Windows1252ToUtf8(FieldText(Pending.Name)),
-          static_cast<int>(kNameBytes - 1)))
+  if (auto name = platform_.dialogs.InputText(text::kTopScoreCaption, text::kEnterPlayerName,
+                                              Windows1252ToUtf8(FieldText(Pending.Name)),
+                                              static_cast<int>(kNameBytes - 1)))
     SetFieldText(Pending.Name, Utf8ToWindows1252(*name));
   InsertScore(Scores, round.Score, Pending);
   ScoreTableChanged();

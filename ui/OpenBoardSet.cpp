@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "boards/SetFiles.h"
+#include "resources/Texts.h"
 #include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 
@@ -44,7 +45,7 @@ void GameWindow::OpenSet(bool ask) {
 
   if (!cancelled) {
     if (!LoadBoardSet(loaded.SetPath)) {
-      ShowError("Cannot find that board set", "Wyrmpath Error Message");
+      ShowError(text::kCannotFindSet, text::kOldErrorCaption);
       // The previous set may be gone as well (no default set at start-up, a new set never
       // saved, or the pattern itself); the set then simply stays as it is.
       LoadBoardSet(previous);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "boards/SetName.h"
+#include "resources/Texts.h"
 #include "ui/GameWindow.h"
 
 namespace wyrm {
@@ -20,32 +21,32 @@ PanelText Finish(PanelText text, int written) {
 
 PanelText BoardCountText(std::int16_t boardNumber, int boardCount) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), "Board : %-2i of  %-2i ", int(boardNumber),
+  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kBoardCountFormat, int(boardNumber),
                         boardCount);
   return Finish(t, n);
 }
 
 PanelText LevelText(std::int16_t level) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), "Level : %2i", int(level));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kLevelFormat, int(level));
   return Finish(t, n);
 }
 
 PanelText TopScoreText(std::int32_t topScore) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), "TopScore : %10li", long(topScore));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kTopScoreFormat, long(topScore));
   return Finish(t, n);
 }
 
 PanelText ScoreText(std::int32_t score) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), "      Score : %10li", long(score));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kScoreFormat, long(score));
   return Finish(t, n);
 }
 
 PanelText TimeText(std::int32_t gameTime) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), "       Time :  %10li", long(gameTime));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kTimeFormat, long(gameTime));
   return Finish(t, n);
 }
 

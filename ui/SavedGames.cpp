@@ -8,13 +8,14 @@
 #include "boards/SetFiles.h"
 #include "boards/SetName.h"
 #include "platform/Windows1252.h"
+#include "resources/Texts.h"
 #include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
 namespace {
 
-constexpr std::string_view kErrorCaption = "WyrmPath Error Message";
+using text::kErrorCaption;
 // A saved game is 53 bytes; a file much larger is not one and is not read into memory.
 constexpr std::size_t kMaxSavedGameFileSize = 64 * 1024;
 
@@ -116,7 +117,7 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
 }  // namespace
 
 void GameWindow::OfferSaveGame() {
-  if (platform_.dialogs.MessageBox("Save this Game?", "WyrmPath Message",
+  if (platform_.dialogs.MessageBox(text::kSaveThisGame, text::kMessageCaption,
                                    MessageButtons::OkCancel) != kIdOk)
     return;
   if (auto problem = SetCannotBeNamed(*this)) return ShowError(*problem, kErrorCaption);
@@ -126,7 +127,7 @@ void GameWindow::OfferSaveGame() {
   // A name that cannot make a file name is refused and asked for again, until the player
   // gives a good one or cancels.
   for (;;) {
-    auto name = platform_.dialogs.InputText("Data Entry", "Enter name of game:", "",
+    auto name = platform_.dialogs.InputText(text::kDataEntryCaption, text::kEnterGameName, "",
                                             static_cast<int>(kMaxNameLength));
     if (!name) return;
     if (auto problem = NameProblem(*name)) {

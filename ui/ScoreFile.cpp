@@ -1,3 +1,4 @@
+#include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/GameWindow.h"
 
@@ -27,7 +28,7 @@ void GameWindow::SaveScoreTable() {
     return;
   }
   ShowError("Cannot save the top scores to " + ScorePath + ": " + error.reason,
-            "WyrmPath Error Message");
+            text::kErrorCaption);
 }
 
 void GameWindow::ScoreTableChanged() {

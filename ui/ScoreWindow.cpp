@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Windows1252.h"
+#include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/GameWindow.h"
 
@@ -41,14 +42,14 @@ LogFont ListFont() {
 OwnedWindowLook ScoreWindowSpec() {
   OwnedWindowLook look;
   look.className = "ScoreWindow";
-  look.caption = "TopScores";
+  look.caption = text::kScoresCaption;
   look.position = {100, 100};
   look.outerWidth = ScoreWindow::kOuterWidth;
   look.outerHeight = ScoreWindow::kOuterHeight;
   look.background = SystemColor::ScrollBar;
   look.closeBox = true;
-  look.buttons = {{ScoreWindow::kResetId, "Reset Scores", {10, 230, 130, 40}, false},
-                  {ScoreWindow::kCloseId, "Close", {160, 230, 130, 40}, true}};
+  look.buttons = {{ScoreWindow::kResetId, text::kResetScoresButton, {10, 230, 130, 40}, false},
+                  {ScoreWindow::kCloseId, text::kCloseButton, {160, 230, 130, 40}, true}};
   return look;
 }
 

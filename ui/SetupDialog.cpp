@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "resources/DialogTemplates.h"
+#include "resources/Texts.h"
 #include "ui/GameWindow.h"
 
 namespace wyrm {
@@ -50,7 +51,7 @@ void SetupDialog::OnButton(int id, DialogHost& host) {
 bool SetupDialog::CanClose(DialogHost& host) {
   if (!Owner.ChooseStart(ChosenBoard, ChosenLevel)) {
     host.Beep();
-    host.MessageBox("Selected invalid Board number", "WyrmPath Error Message", MessageButtons::Ok);
+    host.MessageBox(text::kInvalidBoardNumber, text::kErrorCaption, MessageButtons::Ok);
   }
   return true;
 }
