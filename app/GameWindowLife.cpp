@@ -43,8 +43,9 @@ void GameWindow::OnSetUp() {
 
 void GameWindow::OnDestroy() {
   // The platform takes the owned windows away after this; an editor closing during set
-  // creation then must not reopen a set that has been written and released here.
-  ShuttingDown = true;
+  // creation then must not reopen a set that has been written and released here, so the
+  // creation ends now.
+  CreatingSet = false;
 
   StopGame();
   if (loaded.SetLoaded) WriteBackBoardSet();

@@ -237,6 +237,24 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   EXPECT_EQ(g.loaded.Boards.Count(), 1);
 }
 
+TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  h.dialogs.inputAnswers = {"mine"};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+  g.OnCommand(cmd::CreateBoardSet);
+  ASSERT_TRUE(g.CreatingSet);
+  FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
+
+  g.OnCommand(cmd::Quit);
+
+  EXPECT_TRUE(h.host.closed);
+  EXPECT_TRUE(w.closed);
+  // The editor's going would otherwise ask for a set to go on with, after the end.
+  EXPECT_TRUE(h.dialogs.filePatterns.empty());
+  EXPECT_FALSE(g.CreatingSet);
+}
+
 TEST_F(EditorTest, CancelBeepsAndLeavesTheSetAndItsFileUnchanged) {
   const auto file = ReadBytes(h.File("standard.set"));
   Board* shown = g.loaded.ShownBoard;

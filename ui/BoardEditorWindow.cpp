@@ -72,8 +72,6 @@ void GameWindow::EditorClosed(bool newSetWritten) {
   if (EditorWin) Retire(std::move(EditorWin));
   if (!CreatingSet) return;
   CreatingSet = false;
-  // At shutdown the set has been written and released already; nothing is reopened then.
-  if (ShuttingDown) return;
   // Written, the new set opens as it is; given up, the player picks a set to go on with.
   if (newSetWritten)
     OpenBoardSetQuietly(loaded.SetPath);

@@ -155,6 +155,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   ScoreWindow* ScoresWin = nullptr;  // the newest open top scores window
   ScoreRecord Pending;
   ScoreTable Scores{};
+  // A new set is being made: its path is chosen and it exists only in the editor until the
+  // editor stores its first board. Cleared as the editor closes, or as the program ends.
   bool CreatingSet = false;
 
   // The text last typed for a new set's name, offered again next time.
@@ -167,9 +169,6 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // table) the file was missing or unreadable at start. The next write-back takes it there.
   bool SetUnwritten = false;
   bool ScoresUnwritten = false;
-
-  // Set while the shutdown runs, so closing owned windows reopens nothing.
-  bool ShuttingDown = false;
 
  private:
   // OpenBoardSet's work, with or without asking the player for the file.
