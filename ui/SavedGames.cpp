@@ -177,13 +177,12 @@ void GameWindow::LoadSavedGame() {
   loaded.StartBoard = loaded.Boards.At(0);
   loaded.CurrentBoard = loaded.Boards.FindNumber(Pending.BoardNumber);
   loaded.ShownBoard = loaded.CurrentBoard;
-  round.Level = Pending.Level;
-  round.Score = Pending.Score;
-  round.Lives = Pending.Lives;
-  round.GameTime = Pending.Time;
-  round.SecondTicks = 0;
-  round.TopScore = Scores[0].Score;
-  round.InGame = true;
+  round = Round{.Score = Pending.Score,
+                .TopScore = Scores[0].Score,
+                .Level = Pending.Level,
+                .Lives = Pending.Lives,
+                .GameTime = Pending.Time,
+                .InGame = true};
   BeginBoard();
 }
 
