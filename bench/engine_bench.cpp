@@ -198,7 +198,12 @@ std::vector<Board> ThousandBoards() {
 // What the player waits for when the editor's Save stores a board of a 1,000-board set: the
 // board goes into the set and the whole set to its file (1.9 MB, flushed and synced).
 void BM_SaveBoardInThousandBoardSet(benchmark::State& state) {
-  GameHarness h(ThousandBoards());
+  // The board edited passes the check at Save, which would otherwise stop every Save with
+  // its question.
+  std::vector<Board> boards = ThousandBoards();
+  for (Board& board : boards)
+    if (board.Number == 500) board.Grid = test::OpenField();
+  GameHarness h(boards);
   GameWindow& g = *h.game;
   g.loaded.ShownBoard = g.loaded.Boards.FindNumber(500);
   for (auto _ : state) {
