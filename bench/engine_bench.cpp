@@ -2,6 +2,7 @@
 // that eats, a full repaint, and board-set files. Run: build/bench/wyrm_engine_bench.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -219,6 +220,45 @@ void BM_SaveBoardInThousandBoardSet(benchmark::State& state) {
   state.counters["boards"] = g.loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveBoardInThousandBoardSet)->Unit(benchmark::kMillisecond);
+
+// Sets of N boards in shuffled order (as an old file or another program may hold them): the
+// cost of opening and of saving one must grow with N and no faster.
+std::vector<Board> ShuffledBoards(int count) {
+  std::vector<Board> boards;
+  boards.reserve(static_cast<std::size_t>(count));
+  BoardGrid grid = test::OpenField();
+  for (int n = 1; n <= count; ++n) {
+    grid[1 + n % 29][1 + n / 29 % 29] = Wall;
+    boards.emplace_back(static_cast<std::int16_t>(n), grid);
+  }
+  std::shuffle(boards.begin(), boards.end(), std::minstd_rand(static_cast<unsigned>(count)));
+  return boards;
+}
+
+void BM_LoadLargeSet(benchmark::State& state) {
+  GameHarness h({}, false);
+  std::string path = h.File("large.set");
+  test::WriteSetFile(path, ShuffledBoards(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    state.PauseTiming();
+    h.game->loaded.Boards.DiscardAll();
+    state.ResumeTiming();
+    if (!h.game->LoadBoardSet(path)) state.SkipWithError("the set did not load");
+  }
+  state.counters["boards"] = h.game->loaded.Boards.Count();
+}
+BENCHMARK(BM_LoadLargeSet)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLargeSet(benchmark::State& state) {
+  GameHarness h({}, false);
+  std::string path = h.File("large.set");
+  test::WriteSetFile(path, ShuffledBoards(static_cast<int>(state.range(0))));
+  h.game->LoadBoardSet(path);
+  for (auto _ : state)
+    if (!h.game->SaveBoardSet(path)) state.SkipWithError("the set was not saved");
+  state.counters["boards"] = h.game->loaded.Boards.Count();
+}
+BENCHMARK(BM_SaveLargeSet)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wyrm::bench

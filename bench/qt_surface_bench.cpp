@@ -5,13 +5,23 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#ifdef WYRM_BENCH_XCB
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#endif
+
+#include "boards/BoardSetFile.h"
+#include "platform/qt/QtProgram.h"
 #include "platform/qt/QtSurface.h"
 
 namespace wyrm::bench {
@@ -107,6 +117,80 @@ void BM_QtPanelLine(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QtPanelLine);
+
+// The real game window with a board of 961 walls shown, in a folder of its own so its set
+// and score table touch nothing else.
+struct WalledGame {
+  WalledGame() {
+    BoardGrid grid{};
+    for (auto& column : grid) column.fill(Wall);
+    BoardSet set;
+    set.AddBoardToSet(std::make_unique<Board>(1, grid));
+    QDir::setCurrent(folder.path());
+    program.files.WriteFile("standard.set", EncodeBoardSet(set));
+    program.game.OnSetUp();
+  }
+  QTemporaryDir folder;
+  QtProgram program;
+};
+
+// A full repaint (as after a resize, or a restore from the task bar) of a window of the given
+// logical size at the given device pixel ratio (in hundredths), drawn into the backing image:
+// the image erased, then the panel, the icons, the bar and every cell of the board.
+void BM_QtFullRepaint(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const qreal ratio = static_cast<qreal>(state.range(2)) / 100;
+  WalledGame walled;
+  GameWindow& game = walled.program.game;
+  QtSurface& surface = walled.program.window.view()->surface();
+  game.OnSize(width, height, SizeKind::Normal);
+  surface.Fit(QSize(width, height), ratio);
+  const QColor background = walled.program.window.background();
+  for (auto _ : state) {
+    surface.Erase(background);
+    surface.SetPainting(true);
+    game.OnPaint();
+    surface.SetPainting(false);
+  }
+  benchmark::DoNotOptimize(surface.image().constBits());
+  state.counters["device_px"] =
+      static_cast<double>(surface.image().width()) * surface.image().height();
+  state.counters["cell"] = game.layout.CellSize;
+}
+BENCHMARK(BM_QtFullRepaint)
+    ->Args({640, 480, 100})
+    ->Args({1024, 768, 100})
+    ->Args({1920, 1080, 100})
+    ->Args({1920, 1080, 200})
+    ->Args({3840, 2160, 200})
+    ->Unit(benchmark::kMillisecond);
+
+// The same through the shown window to the display, up to the X server having taken the
+// image (a round trip after the upload). Run on an X server big enough for the window, with
+// QT_SCALE_FACTOR giving the ratio; on the offscreen platform the display does nothing.
+void BM_QtFullRepaintShown(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  WalledGame walled;
+  QtMainWindow& window = walled.program.window;
+  window.resize(width, height);
+  window.show();
+  QApplication::processEvents();
+#ifdef WYRM_BENCH_XCB
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+#endif
+  for (auto _ : state) {
+    window.Repaint();
+#ifdef WYRM_BENCH_XCB
+    if (connection)
+      std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+#endif
+  }
+  const QImage& image = window.view()->surface().image();
+  state.counters["device_px"] = static_cast<double>(image.width()) * image.height();
+  state.counters["ratio"] = window.view()->devicePixelRatioF();
+}
+BENCHMARK(BM_QtFullRepaintShown)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wyrm::bench

@@ -23,6 +23,9 @@ class BoardSet {
   // Adds the board at its place; a board whose number is present already is discarded and
   // the one in the set kept. Returns the board now in the set under that number.
   Board* AddBoardToSet(std::unique_ptr<Board> board);
+  // The same as adding each board in turn, in the order given, but in one go: a whole file of
+  // boards costs a sort and a merge rather than an insertion each.
+  void AddBoardsToSet(std::vector<std::unique_ptr<Board>> boards);
   void Discard(Board* board);
   void DiscardAll() { boards_.clear(); }
 

@@ -56,9 +56,22 @@ int BoardSetReader(const std::uint8_t* data, std::size_t size) {
     FUZZ_CHECK(SameBytes(record, input.subspan(r * kBoardRecordSize, kBoardRecordSize)));
   }
 
+  // Loading adds all records in one go; that must be the same as adding them one by one,
+  // also onto a set that holds boards already (the first byte chooses how many).
   BoardSet set;
-  for (auto& board : decoded.boards) set.AddBoardToSet(std::move(board));
+  set.AddBoardsToSet(std::move(decoded.boards));
   std::vector<std::uint8_t> written = EncodeBoardSet(set);
+  {
+    DecodedBoards copy = DecodeBoardSet(input);
+    std::size_t before = size > 0 ? std::min<std::size_t>(data[0] % 8, whole) : 0;
+    BoardSet oneByOne, split;
+    for (auto& board : copy.boards) oneByOne.AddBoardToSet(std::make_unique<Board>(*board));
+    for (std::size_t r = 0; r < before; ++r) split.AddBoardToSet(std::move(copy.boards[r]));
+    copy.boards.erase(copy.boards.begin(), copy.boards.begin() + static_cast<long>(before));
+    split.AddBoardsToSet(std::move(copy.boards));
+    FUZZ_CHECK(EncodeBoardSet(oneByOne) == written);
+    FUZZ_CHECK(EncodeBoardSet(split) == written);
+  }
 
   std::vector<std::size_t> order(whole);
   std::iota(order.begin(), order.end(), 0);
@@ -78,7 +91,7 @@ int BoardSetReader(const std::uint8_t* data, std::size_t size) {
   DecodedBoards again = DecodeBoardSet(written);
   FUZZ_CHECK(again.ignoredTailBytes == 0);
   BoardSet second;
-  for (auto& board : again.boards) second.AddBoardToSet(std::move(board));
+  second.AddBoardsToSet(std::move(again.boards));
   FUZZ_CHECK(EncodeBoardSet(second) == written);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@ class FileStore {
  public:
   virtual ~FileStore() = default;
   virtual FileBytes ReadFile(const std::string& path, std::size_t maxBytes) = 0;
+  // The same read, handed over in pieces as it goes, so a large file is never held whole:
+  // every piece but the last is `pieceSize` bytes long. Pieces handed over before an error
+  // are the file's first bytes; the error is returned once reading stops.
+  virtual FileError ReadFileInPieces(
+      const std::string& path, std::size_t maxBytes, std::size_t pieceSize,
+      const std::function<void(std::span<const std::uint8_t>)>& take) = 0;
   virtual FileError WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
   virtual bool Exists(const std::string& path) = 0;
   // The names of the entries in a folder (without "." and ".."), in no particular order;

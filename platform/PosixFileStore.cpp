@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -77,45 +78,60 @@ bool ProcessRuns(long pid) {
 
 FileBytes PosixFileStore::ReadFile(const std::string& path, std::size_t maxBytes) {
   FileBytes result;
-  if (UnfinishedWriteOwner(FileNameOf(path))) {
-    result.error = {FileError::Kind::NotRegular, "it is the rest of a write that never finished"};
-    return result;
-  }
+  result.error = ReadFileInPieces(path, maxBytes, std::size_t{1} << 20, [&result](auto piece) {
+    result.bytes.insert(result.bytes.end(), piece.begin(), piece.end());
+  });
+  if (result.error) result.bytes.clear();
+  return result;
+}
+
+FileError PosixFileStore::ReadFileInPieces(
+    const std::string& path, std::size_t maxBytes, std::size_t pieceSize,
+    const std::function<void(std::span<const std::uint8_t>)>& take) {
+  if (UnfinishedWriteOwner(FileNameOf(path)))
+    return {FileError::Kind::NotRegular, "it is the rest of a write that never finished"};
   // O_NONBLOCK keeps a FIFO from blocking the open; it is refused just below, before any read.
   int fd = ops_.Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
     int error = errno;
-    result.error = error == ENOENT ? FileError{FileError::Kind::NotFound, "there is no such file"}
-                                   : Failure(FileError::Kind::ReadFailed, "opening", error);
-    return result;
+    return error == ENOENT ? FileError{FileError::Kind::NotFound, "there is no such file"}
+                           : Failure(FileError::Kind::ReadFailed, "opening", error);
   }
+  FileError error;
   struct stat info {};
   if (ops_.Stat(fd, info) != 0) {
-    result.error = Failure(FileError::Kind::ReadFailed, "examining the file", errno);
+    error = Failure(FileError::Kind::ReadFailed, "examining the file", errno);
   } else if (S_ISDIR(info.st_mode)) {
-    result.error = {FileError::Kind::NotRegular, "it is a folder, not a file"};
+    error = {FileError::Kind::NotRegular, "it is a folder, not a file"};
   } else if (!S_ISREG(info.st_mode)) {
-    result.error = {FileError::Kind::NotRegular, "it is not a regular file"};
+    error = {FileError::Kind::NotRegular, "it is not a regular file"};
   } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-    result.error = {FileError::Kind::TooLarge, "the file is too large"};
+    error = {FileError::Kind::TooLarge, "the file is too large"};
   } else {
     // Never more than the size learnt above: a file growing meanwhile cannot pass the cap.
-    result.bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < result.bytes.size()) {
-      ssize_t n = ops_.Read(fd, result.bytes.data() + done, result.bytes.size() - done);
+    const auto size = static_cast<std::size_t>(info.st_size);
+    std::vector<std::uint8_t> piece(std::min(size, std::max<std::size_t>(pieceSize, 1)));
+    std::size_t done = 0, filled = 0;
+    while (done < size) {
+      ssize_t n =
+          ops_.Read(fd, piece.data() + filled, std::min(piece.size() - filled, size - done));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        result.error = Failure(FileError::Kind::ReadFailed, "reading", errno);
+        error = Failure(FileError::Kind::ReadFailed, "reading", errno);
         break;
       }
       if (n == 0) break;  // the file shrank while we read it
       done += static_cast<std::size_t>(n);
+      filled += static_cast<std::size_t>(n);
+      if (filled == piece.size()) {
+        take(piece);
+        filled = 0;
+      }
     }
-    result.bytes.resize(result.error ? 0 : done);
+    if (!error && filled > 0) take(std::span(piece).first(filled));
   }
   ops_.Close(fd);  // a read-only descriptor has nothing left to report
-  return result;
+  return error;
 }
 
 FileError CheckWriteTarget(const std::string& path) {

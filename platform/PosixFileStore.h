@@ -24,6 +24,9 @@ class PosixFileStore : public FileStore {
   explicit PosixFileStore(FileOps& ops) : ops_(ops) {}
 
   FileBytes ReadFile(const std::string& path, std::size_t maxBytes) override;
+  FileError ReadFileInPieces(
+      const std::string& path, std::size_t maxBytes, std::size_t pieceSize,
+      const std::function<void(std::span<const std::uint8_t>)>& take) override;
   FileError WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool Exists(const std::string& path) override;
   std::vector<std::string> NamesIn(const std::string& folder) override;

@@ -80,6 +80,47 @@ TEST_F(SetFileTest, UnsortedAndDuplicateRecordsLoadInOrderKeepingTheFirstOfEachN
   EXPECT_EQ(ReadBytes(h.File("out.set")), Join({Record(-1), Record(1), Record(3, {{5, 5, Wall}})}));
 }
 
+// A load adds to the set: a number the set holds already keeps its board, whichever comes
+// first, and the file's own duplicates keep their first.
+TEST_F(SetFileTest, ALoadAddsToTheSetAndKeepsTheBoardsAlreadyThere) {
+  g().loaded.Boards.AddBoardToSet(std::make_unique<Board>(2, BoardGrid{}));
+  g().loaded.Boards.AddBoardToSet(std::make_unique<Board>(5, BoardGrid{}));
+  Board* two = g().loaded.Boards.At(0);
+  Board* five = g().loaded.Boards.At(1);
+  WriteBytes(h.File("more.set"),
+             Join({Record(5, {{1, 1, Wall}}), Record(9), Record(1), Record(2, {{2, 2, Wall}}),
+                   Record(1, {{3, 3, Wall}}), Record(-4)}));
+  ASSERT_TRUE(g().LoadBoardSet(h.File("more.set")));
+  EXPECT_EQ(Numbers(g().loaded.Boards), (std::vector<int>{-4, 1, 2, 5, 9}));
+  EXPECT_EQ(g().loaded.Boards.At(2), two);
+  EXPECT_EQ(g().loaded.Boards.At(3), five);
+  EXPECT_EQ(five->Grid[1][1], Empty);
+  EXPECT_EQ(g().loaded.Boards.At(1)->Grid[3][3], Empty);
+}
+
+// A set larger than the pieces it is read in: records of one number in different pieces
+// still keep the first, and a short tail after the last piece is still ignored.
+TEST_F(SetFileTest, ALargeSetLoadsWholeWithTheFirstOfEachNumberKept) {
+  constexpr int kCount = 700;
+  Bytes file;
+  for (int i = 0; i < kCount; ++i) {
+    Bytes record = Record(static_cast<std::int16_t>((i * 337) % kCount + 1), {{1, 1, Wall}});
+    file.insert(file.end(), record.begin(), record.end());
+  }
+  for (std::int16_t again : {std::int16_t{1}, std::int16_t{400}, std::int16_t{700}}) {
+    Bytes record = Record(again);  // without the wall: a later copy, to be dropped
+    file.insert(file.end(), record.begin(), record.end());
+  }
+  file.resize(file.size() + 100, 0xFF);
+  WriteBytes(h.File("large.set"), file);
+  ASSERT_TRUE(g().LoadBoardSet(h.File("large.set")));
+  ASSERT_EQ(g().loaded.Boards.Count(), kCount);
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_EQ(g().loaded.Boards.At(i)->Number, i + 1);
+    ASSERT_EQ(g().loaded.Boards.At(i)->Grid[1][1], Wall) << "board " << i + 1;
+  }
+}
+
 TEST_F(SetFileTest, OddCellValuesAreKeptInMemoryAndWhenWrittenBack) {
   Bytes file = Record(7, {{0, 0, 7}, {30, 30, -2}, {15, 0, 0x1234}, {29, 1, -32768}});
   WriteBytes(h.File("odd.set"), file);

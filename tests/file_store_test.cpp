@@ -348,5 +348,42 @@ TEST(FileStoreRead, AReadErrorGivesNoBytesAndAReason) {
   EXPECT_TRUE(result.bytes.empty());
 }
 
+// A large file is read a piece at a time: whole pieces but the last, which together are the
+// file; a failing read stops it with the pieces read so far handed over.
+TEST(FileStoreRead, InPiecesEveryPieceButTheLastIsWholeAndTogetherTheyAreTheFile) {
+  struct Case {
+    std::size_t size, pieceSize;
+    std::vector<std::size_t> pieces;
+  };
+  const Case cases[] = {{0, 7, {}}, {5, 64, {5}}, {20, 7, {7, 7, 6}}, {21, 7, {7, 7, 7}}};
+  TempDir dir;
+  PosixFileStore store;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    auto file = Pattern(c.size, 3);
+    WriteBytes(dir.File("a.set"), file);
+    std::vector<std::uint8_t> all;
+    std::vector<std::size_t> sizes;
+    EXPECT_FALSE(store.ReadFileInPieces(dir.File("a.set"), 1u << 20, c.pieceSize, [&](auto piece) {
+      sizes.push_back(piece.size());
+      all.insert(all.end(), piece.begin(), piece.end());
+    }));
+    EXPECT_EQ(sizes, c.pieces);
+    EXPECT_EQ(all, file);
+  }
+
+  FaultyFileOps ops;
+  PosixFileStore failing(ops);
+  WriteBytes(dir.File("a.set"), Pattern(20, 3));
+  ops.failReadAt = 2;
+  std::vector<std::size_t> sizes;
+  FileError error = failing.ReadFileInPieces(dir.File("a.set"), 1u << 20, 7,
+                                             [&](auto piece) { sizes.push_back(piece.size()); });
+  EXPECT_EQ(error.kind, FileError::Kind::ReadFailed);
+  EXPECT_EQ(sizes, std::vector<std::size_t>{7});
+  EXPECT_EQ(store.ReadFileInPieces(dir.File("missing.set"), 1u << 20, 7, [](auto) {}).kind,
+            FileError::Kind::NotFound);
+}
+
 }  // namespace
 }  // namespace wyrm::test

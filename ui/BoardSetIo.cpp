@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "boards/BoardSetFile.h"
 #include "boards/SetFiles.h"
 #include "resources/Texts.h"
@@ -13,13 +15,23 @@ bool IsPattern(const std::string& path) {
   return path == kSetPattern;
 }
 
+// Whole records only in every piece but the last, whose short tail is ignored as a file's is.
+constexpr std::size_t kBoardsPerPiece = 256;
+
 }  // namespace
 
 bool GameWindow::LoadBoardSet(const std::string& path) {
   if (IsPattern(path)) return false;
-  FileBytes file = platform_.files.ReadFile(path, kMaxBoardSetFileSize);
-  if (file.error) return false;
-  LoadBoardSetBytes(file.bytes, loaded.Boards);
+  // Decoded a piece at a time: a large set is never in memory twice, as file and as boards.
+  std::vector<std::unique_ptr<Board>> boards;
+  FileError error = platform_.files.ReadFileInPieces(
+      path, kMaxBoardSetFileSize, kBoardsPerPiece * kBoardRecordSize, [&boards](auto piece) {
+        DecodedBoards decoded = DecodeBoardSet(piece);
+        boards.insert(boards.end(), std::make_move_iterator(decoded.boards.begin()),
+                      std::make_move_iterator(decoded.boards.end()));
+      });
+  if (error) return false;
+  loaded.Boards.AddBoardsToSet(std::move(boards));
   return true;
 }
 

@@ -7,8 +7,11 @@ namespace wyrm {
 // The game's beep as a sound a player hears: the desktop's standard event sound from the
 // freedesktop sound theme where there is one, else a short tone of our own, else the display's
 // bell. It never waits for the sound to finish and is silent where there is no sound device.
+// The sound library is loaded, on a thread of the sound's own, when the first beep is played.
 class QtSound {
  public:
+  static constexpr const char* kLibrary = "libcanberra.so.0";
+
   QtSound();
   ~QtSound();
   QtSound(const QtSound&) = delete;

@@ -34,6 +34,7 @@ class QtSurface : public Surface {
   void Blit(QPainter& painter, const QRect& exposed, const QColor& background) const;
 
   const QImage& image() const { return image_; }
+  const QFont& textFont() const { return textFont_; }
   qreal ratio() const { return ratio_; }
 
   void FillRect(Rect rect, Rgb color) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QWidget>
 #include <cstring>
@@ -121,6 +122,22 @@ TEST_F(SurfaceTest, OpaqueTextBlanksItsRectangleAndFitsTheCellHeight) {
   EXPECT_GE(text.top(), 30);
   EXPECT_LT(text.bottom(), 43);
   EXPECT_GT(text.height(), 7);  // a real size, not a speck
+}
+
+// A positive height is the whole character cell: the panel font is the largest size whose
+// ascent and descent fit it, for small and large cells alike.
+TEST_F(SurfaceTest, ThePanelFontIsTheLargestThatFitsTheCell) {
+  for (int cell : {6, 9, 13, 17, 23, 33, 69}) {
+    SCOPED_TRACE(cell);
+    surface.SelectFont(PanelFont(cell));
+    QFont font = surface.textFont();
+    int size = font.pixelSize();
+    EXPECT_LE(QFontMetrics(font).height(), cell);
+    if (size < cell) {
+      font.setPixelSize(size + 1);
+      EXPECT_GT(QFontMetrics(font).height(), cell);
+    }
+  }
 }
 
 TEST_F(SurfaceTest, ZeroSizedLayoutFontStillDrawsWithoutFailing) {
