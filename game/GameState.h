@@ -28,6 +28,9 @@ struct LoadedSet {
   Board* StartBoard = nullptr;
   Board* ShownBoard = nullptr;
   bool SetLoaded = false;
+  // The set in memory holds what its file does not: a write failed. The next write-back
+  // takes it there.
+  bool SetUnwritten = false;
 
   // Lets go of every board; the references go first, as they point into the set.
   void Release() {

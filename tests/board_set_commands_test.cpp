@@ -297,7 +297,7 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   GameWindow& g = *h.game;
   Find(g, 2)->Grid[3][3] = Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
-  g.SetUnwritten = true;
+  g.loaded.SetUnwritten = true;
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
 

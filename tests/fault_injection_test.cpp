@@ -177,7 +177,7 @@ void ChangeABoard(GameHarness& h) {
   ASSERT_GT(h.game->loaded.Boards.Count(), 0);
   h.game->loaded.Boards.At(0)->Grid[5][5] = Wall;
   h.game->loaded.Boards.AddBoardToSet(std::make_unique<Board>(9, OpenField()));
-  h.game->SetUnwritten = true;  // as after a write that failed
+  h.game->loaded.SetUnwritten = true;  // as after a write that failed
 }
 
 void OldScoreFile(GameHarness& h) {

@@ -156,7 +156,7 @@ TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBo
   GameWindow& g = *h.game;
   g.loaded.Boards.At(1)->Grid[4][4] = Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
-  g.SetUnwritten = true;
+  g.loaded.SetUnwritten = true;
   g.loaded.StartBoard = g.loaded.CurrentBoard = g.loaded.ShownBoard = g.loaded.Boards.At(2);
   std::vector<bool> boardItemsWhileAsked;
   h.dialogs.whileModal = [&] {
@@ -204,7 +204,7 @@ TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
   GameWindow& g = *h.game;
   g.loaded.SetPath = h.File("no-such-folder/standard.set");
   g.loaded.Boards.At(0)->Grid[2][2] = Wall;
-  g.SetUnwritten = true;
+  g.loaded.SetUnwritten = true;
 
   h.dialogs.okCancelAnswers = {kIdCancel};
   g.OnCommand(cmd::OpenBoardSet);

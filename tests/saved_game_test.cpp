@@ -314,7 +314,7 @@ TEST_F(SavedGameTest, ASetThatCannotBeWrittenBackIsKeptAndTheGameNotResumed) {
   WriteSetFile(h.File("other.set"), {Board(4, OpenField()), Board(5, OpenField())});
   fs::remove(h.File("standard.set"));
   fs::create_directories(h.File("standard.set") + "/keep");
-  h.game->SetUnwritten = true;  // a change to write back first
+  h.game->loaded.SetUnwritten = true;  // a change to write back first
   Load(SavedBytes({.setName = "other", .board = 5}));
   EXPECT_FALSE(h.dialogs.messages.empty());
   EXPECT_NE(h.dialogs.messages.back().text.find("stays loaded"), std::string::npos);
@@ -400,7 +400,7 @@ TEST(SavedGameInPlay, LoadingOnAnotherSetWritesTheLoadedOneBackAndOpensItQuietly
   GameWindow& g = *h.game;
   WriteSetFile(h.File("other.set"), {Board(4, OpenField()), Board(5, OpenField())});
   fs::remove(h.File("standard.set"));
-  g.SetUnwritten = true;  // a change to write back first
+  g.loaded.SetUnwritten = true;  // a change to write back first
   WriteBytes(h.File("g.sav"), SavedBytes({.setName = "other", .board = 5, .lives = 0}));
   h.dialogs.fileAnswers.push_back(h.File("g.sav"));
   g.OnCommand(cmd::SavedGame);

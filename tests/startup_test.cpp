@@ -85,7 +85,7 @@ TEST(Shutdown, QuitDuringAGameOffersTheSaveOnceAndWritesSetAndScores) {
     GameHarness h;
     std::filesystem::remove(h.File("standard.set"));
     // Not yet in the file, as after a write that failed: the next write-back takes it there.
-    h.game->SetUnwritten = true;
+    h.game->loaded.SetUnwritten = true;
     h.game->OnCommand(cmd::NewGame);
     h.Tick(40);
     h.dialogs.okCancelAnswers.push_back(kIdCancel);

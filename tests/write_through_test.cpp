@@ -164,7 +164,7 @@ std::vector<Change> Changes() {
 // taken away, the state marked as not yet written, and the window closed.
 Bytes WhatTheShutdownWrites(GameHarness& h, const std::string& file) {
   fs::remove(h.File(file));
-  h.game->SetUnwritten = h.game->ScoresUnwritten = true;
+  h.game->loaded.SetUnwritten = h.game->ScoresUnwritten = true;
   h.dialogs.okCancelAnswers.push_back(kIdCancel);  // a game in progress is not saved
   h.Close();
   return ReadBytes(h.File(file));

@@ -85,7 +85,7 @@ void GameWindow::CreateBoardSet() {
   if (loaded.SetLoaded) {
     if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
     loaded.Release();
-    SetUnwritten = false;  // its changes, if any, went with it
+    loaded.SetUnwritten = false;  // its changes, if any, went with it
     loaded.SetLoaded = false;
     ApplyMenuChange(*this, menu_change::kCreatingSetReleasedOld);
   }

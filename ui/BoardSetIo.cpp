@@ -42,7 +42,7 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
   }
   FileError error = platform_.files.WriteFile(path, BoardSetImage());
   if (!error) {
-    if (path == loaded.SetPath) SetUnwritten = false;
+    if (path == loaded.SetPath) loaded.SetUnwritten = false;
     return true;
   }
   ShowError("Cannot save the board set " + path + ": " + error.reason, text::kErrorCaption);
@@ -50,13 +50,13 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
 }
 
 bool GameWindow::BoardSetChanged() {
-  SetUnwritten = true;
+  loaded.SetUnwritten = true;
   // With no set loaded the boards belong to no file; nothing would write them at exit either.
   return loaded.SetLoaded && SaveBoardSet(loaded.SetPath);
 }
 
 bool GameWindow::WriteBackBoardSet() {
-  return !SetUnwritten || SaveBoardSet(loaded.SetPath);
+  return !loaded.SetUnwritten || SaveBoardSet(loaded.SetPath);
 }
 
 }  // namespace wyrm

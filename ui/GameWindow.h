@@ -165,9 +165,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // Owners of the open top scores windows.
   std::vector<std::unique_ptr<ScoreWindow>> ScoreWindows;
 
-  // The set or the table in memory holds what its file does not: a write failed, or (for the
-  // table) the file was missing or unreadable at start. The next write-back takes it there.
-  bool SetUnwritten = false;
+  // The table in memory holds what its file does not: a write failed, or the file was missing
+  // or unreadable at start. The next write-back takes it there.
   bool ScoresUnwritten = false;
 
  private:

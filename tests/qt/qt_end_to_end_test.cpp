@@ -50,7 +50,7 @@ class EndToEndTest : public ::testing::Test, public WithApp {
 
 TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWritesTheFiles) {
   std::filesystem::remove(home.File("standard.set"));
-  game.SetUnwritten = true;  // a change of the set not yet in its file: written at quit
+  game.loaded.SetUnwritten = true;  // a change of the set not yet in its file: written at quit
   window.MenuAction(cmd::NewGame)->trigger();
   ASSERT_TRUE(game.round.InGame);
   ASSERT_TRUE(WaitUntil([&] { return !game.field.Intro; }, 5000)) << "the countdown never ended";
