@@ -153,7 +153,7 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
       if (a.kind == A::Up) w.MouseUp(a.at);
     }
     for (const Expect& e : c.cells) {
-      EXPECT_EQ(h.game->EditGrid[e.x][e.y], e.code) << e.x << "," << e.y;
+      EXPECT_EQ(h.game->edit.EditGrid[e.x][e.y], e.code) << e.x << "," << e.y;
       EXPECT_EQ(CellColour(w, e.x, e.y), e.code == Empty ? kWhite : kBlack) << e.x << "," << e.y;
     }
     // Only the working copy changes while painting.
@@ -309,7 +309,7 @@ TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
   EXPECT_FALSE(editor->closed);
-  EXPECT_EQ(g.EditGrid[20][20], Wall);
+  EXPECT_EQ(g.edit.EditGrid[20][20], Wall);
   EXPECT_EQ(Numbered(2).Grid, playfield);
   EXPECT_TRUE(GameInvariantsHold(g));
   h.Tick(20);

@@ -113,14 +113,14 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
     SCOPED_TRACE(c.name);
     auto owner = LoadedSet(c.boards);
     GameHarness& h = *owner;
-    h.game->EditGrid[9][9] = Wall;  // left over from an earlier edit
+    h.game->edit.EditGrid[9][9] = Wall;  // left over from an earlier edit
     std::string shown;
     h.dialogs.dialogScripts = {NumberDialog(c.presses, End::Ok, nullptr, &shown)};
     h.game->OnCommand(cmd::AddBoard);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-    EXPECT_EQ(h.game->EditNumber, c.number);
-    EXPECT_EQ(h.game->EditGrid, OpenField());
+    EXPECT_EQ(h.game->edit.EditNumber, c.number);
+    EXPECT_EQ(h.game->edit.EditGrid, OpenField());
     EXPECT_EQ(Find(*h.game, c.number), nullptr);  // only Save puts it into the set
   }
 }
@@ -128,12 +128,12 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
 TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
   // Board 1 is free and 2 is taken: Escape's end code may not be read as a number.
   GameHarness h(Numbered({2, 3}));
-  h.game->EditNumber = 77;
+  h.game->edit.EditNumber = 77;
   h.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, End::Escape)};
   h.game->OnCommand(cmd::AddBoard);
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.messages.empty());
-  EXPECT_EQ(h.game->EditNumber, 77);
+  EXPECT_EQ(h.game->edit.EditNumber, 77);
 
   for (End end : {End::Ok, End::Enter}) {
     GameHarness taken(Numbered({2, 3}));
@@ -146,7 +146,7 @@ TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
     free.dialogs.dialogScripts = {NumberDialog({kGetIntUp}, end)};  // 4 to 5
     free.game->OnCommand(cmd::AddBoard);
     EXPECT_EQ(free.host.OwnedWindows("Board").size(), 1u);
-    EXPECT_EQ(free.game->EditNumber, 5);
+    EXPECT_EQ(free.game->edit.EditNumber, 5);
   }
 }
 
@@ -169,15 +169,15 @@ TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
   h.game->OnCommand(cmd::AddBoard);
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board")[0];
-  h.game->EditGrid[5][5] = Wall;  // the open editor's drawing
+  h.game->edit.EditGrid[5][5] = Wall;  // the open editor's drawing
 
   h.game->OnCommand(cmd::AddBoard);
   h.game->OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.dialogs.dialogsRun.size(), 1u);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(editor.raises, 2);
-  EXPECT_EQ(h.game->EditNumber, 4);
-  EXPECT_EQ(h.game->EditGrid[5][5], Wall);
+  EXPECT_EQ(h.game->edit.EditNumber, 4);
+  EXPECT_EQ(h.game->edit.EditGrid[5][5], Wall);
 }
 
 // --- Delete, Modify, Next and Prev
@@ -257,9 +257,9 @@ TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
   g.loaded.ShownBoard->Grid[7][7] = Wall;
   g.OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-  EXPECT_EQ(g.EditNumber, 2);
-  EXPECT_EQ(g.EditGrid, g.loaded.ShownBoard->Grid);
-  g.EditGrid[8][8] = Wall;
+  EXPECT_EQ(g.edit.EditNumber, 2);
+  EXPECT_EQ(g.edit.EditGrid, g.loaded.ShownBoard->Grid);
+  g.edit.EditGrid[8][8] = Wall;
   EXPECT_EQ(g.loaded.ShownBoard->Grid[8][8], Empty);
 }
 
@@ -320,7 +320,7 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
                  cmd::PrevBoard})
     EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-  EXPECT_EQ(g.EditNumber, 1);
+  EXPECT_EQ(g.edit.EditNumber, 1);
 
   // The next creation offers the name typed last.
   h.dialogs.fileAnswers = {h.File("standard.set")};

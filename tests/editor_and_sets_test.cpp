@@ -96,7 +96,7 @@ TEST(EditorAndSets, ANewSetsFirstBoardGoesIntoTheNewSetWhateverIsTriedMeanwhile)
     d.Press(101);
   }};
   g.OnCommand(cmd::CreateBoardSet);
-  ASSERT_EQ(g.EditNumber, 3);
+  ASSERT_EQ(g.edit.EditNumber, 3);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
   editor.MouseDown(Centre(7, 7));
   h.dialogs.fileAnswers = {h.File("standard.set")};
@@ -157,7 +157,7 @@ TEST(EditorAndSets, TheEditorKeepsItsCellSizeWhenTheGameWindowIsResized) {
   editor.MouseUp(Centre(7, 7));
   BoardGrid expected = OpenField();
   expected[7][7] = Wall;
-  EXPECT_EQ(g.EditGrid, expected);
+  EXPECT_EQ(g.edit.EditGrid, expected);
   editor.Repaint();
   EXPECT_EQ(editor.surface.Pixel(Centre(7, 7).x, Centre(7, 7).y), kBlack);
   EXPECT_EQ(

@@ -347,8 +347,8 @@ class RandomPlayer {
     } else if (roll < 9 && !w.look.buttons.empty()) {
       const ButtonSpec& b = w.look.buttons[Roll(static_cast<int>(w.look.buttons.size()))];
       Note("press " + b.text + " in " + w.look.caption);
-      const std::int16_t number = g_.EditNumber;
-      const BoardGrid grid = g_.EditGrid;
+      const std::int16_t number = g_.edit.EditNumber;
+      const BoardGrid grid = g_.edit.EditGrid;
       w.Press(b.id);
       if (b.text == "Save" && w.closed) record.EditorClosed(true, number, grid);
       if (b.text == "Reset Scores") record.ScoresReset();

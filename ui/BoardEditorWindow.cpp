@@ -81,18 +81,19 @@ void GameWindow::EditorClosed(bool newSetWritten) {
 
 BoardStored GameWindow::StoreEditedBoard() {
   // The board in play is the playfield itself: its snake and apples would be overwritten.
-  if (round.InGame && loaded.CurrentBoard != nullptr && loaded.CurrentBoard->Number == EditNumber) {
-    ShowError(
-        "Board " + std::to_string(EditNumber) + " is being played. Stop the game before saving it.",
-        text::kErrorCaption);
+  if (round.InGame && loaded.CurrentBoard != nullptr &&
+      loaded.CurrentBoard->Number == edit.EditNumber) {
+    ShowError("Board " + std::to_string(edit.EditNumber) +
+                  " is being played. Stop the game before saving it.",
+              text::kErrorCaption);
     return BoardStored::No;
   }
-  Board* board = loaded.Boards.FindNumber(EditNumber);
+  Board* board = loaded.Boards.FindNumber(edit.EditNumber);
   const bool added = board == nullptr;
   if (board != nullptr)
-    board->Grid = EditGrid;
+    board->Grid = edit.EditGrid;
   else
-    board = loaded.Boards.AddBoardToSet(std::make_unique<Board>(EditNumber, EditGrid));
+    board = loaded.Boards.AddBoardToSet(std::make_unique<Board>(edit.EditNumber, edit.EditGrid));
   // During a game the window keeps showing the board in play, which has not changed.
   if (!round.InGame) {
     loaded.ShownBoard = board;
@@ -132,7 +133,7 @@ std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point a
 }
 
 void BoardEditorWindow::SetCell(Cell cell, std::int16_t code) {
-  Owner.EditGrid[cell.x][cell.y] = code;
+  Owner.edit.EditGrid[cell.x][cell.y] = code;
   if (IsOpen())
     window().ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
                                       code == Empty ? kWhite : kBlack);
@@ -141,7 +142,7 @@ void BoardEditorWindow::SetCell(Cell cell, std::int16_t code) {
 void BoardEditorWindow::OnPaint(Surface& surface) {
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (Owner.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
+      if (Owner.edit.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
   PaintMarks(surface, marked_, cellSize_);
 }
 
@@ -152,7 +153,7 @@ void BoardEditorWindow::OnLButtonDown(Point at) {
   std::optional<Cell> cell = InteriorCellAt(at);
   if (!cell) return;
   // A wall starts an erasing drag; an empty cell, or one of any other code, a walling one.
-  PaintValue = Owner.EditGrid[cell->x][cell->y] == Wall ? Empty : Wall;
+  PaintValue = Owner.edit.EditGrid[cell->x][cell->y] == Wall ? Empty : Wall;
   PaintCell(*cell, PaintValue);
 }
 
@@ -199,7 +200,7 @@ void BoardEditorWindow::Closed() {
 // --- Taking strokes back, and the check before storing
 
 void BoardEditorWindow::PaintCell(Cell cell, std::int16_t code) {
-  history_.Record({cell.x, cell.y}, Owner.EditGrid[cell.x][cell.y], code);
+  history_.Record({cell.x, cell.y}, Owner.edit.EditGrid[cell.x][cell.y], code);
   SetCell(cell, code);
 }
 
@@ -220,7 +221,7 @@ void BoardEditorWindow::TakeBack(bool redo) {
 // A board nobody can finish is stored only when the player says so. Its faulty cells are
 // marked before the question, so the player sees them while choosing.
 bool BoardEditorWindow::MayStore() {
-  PlayVerdict verdict = CheckPlayable(Owner.EditGrid);
+  PlayVerdict verdict = CheckPlayable(Owner.edit.EditGrid);
   if (verdict.playable) return true;
   Mark(std::move(verdict.cells));
   if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason)) return !HasClosed();

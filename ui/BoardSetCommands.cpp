@@ -95,8 +95,8 @@ void GameWindow::CreateBoardSet() {
   loaded.SetPath = std::move(path);
   ApplyMenuChange(*this, menu_change::kCreatingSetPathChosen);
   loaded.SetLoaded = true;
-  EditNumber = *number;
-  InitBoardGrid(EditGrid);
+  edit.EditNumber = *number;
+  InitBoardGrid(edit.EditGrid);
   OpenEditor();
 }
 
@@ -119,8 +119,8 @@ void GameWindow::AddBoard() {
     ShowError(text::kBoardNumberTaken, text::kErrorCaption);
     return;
   }
-  EditNumber = *number;
-  InitBoardGrid(EditGrid);
+  edit.EditNumber = *number;
+  InitBoardGrid(edit.EditGrid);
   OpenEditor();
 }
 
@@ -147,8 +147,8 @@ void GameWindow::DeleteBoard() {
 void GameWindow::ModifyBoard() {
   if (EditorWin) return EditorWin->Raise();
   if (loaded.ShownBoard == nullptr) return;
-  EditNumber = loaded.ShownBoard->Number;
-  EditGrid = loaded.ShownBoard->Grid;
+  edit.EditNumber = loaded.ShownBoard->Number;
+  edit.EditGrid = loaded.ShownBoard->Grid;
   OpenEditor();
 }
 

@@ -19,6 +19,13 @@ namespace wyrm {
 class BoardEditorWindow;
 class ScoreWindow;
 
+// The board the editor works on: its number and its working copy of the grid, set by Add
+// Board, Modify Board and Create New Board Set before the editor opens.
+struct EditedBoard {
+  std::int16_t EditNumber = 0;
+  BoardGrid EditGrid{};
+};
+
 // What became of the editor's board: refused (the editor stays open), stored, or stored as
 // the first board of a set being created, whose file is now written.
 enum class BoardStored { No, Yes, NewSetWritten };
@@ -149,8 +156,7 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   ScreenLayout layout;
   std::string HomeDir;
   std::string ScorePath;
-  std::int16_t EditNumber = 0;
-  BoardGrid EditGrid{};
+  EditedBoard edit;
   std::unique_ptr<BoardEditorWindow> EditorWin;
   ScoreWindow* ScoresWin = nullptr;  // the newest open top scores window
   ScoreRecord Pending;

@@ -190,8 +190,8 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
   game.EditorWin->OnLButtonDown({game.layout.CellSize * 5 + 2, game.layout.CellSize * 10 + 2});
   game.EditorWin->OnMouseMove({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
   game.EditorWin->OnLButtonUp({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
-  for (int x = 1; x <= 4; ++x) game.EditGrid[x][10] = Wall;
-  for (int x = 26; x <= 29; ++x) game.EditGrid[x][10] = Wall;
+  for (int x = 1; x <= 4; ++x) game.edit.EditGrid[x][10] = Wall;
+  for (int x = 26; x <= 29; ++x) game.edit.EditGrid[x][10] = Wall;
 
   bool asked = false;
   auto modal = WhenModal([&](QWidget& dialog) {
