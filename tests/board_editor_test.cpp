@@ -202,13 +202,18 @@ TEST(BoardEditor, SavingANewNumberAddsTheBoardAndShowsIt) {
   EXPECT_EQ(h.game->loaded.StartBoard, h.game->loaded.Boards.FindNumber(1));
 }
 
+// Create New Board Set named "mine", its first board numbered 1: the editor it opens.
+FakeOwnedWindow& StartNewSet(GameHarness& h) {
+  h.dialogs.inputAnswers = {"mine"};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+  h.game->OnCommand(cmd::CreateBoardSet);
+  return *h.host.OwnedWindows("Board").at(0);
+}
+
 TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   GameHarness h;
   GameWindow& g = *h.game;
-  h.dialogs.inputAnswers = {"mine"};
-  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-  g.OnCommand(cmd::CreateBoardSet);
-  FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
+  FakeOwnedWindow& w = StartNewSet(h);
   w.MouseDown(Centre(7, 7));
   w.Press(kSave);
 
@@ -240,11 +245,8 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
 TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
   GameHarness h;
   GameWindow& g = *h.game;
-  h.dialogs.inputAnswers = {"mine"};
-  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-  g.OnCommand(cmd::CreateBoardSet);
+  FakeOwnedWindow& w = StartNewSet(h);
   ASSERT_TRUE(g.CreatingSet);
-  FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
 
   g.OnCommand(cmd::Quit);
 
