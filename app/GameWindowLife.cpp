@@ -1,56 +1,41 @@
 #include <cstring>
 
-#include "boards/BoardEditorWindow.h"
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
-#include "game/GameWindow.h"
 #include "resources/CommandIds.h"
-#include "scores/ScoreWindow.h"
+#include "ui/BoardEditorWindow.h"
+#include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
+#include "ui/ScoreWindow.h"
 
 namespace wyrm {
 
 GameWindow::GameWindow(const Platform& platform)
-    : WindowDC(platform.window.WindowSurface()), platform_(platform) {}
+    : Game(*this, platform.clock), WindowDC(platform.window.WindowSurface()), platform_(platform) {}
 
 // Defined here, where the owned windows' types are complete.
 GameWindow::~GameWindow() = default;
 
 void GameWindow::OnSetUp() {
   // The defaults a fresh program starts with; the set and the score table come after.
-  Head = nullptr;
-  Apples.reset();
-  CurrentBoard = StartBoard = ShownBoard = nullptr;
-  Boards.DiscardAll();
+  field = PlayField{};
+  round = Round{};
+  bar = TimerBar{};
+  StartLevel = kFirstLevel;
+  loaded.Release();
   HomeDir = platform_.files.CurrentDirectory();
   // A write killed halfway leaves its temporary file; it is no file of the player's.
   platform_.files.RemoveUnfinishedWrites(HomeDir);
-  Growth = 0;
-  Lives = 2;
-  ApplesLeft = 9;
-  ApplesOnBoard = 0;
-  BarStepShown = 0;
-  Level = 7;
-  StartLevel = 7;
-  Direction = Up;
-  BarUsed = 0;
-  MoveTicks = 0;
-  Score = 0;
-  GameTime = 0;
-  SecondTicks = 0;
-  CreatingSet = InGame = Ending = Intro = SetLoaded = false;
+  CreatingSet = false;
   ApplyMenuChange(*this, menu_change::kWindowSetUp);
 
-  QuietOpen = true;
   // Full paths, never shortened: a cut path would read or write some other file.
-  SetPath = FindSetFile(platform_.files, HomeDir, "standard").path;
   ScorePath = PathInHome(HomeDir, "topScore", ".scr");
   LoadScoreTable();
-  OpenBoardSet();
-  QuietOpen = false;
+  OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
 
   PanelFont = LogFont{};
-  PanelFont.Height = static_cast<std::int16_t>(CellSize - 1);
+  PanelFont.Height = static_cast<std::int16_t>(layout.CellSize - 1);
   PanelFont.Weight = 400;
   PanelFont.Quality = 2;
   std::strncpy(PanelFont.FaceName, "Helvetica", sizeof PanelFont.FaceName - 1);
@@ -58,13 +43,13 @@ void GameWindow::OnSetUp() {
 
 void GameWindow::OnDestroy() {
   // The platform takes the owned windows away after this; an editor closing during set
-  // creation then must not reopen a set that has been written and released here.
-  ShuttingDown = true;
+  // creation then must not reopen a set that has been written and released here, so the
+  // creation ends now.
+  CreatingSet = false;
 
   StopGame();
-  if (SetLoaded) WriteBackBoardSet();
-  CurrentBoard = StartBoard = ShownBoard = nullptr;
-  Boards.DiscardAll();
+  if (loaded.SetLoaded) WriteBackBoardSet();
+  loaded.Release();
   WriteBackScoreTable();
   RetireClosedWindows();
 }

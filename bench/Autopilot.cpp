@@ -22,9 +22,9 @@ bool Inside(int x, int y) {
 // in the grid, so it is blocked here by hand.
 Field ReadField(const GameWindow& game) {
   Field field;
-  const BoardGrid& grid = game.PlayGrid;
+  const BoardGrid& grid = game.field.PlayGrid;
   // The bar running out on this tick closes the exit before the move.
-  bool exitOpen = game.ApplesLeft < 0 && game.BarUsed < game.BarLength;
+  bool exitOpen = game.field.ApplesLeft < 0 && game.bar.BarUsed < game.bar.BarLength;
   for (int x = 0; x < kSide; ++x)
     for (int y = 0; y < kSide; ++y) {
       std::int16_t code = grid[x][y];
@@ -32,7 +32,7 @@ Field ReadField(const GameWindow& game) {
       if (code == Exit && !exitOpen) field.blocked[x][y] = true;
       field.target[x][y] = exitOpen ? code == Exit : code == Apple;
     }
-  field.blocked[game.Head->X][game.Head->Y] = true;
+  field.blocked[game.field.Head->X][game.field.Head->Y] = true;
   return field;
 }
 
@@ -72,35 +72,36 @@ Reach Explore(const Field& field, int startX, int startY, int tailX, int tailY) 
 }  // namespace
 
 bool InPlay(const GameWindow& game) {
-  return game.InGame && !game.Intro && !game.Ending && game.Head && game.CurrentBoard;
+  return game.round.InGame && !game.field.Intro && !game.field.Ending && game.field.Head &&
+         game.loaded.CurrentBoard;
 }
 
 Turn ChooseTurn(const GameWindow& game) {
   if (!InPlay(game)) return Turn::None;
   Field field = ReadField(game);
-  int length = static_cast<int>(game.Segments.size()) + game.Growth;
+  int length = static_cast<int>(game.field.Segments.size()) + game.field.Growth;
   // The head's Ahead is the tail; a snake fresh from the entrance has no links yet.
-  const SnakeSegment* tail = game.Head->Ahead ? game.Head->Ahead : game.Head;
+  const SnakeSegment* tail = game.field.Head->Ahead ? game.field.Head->Ahead : game.field.Head;
 
   struct Option {
     Turn turn;
     Direction dir;
   };
-  const Option options[] = {{Turn::None, game.Direction},
-                            {Turn::Left, TurnLeft(game.Direction)},
-                            {Turn::Right, TurnRight(game.Direction)}};
+  const Option options[] = {{Turn::None, game.field.Direction},
+                            {Turn::Left, TurnLeft(game.field.Direction)},
+                            {Turn::Right, TurnRight(game.field.Direction)}};
   Turn best = Turn::None;
   bool bestSafe = false;
   Reach bestReach;
   bool any = false;
   for (const Option& option : options) {
     Step step = StepOf(option.dir);
-    int x = game.Head->X + step.dx, y = game.Head->Y + step.dy;
+    int x = game.field.Head->X + step.dx, y = game.field.Head->Y + step.dy;
     if (!Inside(x, y) || field.blocked[x][y]) continue;
     // The open exit ends the board: no room is needed behind it.
-    if (field.target[x][y] && game.PlayGrid[x][y] == Exit) return option.turn;
+    if (field.target[x][y] && game.field.PlayGrid[x][y] == Exit) return option.turn;
     Reach reach = Explore(field, x, y, tail->X, tail->Y);
-    bool safe = reach.room > length || (reach.tail && game.Growth == 0);
+    bool safe = reach.room > length || (reach.tail && game.field.Growth == 0);
     bool better = !any || (safe && !bestSafe) ||
                   (safe == bestSafe &&
                    (safe ? reach.distance < bestReach.distance : reach.room > bestReach.room));

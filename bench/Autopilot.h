@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm::bench {
 

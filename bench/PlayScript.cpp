@@ -10,9 +10,9 @@
 #include "bench/Autopilot.h"
 #include "bench/RunMarks.h"
 #include "bench/SyntheticKeys.h"
-#include "game/GameWindow.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtTrace.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm::bench {
 namespace {
@@ -24,7 +24,7 @@ constexpr int kStepMs = 300;
 constexpr int kGamePeriodMs = 50;
 
 std::int64_t GameTicks(const GameWindow& game) {
-  return std::int64_t{game.GameTime} * 20 + game.SecondTicks;
+  return std::int64_t{game.round.GameTime} * 20 + game.round.SecondTicks;
 }
 
 }  // namespace
@@ -98,9 +98,9 @@ void PlayScript::ChooseLevel10() {
 
 void PlayScript::BeginMeasuring() {
   if (QApplication::activeModalWidget()) Fail("a dialog is open after New Game");
-  if (!game_.InGame) Fail("Play > New Game started no game");
-  if (game_.Level != 10) Fail("the game does not play at level 10");
-  Mark("level", game_.Level);
+  if (!game_.round.InGame) Fail("Play > New Game started no game");
+  if (game_.round.Level != 10) Fail("the game does not play at level 10");
+  Mark("level", game_.round.Level);
   MarkPhase("play_start");
   Mark("play_start", 0);
   measuring_ = true;
@@ -110,15 +110,15 @@ void PlayScript::BeginMeasuring() {
 void PlayScript::EndMeasuring() {
   measuring_ = false;
   // A game lost on the way ends the ticks, and the figures would not be of play.
-  if (!game_.InGame) Fail("the game was lost before the run ended; run it again");
+  if (!game_.round.InGame) Fail("the game was lost before the run ended; run it again");
   Mark("play_end", 0);
   MarkPhase("play_end");
   Mark("pilot_ns", pilotNanos_);
   Mark("keys", keys_);
   Mark("ticks", ticks_);
-  Mark("level_end", game_.Level);
-  Mark("lives_end", game_.Lives);
-  Mark("score_end", game_.Score);
+  Mark("level_end", game_.round.Level);
+  Mark("lives_end", game_.round.Lives);
+  Mark("score_end", game_.round.Score);
   if (trace::On() && firstGameTicks_ >= 0) {
     trace::Write("gameticks_first", firstTickAt_, firstGameTicks_);
     trace::Write("gameticks_last", lastTickAt_, lastGameTicks_);
@@ -136,7 +136,7 @@ void PlayScript::BeforeTick() {
     ++ticks_;
   }
   // What the coming tick does, so the log can tell play from countdowns and endings.
-  int state = !game_.InGame ? 0 : game_.Intro ? 1 : game_.Ending ? 3 : 2;
+  int state = !game_.round.InGame ? 0 : game_.field.Intro ? 1 : game_.field.Ending ? 3 : 2;
   if (state != lastState_) Mark("state", lastState_ = state);
   if (!InPlay(game_)) return;
   std::int64_t start = ThreadCpuNanos();

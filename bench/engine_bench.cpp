@@ -7,12 +7,12 @@
 #include <random>
 
 #include "bench/Autopilot.h"
-#include "boards/BoardEditorWindow.h"
 #include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
+#include "ui/BoardEditorWindow.h"
 
 namespace wyrm::bench {
 namespace {
@@ -29,15 +29,15 @@ void Press(GameWindow& game, Turn turn) {
 void StartAtLevel10(GameHarness& h) {
   h.game->StartLevel = 10;
   test::StartPlaying(h);
-  h.game->Lives = 9;
+  h.game->round.Lives = 9;
 }
 
 // Ticks through countdowns and endings until the snake moves again; starts a new game when
 // the last one ended.
 void BackToPlay(GameHarness& h) {
-  if (h.game->InGame && h.game->Lives < 5) h.game->Lives = 9;
+  if (h.game->round.InGame && h.game->round.Lives < 5) h.game->round.Lives = 9;
   for (int i = 0; i < 1000 && !InPlay(*h.game); ++i) {
-    if (!h.game->InGame) StartAtLevel10(h);
+    if (!h.game->round.InGame) StartAtLevel10(h);
     h.Tick();
   }
 }
@@ -57,14 +57,14 @@ void BM_PlayTick(benchmark::State& state) {
   for (auto _ : state) {
     BackToPlay(h);
     Press(*h.game, ChooseTurn(*h.game));
-    std::int16_t applesLeft = h.game->ApplesLeft;
+    std::int16_t applesLeft = h.game->field.ApplesLeft;
     auto start = Clock::now();
     h.Tick();
     auto end = Clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     ++moves;
-    eaten += h.game->ApplesLeft < applesLeft;
-    crashes += h.game->Ending && h.game->HeadCell != Exit;
+    eaten += h.game->field.ApplesLeft < applesLeft;
+    crashes += h.game->field.Ending && h.game->field.HeadCell != Exit;
     if ((moves & 1023) == 0) ForgetRecords(h);
   }
   state.counters["eat_share"] = moves ? static_cast<double>(eaten) / moves : 0;
@@ -80,16 +80,16 @@ void BM_MoveWithEating(benchmark::State& state) {
   for (auto _ : state) {
     GameWindow& g = *h.game;
     // A long snake soon has no room left on an open field: start again with a short one.
-    if (g.Segments.size() > 60) {
+    if (g.field.Segments.size() > 60) {
       h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no save at the stop
       g.OnCommand(cmd::StopGame);
     }
     BackToPlay(h);
     Press(g, ChooseTurn(g));
-    Step step = StepOf(g.Direction);
-    int x = g.Head->X + step.dx, y = g.Head->Y + step.dy;
-    if (g.ApplesLeft < 1) g.ApplesLeft = 5;  // keep the exit shut and apples coming
-    if (g.PlayGrid[x][y] == Empty) test::PutAppleAt(g, x, y);
+    Step step = StepOf(g.field.Direction);
+    int x = g.field.Head->X + step.dx, y = g.field.Head->Y + step.dy;
+    if (g.field.ApplesLeft < 1) g.field.ApplesLeft = 5;  // keep the exit shut and apples coming
+    if (g.field.PlayGrid[x][y] == Empty) test::PutAppleAt(g, x, y);
     ForgetRecords(h);
     auto start = Clock::now();
     h.Tick();
@@ -124,7 +124,7 @@ void BM_PaintWalledBoard(benchmark::State& state) {
     h.game->OnPaint();
     ForgetRecords(h);
   }
-  state.counters["cell_size"] = h.game->CellSize;
+  state.counters["cell_size"] = h.game->layout.CellSize;
 }
 BENCHMARK(BM_PaintWalledBoard)->Args({640, 480})->Args({1024, 768});
 
@@ -146,12 +146,11 @@ void BM_LoadBoardSetFile(benchmark::State& state) {
   test::WriteSetFile(path, HundredBoards());
   for (auto _ : state) {
     state.PauseTiming();
-    h.game->CurrentBoard = h.game->StartBoard = h.game->ShownBoard = nullptr;
-    h.game->Boards.DiscardAll();
+    h.game->loaded.Release();
     state.ResumeTiming();
     if (!h.game->LoadBoardSet(path)) state.SkipWithError("the set did not load");
   }
-  state.counters["boards"] = h.game->Boards.Count();
+  state.counters["boards"] = h.game->loaded.Boards.Count();
 }
 BENCHMARK(BM_LoadBoardSetFile);
 
@@ -161,7 +160,7 @@ void BM_SaveBoardSetFile(benchmark::State& state) {
   std::string path = h.File("hundred.set");
   for (auto _ : state)
     if (!h.game->SaveBoardSet(path)) state.SkipWithError("the set was not saved");
-  state.counters["boards"] = h.game->Boards.Count();
+  state.counters["boards"] = h.game->loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveBoardSetFile)->Unit(benchmark::kMicrosecond);
 
@@ -178,7 +177,7 @@ void BM_EncodeBoardSet(benchmark::State& state) {
   GameHarness h(HundredBoards());
   std::size_t size = 0;
   for (auto _ : state) {
-    std::vector<std::uint8_t> bytes = EncodeBoardSet(h.game->Boards);
+    std::vector<std::uint8_t> bytes = EncodeBoardSet(h.game->loaded.Boards);
     size = bytes.size();
     benchmark::DoNotOptimize(bytes);
   }
@@ -207,7 +206,7 @@ void BM_SaveBoardInThousandBoardSet(benchmark::State& state) {
     if (board.Number == 500) board.Grid = test::OpenField();
   GameHarness h(boards);
   GameWindow& g = *h.game;
-  g.ShownBoard = g.Boards.FindNumber(500);
+  g.loaded.ShownBoard = g.loaded.Boards.FindNumber(500);
   for (auto _ : state) {
     state.PauseTiming();
     g.OnCommand(cmd::ModifyBoard);
@@ -218,7 +217,7 @@ void BM_SaveBoardInThousandBoardSet(benchmark::State& state) {
     editors[0]->Press(BoardEditorWindow::kSaveId);
   }
   if (!h.dialogs.messages.empty()) state.SkipWithError("the set was not written");
-  state.counters["boards"] = g.Boards.Count();
+  state.counters["boards"] = g.loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveBoardInThousandBoardSet)->Unit(benchmark::kMillisecond);
 
@@ -242,11 +241,11 @@ void BM_LoadLargeSet(benchmark::State& state) {
   test::WriteSetFile(path, ShuffledBoards(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     state.PauseTiming();
-    h.game->Boards.DiscardAll();
+    h.game->loaded.Boards.DiscardAll();
     state.ResumeTiming();
     if (!h.game->LoadBoardSet(path)) state.SkipWithError("the set did not load");
   }
-  state.counters["boards"] = h.game->Boards.Count();
+  state.counters["boards"] = h.game->loaded.Boards.Count();
 }
 BENCHMARK(BM_LoadLargeSet)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
@@ -257,7 +256,7 @@ void BM_SaveLargeSet(benchmark::State& state) {
   h.game->LoadBoardSet(path);
   for (auto _ : state)
     if (!h.game->SaveBoardSet(path)) state.SkipWithError("the set was not saved");
-  state.counters["boards"] = h.game->Boards.Count();
+  state.counters["boards"] = h.game->loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveLargeSet)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/CellCode.h"
+#include "boards/CellCode.h"
 
 namespace wyrm {
 
@@ -19,6 +19,12 @@ constexpr bool InGrid(int x, int y) {
 constexpr bool IsBorderCell(int x, int y) {
   return x == 0 || y == 0 || x == kGridSize - 1 || y == kGridSize - 1;
 }
+
+// The snake comes in at the middle of the bottom wall and leaves by the middle of the top one.
+inline constexpr int kEntranceX = 15;
+inline constexpr int kEntranceY = 30;
+inline constexpr int kExitX = 15;
+inline constexpr int kExitY = 0;
 
 // One cell of a grid, (x, y).
 struct GridCell {

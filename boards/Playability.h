@@ -28,11 +28,6 @@ inline constexpr int kMinRoomCells = 60;
 // can react.
 inline constexpr int kFreeCellsAboveEntrance = 7;
 
-inline constexpr int kEntranceX = 15;
-inline constexpr int kEntranceY = 30;
-inline constexpr int kExitX = 15;
-inline constexpr int kExitY = 0;
-
 PlayVerdict CheckPlayable(const BoardGrid& grid);
 
 // Walls on the whole grid, entrance and exit included.

@@ -2,9 +2,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/GameWindow.h"
+#include "game/Game.h"
 #include "game/Playfield.h"
-#include "ui/Layout.h"
 
 namespace wyrm {
 namespace {
@@ -31,160 +30,159 @@ bool HasAppleAt(const AppleNode* apple, int x, int y) {
 
 }  // namespace
 
-void GameWindow::GameTick() {
-  if (platform_.window.IsIconic()) return;
-
-  if (++SecondTicks >= kTicksPerSecond) {
-    SecondTicks = 0;
-    GameTime = Saturated(GameTime, 1);
-    ShowTime();
+void Game::GameTick() {
+  if (++round.SecondTicks >= kTicksPerSecond) {
+    round.SecondTicks = 0;
+    round.GameTime = Saturated(round.GameTime, 1);
+    view_.ShowTime();
   }
 
-  if (Ending) {
+  if (field.Ending) {
     EndingStep();
     return;
   }
 
-  if (Intro) {
-    BarUsed = static_cast<std::int16_t>(BarUsed + IntroBarStep);
-    BarStepShown = IntroBarStep;
-    EraseBarStrip();
-    if (BarUsed >= BarLength) {
-      BarUsed = 0;
-      DrawTimerBar();
-      Intro = false;
+  if (field.Intro) {
+    bar.BarUsed = static_cast<std::int16_t>(bar.BarUsed + bar.IntroBarStep);
+    bar.BarStepShown = bar.IntroBarStep;
+    view_.TimerBarShrunk();
+    if (bar.BarUsed >= bar.BarLength) {
+      bar.BarUsed = 0;
+      view_.TimerBarFull();
+      field.Intro = false;
     }
     return;
   }
 
-  ++MoveTicks;
-  EraseBarStrip();
+  ++field.MoveTicks;
+  view_.TimerBarShrunk();
   // The run-out is tested before this tick's move.
-  if (BarUsed >= BarLength) {
+  if (bar.BarUsed >= bar.BarLength) {
     CloseExit();
     AddPenaltyApples();
-    DrawTimerBar();
-    BarUsed = 0;
+    bar.BarUsed = 0;
+    view_.TimerBarFull();
   }
-  if (MoveTicks >= 11 - Level) {
-    MoveTicks = 0;
+  if (field.MoveTicks >= 11 - round.Level) {
+    field.MoveTicks = 0;
     MoveSnake();
-    BarUsed = static_cast<std::int16_t>(BarUsed + MoveBarStep);
-    BarStepShown = MoveBarStep;
+    bar.BarUsed = static_cast<std::int16_t>(bar.BarUsed + bar.MoveBarStep);
+    bar.BarStepShown = bar.MoveBarStep;
   }
 }
 
-void GameWindow::MoveSnake() {
-  if (Head == nullptr || CurrentBoard == nullptr) return;
-  BoardGrid& grid = PlayGrid;
+void Game::MoveSnake() {
+  if (field.Head == nullptr || loaded.CurrentBoard == nullptr) return;
+  BoardGrid& grid = field.PlayGrid;
 
-  Point to = StepFrom(Head->X, Head->Y, Direction);
+  Point to = StepFrom(field.Head->X, field.Head->Y, field.Direction);
   bool offGrid = !InGrid(to.x, to.y);
   if (!offGrid) {
     AddHead();
-    if (Growth != 0)
-      --Growth;
+    if (field.Growth != 0)
+      --field.Growth;
     else
       DropTail();
   }
   // Off the grid there is no cell to enter: the head stays where it is and the move ends as
   // a crash, with HeadCell still the code under the head, so the ending restores nothing
   // that was not there.
-  HeadX = Head->X;
-  HeadY = Head->Y;
-  HeadCell = grid[HeadX][HeadY];
+  field.HeadX = field.Head->X;
+  field.HeadY = field.Head->Y;
+  field.HeadCell = grid[field.HeadX][field.HeadY];
 
-  bool crash = offGrid || HeadCell == Wall || HeadCell == Body || HeadCell == Tail;
+  bool crash =
+      offGrid || field.HeadCell == Wall || field.HeadCell == Body || field.HeadCell == Tail;
   if (crash) {
-    --Lives;
-    while (Apples) RemoveApple(WindowDC, Apples->X, Apples->Y, Empty, CellSize, Apples, grid);
-    Ending = true;
+    --round.Lives;
+    while (field.Apples)
+      RemoveApple(view_, field.Apples->X, field.Apples->Y, Empty, field.Apples, grid);
+    field.Ending = true;
     return;
   }
-  if (HeadCell == Exit) {
-    Lives = Saturated(Lives, 1);
-    Ending = true;
+  if (field.HeadCell == Exit) {
+    round.Lives = Saturated(round.Lives, 1);
+    field.Ending = true;
     return;
   }
   // Only the game's own apples are eaten: an Apple code that came with the board's file has
   // no node, and the snake passes over it like any other code it does not know.
-  if (HeadCell != Apple || !HasAppleAt(Apples.get(), HeadX, HeadY)) return;
+  if (field.HeadCell != Apple || !HasAppleAt(field.Apples.get(), field.HeadX, field.HeadY)) return;
 
-  DrawTimerBar();
-  platform_.dialogs.Beep();
-  Growth = static_cast<std::int16_t>(Growth + kGrowthPerApple);
-  RemoveApple(WindowDC, HeadX, HeadY, Apple, CellSize, Apples, grid);
-  --ApplesOnBoard;
+  bar.BarUsed = 0;
+  view_.TimerBarFull();
+  view_.AppleEaten();
+  field.Growth = static_cast<std::int16_t>(field.Growth + kGrowthPerApple);
+  RemoveApple(view_, field.HeadX, field.HeadY, Apple, field.Apples, grid);
+  --field.ApplesOnBoard;
   AddAppleScore();
-  Point icon = AppleIconCell(ApplesLeft);
-  DrawCell(icon.x, icon.y, Empty);
-  --ApplesLeft;
-  if (ApplesLeft >= ApplesOnBoard) PlaceAndDrawApple(*this);
-  if (ApplesLeft < 0) OpenExit();
+  view_.AppleIconChanged(field.ApplesLeft, false);
+  --field.ApplesLeft;
+  if (field.ApplesLeft >= field.ApplesOnBoard) PlaceAndDrawApple(*this);
+  if (field.ApplesLeft < 0) OpenExit();
 }
 
-void GameWindow::AddAppleScore() {
+void Game::AddAppleScore() {
   // Formed in 64 bits: a board number from a file times the level can overflow 16.
-  Score = Saturated(Score, std::int64_t{CurrentBoard->Number} * Level);
-  ShowScore();
-  if (Score > TopScore) {
-    TopScore = Score;
-    ShowTopScore();
+  round.Score = Saturated(round.Score, std::int64_t{loaded.CurrentBoard->Number} * round.Level);
+  view_.ShowScore();
+  if (round.Score > round.TopScore) {
+    round.TopScore = round.Score;
+    view_.ShowTopScore();
   }
 }
 
-void GameWindow::AddPenaltyApples() {
+void Game::AddPenaltyApples() {
   for (int i = 0; i < kPenaltyApples; ++i) {
     // A bar of no length (a window too small for cells) runs out on every tick; the count
     // stops at its largest value rather than wrapping round to "no apples left".
-    if (ApplesLeft == std::numeric_limits<std::int16_t>::max()) return;
-    ++ApplesLeft;
-    Point icon = AppleIconCell(ApplesLeft);
-    DrawCell(icon.x, icon.y, Apple);
+    if (field.ApplesLeft == std::numeric_limits<std::int16_t>::max()) return;
+    ++field.ApplesLeft;
+    view_.AppleIconChanged(field.ApplesLeft, true);
     PlaceAndDrawApple(*this);
   }
 }
 
-void GameWindow::EndingStep() {
-  if (CurrentBoard == nullptr) return;
-  if (Head != nullptr) {
-    if (HeadCell != Exit) {
-      while (Head != nullptr) DropTail();
+void Game::EndingStep() {
+  if (loaded.CurrentBoard == nullptr) return;
+  if (field.Head != nullptr) {
+    if (field.HeadCell != Exit) {
+      while (field.Head != nullptr) DropTail();
       // The last segment's removal blanked the cell the head crashed into; a wall goes
       // straight back, so a game stopped now cannot leave a hole in the board.
-      if (HeadCell == Wall) {
-        PlayGrid[HeadX][HeadY] = Wall;
-        WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
+      if (field.HeadCell == Wall) {
+        field.PlayGrid[field.HeadX][field.HeadY] = Wall;
+        view_.CellChanged(field.HeadX, field.HeadY, Wall);
       }
     } else {
       DropTail();
-      Score = Saturated(Score, CurrentBoard->Number);
-      ShowScore();
-      if (Score > TopScore) {
-        TopScore = Score;
-        ShowTopScore();
+      round.Score = Saturated(round.Score, loaded.CurrentBoard->Number);
+      view_.ShowScore();
+      if (round.Score > round.TopScore) {
+        round.TopScore = round.Score;
+        view_.ShowTopScore();
       }
     }
     return;
   }
 
-  if (HeadCell == Wall) {
-    PlayGrid[HeadX][HeadY] = Wall;
-    WindowDC.FillRect(CellRect(HeadX, HeadY, CellSize), kBlack);
+  if (field.HeadCell == Wall) {
+    field.PlayGrid[field.HeadX][field.HeadY] = Wall;
+    view_.CellChanged(field.HeadX, field.HeadY, Wall);
   }
-  if (Lives < 0) {
+  if (round.Lives < 0) {
     GameOver();
     return;
   }
   CloseExit();
-  if (HeadCell == Exit) {
-    int count = Boards.Count();
-    int i = Boards.IndexOf(ShownBoard);
+  if (field.HeadCell == Exit) {
+    int count = loaded.Boards.Count();
+    int i = loaded.Boards.IndexOf(loaded.ShownBoard);
     if (i < count - 1) {
-      CurrentBoard = Boards.At(i + 1);
+      loaded.CurrentBoard = loaded.Boards.At(i + 1);
     } else if (count > 0) {
-      if (Level < kHighestLevel) ++Level;
-      CurrentBoard = Boards.At(0);
+      if (round.Level < kHighestLevel) ++round.Level;
+      loaded.CurrentBoard = loaded.Boards.At(0);
     }
   }
   BeginBoard();

@@ -3,8 +3,7 @@
 #include <random>
 
 #include "boards/BoardSetFile.h"
-#include "game/GameWindow.h"
-#include "ui/Layout.h"
+#include "game/Game.h"
 
 namespace wyrm {
 namespace {
@@ -28,10 +27,6 @@ bool IsFreeForApple(const BoardGrid& grid, const SnakeSegment* head, int x, int 
   return grid[x][y] == Empty && !(head != nullptr && head->X == x && head->Y == y);
 }
 
-void FillCell(Surface& dc, int x, int y, std::int16_t cellSize, Rgb color) {
-  dc.FillRect(CellRect(x, y, cellSize), color);
-}
-
 // The tail is the last owned segment; should the two ever disagree, the segment freed is
 // still the one unlinked, never one the ring uses.
 void FreeSegment(std::deque<std::unique_ptr<SnakeSegment>>& segments, const SnakeSegment* s) {
@@ -41,8 +36,8 @@ void FreeSegment(std::deque<std::unique_ptr<SnakeSegment>>& segments, const Snak
 
 }  // namespace
 
-void NewSnake(Surface& windowDC, std::int16_t cellSize,
-              std::deque<std::unique_ptr<SnakeSegment>>& segments, SnakeSegment*& head) {
+void NewSnake(PlayView& view, std::deque<std::unique_ptr<SnakeSegment>>& segments,
+              SnakeSegment*& head) {
   auto segment = std::make_unique<SnakeSegment>();
   segment->X = kEntranceX;
   segment->Y = kEntranceY;
@@ -51,7 +46,7 @@ void NewSnake(Surface& windowDC, std::int16_t cellSize,
   // A new snake owns nothing of an old one.
   segments.clear();
   segments.push_front(std::move(segment));
-  windowDC.StretchSprite(SpriteSheet::Head, {0, 0}, CellRect(kEntranceX, kEntranceY, cellSize));
+  view.SnakeBorn(kEntranceX, kEntranceY);
 }
 
 bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGrid& grid,
@@ -88,10 +83,10 @@ bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGr
   return true;
 }
 
-bool RemoveApple(Surface& windowDC, int x, int y, std::int16_t code, std::int16_t cellSize,
+bool RemoveApple(PlayView& view, int x, int y, std::int16_t code,
                  std::unique_ptr<AppleNode>& apples, BoardGrid& grid) {
   if (InGrid(x, y)) grid[x][y] = Empty;
-  if (code != Apple) FillCell(windowDC, x, y, cellSize, kWhite);
+  if (code != Apple) view.CellChanged(x, y, Empty);
   for (std::unique_ptr<AppleNode>* link = &apples; *link; link = &(*link)->Next) {
     if ((*link)->X == x && (*link)->Y == y) {
       *link = std::move((*link)->Next);
@@ -101,26 +96,26 @@ bool RemoveApple(Surface& windowDC, int x, int y, std::int16_t code, std::int16_
   return false;
 }
 
-bool PlaceAndDrawApple(GameWindow& game) {
-  if (game.CurrentBoard == nullptr) return false;
-  if (!PlaceApple(game.Apples, game.ApplesOnBoard, game.PlayGrid, game.Head,
-                  game.platform().clock.Now()))
+bool PlaceAndDrawApple(Game& game) {
+  if (game.loaded.CurrentBoard == nullptr) return false;
+  if (!PlaceApple(game.field.Apples, game.field.ApplesOnBoard, game.field.PlayGrid, game.field.Head,
+                  game.clock().Now()))
     return false;
-  game.DrawCell(game.Apples->X, game.Apples->Y, Apple);
+  game.view().CellChanged(game.field.Apples->X, game.field.Apples->Y, Apple);
   return true;
 }
 
-void GameWindow::AddHead() {
-  SnakeSegment* h = Head;
-  if (h == nullptr || CurrentBoard == nullptr) return;
-  Point to = StepFrom(h->X, h->Y, Direction);
+void Game::AddHead() {
+  SnakeSegment* h = field.Head;
+  if (h == nullptr || loaded.CurrentBoard == nullptr) return;
+  Point to = StepFrom(h->X, h->Y, field.Direction);
   if (!InGrid(to.x, to.y)) return;  // the move is a crash; the caller sees to that
 
   auto segment = std::make_unique<SnakeSegment>();
   SnakeSegment* n = segment.get();
   n->X = static_cast<std::int16_t>(to.x);
   n->Y = static_cast<std::int16_t>(to.y);
-  n->Dir = Direction;
+  n->Dir = field.Direction;
   if (h->Behind == nullptr) {
     n->Behind = n->Ahead = h;
     h->Ahead = h->Behind = n;
@@ -131,25 +126,22 @@ void GameWindow::AddHead() {
     h->Ahead = n;
     t->Behind = n;
   }
-  Segments.push_front(std::move(segment));
-  Head = n;
+  field.Segments.push_front(std::move(segment));
+  field.Head = n;
 
-  PlayGrid[h->X][h->Y] = Body;
-  WindowDC.StretchSprite(SpriteSheet::Head, {FrameColumn(GameTime), 16 * Direction},
-                         CellRect(n->X, n->Y, CellSize));
-  WindowDC.StretchSprite(SpriteSheet::Body, BodySprite(h->Dir, n->Dir),
-                         CellRect(h->X, h->Y, CellSize));
+  field.PlayGrid[h->X][h->Y] = Body;
+  view_.HeadMoved(*n, *h, round.GameTime);
 }
 
-void GameWindow::DropTail() {
-  SnakeSegment* h = Head;
+void Game::DropTail() {
+  SnakeSegment* h = field.Head;
   if (h == nullptr) return;
 
   if (h->Ahead == nullptr) {
     // Fresh from NewSnake: it stands on the entrance wall, which stays.
-    FillCell(WindowDC, h->X, h->Y, CellSize, kBlack);
-    Head = nullptr;
-    FreeSegment(Segments, h);
+    view_.CellChanged(h->X, h->Y, Wall);
+    field.Head = nullptr;
+    FreeSegment(field.Segments, h);
     return;
   }
   SnakeSegment* t = h->Ahead;
@@ -157,42 +149,41 @@ void GameWindow::DropTail() {
   // into the entrance and crashed there is the last segment to go, standing on it.
   bool entrance = t->X == kEntranceX && t->Y == kEntranceY;
   if (t == h) {
-    PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
-    FillCell(WindowDC, t->X, t->Y, CellSize, entrance ? kBlack : kWhite);
-    Head = nullptr;
-    FreeSegment(Segments, t);
+    field.PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
+    view_.CellChanged(t->X, t->Y, field.PlayGrid[t->X][t->Y]);
+    field.Head = nullptr;
+    FreeSegment(field.Segments, t);
     return;
   }
 
   SnakeSegment* n = t->Ahead;
   h->Ahead = n;
   n->Behind = h;
-  PlayGrid[n->X][n->Y] = Tail;
+  field.PlayGrid[n->X][n->Y] = Tail;
   // The new tail points toward the segment in front of it; with two segments that is the
   // head itself, and the tail picture covers it.
-  WindowDC.StretchSprite(SpriteSheet::Tail, {FrameColumn(GameTime), 16 * (n->Ahead->Dir & 3)},
-                         CellRect(n->X, n->Y, CellSize));
+  view_.TailMoved(*n, round.GameTime);
 
-  PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
-  FillCell(WindowDC, t->X, t->Y, CellSize, entrance ? kBlack : kWhite);
-  FreeSegment(Segments, t);
+  field.PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
+  view_.CellChanged(t->X, t->Y, field.PlayGrid[t->X][t->Y]);
+  FreeSegment(field.Segments, t);
 }
 
-void GameWindow::OpenExit() {
-  if (CurrentBoard == nullptr) return;
-  FillCell(WindowDC, kExitX, kExitY, CellSize, kWhite);
-  PlayGrid[kExitX][kExitY] = Exit;
+void Game::OpenExit() {
+  if (loaded.CurrentBoard == nullptr) return;
+  field.PlayGrid[kExitX][kExitY] = Exit;
+  view_.CellChanged(kExitX, kExitY, Exit);
 }
 
-void GameWindow::CloseExit() {
-  if (CurrentBoard == nullptr) return;
-  FillCell(WindowDC, kExitX, kExitY, CellSize, kBlack);
-  PlayGrid[kExitX][kExitY] = Wall;
+void Game::CloseExit() {
+  if (loaded.CurrentBoard == nullptr) return;
+  field.PlayGrid[kExitX][kExitY] = Wall;
+  view_.CellChanged(kExitX, kExitY, Wall);
 }
 
-std::vector<std::uint8_t> GameWindow::BoardSetImage() const {
+std::vector<std::uint8_t> Game::BoardSetImage() const {
   // Play runs on a copy of the board, so the set holds no snake or apple to leave out.
-  return EncodeBoardSet(Boards);
+  return EncodeBoardSet(loaded.Boards);
 }
 
 }  // namespace wyrm

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/CellCode.h"
+#include "boards/CellCode.h"
 
 namespace wyrm {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "boards/BoardEditorWindow.h"
 #include "boards/BoardSetFile.h"
 #include "resources/CommandIds.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
+#include "ui/BoardEditorWindow.h"
 
 namespace wyrm::test {
 namespace {
@@ -42,13 +42,13 @@ std::vector<Board> Boards() {
 // The editor opened by Modify Board on board 2.
 struct EditorTest : ::testing::Test {
   EditorTest() : h(Boards()) {
-    g.ShownBoard = g.Boards.FindNumber(2);
+    g.loaded.ShownBoard = g.loaded.Boards.FindNumber(2);
     g.OnCommand(cmd::ModifyBoard);
     auto open = h.host.OwnedWindows("Board");
     EXPECT_EQ(open.size(), 1u);
     editor = open.empty() ? nullptr : open[0];
   }
-  Board& Numbered(int n) { return *g.Boards.FindNumber(static_cast<std::int16_t>(n)); }
+  Board& Numbered(int n) { return *g.loaded.Boards.FindNumber(static_cast<std::int16_t>(n)); }
   // Walls up the apple, so that Save stores without asking.
   void MakePlayable() {
     editor->MouseDown(Centre(6, 6));
@@ -144,7 +144,7 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameHarness h(Boards());
-    h.game->ShownBoard = h.game->Boards.FindNumber(2);
+    h.game->loaded.ShownBoard = h.game->loaded.Boards.FindNumber(2);
     h.game->OnCommand(cmd::ModifyBoard);
     FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
     for (const Action& a : c.actions) {
@@ -153,11 +153,11 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
       if (a.kind == A::Up) w.MouseUp(a.at);
     }
     for (const Expect& e : c.cells) {
-      EXPECT_EQ(h.game->EditGrid[e.x][e.y], e.code) << e.x << "," << e.y;
+      EXPECT_EQ(h.game->edit.EditGrid[e.x][e.y], e.code) << e.x << "," << e.y;
       EXPECT_EQ(CellColour(w, e.x, e.y), e.code == Empty ? kWhite : kBlack) << e.x << "," << e.y;
     }
     // Only the working copy changes while painting.
-    EXPECT_EQ(h.game->Boards.FindNumber(2)->Grid, Boards()[1].Grid);
+    EXPECT_EQ(h.game->loaded.Boards.FindNumber(2)->Grid, Boards()[1].Grid);
   }
 }
 
@@ -171,16 +171,16 @@ TEST_F(EditorTest, EveryMoveOfADragPaintsEvenWithinOneCell) {
 
 TEST_F(EditorTest, SavingAnExistingNumberReplacesItsCellsForEveryReferenceToIt) {
   Board* board2 = &Numbered(2);
-  g.StartBoard = g.CurrentBoard = board2;
+  g.loaded.StartBoard = g.loaded.CurrentBoard = board2;
   MakePlayable();
   editor->MouseDown(Centre(7, 7));
   int repaints = h.host.repaints;
   editor->Press(kSave);
-  EXPECT_EQ(g.Boards.Count(), 3);
+  EXPECT_EQ(g.loaded.Boards.Count(), 3);
   EXPECT_EQ(&Numbered(2), board2);
   EXPECT_EQ(board2->Grid[7][7], Wall);
   EXPECT_EQ(board2->Grid[5][5], Wall);
-  EXPECT_EQ(g.ShownBoard, board2);
+  EXPECT_EQ(g.loaded.ShownBoard, board2);
   EXPECT_GT(h.host.repaints, repaints);
   EXPECT_TRUE(editor->closed);
   EXPECT_EQ(g.EditorWin, nullptr);
@@ -194,21 +194,26 @@ TEST(BoardEditor, SavingANewNumberAddsTheBoardAndShowsIt) {
   FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
   w.MouseDown(Centre(3, 4));
   w.Press(kSave);
-  Board* added = h.game->Boards.FindNumber(4);
+  Board* added = h.game->loaded.Boards.FindNumber(4);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->Grid[3][4], Wall);
   EXPECT_EQ(added->Grid[0][0], Wall);
-  EXPECT_EQ(h.game->ShownBoard, added);
-  EXPECT_EQ(h.game->StartBoard, h.game->Boards.FindNumber(1));
+  EXPECT_EQ(h.game->loaded.ShownBoard, added);
+  EXPECT_EQ(h.game->loaded.StartBoard, h.game->loaded.Boards.FindNumber(1));
+}
+
+// Create New Board Set named "mine", its first board numbered 1: the editor it opens.
+FakeOwnedWindow& StartNewSet(GameHarness& h) {
+  h.dialogs.inputAnswers = {"mine"};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+  h.game->OnCommand(cmd::CreateBoardSet);
+  return *h.host.OwnedWindows("Board").at(0);
 }
 
 TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   GameHarness h;
   GameWindow& g = *h.game;
-  h.dialogs.inputAnswers = {"mine"};
-  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-  g.OnCommand(cmd::CreateBoardSet);
-  FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
+  FakeOwnedWindow& w = StartNewSet(h);
   w.MouseDown(Centre(7, 7));
   w.Press(kSave);
 
@@ -220,12 +225,11 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   EXPECT_EQ(file.boards[0]->Grid, expected);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_FALSE(g.CreatingSet);
-  EXPECT_FALSE(g.QuietOpen);
-  EXPECT_TRUE(g.SetLoaded);
-  ASSERT_EQ(g.Boards.Count(), 1);
-  EXPECT_EQ(g.StartBoard, g.Boards.At(0));
-  EXPECT_EQ(g.CurrentBoard, g.Boards.At(0));
-  EXPECT_EQ(g.ShownBoard, g.Boards.At(0));
+  EXPECT_TRUE(g.loaded.SetLoaded);
+  ASSERT_EQ(g.loaded.Boards.Count(), 1);
+  EXPECT_EQ(g.loaded.StartBoard, g.loaded.Boards.At(0));
+  EXPECT_EQ(g.loaded.CurrentBoard, g.loaded.Boards.At(0));
+  EXPECT_EQ(g.loaded.ShownBoard, g.loaded.Boards.At(0));
   for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
                  cmd::PrevBoard})
     EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
@@ -234,18 +238,33 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   h.dialogs.fileAnswers = {std::nullopt};
   g.OnCommand(cmd::OpenBoardSet);
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
-  EXPECT_EQ(g.SetPath, h.File("mine.Set"));
-  EXPECT_EQ(g.Boards.Count(), 1);
+  EXPECT_EQ(g.loaded.SetPath, h.File("mine.Set"));
+  EXPECT_EQ(g.loaded.Boards.Count(), 1);
+}
+
+TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  FakeOwnedWindow& w = StartNewSet(h);
+  ASSERT_TRUE(g.CreatingSet);
+
+  g.OnCommand(cmd::Quit);
+
+  EXPECT_TRUE(h.host.closed);
+  EXPECT_TRUE(w.closed);
+  // The editor's going would otherwise ask for a set to go on with, after the end.
+  EXPECT_TRUE(h.dialogs.filePatterns.empty());
+  EXPECT_FALSE(g.CreatingSet);
 }
 
 TEST_F(EditorTest, CancelBeepsAndLeavesTheSetAndItsFileUnchanged) {
   const auto file = ReadBytes(h.File("standard.set"));
-  Board* shown = g.ShownBoard;
+  Board* shown = g.loaded.ShownBoard;
   editor->MouseDown(Centre(7, 7));
   editor->Press(kCancel);
   EXPECT_EQ(h.dialogs.log, std::vector<std::string>{"beep"});
   EXPECT_EQ(Numbered(2).Grid, Boards()[1].Grid);
-  EXPECT_EQ(g.ShownBoard, shown);
+  EXPECT_EQ(g.loaded.ShownBoard, shown);
   EXPECT_TRUE(editor->closed);
   EXPECT_EQ(g.EditorWin, nullptr);
   EXPECT_EQ(ReadBytes(h.File("standard.set")), file);
@@ -259,8 +278,8 @@ TEST(BoardEditor, CancelWhileCreatingASetAsksWhichSetToOpen) {
   h.dialogs.fileAnswers = {h.File("standard.set")};
   h.host.OwnedWindows("Board").at(0)->Press(kCancel);
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
-  EXPECT_EQ(h.game->SetPath, h.File("standard.set"));
-  EXPECT_EQ(h.game->Boards.Count(), 3);
+  EXPECT_EQ(h.game->loaded.SetPath, h.File("standard.set"));
+  EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
   EXPECT_FALSE(h.game->CreatingSet);
   EXPECT_FALSE(std::filesystem::exists(h.File("mine.Set")));
 }
@@ -279,10 +298,10 @@ TEST_F(EditorTest, TheEditorIsDestroyedOnlyAfterItsOwnHandlerHasReturned) {
 }
 
 TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
-  g.ShownBoard = g.StartBoard = &Numbered(2);
+  g.loaded.ShownBoard = g.loaded.StartBoard = &Numbered(2);
   g.OnCommand(cmd::NewGame);
   h.Tick(60);
-  ASSERT_TRUE(g.InGame);
+  ASSERT_TRUE(g.round.InGame);
   const BoardGrid playfield = Numbered(2).Grid;
   MakePlayable();
   editor->MouseDown(Centre(20, 20));
@@ -292,7 +311,7 @@ TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
   EXPECT_FALSE(editor->closed);
-  EXPECT_EQ(g.EditGrid[20][20], Wall);
+  EXPECT_EQ(g.edit.EditGrid[20][20], Wall);
   EXPECT_EQ(Numbered(2).Grid, playfield);
   EXPECT_TRUE(GameInvariantsHold(g));
   h.Tick(20);
@@ -300,17 +319,17 @@ TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
 }
 
 TEST_F(EditorTest, SaveOfAnotherBoardDuringAGameKeepsTheBoardInPlayShown) {
-  g.StartBoard = &Numbered(1);
+  g.loaded.StartBoard = &Numbered(1);
   g.OnCommand(cmd::NewGame);
   h.Tick(60);
-  ASSERT_TRUE(g.InGame);
+  ASSERT_TRUE(g.round.InGame);
   MakePlayable();
   editor->MouseDown(Centre(20, 20));
   editor->Press(kSave);
   EXPECT_TRUE(editor->closed);
   EXPECT_EQ(Numbered(2).Grid[20][20], Wall);
-  EXPECT_EQ(g.ShownBoard, &Numbered(1));
-  EXPECT_EQ(g.CurrentBoard, &Numbered(1));
+  EXPECT_EQ(g.loaded.ShownBoard, &Numbered(1));
+  EXPECT_EQ(g.loaded.CurrentBoard, &Numbered(1));
   EXPECT_TRUE(GameInvariantsHold(g));
 }
 
@@ -324,7 +343,7 @@ TEST(BoardEditor, ClosingTheGameWindowDuringCreationReopensNothing) {
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_FALSE(h.game->CreatingSet);
-  EXPECT_EQ(h.game->Boards.Count(), 0);
+  EXPECT_EQ(h.game->loaded.Boards.Count(), 0);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ FakeDialogs::DialogScript NumberDialog(std::vector<int> presses, End end,
 }
 
 Board* Find(GameWindow& g, int number) {
-  return g.Boards.FindNumber(static_cast<std::int16_t>(number));
+  return g.loaded.Boards.FindNumber(static_cast<std::int16_t>(number));
 }
 
 // A harness on a set of these boards; with none, a loaded set whose only board was deleted
@@ -90,7 +90,7 @@ TEST(AddBoard, OffersOnePastTheHighestNumberWithoutEverWrapping) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
     EXPECT_TRUE(h.dialogs.messages.empty());
-    EXPECT_EQ(h.game->Boards.Count(), static_cast<int>(c.boards.size()));
+    EXPECT_EQ(h.game->loaded.Boards.Count(), static_cast<int>(c.boards.size()));
   }
 }
 
@@ -113,14 +113,14 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
     SCOPED_TRACE(c.name);
     auto owner = LoadedSet(c.boards);
     GameHarness& h = *owner;
-    h.game->EditGrid[9][9] = Wall;  // left over from an earlier edit
+    h.game->edit.EditGrid[9][9] = Wall;  // left over from an earlier edit
     std::string shown;
     h.dialogs.dialogScripts = {NumberDialog(c.presses, End::Ok, nullptr, &shown)};
     h.game->OnCommand(cmd::AddBoard);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-    EXPECT_EQ(h.game->EditNumber, c.number);
-    EXPECT_EQ(h.game->EditGrid, OpenField());
+    EXPECT_EQ(h.game->edit.EditNumber, c.number);
+    EXPECT_EQ(h.game->edit.EditGrid, OpenField());
     EXPECT_EQ(Find(*h.game, c.number), nullptr);  // only Save puts it into the set
   }
 }
@@ -128,12 +128,12 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
 TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
   // Board 1 is free and 2 is taken: Escape's end code may not be read as a number.
   GameHarness h(Numbered({2, 3}));
-  h.game->EditNumber = 77;
+  h.game->edit.EditNumber = 77;
   h.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, End::Escape)};
   h.game->OnCommand(cmd::AddBoard);
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.messages.empty());
-  EXPECT_EQ(h.game->EditNumber, 77);
+  EXPECT_EQ(h.game->edit.EditNumber, 77);
 
   for (End end : {End::Ok, End::Enter}) {
     GameHarness taken(Numbered({2, 3}));
@@ -146,7 +146,7 @@ TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
     free.dialogs.dialogScripts = {NumberDialog({kGetIntUp}, end)};  // 4 to 5
     free.game->OnCommand(cmd::AddBoard);
     EXPECT_EQ(free.host.OwnedWindows("Board").size(), 1u);
-    EXPECT_EQ(free.game->EditNumber, 5);
+    EXPECT_EQ(free.game->edit.EditNumber, 5);
   }
 }
 
@@ -160,7 +160,7 @@ TEST(AddBoard, ATakenNumberIsRefusedWithItsMessageAndNoEditor) {
   EXPECT_EQ(h.dialogs.log.back(), "message:That board number is already taken");
   EXPECT_EQ(h.dialogs.log[h.dialogs.log.size() - 2], "beep");
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
-  EXPECT_EQ(Numbers(h.game->Boards), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Numbers(h.game->loaded.Boards), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
@@ -169,15 +169,15 @@ TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
   h.game->OnCommand(cmd::AddBoard);
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board")[0];
-  h.game->EditGrid[5][5] = Wall;  // the open editor's drawing
+  h.game->edit.EditGrid[5][5] = Wall;  // the open editor's drawing
 
   h.game->OnCommand(cmd::AddBoard);
   h.game->OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.dialogs.dialogsRun.size(), 1u);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(editor.raises, 2);
-  EXPECT_EQ(h.game->EditNumber, 4);
-  EXPECT_EQ(h.game->EditGrid[5][5], Wall);
+  EXPECT_EQ(h.game->edit.EditNumber, 4);
+  EXPECT_EQ(h.game->edit.EditGrid[5][5], Wall);
 }
 
 // --- Delete, Modify, Next and Prev
@@ -203,26 +203,26 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
     GameHarness h(Numbered(c.boards));
     GameWindow& g = *h.game;
     // The start and current board are the one deleted: they must not be left on it.
-    g.ShownBoard = g.StartBoard = g.CurrentBoard = Find(g, c.shown);
+    g.loaded.ShownBoard = g.loaded.StartBoard = g.loaded.CurrentBoard = Find(g, c.shown);
     int repaints = h.host.repaints;
 
     g.OnCommand(cmd::DeleteBoard);
 
     Board* after = c.shownAfter ? Find(g, c.shownAfter) : nullptr;
-    EXPECT_EQ(g.ShownBoard, after);
+    EXPECT_EQ(g.loaded.ShownBoard, after);
     if (c.refused) {
       ASSERT_EQ(h.dialogs.messages.size(), 1u);
       EXPECT_EQ(h.dialogs.messages[0].text, "Cannot the first board");
       EXPECT_EQ(h.dialogs.messages[0].caption, "Wyrmpath Error Message");
       EXPECT_EQ(h.dialogs.log.front(), "beep");
-      EXPECT_EQ(g.Boards.Count(), static_cast<int>(c.boards.size()));
+      EXPECT_EQ(g.loaded.Boards.Count(), static_cast<int>(c.boards.size()));
       EXPECT_EQ(h.host.repaints, repaints);
     } else {
       EXPECT_TRUE(h.dialogs.messages.empty());
       EXPECT_EQ(Find(g, c.shown), nullptr);
-      Board* first = g.Boards.Count() > 0 ? g.Boards.At(0) : nullptr;
-      EXPECT_EQ(g.StartBoard, first);
-      EXPECT_EQ(g.CurrentBoard, first);
+      Board* first = g.loaded.Boards.Count() > 0 ? g.loaded.Boards.At(0) : nullptr;
+      EXPECT_EQ(g.loaded.StartBoard, first);
+      EXPECT_EQ(g.loaded.CurrentBoard, first);
       EXPECT_GT(h.host.repaints, repaints);
     }
   }
@@ -231,12 +231,12 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
 TEST(DeleteBoard, LeavesAStartBoardThatIsNotShownWhereItWas) {
   GameHarness h;
   GameWindow& g = *h.game;
-  g.StartBoard = g.CurrentBoard = Find(g, 3);
-  g.ShownBoard = Find(g, 2);
+  g.loaded.StartBoard = g.loaded.CurrentBoard = Find(g, 3);
+  g.loaded.ShownBoard = Find(g, 2);
   g.OnCommand(cmd::DeleteBoard);
-  EXPECT_EQ(g.StartBoard, Find(g, 3));
-  EXPECT_EQ(g.CurrentBoard, Find(g, 3));
-  EXPECT_EQ(g.ShownBoard, Find(g, 3));
+  EXPECT_EQ(g.loaded.StartBoard, Find(g, 3));
+  EXPECT_EQ(g.loaded.CurrentBoard, Find(g, 3));
+  EXPECT_EQ(g.loaded.ShownBoard, Find(g, 3));
 }
 
 TEST(BoardCommands, WithNoBoardShownDoNothing) {
@@ -253,14 +253,14 @@ TEST(BoardCommands, WithNoBoardShownDoNothing) {
 TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
   GameHarness h;
   GameWindow& g = *h.game;
-  g.ShownBoard = Find(g, 2);
-  g.ShownBoard->Grid[7][7] = Wall;
+  g.loaded.ShownBoard = Find(g, 2);
+  g.loaded.ShownBoard->Grid[7][7] = Wall;
   g.OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-  EXPECT_EQ(g.EditNumber, 2);
-  EXPECT_EQ(g.EditGrid, g.ShownBoard->Grid);
-  g.EditGrid[8][8] = Wall;
-  EXPECT_EQ(g.ShownBoard->Grid[8][8], Empty);
+  EXPECT_EQ(g.edit.EditNumber, 2);
+  EXPECT_EQ(g.edit.EditGrid, g.loaded.ShownBoard->Grid);
+  g.edit.EditGrid[8][8] = Wall;
+  EXPECT_EQ(g.loaded.ShownBoard->Grid[8][8], Empty);
 }
 
 TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
@@ -279,13 +279,13 @@ TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
     SCOPED_TRACE(::testing::Message() << "from " << c.shown << " by " << c.command);
     GameHarness h(Numbered(c.boards));
     GameWindow& g = *h.game;
-    Board* start = g.StartBoard;
-    g.ShownBoard = Find(g, c.shown);
+    Board* start = g.loaded.StartBoard;
+    g.loaded.ShownBoard = Find(g, c.shown);
     int repaints = h.host.repaints;
     g.OnCommand(c.command);
-    EXPECT_EQ(g.ShownBoard, Find(g, c.shownAfter));
-    EXPECT_EQ(g.StartBoard, start);
-    EXPECT_EQ(g.CurrentBoard, start);
+    EXPECT_EQ(g.loaded.ShownBoard, Find(g, c.shownAfter));
+    EXPECT_EQ(g.loaded.StartBoard, start);
+    EXPECT_EQ(g.loaded.CurrentBoard, start);
     EXPECT_EQ(h.host.repaints, repaints + 1);
   }
 }
@@ -297,7 +297,7 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   GameWindow& g = *h.game;
   Find(g, 2)->Grid[3][3] = Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
-  g.SetUnwritten = true;
+  g.loaded.SetUnwritten = true;
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
 
@@ -309,18 +309,18 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   EXPECT_EQ(h.dialogs.inputs[0].initial, " ");
   EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
   EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 3 * 62 + 3 * 2), Wall);
-  EXPECT_EQ(g.SetPath, h.File("mine.Set"));
+  EXPECT_EQ(g.loaded.SetPath, h.File("mine.Set"));
   EXPECT_FALSE(fs::exists(h.File("mine.Set")));  // written by the first Save
-  EXPECT_EQ(g.Boards.Count(), 0);
-  EXPECT_EQ(g.ShownBoard, nullptr);
-  EXPECT_EQ(g.StartBoard, nullptr);
-  EXPECT_TRUE(g.SetLoaded);
+  EXPECT_EQ(g.loaded.Boards.Count(), 0);
+  EXPECT_EQ(g.loaded.ShownBoard, nullptr);
+  EXPECT_EQ(g.loaded.StartBoard, nullptr);
+  EXPECT_TRUE(g.loaded.SetLoaded);
   EXPECT_TRUE(g.CreatingSet);
   for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
                  cmd::PrevBoard})
     EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-  EXPECT_EQ(g.EditNumber, 1);
+  EXPECT_EQ(g.edit.EditNumber, 1);
 
   // The next creation offers the name typed last.
   h.dialogs.fileAnswers = {h.File("standard.set")};
@@ -355,18 +355,18 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
     GameWindow& g = *h.game;
     WriteSetFile(h.File("old.Set"), Numbered({9}));
     const auto oldFile = ReadBytes(h.File("old.Set"));
-    g.ShownBoard = Find(g, 2);
+    g.loaded.ShownBoard = Find(g, 2);
     h.dialogs.inputAnswers = {c.typed};
     if (c.replaceAnswer) h.dialogs.okCancelAnswers = {c.replaceAnswer};
     if (c.numberDialog) h.dialogs.dialogScripts = {NumberDialog({}, End::Escape)};
 
     g.OnCommand(cmd::CreateBoardSet);
 
-    EXPECT_EQ(Numbers(g.Boards), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(g.SetPath, h.File("standard.set"));
-    EXPECT_EQ(g.ShownBoard, Find(g, 2));
-    EXPECT_EQ(g.StartBoard, Find(g, 1));
-    EXPECT_TRUE(g.SetLoaded);
+    EXPECT_EQ(Numbers(g.loaded.Boards), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
+    EXPECT_EQ(g.loaded.ShownBoard, Find(g, 2));
+    EXPECT_EQ(g.loaded.StartBoard, Find(g, 1));
+    EXPECT_TRUE(g.loaded.SetLoaded);
     EXPECT_FALSE(g.CreatingSet);
     EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
@@ -395,7 +395,7 @@ TEST(CreateBoardSet, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
   h.dialogs.okCancelAnswers = {kIdOk};
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
   h.game->OnCommand(cmd::CreateBoardSet);
-  EXPECT_EQ(h.game->SetPath, h.File("old.Set"));
+  EXPECT_EQ(h.game->loaded.SetPath, h.File("old.Set"));
   EXPECT_TRUE(h.game->CreatingSet);
   EXPECT_EQ(h.dialogs.messages.at(0).caption, "WyrmPath Message");
   // Nothing is written until the first board is saved.
@@ -410,7 +410,7 @@ TEST(CreateBoardSet, WhileAnEditorIsOpenBringsItForwardAndAsksNothing) {
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(h.host.OwnedWindows("Board")[0]->raises, 1);
   EXPECT_FALSE(h.game->CreatingSet);
-  EXPECT_EQ(h.game->Boards.Count(), 3);
+  EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
 }
 
 }  // namespace

@@ -30,25 +30,25 @@ TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
   for (const Case& c : cases) {
     GameHarness h;
     c.press(*h.game);
-    EXPECT_EQ(h.game->Direction, c.after) << c.input;
+    EXPECT_EQ(h.game->field.Direction, c.after) << c.input;
     // Every auto-repeated key-down turns once more: four make a full circle.
     for (int i = 0; i < 3; ++i) c.press(*h.game);
-    EXPECT_EQ(h.game->Direction, Up) << c.input;
+    EXPECT_EQ(h.game->field.Direction, Up) << c.input;
   }
 }
 
 TEST(Commands, EveryKeyAndButtonIsIgnoredDuringTheCountdownButTheMenuStillPauses) {
   GameHarness h;
   h.game->OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.game->Intro);
-  Board* shown = h.game->ShownBoard;
+  ASSERT_TRUE(h.game->field.Intro);
+  Board* shown = h.game->loaded.ShownBoard;
   for (int key : {vk::Right, vk::Left, vk::Up, vk::Down, vk::Prior, vk::Next, vk::Insert,
                   vk::Delete, vk::F10})
     h.game->OnKeyDown(key);
   h.game->OnLButtonUp();
   h.game->OnRButtonUp();
-  EXPECT_EQ(h.game->Direction, Up);
-  EXPECT_EQ(h.game->ShownBoard, shown);
+  EXPECT_EQ(h.game->field.Direction, Up);
+  EXPECT_EQ(h.game->loaded.ShownBoard, shown);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_TRUE(h.dialogs.dialogsRun.empty());
 
@@ -77,8 +77,9 @@ TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo)
     h.game->OnCommand(cmd::NextBoard);
     h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.PressEscape(); });
     input(*h.game);
-    return Outcome{h.game->ShownBoard ? h.game->ShownBoard->Number : 0, h.game->Boards.Count(),
-                   h.dialogs.dialogsRun, h.host.OwnedWindows("Board").size()};
+    return Outcome{h.game->loaded.ShownBoard ? h.game->loaded.ShownBoard->Number : 0,
+                   h.game->loaded.Boards.Count(), h.dialogs.dialogsRun,
+                   h.host.OwnedWindows("Board").size()};
   };
   const std::pair<int, int> keys[] = {{vk::Prior, cmd::NextBoard},
                                       {vk::Next, cmd::PrevBoard},
@@ -100,28 +101,28 @@ TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo)
     h.dialogs.okCancelAnswers.push_back(kIdCancel);
     h.game->OnCommand(cmd::StopGame);
     h.game->OnRButtonUp();
-    EXPECT_EQ(h.game->Direction, Right) << "paused " << paused;
+    EXPECT_EQ(h.game->field.Direction, Right) << "paused " << paused;
     h.game->OnLButtonUp();
     h.game->OnKeyDown(vk::Left);
-    EXPECT_EQ(h.game->Direction, Left) << "paused " << paused;
+    EXPECT_EQ(h.game->field.Direction, Left) << "paused " << paused;
   }
 }
 
 TEST(Commands, BoardKeysActOnlyOutsideAGame) {
   GameHarness h;
   h.game->OnKeyDown(vk::Prior);  // Page Up shows the next board
-  EXPECT_EQ(h.game->ShownBoard->Number, 2);
+  EXPECT_EQ(h.game->loaded.ShownBoard->Number, 2);
   h.game->OnKeyDown(vk::Next);
   h.game->OnKeyDown(vk::Next);  // Page Down from the first wraps to the last
-  EXPECT_EQ(h.game->ShownBoard->Number, 3);
+  EXPECT_EQ(h.game->loaded.ShownBoard->Number, 3);
 
   h.game->OnCommand(cmd::NewGame);
   h.Tick(30);  // past the countdown
-  ASSERT_FALSE(h.game->Intro);
+  ASSERT_FALSE(h.game->field.Intro);
   for (bool paused : {false, true}) {
     if (paused) h.game->OnKeyDown(vk::Up);
     for (int key : {vk::Prior, vk::Next, vk::Insert, vk::Delete, vk::F10}) h.game->OnKeyDown(key);
-    EXPECT_EQ(h.game->ShownBoard->Number, 1) << "paused " << paused;
+    EXPECT_EQ(h.game->loaded.ShownBoard->Number, 1) << "paused " << paused;
     EXPECT_TRUE(h.dialogs.dialogsRun.empty()) << "paused " << paused;
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty()) << "paused " << paused;
   }
@@ -144,7 +145,7 @@ TEST(Commands, UpPausesAndDownContinuesOnlyInAGame) {
   h.game->OnKeyDown(vk::Down);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kRunning);
-  EXPECT_EQ(h.game->Direction, Right);
+  EXPECT_EQ(h.game->field.Direction, Right);
 }
 
 TEST(Commands, AnUnknownCommandDoesNothing) {

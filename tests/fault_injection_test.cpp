@@ -110,7 +110,7 @@ Outcome Run(const Writer& writer, Fault fault) {
     // Still a working game: a new game starts and runs.
     h.game->OnCommand(cmd::NewGame);
     h.Tick(60);
-    out.playsOn = h.game->InGame && h.host.TimerRunning();
+    out.playsOn = h.game->round.InGame && h.host.TimerRunning();
   }
   return out;
 }
@@ -174,10 +174,10 @@ int Sweep(const Writer& writer) {
 }
 
 void ChangeABoard(GameHarness& h) {
-  ASSERT_GT(h.game->Boards.Count(), 0);
-  h.game->Boards.At(0)->Grid[5][5] = Wall;
-  h.game->Boards.AddBoardToSet(std::make_unique<Board>(9, OpenField()));
-  h.game->SetUnwritten = true;  // as after a write that failed
+  ASSERT_GT(h.game->loaded.Boards.Count(), 0);
+  h.game->loaded.Boards.At(0)->Grid[5][5] = Wall;
+  h.game->loaded.Boards.AddBoardToSet(std::make_unique<Board>(9, OpenField()));
+  h.game->loaded.SetUnwritten = true;  // as after a write that failed
 }
 
 void OldScoreFile(GameHarness& h) {
@@ -210,7 +210,7 @@ TEST(FaultInjection, SavingTheBoardSetFailsCleanlyAtEveryStep) {
                 {"standard.set"},
                 [](GameHarness&) {},
                 ChangeABoard,
-                [](GameHarness& h) { h.game->SaveBoardSet(h.game->SetPath); }};
+                [](GameHarness& h) { h.game->SaveBoardSet(h.game->loaded.SetPath); }};
   EXPECT_GE(Sweep(writer), 5 + 2);
 }
 

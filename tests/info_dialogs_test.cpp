@@ -37,8 +37,8 @@ TEST(InfoDialogs, TheGameGoesOnBehindHowToPlay) {
   GameHarness h;
   h.game->OnCommand(cmd::NewGame);
   h.Tick(30);
-  ASSERT_FALSE(h.game->Intro);
-  SnakeSegment* headBefore = h.game->Head;
+  ASSERT_FALSE(h.game->field.Intro);
+  SnakeSegment* headBefore = h.game->field.Head;
   std::int16_t x = headBefore->X, y = headBefore->Y;
   h.dialogs.dialogScripts.push_back([&](FakeDialogHost& d) {
     h.Tick(20);  // ticks keep arriving while the dialog is open
@@ -46,7 +46,7 @@ TEST(InfoDialogs, TheGameGoesOnBehindHowToPlay) {
   });
   h.game->OnCommand(cmd::HowToPlay);
   EXPECT_TRUE(h.host.TimerRunning());
-  EXPECT_TRUE(h.game->Head->X != x || h.game->Head->Y != y || h.game->Ending);
+  EXPECT_TRUE(h.game->field.Head->X != x || h.game->field.Head->Y != y || h.game->field.Ending);
 }
 
 }  // namespace

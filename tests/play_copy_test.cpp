@@ -37,20 +37,20 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
   GameWindow& g = *h.game;
   StartPlaying(h);
   ClearApples(g);  // no apple of the game's own on the way
-  g.ApplesOnBoard = 0;
+  g.field.ApplesOnBoard = 0;
   PutAppleAt(g, 3, 3);
-  ASSERT_TRUE(h.TickUntil([&] { return g.Head && g.Head->Y <= 18; }, 2000));
+  ASSERT_TRUE(h.TickUntil([&] { return g.field.Head && g.field.Head->Y <= 18; }, 2000));
 
-  EXPECT_EQ(g.CurrentBoard->Grid, boards[0].Grid);
-  EXPECT_NE(g.PlayGrid[15][27], kOdd);  // the playfield is the game's: the snake went over it
+  EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[0].Grid);
+  EXPECT_NE(g.field.PlayGrid[15][27], kOdd);  // the playfield is the game's: the snake went over it
   // The stray apples were not eaten: no point, no growth beyond the start's, none counted.
-  EXPECT_EQ(g.ApplesLeft, 9);
-  EXPECT_EQ(g.Score, 0);
-  EXPECT_EQ(g.Segments.size(), 5u);
+  EXPECT_EQ(g.field.ApplesLeft, 9);
+  EXPECT_EQ(g.round.Score, 0);
+  EXPECT_EQ(g.field.Segments.size(), 5u);
 
   h.dialogs.okCancelAnswers = {kIdCancel};  // no save
   g.OnCommand(cmd::StopGame);
-  EXPECT_EQ(g.CurrentBoard->Grid, boards[0].Grid);
+  EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[0].Grid);
   h.Close();
   auto file = DecodeBoardSet(ReadBytes(h.File("standard.set")));
   ASSERT_EQ(file.boards.size(), 3u);
@@ -64,16 +64,16 @@ TEST(PlayCopy, AStrayAppleMetAfterTheExitOpenedDrawsNothingOutsideThePanelRows) 
   GameWindow& g = *h.game;
   StartPlaying(h);
   ClearApples(g);
-  g.ApplesLeft = -1;
+  g.field.ApplesLeft = -1;
   g.OpenExit();
-  g.Level = 10;                                    // a move on every tick
+  g.round.Level = 10;                              // a move on every tick
   const Point lastIconBefore = AppleIconCell(-1);  // the right edge's wall, (30, 9)
   ASSERT_TRUE(h.host.surface.IsFilled(CellAt(lastIconBefore.x, lastIconBefore.y), kBlack));
   h.Tick();
-  ASSERT_EQ(g.Head->Y, 29);
+  ASSERT_EQ(g.field.Head->Y, 29);
   EXPECT_TRUE(h.host.surface.IsFilled(CellAt(lastIconBefore.x, lastIconBefore.y), kBlack));
-  EXPECT_EQ(g.ApplesLeft, -1);
-  EXPECT_EQ(g.Score, 0);
+  EXPECT_EQ(g.field.ApplesLeft, -1);
+  EXPECT_EQ(g.round.Score, 0);
 }
 
 TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
@@ -83,20 +83,20 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   StartPlaying(h);
   // An apple still lying where board 2 has a wall, as the snake leaves by the exit.
   PutAppleAt(g, 5, 5);
-  g.Ending = true;
-  g.HeadCell = Exit;
-  while (g.Head) g.DropTail();
+  g.field.Ending = true;
+  g.field.HeadCell = Exit;
+  while (g.field.Head) g.DropTail();
   g.EndingStep();
-  ASSERT_EQ(g.CurrentBoard->Number, 2);
+  ASSERT_EQ(g.loaded.CurrentBoard->Number, 2);
 
-  ASSERT_NE(g.Apples, nullptr);
-  EXPECT_EQ(g.Apples->Next, nullptr) << "only the new board's first apple";
-  EXPECT_EQ(g.ApplesOnBoard, 1);
-  EXPECT_EQ(g.PlayGrid[5][5], Wall);
+  ASSERT_NE(g.field.Apples, nullptr);
+  EXPECT_EQ(g.field.Apples->Next, nullptr) << "only the new board's first apple";
+  EXPECT_EQ(g.field.ApplesOnBoard, 1);
+  EXPECT_EQ(g.field.PlayGrid[5][5], Wall);
   h.dialogs.okCancelAnswers = {kIdCancel};
   g.OnCommand(cmd::StopGame);
-  EXPECT_EQ(g.PlayGrid[5][5], Wall);
-  EXPECT_EQ(g.CurrentBoard->Grid, boards[1].Grid);
+  EXPECT_EQ(g.field.PlayGrid[5][5], Wall);
+  EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[1].Grid);
   h.Close();
   EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(1)->Grid, boards[1].Grid);
 }

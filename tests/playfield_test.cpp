@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
@@ -18,24 +20,24 @@ class Playfield : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadBoards(h, GameHarness::DefaultBoards());
-    g().PlayGrid = g().CurrentBoard->Grid;  // as a board's start takes it
+    g().field.PlayGrid = g().loaded.CurrentBoard->Grid;  // as a board's start takes it
   }
   GameWindow& g() { return *h.game; }
-  BoardGrid& grid() { return g().PlayGrid; }
+  BoardGrid& grid() { return g().field.PlayGrid; }
   FakeSurface& screen() { return h.host.surface; }
 
   GameHarness h;
 };
 
 TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastToItself) {
-  NewSnake(g().WindowDC, g().CellSize, g().Segments, g().Head);
-  g().Direction = Up;
-  g().GameTime = 8;
+  NewSnake(g(), g().field.Segments, g().field.Head);
+  g().field.Direction = Up;
+  g().round.GameTime = 8;
   g().AddHead();
 
-  SnakeSegment* head = g().Head;
-  ASSERT_EQ(g().Segments.size(), 2u);
-  SnakeSegment* first = g().Segments.back().get();
+  SnakeSegment* head = g().field.Head;
+  ASSERT_EQ(g().field.Segments.size(), 2u);
+  SnakeSegment* first = g().field.Segments.back().get();
   EXPECT_EQ((Point{head->X, head->Y}), (Point{15, 29}));
   EXPECT_EQ(head->Ahead, first);
   EXPECT_EQ(head->Behind, first);
@@ -46,8 +48,8 @@ TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastTo
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {16, 0}, CellAt(15, 29)));
 
   g().DropTail();
-  ASSERT_EQ(g().Segments.size(), 1u);
-  EXPECT_EQ(g().Head, head);
+  ASSERT_EQ(g().field.Segments.size(), 1u);
+  EXPECT_EQ(g().field.Head, head);
   EXPECT_EQ(head->Ahead, head);
   EXPECT_EQ(head->Behind, head);
   EXPECT_EQ(grid()[15][29], Tail);
@@ -56,22 +58,22 @@ TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastTo
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
 
   g().DropTail();
-  EXPECT_EQ(g().Head, nullptr);
-  EXPECT_TRUE(g().Segments.empty());
+  EXPECT_EQ(g().field.Head, nullptr);
+  EXPECT_TRUE(g().field.Segments.empty());
   EXPECT_EQ(grid()[15][29], Empty);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 29), kWhite));
   EXPECT_EQ(grid(), OpenField());
 }
 
 TEST_F(Playfield, RemovingAFreshSnakeLeavesTheEntranceBlackAndWall) {
-  NewSnake(g().WindowDC, g().CellSize, g().Segments, g().Head);
+  NewSnake(g(), g().field.Segments, g().field.Head);
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, CellAt(15, 30)));
-  EXPECT_EQ(g().Head->Ahead, nullptr);
-  EXPECT_EQ(g().Head->Behind, nullptr);
+  EXPECT_EQ(g().field.Head->Ahead, nullptr);
+  EXPECT_EQ(g().field.Head->Behind, nullptr);
 
   g().DropTail();
-  EXPECT_EQ(g().Head, nullptr);
-  EXPECT_TRUE(g().Segments.empty());
+  EXPECT_EQ(g().field.Head, nullptr);
+  EXPECT_TRUE(g().field.Segments.empty());
   EXPECT_EQ(grid()[15][30], Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
 }
@@ -79,25 +81,25 @@ TEST_F(Playfield, RemovingAFreshSnakeLeavesTheEntranceBlackAndWall) {
 TEST_F(Playfield, FollowingTheTailIntoTheCellItLeavesIsNotACrash) {
   // Up three, right, down: then drop the stem so four segments form a square, the tail at
   // (15, 28) just left of the head at (16, 28).
-  NewSnake(g().WindowDC, g().CellSize, g().Segments, g().Head);
+  NewSnake(g(), g().field.Segments, g().field.Head);
   for (Direction d : {Up, Up, Up, Right, Down}) {
-    g().Direction = d;
+    g().field.Direction = d;
     g().AddHead();
   }
   g().DropTail();
   g().DropTail();
-  ASSERT_EQ(g().Segments.size(), 4u);
+  ASSERT_EQ(g().field.Segments.size(), 4u);
   ASSERT_EQ(grid()[15][28], Tail);
 
-  g().InGame = true;
-  g().Growth = 0;
-  g().Direction = Left;
+  g().round.InGame = true;
+  g().field.Growth = 0;
+  g().field.Direction = Left;
   g().MoveSnake();
-  EXPECT_EQ((Point{g().HeadX, g().HeadY}), (Point{15, 28}));
-  EXPECT_EQ(g().HeadCell, Empty);
-  EXPECT_FALSE(g().Ending);
-  EXPECT_EQ(g().Lives, 2);
-  EXPECT_EQ(g().Segments.size(), 4u);
+  EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 28}));
+  EXPECT_EQ(g().field.HeadCell, Empty);
+  EXPECT_FALSE(g().field.Ending);
+  EXPECT_EQ(g().round.Lives, 2);
+  EXPECT_EQ(g().field.Segments.size(), 4u);
   EXPECT_EQ(grid()[15][27], Tail);
   EXPECT_TRUE(GameInvariantsHold(g()));
 }
@@ -114,11 +116,11 @@ TEST_F(Playfield, TheBendAtTheOldHeadShowsTheBodySpriteOfTheTurn) {
   };
   for (const Case& c : cases) {
     PutHead(g(), 10, 10, c.from);
-    g().Direction = c.to;
+    g().field.Direction = c.to;
     g().AddHead();
     EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Body, c.sprite, CellAt(10, 10)))
         << "from " << c.from << " to " << c.to;
-    while (g().Head) g().DropTail();
+    while (g().field.Head) g().DropTail();
   }
 }
 
@@ -129,17 +131,33 @@ TEST_F(Playfield, TheHeadFrameFollowsTheParityOfTheGameTime) {
   } cases[] = {{7, 0}, {8, 16}, {0, 16}, {1, 0}};
   for (auto c : cases) {
     PutHead(g(), 10, 10, Right);
-    g().GameTime = c.time;
-    g().Direction = Right;
+    g().round.GameTime = c.time;
+    g().field.Direction = Right;
     g().AddHead();
     EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {c.column, 16}, CellAt(11, 10)))
         << "at time " << c.time;
-    while (g().Head) g().DropTail();
+    while (g().field.Head) g().DropTail();
   }
 }
 
+// Hears which cells the rules say changed, and nothing else.
+struct CellsHeard : PlayView {
+  std::map<std::pair<int, int>, std::int16_t> cells;
+  void CellChanged(int x, int y, std::int16_t code) override { cells[{x, y}] = code; }
+  void SnakeBorn(int, int) override {}
+  void HeadMoved(const SnakeSegment&, const SnakeSegment&, std::int32_t) override {}
+  void TailMoved(const SnakeSegment&, std::int32_t) override {}
+  void AppleIconChanged(int, bool) override {}
+  void TimerBarFull() override {}
+  void TimerBarShrunk() override {}
+  void ShowTopScore() override {}
+  void ShowScore() override {}
+  void ShowTime() override {}
+  void AppleEaten() override {}
+};
+
 TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
-  FakeSurface screen(640, 460, kRed);
+  CellsHeard view;
   BoardGrid grid = OpenField();
   std::unique_ptr<AppleNode> apples;
   // Two nodes on (5, 5) and one on (6, 6), newest first.
@@ -153,9 +171,9 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
   }
   AppleNode* older = apples->Next->Next.get();
 
-  EXPECT_TRUE(RemoveApple(screen, 5, 5, Empty, kCell, apples, grid));
+  EXPECT_TRUE(RemoveApple(view, 5, 5, Empty, apples, grid));
   EXPECT_EQ(grid[5][5], Empty);
-  EXPECT_TRUE(screen.IsFilled(CellAt(5, 5), kWhite));
+  EXPECT_EQ(view.cells, (std::map<std::pair<int, int>, std::int16_t>{{{5, 5}, Empty}}));
   ASSERT_NE(apples, nullptr);
   EXPECT_EQ((Point{apples->X, apples->Y}), (Point{6, 6}));
   EXPECT_EQ(apples->Next.get(), older);
@@ -164,19 +182,19 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
 
 TEST(RemoveApple, AtACellWithNoNodeStillClearsItAndLeavesTheListAlone) {
   for (std::int16_t code : {Empty, Apple}) {
-    FakeSurface screen(640, 460, kRed);
+    CellsHeard view;
     BoardGrid grid = OpenField();
     grid[7][7] = Apple;
     auto apples = std::make_unique<AppleNode>();
     apples->X = 3;
     apples->Y = 3;
 
-    EXPECT_FALSE(RemoveApple(screen, 7, 7, code, kCell, apples, grid));
+    EXPECT_FALSE(RemoveApple(view, 7, 7, code, apples, grid));
     EXPECT_EQ(grid[7][7], Empty);
     ASSERT_NE(apples, nullptr);
     EXPECT_EQ(apples->Next, nullptr);
     // The eating move passes Apple: the head just drawn there must stay.
-    EXPECT_TRUE(screen.IsFilled(CellAt(7, 7), code == Apple ? kRed : kWhite)) << code;
+    EXPECT_EQ(view.cells.count({7, 7}), code == Apple ? 0u : 1u) << code;
   }
 }
 

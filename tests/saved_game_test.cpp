@@ -74,12 +74,12 @@ struct SavedGameTest : ::testing::Test {
   // The running game that a stop offers to save.
   void InGame() {
     GameWindow& g = *h.game;
-    g.InGame = true;
-    g.CurrentBoard = g.ShownBoard = g.Boards.FindNumber(2);
-    g.Level = 5;
-    g.Score = 1234;
-    g.Lives = 1;
-    g.GameTime = 40000;
+    g.round.InGame = true;
+    g.loaded.CurrentBoard = g.loaded.ShownBoard = g.loaded.Boards.FindNumber(2);
+    g.round.Level = 5;
+    g.round.Score = 1234;
+    g.round.Lives = 1;
+    g.round.GameTime = 40000;
   }
 
   // Writes a saved game into the folder and loads it through the file-open dialog.
@@ -186,7 +186,7 @@ TEST_F(SavedGameTest, ASetWhoseNameWouldLeadToAnotherFileIsNotSavedOn) {
   TempDir elsewhere;
   for (std::string setPath : {h.File("longername.set"), h.File("a.b.set"), h.File("Std.SET"),
                               h.File("my set.set"), elsewhere.File("standard.set")}) {
-    h.game->SetPath = setPath;
+    h.game->loaded.SetPath = setPath;
     h.dialogs.messages.clear();
     h.dialogs.okCancelAnswers.push_back(kIdOk);
     h.game->OfferSaveGame();
@@ -203,8 +203,8 @@ TEST_F(SavedGameTest, ASetWhoseNameWouldLeadToAnotherFileIsNotSavedOn) {
 TEST_F(SavedGameTest, LoadingOnTheLoadedSetBeepsOnceWritesNoSetAndTakesTheSavedValues) {
   GameWindow& g = *h.game;
   fs::remove(h.File("standard.set"));  // a write-back would bring it back
-  g.SecondTicks = 7;
-  g.TopScore = 5;
+  g.round.SecondTicks = 7;
+  g.round.TopScore = 5;
   g.Scores[0].Score = 47000;
   Load(SavedBytes({}));
 
@@ -212,23 +212,23 @@ TEST_F(SavedGameTest, LoadingOnTheLoadedSetBeepsOnceWritesNoSetAndTakesTheSavedV
   EXPECT_EQ(h.dialogs.beeps, 1);
   EXPECT_TRUE(h.dialogs.messages.empty());
   EXPECT_FALSE(fs::exists(h.File("standard.set")));
-  EXPECT_EQ(g.Level, 5);
-  EXPECT_EQ(g.Score, 1234);
-  EXPECT_EQ(g.Lives, 1);
-  EXPECT_EQ(g.GameTime, 40000);
-  EXPECT_EQ(g.SecondTicks, 0);
-  EXPECT_EQ(g.TopScore, 47000);
-  EXPECT_TRUE(g.InGame);
-  ASSERT_NE(g.CurrentBoard, nullptr);
-  EXPECT_EQ(g.CurrentBoard->Number, 2);
-  EXPECT_EQ(g.ShownBoard, g.CurrentBoard);
-  EXPECT_EQ(g.StartBoard, g.Boards.At(0));
+  EXPECT_EQ(g.round.Level, 5);
+  EXPECT_EQ(g.round.Score, 1234);
+  EXPECT_EQ(g.round.Lives, 1);
+  EXPECT_EQ(g.round.GameTime, 40000);
+  EXPECT_EQ(g.round.SecondTicks, 0);
+  EXPECT_EQ(g.round.TopScore, 47000);
+  EXPECT_TRUE(g.round.InGame);
+  ASSERT_NE(g.loaded.CurrentBoard, nullptr);
+  EXPECT_EQ(g.loaded.CurrentBoard->Number, 2);
+  EXPECT_EQ(g.loaded.ShownBoard, g.loaded.CurrentBoard);
+  EXPECT_EQ(g.loaded.StartBoard, g.loaded.Boards.At(0));
   EXPECT_EQ(h.host.EnabledCommands(), (std::vector<int>{cmd::NewGame, cmd::Quit, cmd::StopGame,
                                                         cmd::Pause, cmd::HowToPlay, cmd::About}));
   // The saved board starts afresh: a new snake on the entrance and the clock running.
-  ASSERT_NE(g.Head, nullptr);
-  EXPECT_EQ(g.Head->X, 15);
-  EXPECT_EQ(g.Head->Y, 30);
+  ASSERT_NE(g.field.Head, nullptr);
+  EXPECT_EQ(g.field.Head->X, 15);
+  EXPECT_EQ(g.field.Head->Y, 30);
   EXPECT_TRUE(h.host.TimerRunning());
 }
 
@@ -237,9 +237,9 @@ TEST_F(SavedGameTest, ALongerFileIsReadFromItsFirst53Bytes) {
   bytes.resize(200, 0x7F);
   Load(bytes);
   EXPECT_TRUE(h.dialogs.messages.empty());
-  EXPECT_EQ(h.game->Level, 10);
-  ASSERT_NE(h.game->CurrentBoard, nullptr);
-  EXPECT_EQ(h.game->CurrentBoard->Number, 3);
+  EXPECT_EQ(h.game->round.Level, 10);
+  ASSERT_NE(h.game->loaded.CurrentBoard, nullptr);
+  EXPECT_EQ(h.game->loaded.CurrentBoard->Number, 3);
 }
 
 TEST_F(SavedGameTest, ACancelledDialogOrAFileThatCannotBeOpenedChangesNothingSilently) {
@@ -248,7 +248,7 @@ TEST_F(SavedGameTest, ACancelledDialogOrAFileThatCannotBeOpenedChangesNothingSil
   EXPECT_EQ(h.dialogs.filePatterns.size(), 3u);
   EXPECT_EQ(h.dialogs.beeps, 0);
   EXPECT_TRUE(h.dialogs.messages.empty());
-  EXPECT_FALSE(h.game->InGame);
+  EXPECT_FALSE(h.game->round.InGame);
 }
 
 TEST_F(SavedGameTest, ASavedGameThatCannotBeResumedIsRefusedAndTheLoadedSetStays) {
@@ -289,7 +289,7 @@ TEST_F(SavedGameTest, ASavedGameThatCannotBeResumedIsRefusedAndTheLoadedSetStays
   };
   fs::remove(h.File("standard.set"));  // a write-back would bring it back
   GameWindow& g = *h.game;
-  Board* shown = g.ShownBoard;
+  Board* shown = g.loaded.ShownBoard;
   for (const Case& c : cases) {
     h.dialogs.messages.clear();
     std::string path = Load(c.bytes);
@@ -298,12 +298,12 @@ TEST_F(SavedGameTest, ASavedGameThatCannotBeResumedIsRefusedAndTheLoadedSetStays
     EXPECT_NE(h.dialogs.messages[0].text.find("Cannot resume the saved game " + path),
               std::string::npos)
         << c.what << ": " << h.dialogs.messages[0].text;
-    EXPECT_FALSE(g.InGame) << c.what;
+    EXPECT_FALSE(g.round.InGame) << c.what;
     EXPECT_FALSE(h.host.TimerRunning()) << c.what;
-    EXPECT_EQ(g.SetPath, h.File("standard.set")) << c.what;
-    EXPECT_TRUE(g.SetLoaded) << c.what;
-    EXPECT_EQ(g.Boards.Count(), 3) << c.what;
-    EXPECT_EQ(g.ShownBoard, shown) << c.what;
+    EXPECT_EQ(g.loaded.SetPath, h.File("standard.set")) << c.what;
+    EXPECT_TRUE(g.loaded.SetLoaded) << c.what;
+    EXPECT_EQ(g.loaded.Boards.Count(), 3) << c.what;
+    EXPECT_EQ(g.loaded.ShownBoard, shown) << c.what;
     EXPECT_FALSE(fs::exists(h.File("standard.set"))) << c.what;
   }
   EXPECT_EQ(h.dialogs.beeps, static_cast<int>(std::size(cases)));  // one with each message
@@ -314,13 +314,13 @@ TEST_F(SavedGameTest, ASetThatCannotBeWrittenBackIsKeptAndTheGameNotResumed) {
   WriteSetFile(h.File("other.set"), {Board(4, OpenField()), Board(5, OpenField())});
   fs::remove(h.File("standard.set"));
   fs::create_directories(h.File("standard.set") + "/keep");
-  h.game->SetUnwritten = true;  // a change to write back first
+  h.game->loaded.SetUnwritten = true;  // a change to write back first
   Load(SavedBytes({.setName = "other", .board = 5}));
   EXPECT_FALSE(h.dialogs.messages.empty());
   EXPECT_NE(h.dialogs.messages.back().text.find("stays loaded"), std::string::npos);
-  EXPECT_FALSE(h.game->InGame);
-  EXPECT_EQ(h.game->SetPath, h.File("standard.set"));
-  EXPECT_EQ(h.game->Boards.Count(), 3);
+  EXPECT_FALSE(h.game->round.InGame);
+  EXPECT_EQ(h.game->loaded.SetPath, h.File("standard.set"));
+  EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
 }
 
 TEST_F(SavedGameTest, ASetFileGoneAtTheSwitchBringsBackTheSetThatWasLoaded) {
@@ -331,13 +331,13 @@ TEST_F(SavedGameTest, ASetFileGoneAtTheSwitchBringsBackTheSetThatWasLoaded) {
   EXPECT_NE(h.dialogs.messages.back().text.find("Cannot resume the saved game " + path),
             std::string::npos);
   GameWindow& g = *h.game;
-  EXPECT_FALSE(g.InGame);
+  EXPECT_FALSE(g.round.InGame);
   EXPECT_FALSE(h.host.TimerRunning());
-  EXPECT_EQ(g.SetPath, h.File("standard.set"));
-  EXPECT_TRUE(g.SetLoaded);
-  EXPECT_EQ(g.Boards.Count(), 3);
-  ASSERT_NE(g.ShownBoard, nullptr);
-  EXPECT_EQ(g.Boards.IndexOf(g.ShownBoard), 0);
+  EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
+  EXPECT_TRUE(g.loaded.SetLoaded);
+  EXPECT_EQ(g.loaded.Boards.Count(), 3);
+  ASSERT_NE(g.loaded.ShownBoard, nullptr);
+  EXPECT_EQ(g.loaded.Boards.IndexOf(g.loaded.ShownBoard), 0);
   EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
 }
 
@@ -375,23 +375,23 @@ TEST(SavedGameInPlay, ExtremeValuesPlayOnWithoutWrapping) {
     WriteBytes(h.File("g.sav"), SavedBytes(c.saved));
     h.dialogs.fileAnswers.push_back(h.File("g.sav"));
     g.OnCommand(cmd::SavedGame);
-    ASSERT_TRUE(g.InGame) << c.what;
-    ASSERT_EQ(g.Score, c.saved.score) << c.what;
+    ASSERT_TRUE(g.round.InGame) << c.what;
+    ASSERT_EQ(g.round.Score, c.saved.score) << c.what;
 
-    ASSERT_TRUE(h.TickUntil([&] { return !g.Intro; }, 100)) << c.what;
+    ASSERT_TRUE(h.TickUntil([&] { return !g.field.Intro; }, 100)) << c.what;
     h.Tick(20);  // with the countdown, two seconds
-    EXPECT_EQ(g.GameTime, c.saved.time == 0 ? 2 : kTop) << c.what;
+    EXPECT_EQ(g.round.GameTime, c.saved.time == 0 ? 2 : kTop) << c.what;
     g.AddAppleScore();
     ClearApples(g);
-    g.ApplesLeft = -1;
+    g.field.ApplesLeft = -1;
     g.OpenExit();
-    ASSERT_TRUE(h.TickUntil([&] { return g.Ending; }, 400)) << c.what;
-    ASSERT_EQ(g.HeadCell, Exit) << c.what;
-    EXPECT_EQ(g.Lives, std::min<int>(c.saved.lives + 1, kMostLives)) << c.what;
-    ASSERT_TRUE(h.TickUntil([&] { return g.Intro; }, 100)) << c.what;
-    EXPECT_EQ(g.Score, c.score) << c.what;
-    EXPECT_GE(g.Lives, 0) << c.what;
-    EXPECT_TRUE(g.InGame) << c.what;
+    ASSERT_TRUE(h.TickUntil([&] { return g.field.Ending; }, 400)) << c.what;
+    ASSERT_EQ(g.field.HeadCell, Exit) << c.what;
+    EXPECT_EQ(g.round.Lives, std::min<int>(c.saved.lives + 1, kMostLives)) << c.what;
+    ASSERT_TRUE(h.TickUntil([&] { return g.field.Intro; }, 100)) << c.what;
+    EXPECT_EQ(g.round.Score, c.score) << c.what;
+    EXPECT_GE(g.round.Lives, 0) << c.what;
+    EXPECT_TRUE(g.round.InGame) << c.what;
   }
 }
 
@@ -400,7 +400,7 @@ TEST(SavedGameInPlay, LoadingOnAnotherSetWritesTheLoadedOneBackAndOpensItQuietly
   GameWindow& g = *h.game;
   WriteSetFile(h.File("other.set"), {Board(4, OpenField()), Board(5, OpenField())});
   fs::remove(h.File("standard.set"));
-  g.SetUnwritten = true;  // a change to write back first
+  g.loaded.SetUnwritten = true;  // a change to write back first
   WriteBytes(h.File("g.sav"), SavedBytes({.setName = "other", .board = 5, .lives = 0}));
   h.dialogs.fileAnswers.push_back(h.File("g.sav"));
   g.OnCommand(cmd::SavedGame);
@@ -408,16 +408,15 @@ TEST(SavedGameInPlay, LoadingOnAnotherSetWritesTheLoadedOneBackAndOpensItQuietly
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.sav"});
   EXPECT_TRUE(h.dialogs.messages.empty());
   EXPECT_EQ(ReadBytes(h.File("standard.set")).size(), 3u * 1924u);
-  EXPECT_EQ(g.SetPath, h.File("other.set"));
-  EXPECT_FALSE(g.QuietOpen);
-  EXPECT_EQ(g.Boards.Count(), 2);
-  ASSERT_NE(g.CurrentBoard, nullptr);
-  EXPECT_EQ(g.CurrentBoard->Number, 5);
-  EXPECT_EQ(g.StartBoard->Number, 4);
-  EXPECT_EQ(g.Lives, 0);
-  EXPECT_TRUE(g.InGame);
+  EXPECT_EQ(g.loaded.SetPath, h.File("other.set"));
+  EXPECT_EQ(g.loaded.Boards.Count(), 2);
+  ASSERT_NE(g.loaded.CurrentBoard, nullptr);
+  EXPECT_EQ(g.loaded.CurrentBoard->Number, 5);
+  EXPECT_EQ(g.loaded.StartBoard->Number, 4);
+  EXPECT_EQ(g.round.Lives, 0);
+  EXPECT_TRUE(g.round.InGame);
   // The saved board starts afresh: a new snake on the entrance and the clock running.
-  EXPECT_NE(g.Head, nullptr);
+  EXPECT_NE(g.field.Head, nullptr);
   EXPECT_TRUE(h.host.TimerRunning());
 }
 
@@ -430,15 +429,15 @@ TEST(SavedGameInPlay, AStopThatCannotSaveStillStops) {
     h.dialogs.okCancelAnswers.push_back(kIdOk);
     if (badSetName) {
       fs::copy_file(h.File("standard.set"), h.File("toolongname.set"));
-      g.SetPath = h.File("toolongname.set");
+      g.loaded.SetPath = h.File("toolongname.set");
     } else {
       fs::create_directories(h.File("g1.sav") + "/keep");
       h.dialogs.inputAnswers.push_back("g1");
     }
     g.OnCommand(cmd::StopGame);
     EXPECT_EQ(h.dialogs.messages.size(), 2u) << badSetName;
-    EXPECT_FALSE(g.InGame);
-    EXPECT_EQ(g.Head, nullptr);
+    EXPECT_FALSE(g.round.InGame);
+    EXPECT_EQ(g.field.Head, nullptr);
     EXPECT_FALSE(h.host.TimerRunning());
   }
 }

@@ -173,7 +173,7 @@ TEST_F(ScoreFileTest, AMissingShortOrNonRegularFileGivesTheDefaultTableSilently)
     h.game->LoadScoreTable();
     EXPECT_EQ(FieldText(h.game->Scores[0].Name), "Vok") << c.what;
     EXPECT_EQ(h.game->Scores[1].Score, 0) << c.what;
-    EXPECT_EQ(h.game->TopScore, 45000) << c.what;
+    EXPECT_EQ(h.game->round.TopScore, 45000) << c.what;
   }
   EXPECT_TRUE(h.dialogs.log.empty());
 }
@@ -182,7 +182,7 @@ TEST_F(ScoreFileTest, ALongerFileIsReadFromItsFirst530BytesAndWrittenBackAs530) 
   auto bytes = LongerScoreFile();
   WriteBytes(h.game->ScorePath, bytes);
   h.game->LoadScoreTable();
-  EXPECT_EQ(h.game->TopScore, 777);
+  EXPECT_EQ(h.game->round.TopScore, 777);
   h.game->SaveScoreTable();
   bytes.resize(kScoreTableSize);
   EXPECT_EQ(ReadBytes(h.game->ScorePath), bytes);
@@ -205,13 +205,13 @@ struct GameOverTest : ::testing::Test {
   GameOverTest() : h({}, false) {
     GameWindow& g = *h.game;
     g.Scores = DefaultScoreTable();
-    g.TopScore = 60000;
-    g.SetPath = h.File("standard.set");
+    g.round.TopScore = 60000;
+    g.loaded.SetPath = h.File("standard.set");
     g.ScorePath = h.File("topScore.scr");
-    g.CurrentBoard = g.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
-    g.Level = 8;
-    g.GameTime = 33;
-    g.Lives = -1;
+    g.loaded.CurrentBoard = g.loaded.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
+    g.round.Level = 8;
+    g.round.GameTime = 33;
+    g.round.Lives = -1;
   }
   GameHarness h;
 };
@@ -234,7 +234,7 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
   for (const Case& c : cases) {
     GameWindow& g = *h.game;
     g.Scores = DefaultScoreTable();
-    g.Score = c.score;
+    g.round.Score = c.score;
     h.dialogs.inputs.clear();
     if (c.place) h.dialogs.inputAnswers.push_back(c.answer);
     std::size_t windows = h.host.OwnedWindows("TopScores").size();
@@ -262,7 +262,7 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
     EXPECT_EQ(entry.BoardNumber, 4);
     EXPECT_EQ(FieldText(entry.SetName), "standard");
     EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), windows + 1);
-    EXPECT_EQ(g.TopScore, 60000);  // game over leaves it alone
+    EXPECT_EQ(g.round.TopScore, 60000);  // game over leaves it alone
     // An entry made reaches the file at once.
     auto bytes = EncodeScoreTable(g.Scores);
     EXPECT_EQ(ReadBytes(h.File("topScore.scr")),
@@ -276,8 +276,8 @@ TEST_F(GameOverTest, TheRecordKeepsTheBytesItDoesNotNameAndTakesAWholeEightLette
   GameWindow& g = *h.game;
   g.Pending.Reserved.fill(0x44);
   SetFieldText(g.Pending.Name, "old");
-  g.SetPath = h.File("abcdefgh.set");
-  g.Score = 7;
+  g.loaded.SetPath = h.File("abcdefgh.set");
+  g.round.Score = 7;
   g.BuildPendingRecord();
   EXPECT_EQ(FieldText(g.Pending.Name), "");
   EXPECT_EQ(g.Pending.Reserved[0], 0);
@@ -294,13 +294,14 @@ TEST(GameOverInPlay, LosingTheLastSnakeEntersLivesMinusOneAndErasesTheLastIcon) 
   for (ScoreRecord& entry : g.Scores) entry.Score = -1;  // any finished game earns a place
   h.dialogs.inputAnswers.push_back("Zed");
   g.OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.TickUntil([&] { return !g.InGame; }));
-  EXPECT_EQ(g.Lives, -1);
+  ASSERT_TRUE(h.TickUntil([&] { return !g.round.InGame; }));
+  EXPECT_EQ(g.round.Lives, -1);
   EXPECT_EQ(FieldText(g.Scores[0].Name), "Zed");
   EXPECT_EQ(g.Scores[0].Lives, -1);
   EXPECT_EQ(std::count(h.dialogs.log.begin(), h.dialogs.log.end(), "message:Save this Game?"), 0);
-  EXPECT_TRUE(
-      h.host.surface.IsFilled({g.PanelLeft, 12 * g.CellSize, g.CellSize, 3 * g.CellSize}, kWhite));
+  EXPECT_TRUE(h.host.surface.IsFilled(
+      {g.layout.PanelLeft, 12 * g.layout.CellSize, g.layout.CellSize, 3 * g.layout.CellSize},
+      kWhite));
   EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), 1u);
 }
 

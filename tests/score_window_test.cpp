@@ -6,8 +6,8 @@
 
 #include "resources/CommandIds.h"
 #include "scores/ScoreTable.h"
-#include "scores/ScoreWindow.h"
 #include "tests/support/GameHarness.h"
+#include "ui/ScoreWindow.h"
 
 namespace wyrm::test {
 namespace {
@@ -134,14 +134,14 @@ TEST_F(ScoreWindowTest, ResetKeepsEntryOneClearsTheRestAndShowsItAtOnce) {
     SetFieldText(t[k].SetName, "keep");
     t[k].Lives = 5;
   }
-  h.game->TopScore = 45000;
+  h.game->round.TopScore = 45000;
   FakeOwnedWindow& window = Open();
   int repaints = window.repaints;
   window.Press(ScoreWindow::kResetId);
 
   EXPECT_EQ(h.dialogs.beeps, 1);
   EXPECT_TRUE(h.dialogs.messages.empty());  // no question asked
-  EXPECT_EQ(h.game->TopScore, 0);
+  EXPECT_EQ(h.game->round.TopScore, 0);
   EXPECT_EQ(FieldText(t[0].Name), "Vok");
   EXPECT_EQ(t[0].Score, 45000);
   for (std::size_t k = 1; k < t.size(); ++k) {
@@ -174,8 +174,8 @@ TEST_F(ScoreWindowTest, AnUncoveredWindowShowsTheTableAsItIsNow) {
 
   // A game over enters its score and opens a window of its own; the others show the entry
   // at their next paint.
-  h.game->Score = 500;
-  h.game->Lives = -1;
+  h.game->round.Score = 500;
+  h.game->round.Lives = -1;
   h.dialogs.inputAnswers.push_back("Zed");
   h.game->GameOver();
   ASSERT_EQ(h.host.OwnedWindows("TopScores").size(), 3u);
@@ -192,13 +192,13 @@ TEST(ScoreWindowInGame, ResetDuringAGameZeroesTopScoreUntilTheNextPoints) {
   auto windows = h.host.OwnedWindows("TopScores");
   ASSERT_EQ(windows.size(), 1u);
   h.game->OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.game->InGame);
+  ASSERT_TRUE(h.game->round.InGame);
   windows[0]->Press(ScoreWindow::kResetId);
-  EXPECT_EQ(h.game->TopScore, 0);
-  EXPECT_TRUE(h.game->InGame);
+  EXPECT_EQ(h.game->round.TopScore, 0);
+  EXPECT_TRUE(h.game->round.InGame);
   h.game->AddAppleScore();
-  EXPECT_GT(h.game->Score, 0);
-  EXPECT_EQ(h.game->TopScore, h.game->Score);
+  EXPECT_GT(h.game->round.Score, 0);
+  EXPECT_EQ(h.game->round.TopScore, h.game->round.Score);
 }
 
 }  // namespace

@@ -69,12 +69,13 @@ class RandomPlayer {
   // The game's counters, flags and pieces on one line.
   std::string StateLine() const {
     std::ostringstream s;
-    s << "board " << (g_.CurrentBoard ? g_.CurrentBoard->Number : -999) << " lvl " << g_.Level
-      << " lives " << g_.Lives << " apples " << g_.ApplesLeft << "/" << g_.ApplesOnBoard << " head "
-      << g_.HeadX << "," << g_.HeadY << " cell " << g_.HeadCell << " InGame " << g_.InGame
-      << " Ending " << g_.Ending << " Intro " << g_.Intro << " growth " << g_.Growth << " bar "
-      << g_.BarUsed << "/" << g_.BarLength << " segments";
-    for (const auto& seg : g_.Segments) s << " " << seg->X << "," << seg->Y;
+    s << "board " << (g_.loaded.CurrentBoard ? g_.loaded.CurrentBoard->Number : -999) << " lvl "
+      << g_.round.Level << " lives " << g_.round.Lives << " apples " << g_.field.ApplesLeft << "/"
+      << g_.field.ApplesOnBoard << " head " << g_.field.HeadX << "," << g_.field.HeadY << " cell "
+      << g_.field.HeadCell << " InGame " << g_.round.InGame << " Ending " << g_.field.Ending
+      << " Intro " << g_.field.Intro << " growth " << g_.field.Growth << " bar " << g_.bar.BarUsed
+      << "/" << g_.bar.BarLength << " segments";
+    for (const auto& seg : g_.field.Segments) s << " " << seg->X << "," << seg->Y;
     return s.str();
   }
 
@@ -82,13 +83,15 @@ class RandomPlayer {
   // game's folder, which differs from run to run.
   std::string Fingerprint() const {
     std::ostringstream s;
-    s << Relative(g_.SetPath) << " lvl " << g_.Level << "/" << g_.StartLevel << " score "
-      << g_.Score << " top " << g_.TopScore << " time " << g_.GameTime << " lives " << g_.Lives
-      << " apples " << g_.ApplesLeft << "/" << g_.ApplesOnBoard << " head " << g_.HeadX << ","
-      << g_.HeadY << " dir " << g_.Direction << " flags " << g_.InGame << g_.Ending << g_.Intro
-      << g_.SetLoaded << " segments " << g_.Segments.size() << " ticks " << ticksRun << "\n";
-    for (int i = 0; i < g_.Boards.Count(); ++i) {
-      const Board& b = *g_.Boards.At(i);
+    s << Relative(g_.loaded.SetPath) << " lvl " << g_.round.Level << "/" << g_.StartLevel
+      << " score " << g_.round.Score << " top " << g_.round.TopScore << " time "
+      << g_.round.GameTime << " lives " << g_.round.Lives << " apples " << g_.field.ApplesLeft
+      << "/" << g_.field.ApplesOnBoard << " head " << g_.field.HeadX << "," << g_.field.HeadY
+      << " dir " << g_.field.Direction << " flags " << g_.round.InGame << g_.field.Ending
+      << g_.field.Intro << g_.loaded.SetLoaded << " segments " << g_.field.Segments.size()
+      << " ticks " << ticksRun << "\n";
+    for (int i = 0; i < g_.loaded.Boards.Count(); ++i) {
+      const Board& b = *g_.loaded.Boards.At(i);
       s << "board " << b.Number << ":";
       for (const auto& column : b.Grid)
         for (std::int16_t cell : column) s << static_cast<char>('0' + cell);
@@ -148,12 +151,12 @@ class RandomPlayer {
     if (broken) return;
     ++checks;
     ::testing::AssertionResult ok = GameInvariantsHold(g_);
-    if (ok && g_.InGame && g_.CurrentBoard) {
+    if (ok && g_.round.InGame && g_.loaded.CurrentBoard) {
       if (BoardIsStarting()) TakeCleanGrid();
       if (haveClean_) ok = BoardHoldsOnlyItsPieces(g_, clean_);
     }
-    if (!g_.InGame) haveClean_ = false;
-    if (ok && !g_.InGame && g_.Head == nullptr) ok = BoardsArePlain();
+    if (!g_.round.InGame) haveClean_ = false;
+    if (ok && !g_.round.InGame && g_.field.Head == nullptr) ok = BoardsArePlain();
     if (ok) ok = record.Check(g_, when != kAfterATick);
     if (ok) return;
     broken = true;
@@ -169,7 +172,7 @@ class RandomPlayer {
   // appeared or went away without its Save, the questions answered and the names typed.
   void Observe() {
     bool editorOpen = !h_.host.OwnedWindows("Board").empty();
-    if (editorOpen && !record.EditorOpen()) record.EditorOpened(g_.SetPath, g_.CreatingSet);
+    if (editorOpen && !record.EditorOpen()) record.EditorOpened(g_.loaded.SetPath, g_.CreatingSet);
     if (!editorOpen && record.EditorOpen()) record.EditorClosed(false, 0, {});
 
     const FakeDialogs& d = h_.dialogs;
@@ -197,14 +200,14 @@ class RandomPlayer {
   std::string SetPathAt(std::size_t index, bool input) const {
     for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
       if ((input ? it->inputs : it->messages) == index) return it->setPath;
-    return g_.SetPath;
+    return g_.loaded.SetPath;
   }
 
   // Between games every board holds only what a board file holds: the game took its pieces
   // away.
   ::testing::AssertionResult BoardsArePlain() const {
-    for (int i = 0; i < g_.Boards.Count(); ++i) {
-      const Board& b = *g_.Boards.At(i);
+    for (int i = 0; i < g_.loaded.Boards.Count(); ++i) {
+      const Board& b = *g_.loaded.Boards.At(i);
       for (int x = 0; x < kGridSize; ++x)
         for (int y = 0; y < kGridSize; ++y)
           if (b.Grid[x][y] != Empty && b.Grid[x][y] != Wall)
@@ -216,15 +219,17 @@ class RandomPlayer {
 
   // A board's countdown with the fresh snake on the entrance: nothing has moved yet.
   bool BoardIsStarting() const {
-    return g_.Intro && g_.Head != nullptr && g_.Segments.size() == 1 && g_.Head->Ahead == nullptr;
+    return g_.field.Intro && g_.field.Head != nullptr && g_.field.Segments.size() == 1 &&
+           g_.field.Head->Ahead == nullptr;
   }
 
   // The board as its play began: the grid without the first apple, which lies on an empty
   // cell. Later in the board's play every change must be one of the game's pieces. (Boards
   // may be edited between and during games, so the grid is taken afresh at each start.)
   void TakeCleanGrid() {
-    clean_ = g_.PlayGrid;
-    for (const AppleNode* a = g_.Apples.get(); a; a = a->Next.get()) clean_[a->X][a->Y] = Empty;
+    clean_ = g_.field.PlayGrid;
+    for (const AppleNode* a = g_.field.Apples.get(); a; a = a->Next.get())
+      clean_[a->X][a->Y] = Empty;
     haveClean_ = true;
   }
 
@@ -253,8 +258,8 @@ class RandomPlayer {
       return Tick(1 + Roll(40));
     }
     if (running && roll < 850) return Turn();
-    if (!running && g_.InGame && roll < 600) return Command(cmd::Continue);
-    if (!running && !g_.InGame && roll < 400) return Command(cmd::NewGame);
+    if (!running && g_.round.InGame && roll < 600) return Command(cmd::Continue);
+    if (!running && !g_.round.InGame && roll < 400) return Command(cmd::NewGame);
     if (roll < 870) return Key();
     if (roll < 960) return RandomCommand();
     if (roll < 990) return OwnedWindowAction();
@@ -289,20 +294,20 @@ class RandomPlayer {
   // Runs a Delete and records the shown board as deleted when it went: the player sees it go.
   template <typename Action>
   void MaybeDeleting(bool deleting, Action action) {
-    const Board* shown = deleting ? g_.ShownBoard : nullptr;
+    const Board* shown = deleting ? g_.loaded.ShownBoard : nullptr;
     std::int16_t number = shown ? shown->Number : 0;
-    std::string set = g_.SetPath;
+    std::string set = g_.loaded.SetPath;
     action();
-    if (shown && number != 1 && g_.SetPath == set && !g_.Boards.FindNumber(number))
+    if (shown && number != 1 && g_.loaded.SetPath == set && !g_.loaded.Boards.FindNumber(number))
       record.BoardDeleted(set, number);
   }
 
   void Command(int id) {
     Note("command " + std::to_string(id));
-    std::string set = g_.SetPath;
+    std::string set = g_.loaded.SetPath;
     MaybeDeleting(id == cmd::DeleteBoard, [&] { g_.OnCommand(id); });
-    if (g_.SetPath != set) ++tally["(set changed)"];
-    if (id == cmd::SavedGame && g_.InGame) ++tally["(saved game resumed)"];
+    if (g_.loaded.SetPath != set) ++tally["(set changed)"];
+    if (id == cmd::SavedGame && g_.round.InGame) ++tally["(saved game resumed)"];
   }
 
   // Any command the menu offers now, except leaving the program.
@@ -342,8 +347,8 @@ class RandomPlayer {
     } else if (roll < 9 && !w.look.buttons.empty()) {
       const ButtonSpec& b = w.look.buttons[Roll(static_cast<int>(w.look.buttons.size()))];
       Note("press " + b.text + " in " + w.look.caption);
-      const std::int16_t number = g_.EditNumber;
-      const BoardGrid grid = g_.EditGrid;
+      const std::int16_t number = g_.edit.EditNumber;
+      const BoardGrid grid = g_.edit.EditGrid;
       w.Press(b.id);
       if (b.text == "Save" && w.closed) record.EditorClosed(true, number, grid);
       if (b.text == "Reset Scores") record.ScoresReset();
@@ -371,7 +376,7 @@ class RandomPlayer {
   // Every question gets a fresh random answer of each kind; the one asked takes its own.
   void AnswerNextQuestion() {
     FakeDialogs& d = h_.dialogs;
-    modals_.push_back({d.inputs.size(), d.messages.size(), g_.SetPath});
+    modals_.push_back({d.inputs.size(), d.messages.size(), g_.loaded.SetPath});
     if (modals_.size() > 64) modals_.pop_front();
     d.okCancelAnswers = {Chance(0.6) ? kIdOk : kIdCancel};
 

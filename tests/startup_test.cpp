@@ -25,25 +25,25 @@ TEST(StartUp, OpensOnTheLowestBoardWithTheFileTopScoreAndTheDefaults) {
   GameWindow& g = *h.game;
 
   EXPECT_EQ(g.HomeDir, h.home.path());
-  EXPECT_EQ(g.SetPath, h.File("standard.set"));
+  EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
   EXPECT_EQ(g.ScorePath, h.File("topScore.scr"));
-  ASSERT_NE(g.ShownBoard, nullptr);
-  EXPECT_EQ(g.ShownBoard->Number, 1);
-  EXPECT_EQ(g.CurrentBoard, g.ShownBoard);
-  EXPECT_EQ(g.StartBoard, g.ShownBoard);
-  EXPECT_EQ(g.TopScore, 12345);
-  EXPECT_EQ(g.Level, 7);
+  ASSERT_NE(g.loaded.ShownBoard, nullptr);
+  EXPECT_EQ(g.loaded.ShownBoard->Number, 1);
+  EXPECT_EQ(g.loaded.CurrentBoard, g.loaded.ShownBoard);
+  EXPECT_EQ(g.loaded.StartBoard, g.loaded.ShownBoard);
+  EXPECT_EQ(g.round.TopScore, 12345);
+  EXPECT_EQ(g.round.Level, 7);
   EXPECT_EQ(g.StartLevel, 7);
-  EXPECT_EQ(g.Lives, 2);
-  EXPECT_EQ(g.ApplesLeft, 9);
-  EXPECT_EQ(g.Direction, Up);
-  EXPECT_EQ(g.Head, nullptr);
-  EXPECT_EQ(g.Apples, nullptr);
-  EXPECT_EQ(g.Score, 0);
-  EXPECT_EQ(g.GameTime, 0);
-  EXPECT_EQ(g.CellSize, 14);
-  EXPECT_TRUE(g.SetLoaded);
-  EXPECT_FALSE(g.InGame);
+  EXPECT_EQ(g.round.Lives, 2);
+  EXPECT_EQ(g.field.ApplesLeft, 9);
+  EXPECT_EQ(g.field.Direction, Up);
+  EXPECT_EQ(g.field.Head, nullptr);
+  EXPECT_EQ(g.field.Apples, nullptr);
+  EXPECT_EQ(g.round.Score, 0);
+  EXPECT_EQ(g.round.GameTime, 0);
+  EXPECT_EQ(g.layout.CellSize, 14);
+  EXPECT_TRUE(g.loaded.SetLoaded);
+  EXPECT_FALSE(g.round.InGame);
   // Ten apple icons in panel row 9 and three snake icons from row 12.
   EXPECT_TRUE(h.host.surface.ShowsSprite(SpriteSheet::Apple, {0, 0}, {434, 126, 14, 14}));
   EXPECT_TRUE(h.host.surface.ShowsSprite(SpriteSheet::Apple, {0, 0}, {434 + 9 * 14, 126, 14, 14}));
@@ -55,7 +55,7 @@ TEST(StartUp, OpensOnTheLowestBoardWithTheFileTopScoreAndTheDefaults) {
 
 TEST(StartUp, WithoutAScoreFileUsesTheDefaultTableAndWritesItAtExit) {
   GameHarness h;
-  EXPECT_EQ(h.game->TopScore, 45000);
+  EXPECT_EQ(h.game->round.TopScore, 45000);
   EXPECT_EQ(FieldText(h.game->Scores[0].Name), "Vok");
   h.Close();
   auto bytes = ReadBytes(h.File("topScore.scr"));
@@ -69,14 +69,14 @@ TEST(StartUp, WithoutAStandardSetReportsItBeforeTheWindowShowsAndRunsWithNoSet) 
   EXPECT_EQ(h.dialogs.messages[0].text, "Cannot find that board set");
   EXPECT_EQ(h.dialogs.messages[0].caption, "Wyrmpath Error Message");
   EXPECT_EQ(h.dialogs.log.front(), "beep");
-  EXPECT_EQ(h.game->ShownBoard, nullptr);
-  EXPECT_FALSE(h.game->SetLoaded);
+  EXPECT_EQ(h.game->loaded.ShownBoard, nullptr);
+  EXPECT_FALSE(h.game->loaded.SetLoaded);
 
   // New Game then asks for a set; cancelling it starts nothing.
   h.dialogs.fileAnswers.push_back(std::nullopt);
   h.game->OnCommand(cmd::NewGame);
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
-  EXPECT_FALSE(h.game->InGame);
+  EXPECT_FALSE(h.game->round.InGame);
   EXPECT_FALSE(h.host.TimerRunning());
 }
 
@@ -85,7 +85,7 @@ TEST(Shutdown, QuitDuringAGameOffersTheSaveOnceAndWritesSetAndScores) {
     GameHarness h;
     std::filesystem::remove(h.File("standard.set"));
     // Not yet in the file, as after a write that failed: the next write-back takes it there.
-    h.game->SetUnwritten = true;
+    h.game->loaded.SetUnwritten = true;
     h.game->OnCommand(cmd::NewGame);
     h.Tick(40);
     h.dialogs.okCancelAnswers.push_back(kIdCancel);

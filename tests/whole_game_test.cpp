@@ -41,19 +41,20 @@ int RoomFrom(const BoardGrid& grid, Point from, int enough) {
 // A plain player: heads for the newest apple (or the open exit), never turns into a cell it
 // cannot pass, and avoids pockets too small for its length. Returns the key to press, or 0.
 int ChooseKey(const GameWindow& g) {
-  const BoardGrid& grid = g.PlayGrid;
-  Point target = g.Apples ? Point{g.Apples->X, g.Apples->Y}
-                          : (g.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
-  int length = static_cast<int>(g.Segments.size()) + g.Growth;
+  const BoardGrid& grid = g.field.PlayGrid;
+  Point target = g.field.Apples ? Point{g.field.Apples->X, g.field.Apples->Y}
+                                : (g.field.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
+  int length = static_cast<int>(g.field.Segments.size()) + g.field.Growth;
   struct Option {
     int key;
     Direction dir;
   };
-  const Option options[] = {
-      {0, g.Direction}, {vk::Left, TurnLeft(g.Direction)}, {vk::Right, TurnRight(g.Direction)}};
+  const Option options[] = {{0, g.field.Direction},
+                            {vk::Left, TurnLeft(g.field.Direction)},
+                            {vk::Right, TurnRight(g.field.Direction)}};
   int bestKey = 0, bestRoomy = -1, bestDistance = 1 << 20, bestRoom = -1;
   for (const Option& o : options) {
-    Point to = StepFrom(g.Head->X, g.Head->Y, o.dir);
+    Point to = StepFrom(g.field.Head->X, g.field.Head->Y, o.dir);
     if (!InGrid(to.x, to.y) || !Passable(grid[to.x][to.y])) continue;
     int room = RoomFrom(grid, to, length + 1);
     int roomy = room > length ? 1 : 0;
@@ -86,42 +87,44 @@ TEST(WholeGame, PlayedFromNewGameToTheLastLifeKeepsEveryInvariantOnEveryTick) {
 
   g.StartLevel = 8;
   g.OnCommand(cmd::NewGame);
-  ASSERT_TRUE(g.InGame);
+  ASSERT_TRUE(g.round.InGame);
 
   int exits = 0, crashes = 0, eaten = 0, ticks = 0;
-  std::int16_t lives = g.Lives;
-  while (g.InGame && ticks < 200000) {
-    bool movesNext = !g.Intro && !g.Ending && g.Head && g.MoveTicks + 1 >= 11 - g.Level;
+  std::int16_t lives = g.round.Lives;
+  while (g.round.InGame && ticks < 200000) {
+    bool movesNext = !g.field.Intro && !g.field.Ending && g.field.Head &&
+                     g.field.MoveTicks + 1 >= 11 - g.round.Level;
     // Play well until the three boards are won, then just run straight until the game is lost.
     if (movesNext && exits < 3 && ticks < 40000) {
       if (int key = ChooseKey(g)) g.OnKeyDown(key);
     }
-    std::int16_t applesLeft = g.ApplesLeft;
-    bool ending = g.Ending;
+    std::int16_t applesLeft = g.field.ApplesLeft;
+    bool ending = g.field.Ending;
 
     h.Tick();
     ++ticks;
     ASSERT_TRUE(GameInvariantsHold(g)) << "tick " << ticks;
-    if (g.CurrentBoard) {
-      ASSERT_TRUE(BoardHoldsOnlyItsPieces(g, original[g.CurrentBoard->Number])) << "tick " << ticks;
+    if (g.loaded.CurrentBoard) {
+      ASSERT_TRUE(BoardHoldsOnlyItsPieces(g, original[g.loaded.CurrentBoard->Number]))
+          << "tick " << ticks;
     }
-    if (!ending && g.Ending) (g.Lives > lives ? exits : crashes)++;
-    if (g.ApplesLeft == applesLeft - 1) ++eaten;
-    lives = g.Lives;
+    if (!ending && g.field.Ending) (g.round.Lives > lives ? exits : crashes)++;
+    if (g.field.ApplesLeft == applesLeft - 1) ++eaten;
+    lives = g.round.Lives;
   }
 
-  EXPECT_FALSE(g.InGame) << "the game was not lost in " << ticks << " ticks";
-  EXPECT_EQ(g.Lives, -1);
+  EXPECT_FALSE(g.round.InGame) << "the game was not lost in " << ticks << " ticks";
+  EXPECT_EQ(g.round.Lives, -1);
   EXPECT_EQ(exits, 3);
-  EXPECT_EQ(g.Level, 9) << "the third exit wrapped to the first board one level faster";
+  EXPECT_EQ(g.round.Level, 9) << "the third exit wrapped to the first board one level faster";
   EXPECT_EQ(crashes, exits + 3) << "two lives in reserve, one won per exit, and the last";
   EXPECT_GE(eaten, 10);
-  EXPECT_EQ(g.Head, nullptr);
-  EXPECT_EQ(g.Apples, nullptr);
+  EXPECT_EQ(g.field.Head, nullptr);
+  EXPECT_EQ(g.field.Apples, nullptr);
   EXPECT_FALSE(h.host.TimerRunning());
-  for (int i = 0; i < g.Boards.Count(); ++i)
-    EXPECT_EQ(g.Boards.At(i)->Grid, original[g.Boards.At(i)->Number])
-        << "board " << g.Boards.At(i)->Number << " keeps a mark of the game";
+  for (int i = 0; i < g.loaded.Boards.Count(); ++i)
+    EXPECT_EQ(g.loaded.Boards.At(i)->Grid, original[g.loaded.Boards.At(i)->Number])
+        << "board " << g.loaded.Boards.At(i)->Number << " keeps a mark of the game";
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "boards/BoardEditorWindow.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
-#include "scores/ScoreWindow.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "ui/BoardEditorWindow.h"
+#include "ui/ScoreWindow.h"
 
 // Every change the player confirms reaches its file at that moment, as the shutdown would
 // write it, so a kill right after loses nothing. A write that fails is reported then, the
@@ -68,7 +68,7 @@ void LoseAGameAs(GameHarness& h, const std::string& name) {
   GameWindow& g = *h.game;
   h.dialogs.inputAnswers.push_back(name);
   g.OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.TickUntil([&] { return !g.InGame; }));
+  ASSERT_TRUE(h.TickUntil([&] { return !g.round.InGame; }));
 }
 
 void EveryScoreBelowZero(GameHarness& h) {
@@ -124,8 +124,8 @@ std::vector<Change> Changes() {
          h.game->OnCommand(cmd::ModifyBoard);
          StartPlaying(h);
          h.Tick(12);
-         ASSERT_NE(h.game->Apples, nullptr);
-         ASSERT_NE(h.game->Head->Ahead, nullptr);
+         ASSERT_NE(h.game->field.Apples, nullptr);
+         ASSERT_NE(h.game->field.Head->Ahead, nullptr);
        },
        [](GameHarness& h) { PaintAndSave(h, 4, 20); },
        [](GameHarness& h) {
@@ -164,7 +164,7 @@ std::vector<Change> Changes() {
 // taken away, the state marked as not yet written, and the window closed.
 Bytes WhatTheShutdownWrites(GameHarness& h, const std::string& file) {
   fs::remove(h.File(file));
-  h.game->SetUnwritten = h.game->ScoresUnwritten = true;
+  h.game->loaded.SetUnwritten = h.game->ScoresUnwritten = true;
   h.dialogs.okCancelAnswers.push_back(kIdCancel);  // a game in progress is not saved
   h.Close();
   return ReadBytes(h.File(file));
@@ -219,13 +219,13 @@ TEST(WriteThrough, AFailedWriteIsReportedThenTheGameGoesOnAndTheShutdownWritesTh
 
     // The game goes on: a new game starts and runs.
     GameWindow& g = *h.game;
-    if (g.InGame) {
+    if (g.round.InGame) {
       h.Tick(5);
     } else {
       g.OnCommand(cmd::NewGame);
       h.Tick(60);
     }
-    EXPECT_TRUE(g.InGame && h.host.TimerRunning());
+    EXPECT_TRUE(g.round.InGame && h.host.TimerRunning());
 
     h.dialogs.okCancelAnswers.push_back(kIdCancel);
     h.Close();

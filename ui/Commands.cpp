@@ -10,29 +10,31 @@ void GameWindow::OnCommand(int commandId) {
 
 void GameWindow::OnKeyDown(int virtualKey) {
   RetireClosedWindows();
-  if (Intro) return;
+  if (field.Intro) return;
   // Turning keys change only the direction of the next move, in or out of a game.
-  if (virtualKey == vk::Right) Direction = TurnRight(Direction);
-  if (virtualKey == vk::Left) Direction = TurnLeft(Direction);
+  if (virtualKey == vk::Right) field.Direction = TurnRight(field.Direction);
+  if (virtualKey == vk::Left) field.Direction = TurnLeft(field.Direction);
   for (const KeyBinding& binding : kKeyTable) {
     if (binding.virtualKey != virtualKey) continue;
-    if (binding.outsideGameOnly && InGame) return;
+    if (binding.outsideGameOnly && round.InGame) return;
     return (this->*binding.operation)();
   }
 }
 
 void GameWindow::OnLButtonUp() {
   RetireClosedWindows();
-  if (!Intro) Direction = TurnLeft(Direction);
+  if (!field.Intro) field.Direction = TurnLeft(field.Direction);
 }
 
 void GameWindow::OnRButtonUp() {
   RetireClosedWindows();
-  if (!Intro) Direction = TurnRight(Direction);
+  if (!field.Intro) field.Direction = TurnRight(field.Direction);
 }
 
 void GameWindow::OnTimer(int) {
   RetireClosedWindows();
+  // Game time stands still while the window is minimised.
+  if (platform_.window.IsIconic()) return;
   GameTick();
 }
 

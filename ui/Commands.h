@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "game/GameWindow.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 

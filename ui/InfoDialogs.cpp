@@ -1,5 +1,5 @@
-#include "game/GameWindow.h"
 #include "resources/DialogTemplates.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {

@@ -8,6 +8,15 @@ namespace wyrm {
 
 // The screen's geometry. Every size derives from the cell size, which the window's size gives.
 
+// The game window's layout as the last paint worked it out, and the window's recorded outer
+// size (menu bar included) it was worked out from.
+struct ScreenLayout {
+  std::int16_t CellSize = 0;
+  std::int16_t PanelLeft = 0;
+  std::int16_t WindowWidth = 640;
+  std::int16_t WindowHeight = 480;
+};
+
 // The largest cell that fits 31 board rows plus frame and menu in the height and the board
 // with its panel (42 cells) in the width; never negative, so no drawing gets a negative size.
 std::int16_t ComputeCellSize(std::int16_t width, std::int16_t height);

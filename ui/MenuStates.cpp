@@ -1,6 +1,6 @@
 #include "ui/MenuStates.h"
 
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 #include "ui/Layout.h"
 
 namespace wyrm {
@@ -35,8 +35,8 @@ void GameWindow::OnPaint() {
 void GameWindow::OnSize(int outerWidth, int outerHeight, SizeKind kind) {
   // Maximised or minimised, the layout keeps the last normal size.
   if (kind != SizeKind::Normal) return;
-  WindowWidth = ToInt16(outerWidth);
-  WindowHeight = ToInt16(outerHeight);
+  layout.WindowWidth = ToInt16(outerWidth);
+  layout.WindowHeight = ToInt16(outerHeight);
 }
 
 void GameWindow::RepaintWindow() {
@@ -44,15 +44,15 @@ void GameWindow::RepaintWindow() {
 }
 
 void GameWindow::Paint() {
-  CellSize = ComputeCellSize(WindowWidth, WindowHeight);
-  PanelLeft = PanelLeftFor(CellSize);
-  BarLength = BarLengthFor(CellSize);
-  MoveBarStep = 2;
-  IntroBarStep = 6;
+  layout.CellSize = ComputeCellSize(layout.WindowWidth, layout.WindowHeight);
+  layout.PanelLeft = PanelLeftFor(layout.CellSize);
+  bar.BarLength = BarLengthFor(layout.CellSize);
+  bar.MoveBarStep = 2;
+  bar.IntroBarStep = 6;
 
   // The font rule: one panel font per paint, sized for this layout, kept between paints. A
   // window too small for a cell still gets a positive height: the smallest font there is.
-  PanelFont.Height = static_cast<std::int16_t>(std::max(CellSize - 1, 1));
+  PanelFont.Height = static_cast<std::int16_t>(std::max(layout.CellSize - 1, 1));
   WindowDC.SelectFont(PanelFont);
 
   ShowTime();
@@ -60,28 +60,32 @@ void GameWindow::Paint() {
   ShowScore();
   ShowLevel();
   ShowSetName();
-  if (ShownBoard == nullptr || Boards.Count() == 0) return;
+  if (loaded.ShownBoard == nullptr || loaded.Boards.Count() == 0) return;
 
   ShowBoardCount();
   // Icons run in rows of ten down the panel; counts from a saved game can be far larger than
   // the window shows, and nothing below its bottom edge is drawn.
-  for (int n = 0; n <= ApplesLeft; ++n) {
+  for (int n = 0; n <= field.ApplesLeft; ++n) {
     Point icon = AppleIconCell(n);
-    if (icon.y * CellSize >= WindowHeight) break;
+    if (icon.y * layout.CellSize >= layout.WindowHeight) break;
     DrawCell(icon.x, icon.y, Apple);
   }
-  for (int n = 0; n <= Lives; ++n) {
-    Point at = LifeIconOrigin(n, PanelLeft, CellSize);
-    if (at.y >= WindowHeight) break;
+  for (int n = 0; n <= round.Lives; ++n) {
+    Point at = LifeIconOrigin(n, layout.PanelLeft, layout.CellSize);
+    if (at.y >= layout.WindowHeight) break;
     DrawLifeIcon(at.x, at.y, Body);
   }
+  // A repaint shows the bar full, and the bar starts again from full.
+  bar.BarUsed = 0;
   DrawTimerBar();
   // In a game the board in play is drawn as the game has it, with its pieces.
-  const BoardGrid& grid = InGame && ShownBoard == CurrentBoard ? PlayGrid : ShownBoard->Grid;
+  const BoardGrid& grid = round.InGame && loaded.ShownBoard == loaded.CurrentBoard
+                              ? field.PlayGrid
+                              : loaded.ShownBoard->Grid;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y) {
       std::int16_t code = grid[x][y];
-      if (code != Empty) WindowDC.FillRect(CellRect(x, y, CellSize), RepaintColor(code));
+      if (code != Empty) WindowDC.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
     }
 }
 

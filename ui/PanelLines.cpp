@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "boards/SetName.h"
-#include "game/GameWindow.h"
+#include "resources/Texts.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 
@@ -20,32 +21,32 @@ PanelText Finish(PanelText text, int written) {
 
 PanelText BoardCountText(std::int16_t boardNumber, int boardCount) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), "Board : %-2i of  %-2i ", int(boardNumber),
+  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kBoardCountFormat, int(boardNumber),
                         boardCount);
   return Finish(t, n);
 }
 
 PanelText LevelText(std::int16_t level) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), "Level : %2i", int(level));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kLevelFormat, int(level));
   return Finish(t, n);
 }
 
 PanelText TopScoreText(std::int32_t topScore) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), "TopScore : %10li", long(topScore));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kTopScoreFormat, long(topScore));
   return Finish(t, n);
 }
 
 PanelText ScoreText(std::int32_t score) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), "      Score : %10li", long(score));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kScoreFormat, long(score));
   return Finish(t, n);
 }
 
 PanelText TimeText(std::int32_t gameTime) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), "       Time :  %10li", long(gameTime));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kTimeFormat, long(gameTime));
   return Finish(t, n);
 }
 
@@ -58,36 +59,38 @@ Rect LineRect(int row, int panelLeft, int cellSize, int right) {
 }
 
 void DrawLine(GameWindow& g, int row, std::string_view text, int right) {
-  g.WindowDC.DrawOpaqueText({g.PanelLeft, row * g.CellSize}, text,
-                            LineRect(row, g.PanelLeft, g.CellSize, right));
+  g.WindowDC.DrawOpaqueText({g.layout.PanelLeft, row * g.layout.CellSize}, text,
+                            LineRect(row, g.layout.PanelLeft, g.layout.CellSize, right));
 }
 
 }  // namespace
 
 void GameWindow::ShowSetName() {
-  DrawLine(*this, kSetNameRow, SetNameOfPath(SetPath), WindowWidth);
+  DrawLine(*this, kSetNameRow, SetNameOfPath(loaded.SetPath), layout.WindowWidth);
 }
 
 void GameWindow::ShowBoardCount() {
-  if (ShownBoard == nullptr) return;
-  DrawLine(*this, kBoardCountRow, BoardCountText(ShownBoard->Number, Boards.Count()).view(),
-           PanelLeft + WindowWidth);
+  if (loaded.ShownBoard == nullptr) return;
+  DrawLine(*this, kBoardCountRow,
+           BoardCountText(loaded.ShownBoard->Number, loaded.Boards.Count()).view(),
+           layout.PanelLeft + layout.WindowWidth);
 }
 
 void GameWindow::ShowLevel() {
-  DrawLine(*this, kLevelRow, LevelText(Level).view(), PanelLeft + WindowWidth);
+  DrawLine(*this, kLevelRow, LevelText(round.Level).view(), layout.PanelLeft + layout.WindowWidth);
 }
 
 void GameWindow::ShowTopScore() {
-  DrawLine(*this, kTopScoreRow, TopScoreText(TopScore).view(), PanelLeft + WindowWidth);
+  DrawLine(*this, kTopScoreRow, TopScoreText(round.TopScore).view(),
+           layout.PanelLeft + layout.WindowWidth);
 }
 
 void GameWindow::ShowScore() {
-  DrawLine(*this, kScoreRow, ScoreText(Score).view(), PanelLeft + WindowWidth);
+  DrawLine(*this, kScoreRow, ScoreText(round.Score).view(), layout.PanelLeft + layout.WindowWidth);
 }
 
 void GameWindow::ShowTime() {
-  DrawLine(*this, kTimeRow, TimeText(GameTime).view(), PanelLeft + WindowWidth);
+  DrawLine(*this, kTimeRow, TimeText(round.GameTime).view(), layout.PanelLeft + layout.WindowWidth);
 }
 
 }  // namespace wyrm

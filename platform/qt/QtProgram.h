@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/GameWindow.h"
 #include "platform/PosixFileStore.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEndRequests.h"
 #include "platform/qt/QtMainWindow.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 

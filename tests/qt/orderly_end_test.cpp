@@ -4,7 +4,6 @@
 #include <csignal>
 #include <filesystem>
 
-#include "game/GameWindow.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEndRequests.h"
@@ -14,6 +13,7 @@
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/player/Child.h"
 #include "tests/support/GameHarness.h"
+#include "ui/GameWindow.h"
 
 // The program ends in order when the system or the desktop session asks: the game stops
 // without a question, the files are written whole, nothing else is left in the folder, and
@@ -105,7 +105,7 @@ class SessionEndTest : public ::testing::Test, public WithApp {
 
   // Ends the program during a game; returns whether the save question came (answered no).
   bool AskedOnTheWay(bool mayAsk) {
-    EXPECT_TRUE(game.InGame);
+    EXPECT_TRUE(game.round.InGame);
     bool asked = false;
     auto modal = WhenModal([&](QWidget& box) {
       asked = true;
@@ -113,7 +113,7 @@ class SessionEndTest : public ::testing::Test, public WithApp {
     });
     ends.End(mayAsk);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(game.InGame);
+    EXPECT_FALSE(game.round.InGame);
     EXPECT_EQ(FolderEntries(home.path()),
               (std::vector<std::string>{"standard.set", "topScore.scr"}));
     return asked;

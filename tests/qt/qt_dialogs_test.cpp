@@ -18,12 +18,12 @@
 #include <string_view>
 #include <utility>
 
-#include "boards/GetIntDialog.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtTemplateDialog.h"
 #include "resources/DialogTemplates.h"
 #include "tests/qt/QtTestSupport.h"
+#include "ui/GetIntDialog.h"
 
 namespace wyrm::test {
 namespace {

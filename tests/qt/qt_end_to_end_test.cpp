@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "game/GameWindow.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
@@ -16,6 +15,7 @@
 #include "scores/ScoreRecord.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/support/GameHarness.h"
+#include "ui/GameWindow.h"
 
 // The real game on the real window, in Qt's offscreen platform: chosen from the menu, run by
 // the real 50 ms timer, steered with key events, and quit, as a player would.
@@ -50,25 +50,25 @@ class EndToEndTest : public ::testing::Test, public WithApp {
 
 TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWritesTheFiles) {
   std::filesystem::remove(home.File("standard.set"));
-  game.SetUnwritten = true;  // a change of the set not yet in its file: written at quit
+  game.loaded.SetUnwritten = true;  // a change of the set not yet in its file: written at quit
   window.MenuAction(cmd::NewGame)->trigger();
-  ASSERT_TRUE(game.InGame);
-  ASSERT_TRUE(WaitUntil([&] { return !game.Intro; }, 5000)) << "the countdown never ended";
+  ASSERT_TRUE(game.round.InGame);
+  ASSERT_TRUE(WaitUntil([&] { return !game.field.Intro; }, 5000)) << "the countdown never ended";
   // Up from the entrance for a few moves, then to the right.
-  ASSERT_TRUE(WaitUntil([&] { return game.Head && game.Head->Y <= 27; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return game.field.Head && game.field.Head->Y <= 27; }, 5000));
   Press(Qt::Key_Right);
-  EXPECT_EQ(game.Direction, Right);
-  std::int16_t x = game.Head->X;
-  ASSERT_TRUE(WaitUntil([&] { return game.Head && game.Head->X >= x + 2; }, 5000))
+  EXPECT_EQ(game.field.Direction, Right);
+  std::int16_t x = game.field.Head->X;
+  ASSERT_TRUE(WaitUntil([&] { return game.field.Head && game.field.Head->X >= x + 2; }, 5000))
       << "the snake did not go right";
-  EXPECT_FALSE(game.Ending);
+  EXPECT_FALSE(game.field.Ending);
 
   // Up pauses: the snake stays where it is while the clock would have moved it.
   Press(Qt::Key_Up);
-  SnakeSegment* head = game.Head;
+  SnakeSegment* head = game.field.Head;
   std::int16_t hx = head->X, hy = head->Y;
   WaitUntil([] { return false; }, 400);
-  EXPECT_EQ(game.Head, head);
+  EXPECT_EQ(game.field.Head, head);
   EXPECT_EQ(head->X, hx);
   EXPECT_EQ(head->Y, hy);
 
@@ -93,7 +93,7 @@ TEST_F(EndToEndTest, CtrlZReachesTheBoardEditorAndTakesTheLastStrokeBack) {
   for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
   ASSERT_NE(editor, nullptr);
-  const int cell = game.CellSize;
+  const int cell = game.layout.CellSize;
   auto mouse = [&](QEvent::Type type, int x, int y) {
     QPoint at(x * cell + cell / 2, y * cell + cell / 2);
     QMouseEvent event(type, at, editor->mapToGlobal(at), Qt::LeftButton,
@@ -105,21 +105,21 @@ TEST_F(EndToEndTest, CtrlZReachesTheBoardEditorAndTakesTheLastStrokeBack) {
   mouse(QEvent::MouseButtonRelease, 7, 7);
   mouse(QEvent::MouseButtonPress, 9, 9);
   mouse(QEvent::MouseButtonRelease, 9, 9);
-  ASSERT_EQ(game.EditGrid[7][7], Wall);
-  ASSERT_EQ(game.EditGrid[9][9], Wall);
+  ASSERT_EQ(game.edit.EditGrid[7][7], Wall);
+  ASSERT_EQ(game.edit.EditGrid[9][9], Wall);
 
   QPushButton* save = FindByText<QPushButton>(*editor, QStringLiteral("Save"));
   ASSERT_NE(save, nullptr);
   QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
   QApplication::sendEvent(save, &undo);
 
-  EXPECT_EQ(game.EditGrid[9][9], Empty);
-  EXPECT_EQ(game.EditGrid[7][7], Wall);
+  EXPECT_EQ(game.edit.EditGrid[9][9], Empty);
+  EXPECT_EQ(game.edit.EditGrid[7][7], Wall);
   QPoint at(9 * cell + cell / 2, 9 * cell + cell / 2);
   EXPECT_EQ(editor->grab().toImage().pixelColor(at), QColor(Qt::white));
   save->click();
-  EXPECT_EQ(game.Boards.FindNumber(1)->Grid[7][7], Wall);
-  EXPECT_EQ(game.Boards.FindNumber(1)->Grid[9][9], Empty);
+  EXPECT_EQ(game.loaded.Boards.FindNumber(1)->Grid[7][7], Wall);
+  EXPECT_EQ(game.loaded.Boards.FindNumber(1)->Grid[9][9], Empty);
 }
 
 }  // namespace

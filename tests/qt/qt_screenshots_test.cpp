@@ -10,8 +10,6 @@
 #include <cstring>
 #include <limits>
 
-#include "boards/BoardEditorWindow.h"
-#include "game/GameWindow.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtOwnedWindow.h"
@@ -19,11 +17,13 @@
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "scores/ScoreTable.h"
-#include "scores/ScoreWindow.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/ReferencePictures.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
+#include "ui/BoardEditorWindow.h"
+#include "ui/GameWindow.h"
+#include "ui/ScoreWindow.h"
 
 // Pictures of the real game on the Qt back end: the main window as it starts, in a game, the
 // dialogs and the owned windows, written to the shots folder and compared with the committed
@@ -136,7 +136,7 @@ class NoSetScreenshotTest : public ScreenshotTest {
 TEST_F(NoSetScreenshotTest, MainWindowWithNoSetLoaded) {
   QApplication::processEvents();
   Save(window, "main_no_set.png");
-  EXPECT_EQ(game.ShownBoard, nullptr);
+  EXPECT_EQ(game.loaded.ShownBoard, nullptr);
 }
 
 TEST_F(ScreenshotTest, InformationDialogs) {
@@ -187,11 +187,11 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
   ASSERT_NE(editor, nullptr);
   // The wall across row 10 closed at both ends.
-  game.EditorWin->OnLButtonDown({game.CellSize * 5 + 2, game.CellSize * 10 + 2});
-  game.EditorWin->OnMouseMove({game.CellSize * 25 + 2, game.CellSize * 10 + 2});
-  game.EditorWin->OnLButtonUp({game.CellSize * 25 + 2, game.CellSize * 10 + 2});
-  for (int x = 1; x <= 4; ++x) game.EditGrid[x][10] = Wall;
-  for (int x = 26; x <= 29; ++x) game.EditGrid[x][10] = Wall;
+  game.EditorWin->OnLButtonDown({game.layout.CellSize * 5 + 2, game.layout.CellSize * 10 + 2});
+  game.EditorWin->OnMouseMove({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
+  game.EditorWin->OnLButtonUp({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
+  for (int x = 1; x <= 4; ++x) game.edit.EditGrid[x][10] = Wall;
+  for (int x = 26; x <= 29; ++x) game.edit.EditGrid[x][10] = Wall;
 
   bool asked = false;
   auto modal = WhenModal([&](QWidget& dialog) {

@@ -10,31 +10,31 @@ namespace wyrm::test {
 void LoadBoards(GameHarness& h, const std::vector<Board>& boards) {
   // The harness wrote `boards` as "standard.set"; start-up has opened it.
   GameWindow& g = *h.game;
-  ASSERT_TRUE(g.SetLoaded);
-  ASSERT_EQ(g.Boards.Count(), static_cast<int>(boards.size()));
-  ASSERT_EQ(g.CurrentBoard, g.Boards.At(0));
+  ASSERT_TRUE(g.loaded.SetLoaded);
+  ASSERT_EQ(g.loaded.Boards.Count(), static_cast<int>(boards.size()));
+  ASSERT_EQ(g.loaded.CurrentBoard, g.loaded.Boards.At(0));
 }
 
 void StartPlaying(GameHarness& h) {
   h.game->OnCommand(cmd::NewGame);
-  h.TickUntil([&] { return !h.game->Intro; }, 1000);
+  h.TickUntil([&] { return !h.game->field.Intro; }, 1000);
 }
 
 void PutAppleAt(GameWindow& g, int x, int y) {
-  g.PlayGrid[x][y] = Apple;
+  g.field.PlayGrid[x][y] = Apple;
   auto node = std::make_unique<AppleNode>();
   node->X = static_cast<std::int16_t>(x);
   node->Y = static_cast<std::int16_t>(y);
-  node->Next = std::move(g.Apples);
-  g.Apples = std::move(node);
-  ++g.ApplesOnBoard;
+  node->Next = std::move(g.field.Apples);
+  g.field.Apples = std::move(node);
+  ++g.field.ApplesOnBoard;
   g.DrawCell(x, y, Apple);
 }
 
 void ClearApples(GameWindow& g) {
-  while (g.Apples)
-    RemoveApple(g.WindowDC, g.Apples->X, g.Apples->Y, Empty, g.CellSize, g.Apples, g.PlayGrid);
-  g.ApplesOnBoard = 0;
+  while (g.field.Apples)
+    RemoveApple(g, g.field.Apples->X, g.field.Apples->Y, Empty, g.field.Apples, g.field.PlayGrid);
+  g.field.ApplesOnBoard = 0;
 }
 
 void PutHead(GameWindow& g, int x, int y, Direction dir) {
@@ -43,8 +43,8 @@ void PutHead(GameWindow& g, int x, int y, Direction dir) {
   segment->Y = static_cast<std::int16_t>(y);
   segment->Dir = dir;
   segment->Ahead = segment->Behind = segment.get();
-  g.Head = segment.get();
-  g.Segments.push_front(std::move(segment));
+  g.field.Head = segment.get();
+  g.field.Segments.push_front(std::move(segment));
 }
 
 BoardGrid FieldWithWalls(std::initializer_list<Point> walls) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "boards/Board.h"
-#include "game/GameWindow.h"
 #include "tests/support/GameHarness.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm::test {
 

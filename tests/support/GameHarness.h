@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "boards/Board.h"
-#include "game/GameWindow.h"
 #include "platform/PosixFileStore.h"
 #include "tests/support/FakePlatform.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm::test {
 

@@ -30,30 +30,31 @@ struct Occupancy {
 
 Occupancy Occupied(const GameWindow& g) {
   Occupancy o;
-  for (const auto& s : g.Segments)
+  for (const auto& s : g.field.Segments)
     if (InGrid(s->X, s->Y)) ++o.segments[s->X][s->Y];
-  for (const AppleNode* a = g.Apples.get(); a; a = a->Next.get())
+  for (const AppleNode* a = g.field.Apples.get(); a; a = a->Next.get())
     if (InGrid(a->X, a->Y)) ++o.apples[a->X][a->Y];
   return o;
 }
 
 Failure CheckRing(const GameWindow& g) {
-  const SnakeSegment* head = g.Head;
+  const SnakeSegment* head = g.field.Head;
   if (head == nullptr) {
-    if (!g.Segments.empty())
-      return ::testing::AssertionFailure() << "no head but " << g.Segments.size() << " segments";
+    if (!g.field.Segments.empty())
+      return ::testing::AssertionFailure()
+             << "no head but " << g.field.Segments.size() << " segments";
     return ::testing::AssertionSuccess();
   }
-  if (g.Segments.empty() || g.Segments.front().get() != head)
+  if (g.field.Segments.empty() || g.field.Segments.front().get() != head)
     return ::testing::AssertionFailure() << "Head is not the first owned segment";
   if (head->Ahead == nullptr || head->Behind == nullptr) {
-    if (head->Ahead != head->Behind || g.Segments.size() != 1)
+    if (head->Ahead != head->Behind || g.field.Segments.size() != 1)
       return ::testing::AssertionFailure() << "a head with a null link is not a lone segment";
     return ::testing::AssertionSuccess();
   }
   const SnakeSegment* s = head;
-  for (std::size_t i = 0; i < g.Segments.size(); ++i) {
-    if (s != g.Segments[i].get())
+  for (std::size_t i = 0; i < g.field.Segments.size(); ++i) {
+    if (s != g.field.Segments[i].get())
       return ::testing::AssertionFailure() << "ring and owners differ at segment " << i;
     if (s->Behind == nullptr || s->Behind->Ahead != s)
       return ::testing::AssertionFailure() << "Behind and Ahead disagree at segment " << i;
@@ -63,7 +64,7 @@ Failure CheckRing(const GameWindow& g) {
   }
   if (s != head)
     return ::testing::AssertionFailure()
-           << "the ring does not close after " << g.Segments.size() << " segments";
+           << "the ring does not close after " << g.field.Segments.size() << " segments";
   return ::testing::AssertionSuccess();
 }
 
@@ -71,82 +72,85 @@ Failure CheckRing(const GameWindow& g) {
 
 ::testing::AssertionResult GameInvariantsHold(const GameWindow& g) {
   if (auto ring = CheckRing(g); !ring) return ring;
-  if (g.Lives < -1) return ::testing::AssertionFailure() << "Lives " << g.Lives;
-  if (g.SecondTicks < 0 || g.SecondTicks > 19)
-    return ::testing::AssertionFailure() << "SecondTicks " << g.SecondTicks;
+  if (g.round.Lives < -1) return ::testing::AssertionFailure() << "Lives " << g.round.Lives;
+  if (g.round.SecondTicks < 0 || g.round.SecondTicks > 19)
+    return ::testing::AssertionFailure() << "SecondTicks " << g.round.SecondTicks;
 
   int nodes = 0;
-  for (const AppleNode* a = g.Apples.get(); a; a = a->Next.get()) {
+  for (const AppleNode* a = g.field.Apples.get(); a; a = a->Next.get()) {
     ++nodes;
     if (a->X < 0 || a->X > 29 || a->Y < 0 || a->Y > 29)
       return ::testing::AssertionFailure() << "apple outside 0..29 at " << At(a->X, a->Y);
   }
 
-  if (g.InGame) {
-    if (g.Level < 1 || g.Level > 10) return ::testing::AssertionFailure() << "Level " << g.Level;
-    if (g.MoveTicks < 0 || g.MoveTicks > 10 - g.Level)
+  if (g.round.InGame) {
+    if (g.round.Level < 1 || g.round.Level > 10)
+      return ::testing::AssertionFailure() << "Level " << g.round.Level;
+    if (g.field.MoveTicks < 0 || g.field.MoveTicks > 10 - g.round.Level)
       return ::testing::AssertionFailure()
-             << "MoveTicks " << g.MoveTicks << " at level " << g.Level;
-    if (g.CurrentBoard == nullptr || g.ShownBoard != g.CurrentBoard ||
-        g.Boards.IndexOf(g.CurrentBoard) < 0)
+             << "MoveTicks " << g.field.MoveTicks << " at level " << g.round.Level;
+    if (g.loaded.CurrentBoard == nullptr || g.loaded.ShownBoard != g.loaded.CurrentBoard ||
+        g.loaded.Boards.IndexOf(g.loaded.CurrentBoard) < 0)
       return ::testing::AssertionFailure() << "a game not on a shown board of the set";
     // The run-out is tested before a move, so a bar of no length (a window too small for
     // cells) still holds the latest move's step.
-    if (g.BarUsed < 0 || g.BarUsed > std::max(g.BarLength, g.MoveBarStep))
-      return ::testing::AssertionFailure() << "BarUsed " << g.BarUsed << " of " << g.BarLength;
-    if (!g.Ending && g.Head == nullptr)
+    if (g.bar.BarUsed < 0 || g.bar.BarUsed > std::max(g.bar.BarLength, g.bar.MoveBarStep))
+      return ::testing::AssertionFailure()
+             << "BarUsed " << g.bar.BarUsed << " of " << g.bar.BarLength;
+    if (!g.field.Ending && g.field.Head == nullptr)
       return ::testing::AssertionFailure() << "play with no snake";
-    if (g.Intro &&
-        (g.Segments.size() != 1 || g.Head->Ahead != nullptr || g.Head->X != 15 || g.Head->Y != 30))
+    if (g.field.Intro && (g.field.Segments.size() != 1 || g.field.Head->Ahead != nullptr ||
+                          g.field.Head->X != 15 || g.field.Head->Y != 30))
       return ::testing::AssertionFailure() << "countdown without a fresh snake on the entrance";
   }
 
-  const bool playing = g.InGame && !g.Ending && g.Head != nullptr;
+  const bool playing = g.round.InGame && !g.field.Ending && g.field.Head != nullptr;
   if (playing) {
-    if (g.ApplesOnBoard != nodes)
+    if (g.field.ApplesOnBoard != nodes)
       return ::testing::AssertionFailure()
-             << "ApplesOnBoard " << g.ApplesOnBoard << " but " << nodes << " nodes";
-    if (g.ApplesOnBoard > g.ApplesLeft + 1)
-      return ::testing::AssertionFailure() << g.ApplesOnBoard << " apples lie but only "
-                                           << g.ApplesLeft + 1 << " are left to eat";
+             << "ApplesOnBoard " << g.field.ApplesOnBoard << " but " << nodes << " nodes";
+    if (g.field.ApplesOnBoard > g.field.ApplesLeft + 1)
+      return ::testing::AssertionFailure() << g.field.ApplesOnBoard << " apples lie but only "
+                                           << g.field.ApplesLeft + 1 << " are left to eat";
   }
 
-  if (g.CurrentBoard == nullptr) {
-    if (g.Head != nullptr || nodes != 0)
+  if (g.loaded.CurrentBoard == nullptr) {
+    if (g.field.Head != nullptr || nodes != 0)
       return ::testing::AssertionFailure() << "pieces with no current board";
     return ::testing::AssertionSuccess();
   }
-  const BoardGrid& grid = g.PlayGrid;
+  const BoardGrid& grid = g.field.PlayGrid;
   Occupancy o = Occupied(g);
-  for (const AppleNode* a = g.Apples.get(); a; a = a->Next.get()) {
+  for (const AppleNode* a = g.field.Apples.get(); a; a = a->Next.get()) {
     if (grid[a->X][a->Y] != Apple)
       return ::testing::AssertionFailure() << "apple node on an unmarked cell " << At(a->X, a->Y);
     if (o.segments[a->X][a->Y] != 0)
       return ::testing::AssertionFailure() << "apple hidden under the snake at " << At(a->X, a->Y);
   }
-  for (std::size_t i = 1; i < g.Segments.size(); ++i) {
-    const SnakeSegment& s = *g.Segments[i];
+  for (std::size_t i = 1; i < g.field.Segments.size(); ++i) {
+    const SnakeSegment& s = *g.field.Segments[i];
     if (grid[s.X][s.Y] != Body && grid[s.X][s.Y] != Tail)
       return ::testing::AssertionFailure()
              << "segment " << i << " at " << At(s.X, s.Y) << " marked " << grid[s.X][s.Y];
   }
-  if (playing && g.Segments.size() >= 2) {
+  if (playing && g.field.Segments.size() >= 2) {
     for (int x = 0; x < kGridSize; ++x)
       for (int y = 0; y < kGridSize; ++y)
         if (o.segments[x][y] > 1)
           return ::testing::AssertionFailure() << "two segments on " << At(x, y) << " in play";
-    std::int16_t under = grid[g.Head->X][g.Head->Y];
+    std::int16_t under = grid[g.field.Head->X][g.field.Head->Y];
     if (under == Body || under == Tail || under == Apple)
       return ::testing::AssertionFailure() << "the head's cell is marked " << under;
   }
-  if (grid[15][0] == Exit && g.ApplesLeft != -1)
-    return ::testing::AssertionFailure() << "exit open with " << g.ApplesLeft + 1 << " apples left";
+  if (grid[15][0] == Exit && g.field.ApplesLeft != -1)
+    return ::testing::AssertionFailure()
+           << "exit open with " << g.field.ApplesLeft + 1 << " apples left";
   return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult BoardHoldsOnlyItsPieces(const GameWindow& g, const BoardGrid& original) {
-  if (g.CurrentBoard == nullptr) return ::testing::AssertionSuccess();
-  const BoardGrid& grid = g.PlayGrid;
+  if (g.loaded.CurrentBoard == nullptr) return ::testing::AssertionSuccess();
+  const BoardGrid& grid = g.field.PlayGrid;
   Occupancy o = Occupied(g);
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
@@ -166,7 +170,8 @@ Failure CheckRing(const GameWindow& g) {
           break;
         case Empty:
           // Only the exit is blank for a moment: the last segment left by it.
-          ok = x == 15 && y == 0 && g.Ending && g.HeadCell == Exit && g.Head == nullptr;
+          ok = x == 15 && y == 0 && g.field.Ending && g.field.HeadCell == Exit &&
+               g.field.Head == nullptr;
           break;
         default:
           break;
@@ -280,25 +285,27 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
 }
 
 ::testing::AssertionResult ConfirmedRecord::Check(const GameWindow& g, bool withFiles) {
-  const bool loaded = g.SetLoaded && !g.CreatingSet;
-  if (!g.SetLoaded && g.Boards.Count() != 0)
+  const bool loaded = g.loaded.SetLoaded && !g.CreatingSet;
+  if (!g.loaded.SetLoaded && g.loaded.Boards.Count() != 0)
     return ::testing::AssertionFailure()
-           << g.Boards.Count() << " boards held with no set loaded (path " << g.SetPath << ")";
-  if (g.CreatingSet && g.Boards.Count() != 0)
-    return ::testing::AssertionFailure()
-           << "the new set " << g.SetPath << " holds boards before its first board was saved";
+           << g.loaded.Boards.Count() << " boards held with no set loaded (path "
+           << g.loaded.SetPath << ")";
+  if (g.CreatingSet && g.loaded.Boards.Count() != 0)
+    return ::testing::AssertionFailure() << "the new set " << g.loaded.SetPath
+                                         << " holds boards before its first board was saved";
   if (loaded) {
-    auto it = sets_.find(g.SetPath);
-    if (it == sets_.end()) it = sets_.emplace(g.SetPath, FromFile(g.SetPath)).first;
-    if (auto same = SameBoards(InMemory(g.Boards), it->second, "the loaded set " + g.SetPath);
+    auto it = sets_.find(g.loaded.SetPath);
+    if (it == sets_.end()) it = sets_.emplace(g.loaded.SetPath, FromFile(g.loaded.SetPath)).first;
+    if (auto same =
+            SameBoards(InMemory(g.loaded.Boards), it->second, "the loaded set " + g.loaded.SetPath);
         !same)
       return same;
   }
 
   for (const auto& entry : withFiles ? sets_ : std::map<std::string, Boards>{}) {
     const std::string& path = entry.first;
-    if (loaded && path == g.SetPath && !loadedSetFileFollows) continue;
-    if (g.CreatingSet && path == g.SetPath) continue;
+    if (loaded && path == g.loaded.SetPath && !loadedSetFileFollows) continue;
+    if (g.CreatingSet && path == g.loaded.SetPath) continue;
     if (auto file = CheckFile(path); !file) return file;
   }
 

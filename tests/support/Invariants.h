@@ -7,7 +7,7 @@
 #include <string>
 
 #include "boards/Board.h"
-#include "game/GameWindow.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm::test {
 

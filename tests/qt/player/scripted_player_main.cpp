@@ -127,7 +127,7 @@ class Script {
   }
 
   void Press(QWidget& editor, Point cell) {
-    int size = p_.game.CellSize;
+    int size = p_.game.layout.CellSize;
     QPointF at(cell.x * size + size / 2, cell.y * size + size / 2);
     QPointF global = editor.mapToGlobal(at);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -140,8 +140,8 @@ class Script {
 
   // Browses with Next Board until `shown` holds.
   bool Browse(const std::function<bool(GameWindow&)>& shown) {
-    for (int i = 0; i <= p_.game.Boards.Count(); ++i) {
-      if (p_.game.ShownBoard && shown(p_.game)) return true;
+    for (int i = 0; i <= p_.game.loaded.Boards.Count(); ++i) {
+      if (p_.game.loaded.ShownBoard && shown(p_.game)) return true;
       Trigger(cmd::NextBoard);
     }
     return false;
@@ -174,12 +174,16 @@ class Script {
         Trigger(cmd::AddBoard);
         return EditAndSave(step, confirmed);
       case series::Kind::ModifyFirstBoard:
-        if (!Browse([](GameWindow& game) { return game.ShownBoard == game.Boards.At(0); }))
+        if (!Browse([](GameWindow& game) {
+              return game.loaded.ShownBoard == game.loaded.Boards.At(0);
+            }))
           Fail("board 1 is not shown");
         Trigger(cmd::ModifyBoard);
         return EditAndSave(step, confirmed);
       case series::Kind::DeleteSecondBoard:
-        if (!Browse([](GameWindow& game) { return game.Boards.IndexOf(game.ShownBoard) == 1; }))
+        if (!Browse([](GameWindow& game) {
+              return game.loaded.Boards.IndexOf(game.loaded.ShownBoard) == 1;
+            }))
           Fail("the second board is not shown");
         Trigger(cmd::DeleteBoard);
         return confirmed();
@@ -197,7 +201,7 @@ class Script {
     Trigger(cmd::NewGame);
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [this, poll, thenAsk] {
-      if (!p_.game.InGame || p_.game.Intro || !p_.game.Head) return;
+      if (!p_.game.round.InGame || p_.game.field.Intro || !p_.game.field.Head) return;
       poll->stop();
       if (!thenAsk) return Say("playing");
       // Stop Game asks whether to save; the question stays open for the test's signal.
@@ -233,7 +237,7 @@ int main(int argc, char** argv) {
   Script script(program);
 
   if (mode == "series" && argc == 4) {
-    Say("started %d", program.game.Boards.Count());
+    Say("started %d", program.game.loaded.Boards.Count());
     int from = std::atoi(argv[2]), to = std::atoi(argv[3]);
     script.Later([&script, from, to] { script.Series(from, to); });
   } else if (mode == "play" || mode == "question") {

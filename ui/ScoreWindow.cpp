@@ -1,4 +1,4 @@
-#include "scores/ScoreWindow.h"
+#include "ui/ScoreWindow.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "game/GameWindow.h"
 #include "platform/Windows1252.h"
+#include "resources/Texts.h"
 #include "scores/ScoreTable.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {
@@ -41,14 +42,14 @@ LogFont ListFont() {
 OwnedWindowLook ScoreWindowSpec() {
   OwnedWindowLook look;
   look.className = "ScoreWindow";
-  look.caption = "TopScores";
+  look.caption = text::kScoresCaption;
   look.position = {100, 100};
   look.outerWidth = ScoreWindow::kOuterWidth;
   look.outerHeight = ScoreWindow::kOuterHeight;
   look.background = SystemColor::ScrollBar;
   look.closeBox = true;
-  look.buttons = {{ScoreWindow::kResetId, "Reset Scores", {10, 230, 130, 40}, false},
-                  {ScoreWindow::kCloseId, "Close", {160, 230, 130, 40}, true}};
+  look.buttons = {{ScoreWindow::kResetId, text::kResetScoresButton, {10, 230, 130, 40}, false},
+                  {ScoreWindow::kCloseId, text::kCloseButton, {160, 230, 130, 40}, true}};
   return look;
 }
 
@@ -81,6 +82,11 @@ void GameWindow::OpenScoreWindow() {
   ScoresWin = ScoreWindows.back().get();
 }
 
+void GameWindow::ClearScores() {
+  for (std::size_t k = 1; k < Scores.size(); ++k) ClearScoreEntry(Scores[k]);
+  round.TopScore = 0;
+}
+
 void GameWindow::ScoreWindowClosed(ScoreWindow* window) {
   // Its own close handler is running: keep the object alive until that has returned.
   auto it = std::find_if(ScoreWindows.begin(), ScoreWindows.end(),
@@ -95,13 +101,7 @@ void GameWindow::ScoreWindowClosed(ScoreWindow* window) {
 // --- The window
 
 ScoreWindow::ScoreWindow(GameWindow& owner) : Owner(owner) {
-  window_ = Owner.platform().window.CreateOwnedWindow(ScoreWindowSpec(), *this);
-}
-
-ScoreWindow::~ScoreWindow() {
-  // Going with the game window: nothing must reach the owner from here on.
-  closed_ = true;
-  window_.reset();
+  Open(Owner.platform().window, ScoreWindowSpec());
 }
 
 void ScoreWindow::OnPaint(Surface& surface) {
@@ -121,22 +121,15 @@ void ScoreWindow::OnButton(int id) {
   if (id == kCloseId) Close();
 }
 
-void ScoreWindow::OnClosed() {
-  if (closed_) return;
-  closed_ = true;
+void ScoreWindow::Closed() {
   Owner.ScoreWindowClosed(this);
 }
 
 void ScoreWindow::ResetScores() {
   Owner.platform().dialogs.Beep();
-  for (std::size_t k = 1; k < Owner.Scores.size(); ++k) ClearScoreEntry(Owner.Scores[k]);
-  if (window_ && !closed_) window_->Repaint();
-  Owner.TopScore = 0;
+  Owner.ClearScores();
+  if (IsOpen()) window().Repaint();
   Owner.ScoreTableChanged();
-}
-
-void ScoreWindow::Close() {
-  if (window_ && !closed_) window_->Close();
 }
 
 }  // namespace wyrm

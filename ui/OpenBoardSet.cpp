@@ -2,7 +2,8 @@
 #include <string_view>
 
 #include "boards/SetFiles.h"
-#include "game/GameWindow.h"
+#include "resources/Texts.h"
+#include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
@@ -22,37 +23,46 @@ std::string WithSetExtension(FileStore& files, std::string path) {
 }  // namespace
 
 void GameWindow::OpenBoardSet() {
+  OpenSet(true);
+}
+
+void GameWindow::OpenBoardSetQuietly(const std::string& path) {
+  loaded.SetPath = path;
+  OpenSet(false);
+}
+
+void GameWindow::OpenSet(bool ask) {
   // An empty set gets what its file holds, so nothing of it waits to be written back.
-  if (Boards.Count() == 0) SetUnwritten = false;
-  const std::string previous = SetPath;
+  if (loaded.Boards.Count() == 0) loaded.SetUnwritten = false;
+  const std::string previous = loaded.SetPath;
   bool cancelled = false;
-  if (!QuietOpen) {
+  if (ask) {
     std::optional<std::string> chosen = platform_.dialogs.OpenFile(kSetPattern);
     cancelled = !chosen.has_value();
-    SetPath = cancelled ? std::string(kSetPattern)
-                        : WithSetExtension(platform_.files, std::move(*chosen));
+    loaded.SetPath = cancelled ? std::string(kSetPattern)
+                               : WithSetExtension(platform_.files, std::move(*chosen));
   }
 
   if (!cancelled) {
-    if (!LoadBoardSet(SetPath)) {
-      ShowError("Cannot find that board set", "Wyrmpath Error Message");
+    if (!LoadBoardSet(loaded.SetPath)) {
+      ShowError(text::kCannotFindSet, text::kOldErrorCaption);
       // The previous set may be gone as well (no default set at start-up, a new set never
       // saved, or the pattern itself); the set then simply stays as it is.
       LoadBoardSet(previous);
-      SetPath = previous;
+      loaded.SetPath = previous;
     }
-  } else if (SetLoaded) {
+  } else if (loaded.SetLoaded) {
     LoadBoardSet(previous);
-    SetPath = previous;
+    loaded.SetPath = previous;
   }
 
-  if (Boards.Count() > 0) {
-    SetLoaded = true;
-    CurrentBoard = StartBoard = ShownBoard = Boards.At(0);
+  if (loaded.Boards.Count() > 0) {
+    loaded.SetLoaded = true;
+    loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = loaded.Boards.At(0);
     ApplyMenuChange(*this, menu_change::kSetOpenedWithBoards);
   } else {
-    SetLoaded = false;
-    CurrentBoard = StartBoard = ShownBoard = nullptr;
+    loaded.SetLoaded = false;
+    loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = nullptr;
     ApplyMenuChange(*this, menu_change::kSetOpenedEmpty);
   }
 }

@@ -2,11 +2,12 @@
 #include <optional>
 #include <string>
 
-#include "boards/BoardEditorWindow.h"
 #include "boards/FileNames.h"
-#include "boards/GetIntDialog.h"
 #include "boards/SetFiles.h"
-#include "game/GameWindow.h"
+#include "resources/Texts.h"
+#include "ui/BoardEditorWindow.h"
+#include "ui/GameWindow.h"
+#include "ui/GetIntDialog.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
@@ -28,9 +29,8 @@ std::optional<std::int16_t> OfferedNumber(const BoardSet& boards) {
 
 // Asked when the loaded set could not be written back before it is released.
 bool AgreesToLoseChanges(Dialogs& dialogs) {
-  return dialogs.MessageBox(
-             "The changes to this board set could not be saved and will be lost. Go on?",
-             "WyrmPath Message", MessageButtons::OkCancel) == kIdOk;
+  return dialogs.MessageBox(text::kChangesWillBeLost, text::kMessageCaption,
+                            MessageButtons::OkCancel) == kIdOk;
 }
 
 }  // namespace
@@ -38,17 +38,15 @@ bool AgreesToLoseChanges(Dialogs& dialogs) {
 bool GameWindow::EditorBlocksSetChange() {
   if (!EditorWin) return false;
   EditorWin->Raise();
-  ShowError("Finish the board in the editor first: Save it or Cancel it, then change the set.",
-            "WyrmPath Message");
+  ShowError(text::kFinishEditorFirst, text::kMessageCaption);
   return true;
 }
 
 void GameWindow::SwitchBoardSet() {
   if (EditorBlocksSetChange()) return;
-  if (SetLoaded) {
+  if (loaded.SetLoaded) {
     if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
-    CurrentBoard = StartBoard = ShownBoard = nullptr;
-    Boards.DiscardAll();
+    loaded.Release();
     ApplyMenuChange(*this, menu_change::kSwitchingSet);
   }
   OpenBoardSet();
@@ -59,46 +57,46 @@ void GameWindow::CreateBoardSet() {
   if (EditorBlocksSetChange()) return;
 
   // Everything is settled before the loaded set is let go, so giving up leaves it as it was.
-  std::optional<std::string> typed = platform_.dialogs.InputText(
-      "Data Entry", "Enter name of new set:", NewSetName, static_cast<int>(kMaxNameLength));
+  std::optional<std::string> typed =
+      platform_.dialogs.InputText(text::kDataEntryCaption, text::kEnterNewSetName, NewSetName,
+                                  static_cast<int>(kMaxNameLength));
   if (!typed) return;
   NewSetName = *typed;
   if (auto problem = NameProblem(NewSetName)) {
     ShowError("A board set cannot be named \"" + NewSetName + "\". " + *problem,
-              "WyrmPath Error Message");
+              text::kErrorCaption);
     return;
   }
   // A file that is this set already, whatever the letter case of its extension, is the one
   // replaced; a second file of the same set is never made.
   SetFile existing = FindSetFile(platform_.files, HomeDir, NewSetName, ".Set");
   if (existing.matches > 1)
-    return ShowError(SeveralSetFiles(HomeDir, NewSetName), "WyrmPath Error Message");
+    return ShowError(SeveralSetFiles(HomeDir, NewSetName), text::kErrorCaption);
   std::string path = existing.path;
   if (existing.matches == 1 &&
       platform_.dialogs.MessageBox(
           "The board set " + path + " exists already. Replace it with the new set?",
-          "WyrmPath Message", MessageButtons::OkCancel) != kIdOk)
+          text::kMessageCaption, MessageButtons::OkCancel) != kIdOk)
     return;
   // The first board's number too: the new set is empty, so any number is free.
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, 1);
   if (!number) return;
 
-  if (SetLoaded) {
+  if (loaded.SetLoaded) {
     if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
-    CurrentBoard = StartBoard = ShownBoard = nullptr;
-    Boards.DiscardAll();
-    SetUnwritten = false;  // its changes, if any, went with it
-    SetLoaded = false;
+    loaded.Release();
+    loaded.SetUnwritten = false;  // its changes, if any, went with it
+    loaded.SetLoaded = false;
     ApplyMenuChange(*this, menu_change::kCreatingSetReleasedOld);
   }
   CreatingSet = true;
   RepaintWindow();
 
-  SetPath = std::move(path);
+  loaded.SetPath = std::move(path);
   ApplyMenuChange(*this, menu_change::kCreatingSetPathChosen);
-  SetLoaded = true;
-  EditNumber = *number;
-  InitBoardGrid(EditGrid);
+  loaded.SetLoaded = true;
+  edit.EditNumber = *number;
+  InitBoardGrid(edit.EditGrid);
   OpenEditor();
 }
 
@@ -106,66 +104,65 @@ void GameWindow::AddBoard() {
   if (EditorWin) return EditorWin->Raise();
   // A board drawn with no set loaded would belong to none: it would be merged into whichever
   // set came next, or dropped at exit.
-  if (!SetLoaded) {
-    ShowError("No board set is open. Open a board set or create one, then add boards to it.",
-              "WyrmPath Error Message");
+  if (!loaded.SetLoaded) {
+    ShowError(text::kNoSetOpen, text::kErrorCaption);
     return;
   }
-  std::optional<std::int16_t> offer = OfferedNumber(Boards);
+  std::optional<std::int16_t> offer = OfferedNumber(loaded.Boards);
   if (!offer) {
-    ShowError("Every board number is taken", "WyrmPath Error Message");
+    ShowError(text::kEveryNumberTaken, text::kErrorCaption);
     return;
   }
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, *offer);
   if (!number) return;
-  if (Boards.FindNumber(*number) != nullptr) {
-    ShowError("That board number is already taken", "WyrmPath Error Message");
+  if (loaded.Boards.FindNumber(*number) != nullptr) {
+    ShowError(text::kBoardNumberTaken, text::kErrorCaption);
     return;
   }
-  EditNumber = *number;
-  InitBoardGrid(EditGrid);
+  edit.EditNumber = *number;
+  InitBoardGrid(edit.EditGrid);
   OpenEditor();
 }
 
 void GameWindow::DeleteBoard() {
-  if (ShownBoard == nullptr) return;
-  if (ShownBoard->Number == 1) {
-    ShowError("Cannot the first board", "Wyrmpath Error Message");
+  if (loaded.ShownBoard == nullptr) return;
+  if (loaded.ShownBoard->Number == 1) {
+    ShowError(text::kCannotDeleteFirstBoard, text::kOldErrorCaption);
     return;
   }
-  int index = Boards.IndexOf(ShownBoard);
-  bool wasStart = StartBoard == ShownBoard;
-  bool wasCurrent = CurrentBoard == ShownBoard;
-  Boards.Discard(ShownBoard);
+  int index = loaded.Boards.IndexOf(loaded.ShownBoard);
+  bool wasStart = loaded.StartBoard == loaded.ShownBoard;
+  bool wasCurrent = loaded.CurrentBoard == loaded.ShownBoard;
+  loaded.Boards.Discard(loaded.ShownBoard);
 
   // No reference may outlive its board: the start and current board fall back to the first.
-  Board* first = Boards.Count() > 0 ? Boards.At(0) : nullptr;
-  ShownBoard = index >= 0 && index < Boards.Count() ? Boards.At(index) : first;
-  if (wasStart) StartBoard = first;
-  if (wasCurrent) CurrentBoard = first;
+  Board* first = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;
+  loaded.ShownBoard = index >= 0 && index < loaded.Boards.Count() ? loaded.Boards.At(index) : first;
+  if (wasStart) loaded.StartBoard = first;
+  if (wasCurrent) loaded.CurrentBoard = first;
   RepaintWindow();
   BoardSetChanged();
 }
 
 void GameWindow::ModifyBoard() {
   if (EditorWin) return EditorWin->Raise();
-  if (ShownBoard == nullptr) return;
-  EditNumber = ShownBoard->Number;
-  EditGrid = ShownBoard->Grid;
+  if (loaded.ShownBoard == nullptr) return;
+  edit.EditNumber = loaded.ShownBoard->Number;
+  edit.EditGrid = loaded.ShownBoard->Grid;
   OpenEditor();
 }
 
 void GameWindow::NextBoard() {
-  if (ShownBoard == nullptr) return;
-  int index = Boards.IndexOf(ShownBoard);
-  ShownBoard = Boards.At(index + 1 < Boards.Count() ? index + 1 : 0);
+  if (loaded.ShownBoard == nullptr) return;
+  int index = loaded.Boards.IndexOf(loaded.ShownBoard);
+  loaded.ShownBoard = loaded.Boards.At(index + 1 < loaded.Boards.Count() ? index + 1 : 0);
   RepaintWindow();
 }
 
 void GameWindow::PrevBoard() {
-  if (ShownBoard == nullptr) return;
-  int index = Boards.IndexOf(ShownBoard);
-  ShownBoard = Boards.At(index > 0 ? index - 1 : Boards.Count() - 1);
+  if (loaded.ShownBoard == nullptr) return;
+  int index = loaded.Boards.IndexOf(loaded.ShownBoard);
+  loaded.ShownBoard = loaded.Boards.At(index > 0 ? index - 1 : loaded.Boards.Count() - 1);
   RepaintWindow();
 }
 

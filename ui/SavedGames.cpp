@@ -7,14 +7,15 @@
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "boards/SetName.h"
-#include "game/GameWindow.h"
 #include "platform/Windows1252.h"
+#include "resources/Texts.h"
+#include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
 namespace {
 
-constexpr std::string_view kErrorCaption = "WyrmPath Error Message";
+using text::kErrorCaption;
 // A saved game is 53 bytes; a file much larger is not one and is not read into memory.
 constexpr std::size_t kMaxSavedGameFileSize = 64 * 1024;
 
@@ -33,16 +34,16 @@ bool SamePath(const std::string& a, const std::string& b) {
 // A saved game names its set only by the short name and is resumed on the set of that name
 // in HomeDir, so it can be saved only on a set that this name finds again, and finds alone.
 std::optional<std::string> SetCannotBeNamed(const GameWindow& game) {
-  std::string name = SetNameOfPath(game.SetPath);
+  std::string name = SetNameOfPath(game.loaded.SetPath);
   if (IsValidName(name)) {
     SetFile file = FindSetFile(game.platform().files, game.HomeDir, name);
-    if (file.matches <= 1 && SamePath(file.path, game.SetPath)) return std::nullopt;
+    if (file.matches <= 1 && SamePath(file.path, game.loaded.SetPath)) return std::nullopt;
     if (file.matches > 1)
       return "This game cannot be saved. " + SeveralSetFiles(game.HomeDir, name);
   }
   return "This game cannot be saved: a saved game finds its board set again by a name of 1 to 8 "
          "letters, digits, \"_\" or \"-\" with \".set\" in " +
-         game.HomeDir + ", and " + game.SetPath + " is not such a file.";
+         game.HomeDir + ", and " + game.loaded.SetPath + " is not such a file.";
 }
 
 // Why a record read from a file cannot be resumed, before anything is changed for it.
@@ -67,12 +68,8 @@ void RefuseResume(GameWindow& game, const std::string& savedPath, const std::str
 }
 
 void ReopenQuietly(GameWindow& game, const std::string& path) {
-  game.CurrentBoard = game.StartBoard = game.ShownBoard = nullptr;
-  game.Boards.DiscardAll();
-  game.SetPath = path;
-  game.QuietOpen = true;
-  game.OpenBoardSet();
-  game.QuietOpen = false;
+  game.loaded.Release();
+  game.OpenBoardSetQuietly(path);
 }
 
 // Loads the saved game's set in place of the loaded one. The new set's file is looked at
@@ -97,8 +94,8 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
     return false;
   }
 
-  bool wasLoaded = game.SetLoaded;
-  std::string previous = game.SetPath;
+  bool wasLoaded = game.loaded.SetLoaded;
+  std::string previous = game.loaded.SetPath;
   if (wasLoaded && !game.WriteBackBoardSet()) {
     RefuseResume(game, savedPath,
                  "the board set " + previous +
@@ -106,10 +103,10 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
                      "be written back.");
     return false;
   }
-  game.SetLoaded = false;
+  game.loaded.SetLoaded = false;
   ApplyMenuChange(game, menu_change::kSavedGameSwitchingSet);
   ReopenQuietly(game, path);
-  if (game.SetLoaded && game.Boards.FindNumber(boardNumber)) return true;
+  if (game.loaded.SetLoaded && game.loaded.Boards.FindNumber(boardNumber)) return true;
 
   // The file changed since it was looked at: go back to the set the player had.
   if (wasLoaded) ReopenQuietly(game, previous);
@@ -120,17 +117,17 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
 }  // namespace
 
 void GameWindow::OfferSaveGame() {
-  if (platform_.dialogs.MessageBox("Save this Game?", "WyrmPath Message",
+  if (platform_.dialogs.MessageBox(text::kSaveThisGame, text::kMessageCaption,
                                    MessageButtons::OkCancel) != kIdOk)
     return;
   if (auto problem = SetCannotBeNamed(*this)) return ShowError(*problem, kErrorCaption);
-  if (!CurrentBoard) return;
+  if (!loaded.CurrentBoard) return;
 
   BuildPendingRecord();
   // A name that cannot make a file name is refused and asked for again, until the player
   // gives a good one or cancels.
   for (;;) {
-    auto name = platform_.dialogs.InputText("Data Entry", "Enter name of game:", "",
+    auto name = platform_.dialogs.InputText(text::kDataEntryCaption, text::kEnterGameName, "",
                                             static_cast<int>(kMaxNameLength));
     if (!name) return;
     if (auto problem = NameProblem(*name)) {
@@ -164,10 +161,10 @@ void GameWindow::LoadSavedGame() {
   std::string setName = FieldText(saved->SetName);
   SetFile setFile = FindSetFile(platform_.files, HomeDir, setName);
   if (setFile.matches > 1) return RefuseResume(*this, *chosen, SeveralSetFiles(HomeDir, setName));
-  if (SetLoaded && SamePath(setFile.path, SetPath)) {
-    if (!Boards.FindNumber(saved->BoardNumber))
+  if (loaded.SetLoaded && SamePath(setFile.path, loaded.SetPath)) {
+    if (!loaded.Boards.FindNumber(saved->BoardNumber))
       return RefuseResume(*this, *chosen,
-                          "the board set " + SetPath + " holds no board " +
+                          "the board set " + loaded.SetPath + " holds no board " +
                               std::to_string(saved->BoardNumber) + ".");
     platform_.dialogs.Beep();
   } else if (!SwitchToSavedSet(*this, setFile.path, saved->BoardNumber, *chosen)) {
@@ -177,16 +174,15 @@ void GameWindow::LoadSavedGame() {
   Pending = *saved;
   ApplyMenuChange(*this, menu_change::kGameStarted);
   RepaintWindow();
-  StartBoard = Boards.At(0);
-  CurrentBoard = Boards.FindNumber(Pending.BoardNumber);
-  ShownBoard = CurrentBoard;
-  Level = Pending.Level;
-  Score = Pending.Score;
-  Lives = Pending.Lives;
-  GameTime = Pending.Time;
-  SecondTicks = 0;
-  TopScore = Scores[0].Score;
-  InGame = true;
+  loaded.StartBoard = loaded.Boards.At(0);
+  loaded.CurrentBoard = loaded.Boards.FindNumber(Pending.BoardNumber);
+  loaded.ShownBoard = loaded.CurrentBoard;
+  round = Round{.Score = Pending.Score,
+                .TopScore = Scores[0].Score,
+                .Level = Pending.Level,
+                .Lives = Pending.Lives,
+                .GameTime = Pending.Time,
+                .InGame = true};
   BeginBoard();
 }
 

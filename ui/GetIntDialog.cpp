@@ -1,4 +1,4 @@
-#include "boards/GetIntDialog.h"
+#include "ui/GetIntDialog.h"
 
 #include <cstdio>
 

@@ -1,12 +1,13 @@
-#include "boards/BoardEditorWindow.h"
+#include "ui/BoardEditorWindow.h"
 
 #include <string>
 
 #include "boards/Playability.h"
-#include "boards/UnplayableDialog.h"
-#include "game/GameWindow.h"
 #include "platform/Keys.h"
+#include "resources/Texts.h"
+#include "ui/GameWindow.h"
 #include "ui/Layout.h"
+#include "ui/UnplayableDialog.h"
 
 namespace wyrm {
 namespace {
@@ -43,15 +44,18 @@ OwnedWindowLook EditorSpec(int cellSize) {
   const int half = gridSide / 2;
   OwnedWindowLook look;
   look.className = "BoardEditorWindow";
-  look.caption = "Board";
+  look.caption = text::kEditorCaption;
   look.position = {10, 10};
   look.outerWidth = gridSide;
   look.outerHeight = gridSide + kFrameAndButtons;
   look.background = SystemColor::Window;
   look.closeBox = false;
   look.buttons = {
-      {BoardEditorWindow::kSaveId, "Save", {0, gridSide, half, kButtonHeight}, true},
-      {BoardEditorWindow::kCancelId, "Cancel", {half, gridSide, half, kButtonHeight}, false}};
+      {BoardEditorWindow::kSaveId, text::kSaveButton, {0, gridSide, half, kButtonHeight}, true},
+      {BoardEditorWindow::kCancelId,
+       text::kCancelButton,
+       {half, gridSide, half, kButtonHeight},
+       false}};
   return look;
 }
 
@@ -64,25 +68,60 @@ void GameWindow::OpenEditor() {
   EditorWin = std::make_unique<BoardEditorWindow>(*this);
 }
 
-void GameWindow::EditorClosed() {
+void GameWindow::EditorClosed(bool newSetWritten) {
   if (EditorWin) Retire(std::move(EditorWin));
   if (!CreatingSet) return;
   CreatingSet = false;
-  // At shutdown the set has been written and released already; nothing is reopened then.
-  if (!ShuttingDown) OpenBoardSet();
-  QuietOpen = false;
+  // Written, the new set opens as it is; given up, the player picks a set to go on with.
+  if (newSetWritten)
+    OpenBoardSetQuietly(loaded.SetPath);
+  else
+    OpenBoardSet();
+}
+
+BoardStored GameWindow::StoreEditedBoard() {
+  // The board in play is the playfield itself: its snake and apples would be overwritten.
+  if (round.InGame && loaded.CurrentBoard != nullptr &&
+      loaded.CurrentBoard->Number == edit.EditNumber) {
+    ShowError("Board " + std::to_string(edit.EditNumber) +
+                  " is being played. Stop the game before saving it.",
+              text::kErrorCaption);
+    return BoardStored::No;
+  }
+  Board* board = loaded.Boards.FindNumber(edit.EditNumber);
+  const bool added = board == nullptr;
+  if (board != nullptr)
+    board->Grid = edit.EditGrid;
+  else
+    board = loaded.Boards.AddBoardToSet(std::make_unique<Board>(edit.EditNumber, edit.EditGrid));
+  // During a game the window keeps showing the board in play, which has not changed.
+  if (!round.InGame) {
+    loaded.ShownBoard = board;
+    RepaintWindow();
+  }
+  bool written = BoardSetChanged();
+  if (CreatingSet) {
+    // Unwritten, the new set would not open: the editor stays for another try or a Cancel.
+    // The board goes back out of the set, which stays as empty as its file, so a Cancel now
+    // cannot leave it behind for the next set opened.
+    if (!written) {
+      if (added) {
+        if (loaded.ShownBoard == board) loaded.ShownBoard = nullptr;
+        loaded.Boards.Discard(board);
+        RepaintWindow();
+      }
+      return BoardStored::No;
+    }
+    return BoardStored::NewSetWritten;
+  }
+  return BoardStored::Yes;
 }
 
 // --- The window
 
-BoardEditorWindow::BoardEditorWindow(GameWindow& owner) : Owner(owner), cellSize_(owner.CellSize) {
-  window_ = Owner.platform().window.CreateOwnedWindow(EditorSpec(cellSize_), *this);
-}
-
-BoardEditorWindow::~BoardEditorWindow() {
-  // Going with the game window: nothing must reach the owner from here on.
-  closed_ = true;
-  window_.reset();
+BoardEditorWindow::BoardEditorWindow(GameWindow& owner)
+    : Owner(owner), cellSize_(owner.layout.CellSize) {
+  Open(Owner.platform().window, EditorSpec(cellSize_));
 }
 
 std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point at) const {
@@ -94,16 +133,16 @@ std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point a
 }
 
 void BoardEditorWindow::SetCell(Cell cell, std::int16_t code) {
-  Owner.EditGrid[cell.x][cell.y] = code;
-  if (window_ && !closed_)
-    window_->ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
+  Owner.edit.EditGrid[cell.x][cell.y] = code;
+  if (IsOpen())
+    window().ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
                                       code == Empty ? kWhite : kBlack);
 }
 
 void BoardEditorWindow::OnPaint(Surface& surface) {
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (Owner.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
+      if (Owner.edit.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
   PaintMarks(surface, marked_, cellSize_);
 }
 
@@ -114,7 +153,7 @@ void BoardEditorWindow::OnLButtonDown(Point at) {
   std::optional<Cell> cell = InteriorCellAt(at);
   if (!cell) return;
   // A wall starts an erasing drag; an empty cell, or one of any other code, a walling one.
-  PaintValue = Owner.EditGrid[cell->x][cell->y] == Wall ? Empty : Wall;
+  PaintValue = Owner.edit.EditGrid[cell->x][cell->y] == Wall ? Empty : Wall;
   PaintCell(*cell, PaintValue);
 }
 
@@ -137,39 +176,14 @@ void BoardEditorWindow::OnButton(int id) {
 void BoardEditorWindow::SaveBoard() {
   // Asked first: the game goes on behind the question, and may reach this very board.
   if (!MayStore()) return;
-  GameWindow& g = Owner;
-  // The board in play is the playfield itself: its snake and apples would be overwritten.
-  if (g.InGame && g.CurrentBoard != nullptr && g.CurrentBoard->Number == g.EditNumber) {
-    g.ShowError("Board " + std::to_string(g.EditNumber) +
-                    " is being played. Stop the game before saving it.",
-                "WyrmPath Error Message");
-    return;
-  }
-  Board* board = g.Boards.FindNumber(g.EditNumber);
-  const bool added = board == nullptr;
-  if (board != nullptr)
-    board->Grid = g.EditGrid;
-  else
-    board = g.Boards.AddBoardToSet(std::make_unique<Board>(g.EditNumber, g.EditGrid));
-  // During a game the window keeps showing the board in play, which has not changed.
-  if (!g.InGame) {
-    g.ShownBoard = board;
-    g.RepaintWindow();
-  }
-  bool written = g.BoardSetChanged();
-  if (g.CreatingSet) {
-    // Unwritten, the new set would not open: the editor stays for another try or a Cancel.
-    // The board goes back out of the set, which stays as empty as its file, so a Cancel now
-    // cannot leave it behind for the next set opened.
-    if (!written) {
-      if (added) {
-        if (g.ShownBoard == board) g.ShownBoard = nullptr;
-        g.Boards.Discard(board);
-        g.RepaintWindow();
-      }
+  switch (Owner.StoreEditedBoard()) {
+    case BoardStored::No:
       return;
-    }
-    g.QuietOpen = true;
+    case BoardStored::NewSetWritten:
+      newSetWritten_ = true;
+      break;
+    case BoardStored::Yes:
+      break;
   }
   Close();
 }
@@ -179,24 +193,14 @@ void BoardEditorWindow::CancelEdit() {
   Close();
 }
 
-void BoardEditorWindow::Raise() {
-  if (window_ && !closed_) window_->Raise();
-}
-
-void BoardEditorWindow::Close() {
-  if (window_ && !closed_) window_->Close();
-}
-
-void BoardEditorWindow::OnClosed() {
-  if (closed_) return;
-  closed_ = true;
-  Owner.EditorClosed();
+void BoardEditorWindow::Closed() {
+  Owner.EditorClosed(newSetWritten_);
 }
 
 // --- Taking strokes back, and the check before storing
 
 void BoardEditorWindow::PaintCell(Cell cell, std::int16_t code) {
-  history_.Record({cell.x, cell.y}, Owner.EditGrid[cell.x][cell.y], code);
+  history_.Record({cell.x, cell.y}, Owner.edit.EditGrid[cell.x][cell.y], code);
   SetCell(cell, code);
 }
 
@@ -217,10 +221,10 @@ void BoardEditorWindow::TakeBack(bool redo) {
 // A board nobody can finish is stored only when the player says so. Its faulty cells are
 // marked before the question, so the player sees them while choosing.
 bool BoardEditorWindow::MayStore() {
-  PlayVerdict verdict = CheckPlayable(Owner.EditGrid);
+  PlayVerdict verdict = CheckPlayable(Owner.edit.EditGrid);
   if (verdict.playable) return true;
   Mark(std::move(verdict.cells));
-  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason)) return !closed_;
+  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason)) return !HasClosed();
   // The question belongs to the game window, which the desktop brings forward as it goes.
   Raise();
   return false;
@@ -229,7 +233,7 @@ bool BoardEditorWindow::MayStore() {
 void BoardEditorWindow::Mark(std::vector<GridCell> cells) {
   if (cells.empty() && marked_.empty()) return;
   marked_ = std::move(cells);
-  if (window_ && !closed_) window_->Repaint();
+  if (IsOpen()) window().Repaint();
 }
 
 }  // namespace wyrm

@@ -1,4 +1,4 @@
-#include "boards/UnplayableDialog.h"
+#include "ui/UnplayableDialog.h"
 
 #include "resources/DialogTemplates.h"
 

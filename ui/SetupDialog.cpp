@@ -1,9 +1,10 @@
-#include "boards/SetupDialog.h"
+#include "ui/SetupDialog.h"
 
 #include <cstdio>
 
-#include "game/GameWindow.h"
 #include "resources/DialogTemplates.h"
+#include "resources/Texts.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {
@@ -27,8 +28,8 @@ void GameWindow::SetUpGame() {
   SetupDialog dialog(*this);
   platform_.dialogs.RunDialog(kDialogSetUp, dialog);
   // However it ended, the window shows the start board again.
-  CurrentBoard = StartBoard;
-  ShownBoard = StartBoard;
+  loaded.CurrentBoard = loaded.StartBoard;
+  loaded.ShownBoard = loaded.StartBoard;
   RepaintWindow();
 }
 
@@ -48,14 +49,9 @@ void SetupDialog::OnButton(int id, DialogHost& host) {
 }
 
 bool SetupDialog::CanClose(DialogHost& host) {
-  Owner.StartLevel = ChosenLevel;
-  if (Board* chosen = Owner.Boards.FindNumber(ChosenBoard)) {
-    Owner.StartBoard = chosen;
-  } else {
+  if (!Owner.ChooseStart(ChosenBoard, ChosenLevel)) {
     host.Beep();
-    host.MessageBox("Selected invalid Board number", "WyrmPath Error Message", MessageButtons::Ok);
-    // An empty set has no first board: the start board is then none.
-    Owner.StartBoard = Owner.Boards.Count() > 0 ? Owner.Boards.At(0) : nullptr;
+    host.MessageBox(text::kInvalidBoardNumber, text::kErrorCaption, MessageButtons::Ok);
   }
   return true;
 }

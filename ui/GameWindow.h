@@ -7,21 +7,33 @@
 #include <vector>
 
 #include "boards/BoardSet.h"
-#include "game/Snake.h"
+#include "game/Game.h"
+#include "game/PlayView.h"
 #include "platform/Font.h"
 #include "platform/Platform.h"
 #include "scores/ScoreRecord.h"
+#include "ui/Layout.h"
 
 namespace wyrm {
 
 class BoardEditorWindow;
 class ScoreWindow;
 
-// The game's main window: it owns every piece of program state for the life of the program,
-// and every operation of the game is one of its methods or is handed it. The platform turns
-// the desktop's messages into the WindowEvents calls below; the methods are spread over the
-// folders of their subsystem (game/, ui/, boards/, scores/, app/).
-class GameWindow : public WindowEvents {
+// The board the editor works on: its number and its working copy of the grid, set by Add
+// Board, Modify Board and Create New Board Set before the editor opens.
+struct EditedBoard {
+  std::int16_t EditNumber = 0;
+  BoardGrid EditGrid{};
+};
+
+// What became of the editor's board: refused (the editor stays open), stored, or stored as
+// the first board of a set being created, whose file is now written.
+enum class BoardStored { No, Yes, NewSetWritten };
+
+// The game's main window: the Game (its state and rules) with the window around it. It owns
+// every piece of program state for the life of the program and is the view the rules report
+// to. The platform turns the desktop's messages into the WindowEvents calls below.
+class GameWindow : public PlayView, public Game, public WindowEvents {
  public:
   explicit GameWindow(const Platform& platform);
   ~GameWindow() override;
@@ -39,8 +51,9 @@ class GameWindow : public WindowEvents {
   void OnTimer(int timerId) override;
   void OnDestroy() override;
 
-  // --- Screen layout and drawing (ui/)
+  // --- Screen layout and drawing (ui/Paint.cpp, ui/PlayView.cpp, ui/PanelLines.cpp)
   void Paint();
+  // A cell's square: the apple sprite, black for a wall, white for anything else.
   void DrawCell(int column, int row, std::int16_t code);
   void DrawLifeIcon(int x, int y, std::int16_t code);
   void DrawTimerBar();
@@ -48,9 +61,20 @@ class GameWindow : public WindowEvents {
   void ShowSetName();
   void ShowBoardCount();
   void ShowLevel();
-  void ShowTopScore();
-  void ShowScore();
-  void ShowTime();
+  void ShowTopScore() override;
+  void ShowScore() override;
+  void ShowTime() override;
+
+  // --- What the rules report (ui/PlayView.cpp)
+  void CellChanged(int x, int y, std::int16_t code) override;
+  void SnakeBorn(int x, int y) override;
+  void HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
+                 std::int32_t gameTime) override;
+  void TailMoved(const SnakeSegment& tail, std::int32_t gameTime) override;
+  void AppleIconChanged(int n, bool shown) override;
+  void TimerBarFull() override;
+  void TimerBarShrunk() override;
+  void AppleEaten() override;
   // Invalidates the whole client area with erasing and repaints it at once.
   void RepaintWindow();
 
@@ -58,25 +82,9 @@ class GameWindow : public WindowEvents {
   void ShowAbout();
   void ShowHowToPlay();
 
-  // --- Playfield (game/Playfield.cpp)
-  void AddHead();
-  void DropTail();
-  void OpenExit();
-  void CloseExit();
-  // The set as its file is to hold it: during a game the board in play as StopGame will
-  // leave it, without the snake, the apples and an open exit.
-  std::vector<std::uint8_t> BoardSetImage() const;
-
-  // --- Game clock and rules (game/GameClock.cpp)
-  void GameTick();
-  void MoveSnake();
-  void AddAppleScore();
-  void AddPenaltyApples();
-  void EndingStep();
-
-  // --- Starting, pausing and stopping (game/GameControl.cpp)
+  // --- Starting, pausing and stopping (ui/GameControl.cpp)
   void NewGame();
-  void BeginBoard();
+  void BeginBoard() override;
   void PauseGame();
   void ContinueGame();
   void StopGame();
@@ -93,7 +101,10 @@ class GameWindow : public WindowEvents {
   // since it was read or written is left alone, so a change made to the file meanwhile from
   // outside stays. Reports whether the file holds the set.
   bool WriteBackBoardSet();
+  // Asks the player for a set file and opens it; cancelled, the loaded set stays.
   void OpenBoardSet();
+  // Opens the set at `path` without asking, as the start, a resumed game and a new set do.
+  void OpenBoardSetQuietly(const std::string& path);
   void SwitchBoardSet();
   void CreateBoardSet();
   void AddBoard();
@@ -105,7 +116,11 @@ class GameWindow : public WindowEvents {
   // Opens the board editor on the working copy, or brings an open one forward.
   void OpenEditor();
   // Called by the editor as it goes away; the editor object is destroyed later (see retired_).
-  void EditorClosed();
+  // `newSetWritten`: the editor of a set being created stored its board and the set's file
+  // is written, so the new set opens as it is.
+  void EditorClosed(bool newSetWritten);
+  // Stores the editor's grid as board EditNumber of the loaded set and writes the set.
+  BoardStored StoreEditedBoard();
   // Every change of the loaded set asks this first: with an editor open it brings the editor
   // forward, tells the player to finish it, and says yes, so that a drawing is only ever
   // stored into the set it was started on.
@@ -113,7 +128,7 @@ class GameWindow : public WindowEvents {
 
   // --- Scores and saved games (scores/)
   void BuildPendingRecord();
-  void GameOver();
+  void GameOver() override;
   void LoadScoreTable();
   void SaveScoreTable();
   // A score was entered or the table cleared: the file follows at once.
@@ -121,6 +136,8 @@ class GameWindow : public WindowEvents {
   // At shutdown: writes the table if it holds what its file does not.
   void WriteBackScoreTable();
   void OpenScoreWindow();
+  // The top scores window's Reset: every entry but the first is cleared, and the top score.
+  void ClearScores();
   void ScoreWindowClosed(ScoreWindow* window);
   void OfferSaveGame();
   void LoadSavedGame();
@@ -133,79 +150,35 @@ class GameWindow : public WindowEvents {
   const Platform& platform() const { return platform_; }
 
   // ------------------------------------------------------------------------------------
-  // State. Public as the record it has always been: the engine, the commands, the editor,
-  // the score window and the tests all read and write these fields.
+  // The window's state; the game's own is the Game's.
   Surface& WindowDC;
   LogFont PanelFont;
-  BoardSet Boards;
-  std::string SetPath;
+  ScreenLayout layout;
   std::string HomeDir;
   std::string ScorePath;
-  std::int16_t EditNumber = 0;
-  BoardGrid EditGrid{};
-  // The playfield: a working copy of CurrentBoard's grid, taken as each board begins. The
-  // snake, the apples and the open exit live here, so a board's own cells change only through
-  // the editor.
-  BoardGrid PlayGrid{};
-  std::int16_t HeadX = 0;
-  std::int16_t HeadY = 0;
-  std::int16_t HeadCell = Empty;
+  EditedBoard edit;
   std::unique_ptr<BoardEditorWindow> EditorWin;
   ScoreWindow* ScoresWin = nullptr;  // the newest open top scores window
-  SnakeSegment* Head = nullptr;
-  std::unique_ptr<AppleNode> Apples;
   ScoreRecord Pending;
-  Board* CurrentBoard = nullptr;
-  Board* StartBoard = nullptr;
-  Board* ShownBoard = nullptr;
-  std::int16_t Growth = 0;
-  std::int16_t Lives = 2;
-  std::int16_t ApplesLeft = 9;
-  std::int16_t ApplesOnBoard = 0;
-  std::int16_t BarStepShown = 0;
-  std::int16_t Level = 7;
-  std::int16_t StartLevel = 7;
-  wyrm::Direction Direction = Up;  // direction of the next move
-  std::int16_t BarUsed = 0;
-  std::int16_t MoveTicks = 0;
-  std::int16_t SecondTicks = 0;
-  std::int16_t CellSize = 0;
-  std::int16_t PanelLeft = 0;
-  std::int16_t BarLength = 0;
-  std::int16_t MoveBarStep = 2;
-  std::int16_t IntroBarStep = 6;
-  std::int32_t Score = 0;
-  std::int32_t TopScore = 0;
-  std::int32_t GameTime = 0;
   ScoreTable Scores{};
+  // A new set is being made: its path is chosen and it exists only in the editor until the
+  // editor stores its first board. Cleared as the editor closes, or as the program ends.
   bool CreatingSet = false;
-  bool QuietOpen = false;
-  bool SetLoaded = false;
-  bool Ending = false;
-  bool InGame = false;
-  bool Intro = false;
-
-  // The window's recorded outer size, menu bar included.
-  std::int16_t WindowWidth = 640;
-  std::int16_t WindowHeight = 480;
 
   // The text last typed for a new set's name, offered again next time.
   std::string NewSetName = " ";
 
-  // Owners of the snake's segments (head first, tail last, as the ring runs) and of the open
-  // top scores windows.
-  std::deque<std::unique_ptr<SnakeSegment>> Segments;
+  // Owners of the open top scores windows.
   std::vector<std::unique_ptr<ScoreWindow>> ScoreWindows;
 
-  // The set or the table in memory holds what its file does not: a write failed, or (for the
-  // table) the file was missing or unreadable at start. The next write-back takes it there.
-  bool SetUnwritten = false;
+  // The table in memory holds what its file does not: a write failed, or the file was missing
+  // or unreadable at start. The next write-back takes it there.
   bool ScoresUnwritten = false;
 
-  // Set while the shutdown runs, so closing owned windows reopens nothing.
-  bool ShuttingDown = false;
-
  private:
+  // OpenBoardSet's work, with or without asking the player for the file.
+  void OpenSet(bool ask);
+
   // Owned windows close from inside their own handlers; they are destroyed at the next
   // message the game window receives, once no handler of theirs is running.
   void RetireClosedWindows();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/OwnedWindow.h"
+#include "ui/OwnedGameWindow.h"
 
 namespace wyrm {
 
@@ -11,7 +11,7 @@ class GameWindow;
 // A modeless window listing the ten entries of the owner's score table, with Reset Scores
 // and Close. Every opening makes a further window; each paints the table afresh. The owner
 // keeps it (GameWindow::ScoreWindows) and lets it go once it has closed.
-class ScoreWindow : public OwnedWindowEvents {
+class ScoreWindow : public OwnedGameWindow {
  public:
   static constexpr int kResetId = 500;
   static constexpr int kCloseId = 501;
@@ -20,23 +20,19 @@ class ScoreWindow : public OwnedWindowEvents {
 
   // Creates and shows the platform window at once.
   explicit ScoreWindow(GameWindow& owner);
-  ~ScoreWindow() override;
 
   void OnPaint(Surface& surface) override;
   void OnLButtonDown(Point) override {}
   void OnMouseMove(Point) override {}
   void OnLButtonUp(Point) override {}
   void OnButton(int id) override;
-  void OnClosed() override;
 
   void ResetScores();
-  void Close();
 
   GameWindow& Owner;
 
  private:
-  std::unique_ptr<OwnedWindow> window_;
-  bool closed_ = false;
+  void Closed() override;
 };
 
 }  // namespace wyrm

@@ -1,5 +1,6 @@
-#include "game/GameWindow.h"
+#include "resources/Texts.h"
 #include "scores/ScoreTable.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {
@@ -17,7 +18,7 @@ void GameWindow::LoadScoreTable() {
   if (!file.error) table = DecodeScoreTable(file.bytes);
   Scores = table ? *table : DefaultScoreTable();
   ScoresUnwritten = !table;
-  TopScore = Scores[0].Score;
+  round.TopScore = Scores[0].Score;
 }
 
 void GameWindow::SaveScoreTable() {
@@ -27,7 +28,7 @@ void GameWindow::SaveScoreTable() {
     return;
   }
   ShowError("Cannot save the top scores to " + ScorePath + ": " + error.reason,
-            "WyrmPath Error Message");
+            text::kErrorCaption);
 }
 
 void GameWindow::ScoreTableChanged() {

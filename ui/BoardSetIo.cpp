@@ -2,7 +2,8 @@
 
 #include "boards/BoardSetFile.h"
 #include "boards/SetFiles.h"
-#include "game/GameWindow.h"
+#include "resources/Texts.h"
+#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {
@@ -30,35 +31,32 @@ bool GameWindow::LoadBoardSet(const std::string& path) {
                       std::make_move_iterator(decoded.boards.end()));
       });
   if (error) return false;
-  Boards.AddBoardsToSet(std::move(boards));
+  loaded.Boards.AddBoardsToSet(std::move(boards));
   return true;
 }
 
 bool GameWindow::SaveBoardSet(const std::string& path) {
   if (IsPattern(path)) {
-    ShowError(
-        "These boards belong to no board set file, so they cannot be saved. Use "
-        "Create New Board Set to give a set a name.",
-        "WyrmPath Error Message");
+    ShowError(text::kSetWithoutFile, text::kErrorCaption);
     return false;
   }
   FileError error = platform_.files.WriteFile(path, BoardSetImage());
   if (!error) {
-    if (path == SetPath) SetUnwritten = false;
+    if (path == loaded.SetPath) loaded.SetUnwritten = false;
     return true;
   }
-  ShowError("Cannot save the board set " + path + ": " + error.reason, "WyrmPath Error Message");
+  ShowError("Cannot save the board set " + path + ": " + error.reason, text::kErrorCaption);
   return false;
 }
 
 bool GameWindow::BoardSetChanged() {
-  SetUnwritten = true;
+  loaded.SetUnwritten = true;
   // With no set loaded the boards belong to no file; nothing would write them at exit either.
-  return SetLoaded && SaveBoardSet(SetPath);
+  return loaded.SetLoaded && SaveBoardSet(loaded.SetPath);
 }
 
 bool GameWindow::WriteBackBoardSet() {
-  return !SetUnwritten || SaveBoardSet(SetPath);
+  return !loaded.SetUnwritten || SaveBoardSet(loaded.SetPath);
 }
 
 }  // namespace wyrm

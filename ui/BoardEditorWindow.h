@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "boards/EditHistory.h"
-#include "platform/OwnedWindow.h"
+#include "ui/OwnedGameWindow.h"
 
 namespace wyrm {
 
@@ -19,14 +19,13 @@ class GameWindow;
 // the last stroke back, Ctrl+Shift+Z and Ctrl+Y do it again; Save asks before it stores a
 // board that cannot be finished, and going back marks the cells at fault until the next
 // stroke.
-class BoardEditorWindow : public OwnedWindowEvents {
+class BoardEditorWindow : public OwnedGameWindow {
  public:
   static constexpr int kSaveId = 500;
   static constexpr int kCancelId = 501;
 
   // Creates and shows the platform window at once, sized by the owner's current CellSize.
   explicit BoardEditorWindow(GameWindow& owner);
-  ~BoardEditorWindow() override;
 
   void OnPaint(Surface& surface) override;
   void OnLButtonDown(Point at) override;
@@ -34,11 +33,9 @@ class BoardEditorWindow : public OwnedWindowEvents {
   void OnLButtonUp(Point at) override;
   void OnButton(int id) override;
   void OnKeyDown(int virtualKey, unsigned modifiers) override;
-  void OnClosed() override;
 
   void SaveBoard();
   void CancelEdit();
-  void Raise();
 
   GameWindow& Owner;
   std::uint8_t PaintValue = 0;
@@ -53,13 +50,13 @@ class BoardEditorWindow : public OwnedWindowEvents {
   // the grid and the button row give nothing.
   std::optional<Cell> InteriorCellAt(Point at) const;
   void SetCell(Cell cell, std::int16_t code);
-  void Close();
+  void Closed() override;
 
   // The window keeps the size it was made with, so its cells keep theirs too, whatever the
   // game window's cell size becomes.
   const int cellSize_;
-  std::unique_ptr<OwnedWindow> window_;
-  bool closed_ = false;
+  // The set being created got its board, and its file is written.
+  bool newSetWritten_ = false;
 
   // Strokes and their history, and the check before storing.
   void PaintCell(Cell cell, std::int16_t code);

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/Game.h"
+#include "game/Playfield.h"
+
+namespace wyrm {
+
+bool Game::ResetBoard() {
+  if (loaded.CurrentBoard == nullptr || loaded.Boards.IndexOf(loaded.CurrentBoard) < 0)
+    return false;
+  // Every path here has taken the last snake off; one left over would leave its marks.
+  while (field.Head != nullptr) DropTail();
+
+  // Play goes on a fresh copy of the board, with no apple of the board before; the new snake
+  // grows four segments as it comes in, after the countdown.
+  field = PlayField{};
+  field.PlayGrid = loaded.CurrentBoard->Grid;
+  field.Growth = 4;
+  field.Intro = true;
+  loaded.ShownBoard = loaded.CurrentBoard;
+  bar.BarUsed = 0;
+  return true;
+}
+
+bool Game::ChooseStart(std::int16_t boardNumber, std::int16_t level) {
+  StartLevel = level;
+  if (Board* chosen = loaded.Boards.FindNumber(boardNumber)) {
+    loaded.StartBoard = chosen;
+    return true;
+  }
+  loaded.StartBoard = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;
+  return false;
+}
+
+void Game::PlaceSnakeAndApple() {
+  NewSnake(view_, field.Segments, field.Head);
+  PlaceAndDrawApple(*this);
+}
+
+void Game::ClearPlayfield() {
+  if (loaded.CurrentBoard != nullptr)
+    while (field.Apples)
+      RemoveApple(view_, field.Apples->X, field.Apples->Y, Empty, field.Apples, field.PlayGrid);
+
+  // Stopped between a crash into a wall and the snake's removal: the head's removal blanks
+  // that wall's cell, so it is put back as the ending would have.
+  bool wallUnderHead = field.Ending && field.Head != nullptr && field.HeadCell == Wall;
+  while (field.Head != nullptr) DropTail();
+  if (wallUnderHead && loaded.CurrentBoard != nullptr) {
+    field.PlayGrid[field.HeadX][field.HeadY] = Wall;
+    view_.CellChanged(field.HeadX, field.HeadY, Wall);
+  }
+  CloseExit();
+}
+
+}  // namespace wyrm

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace wyrm::text {
+
+// The texts the game shows the player outside its menu and dialog templates: captions,
+// prompts, messages and the panel's formats. Those marked KEPT are the game's own, word for
+// word and letter for letter, odd spellings included ("Wyrmpath", "Cannot the first board"):
+// players know them so, and they are never corrected. The others are ours and may be
+// improved. Messages built around a name or a number keep their small joining pieces beside
+// the code that joins them.
+
+// --- Captions of message boxes and input boxes
+inline constexpr char kErrorCaption[] = "WyrmPath Error Message";     // KEPT
+inline constexpr char kOldErrorCaption[] = "Wyrmpath Error Message";  // KEPT, two messages
+inline constexpr char kMessageCaption[] = "WyrmPath Message";         // KEPT
+inline constexpr char kDataEntryCaption[] = "Data Entry";             // KEPT
+inline constexpr char kTopScoreCaption[] = "Top Score";               // KEPT
+
+// --- Prompts
+inline constexpr char kEnterNewSetName[] = "Enter name of new set:";  // KEPT
+inline constexpr char kEnterGameName[] = "Enter name of game:";       // KEPT
+inline constexpr char kEnterPlayerName[] = "Enter Name:";             // KEPT
+inline constexpr char kSaveThisGame[] = "Save this Game?";            // KEPT
+
+// --- Messages
+inline constexpr char kCannotFindSet[] = "Cannot find that board set";             // KEPT
+inline constexpr char kInvalidBoardNumber[] = "Selected invalid Board number";     // KEPT
+inline constexpr char kBoardNumberTaken[] = "That board number is already taken";  // KEPT
+inline constexpr char kCannotDeleteFirstBoard[] = "Cannot the first board";        // KEPT
+inline constexpr char kSetHasNoBoards[] = "This board set has no boards yet";
+inline constexpr char kEveryNumberTaken[] = "Every board number is taken";
+inline constexpr char kNoSetOpen[] =
+    "No board set is open. Open a board set or create one, then add boards to it.";
+inline constexpr char kFinishEditorFirst[] =
+    "Finish the board in the editor first: Save it or Cancel it, then change the set.";
+inline constexpr char kChangesWillBeLost[] =
+    "The changes to this board set could not be saved and will be lost. Go on?";
+inline constexpr char kSetWithoutFile[] =
+    "These boards belong to no board set file, so they cannot be saved. Use Create New Board "
+    "Set to give a set a name.";
+
+// --- Window captions and buttons of the owned windows
+inline constexpr char kEditorCaption[] = "Board";             // KEPT
+inline constexpr char kSaveButton[] = "Save";                 // KEPT
+inline constexpr char kCancelButton[] = "Cancel";             // KEPT
+inline constexpr char kScoresCaption[] = "TopScores";         // KEPT
+inline constexpr char kResetScoresButton[] = "Reset Scores";  // KEPT
+inline constexpr char kCloseButton[] = "Close";               // KEPT
+
+// --- The panel's lines (printf formats; the widths are part of the look)
+inline constexpr char kBoardCountFormat[] = "Board : %-2i of  %-2i ";  // KEPT
+inline constexpr char kLevelFormat[] = "Level : %2i";                  // KEPT
+inline constexpr char kTopScoreFormat[] = "TopScore : %10li";          // KEPT
+inline constexpr char kScoreFormat[] = "      Score : %10li";          // KEPT
+inline constexpr char kTimeFormat[] = "       Time :  %10li";          // KEPT
+
+}  // namespace wyrm::text

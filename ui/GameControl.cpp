@@ -1,0 +1,72 @@
+#include "resources/Texts.h"
+#include "ui/GameWindow.h"
+#include "ui/MenuStates.h"
+
+namespace wyrm {
+namespace {
+
+constexpr int kGameTimer = 1;
+constexpr int kTickMs = 50;
+
+}  // namespace
+
+void GameWindow::NewGame() {
+  // A game whose snake is already gone (between an ending's last step and the next board)
+  // still has its exit or its crash to tidy up, so any game in progress is stopped.
+  if (field.Head != nullptr || round.InGame) StopGame();
+  if (!loaded.SetLoaded) {
+    if (EditorBlocksSetChange()) return;
+    OpenBoardSet();
+    if (!loaded.SetLoaded) return;
+  }
+  if (loaded.StartBoard == nullptr || loaded.Boards.IndexOf(loaded.StartBoard) < 0) {
+    ShowError(text::kSetHasNoBoards, text::kErrorCaption);
+    return;
+  }
+  ApplyMenuChange(*this, menu_change::kGameStarted);
+  RepaintWindow();
+
+  loaded.CurrentBoard = loaded.StartBoard;
+  loaded.ShownBoard = loaded.CurrentBoard;
+  round = Round{.TopScore = Scores[0].Score, .Level = StartLevel, .InGame = true};
+  BeginBoard();
+}
+
+void GameWindow::BeginBoard() {
+  if (!ResetBoard()) return;
+  RepaintWindow();
+  PlaceSnakeAndApple();
+  DrawTimerBar();
+  platform_.window.SetTimer(kGameTimer, kTickMs);
+}
+
+void GameWindow::PauseGame() {
+  if (!round.InGame) return;
+  platform_.window.KillTimer(kGameTimer);
+  ApplyMenuChange(*this, menu_change::kPaused);
+}
+
+void GameWindow::ContinueGame() {
+  if (!round.InGame) return;
+  platform_.window.SetTimer(kGameTimer, kTickMs);
+  ApplyMenuChange(*this, menu_change::kContinued);
+}
+
+void GameWindow::StopGame() {
+  platform_.window.KillTimer(kGameTimer);
+  if (round.InGame && round.Lives >= 0) OfferSaveGame();
+  round.InGame = false;
+  // A stop during the countdown ends it too: the keys and buttons it held back act again.
+  field.Intro = false;
+  ApplyMenuChange(*this, menu_change::kGameStopped);
+  bar.BarUsed = 0;
+  DrawTimerBar();
+  ClearPlayfield();
+}
+
+void GameWindow::QuitGame() {
+  StopGame();
+  platform_.window.CloseWindow();
+}
+
+}  // namespace wyrm
