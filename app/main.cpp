@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Program entry: the one place besides platform/ that sees the toolkit.
 #include <QApplication>
 #include <cstdio>

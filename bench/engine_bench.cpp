@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own work on the test double, without any toolkit: one tick of play, one move
 // that eats, a full repaint, and board-set files. Run: build/bench/wyrm_engine_bench.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the game is measured against: the least a Qt 6 Widgets program with the game's
 // window does. A main window of 640 x 480 with the game's menu bar, a 434 x 434 image in its
 // client area, and a precise 50 ms timer that paints one 14 x 14 cell of the image per tick

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program, put together by the same QtProgram as app/main.cpp, with a PlayScript that
 // plays it by keys for a measured run. scripts/bench starts it in a folder holding the
 // shipped standard.set, with WYRM_TRACE naming the event log.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick's drawing through the Qt back end's surface: the head, body and tail sprites of a
 // move, the blanked tail cell and the bar strip, into the backing image, and then once more
 // with the window shown so the changed rectangles also go through Qt's repaint.

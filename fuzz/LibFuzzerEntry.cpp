@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The libFuzzer entry point for one target, chosen when the fuzzer is built.
 #include "fuzz/FuzzTargets.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs one fuzz target over saved inputs (the seed corpus and past findings) without a
 // fuzzer, so the ordinary build and test run keep every input that ever mattered passing.
 //

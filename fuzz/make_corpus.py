@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The WyrmPath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the seed inputs of the fuzz targets into fuzz/corpus/<target>/.
 
 Each seed is a small file a player could plausibly hand the game, or one just off the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <span>
@@ -30,7 +33,7 @@ struct ControlTemplate {
   int height = 0;
   // For a field the game writes numbers into: the widest text it can be given. The field is
   // made at least wide enough to show it whole, whatever the font.
-  std::string_view widest;
+  std::string_view widest = {};
 };
 
 struct DialogTemplate {

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The WyrmPath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures (once) and builds the game and its tests in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The WyrmPath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed game as a desktop sees it. Usage: install_test.sh CHECK BUILD_DIR STAGE_DIR
 #   stage          install the build into STAGE_DIR (cmake --install --prefix)
 #   layout         every file in its place, the shipped set the one built and fully playable

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The WyrmPath developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game started where it cannot reach a display: one line on stderr, nothing on stdout,
 # exit code 1, whatever the reason. Usage: no_display_test.sh PATH_TO_WYRMPATH
 set -u

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // wyrmicon OUTDIR SIZE...: draws the game's icon into OUTDIR/hicolor/NxN/apps/wyrmpath.png for
 // each size and OUTDIR/hicolor/scalable/apps/wyrmpath.svg, all from the same
 // 32 x 32 pixel art the game's window uses, so the menu icon and the game never differ.

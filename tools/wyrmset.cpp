@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // wyrmset: looks into WyrmPath board-set files and turns them into text and back, so boards
 // can be written in an editor, kept in version control and checked before they are played.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program, put together by QtProgram as app/main.cpp does it, played by a script
 // through its menu and its windows, for the tests that end it from outside. It says on
 // standard output what it has done, a line at a time, so the test knows when to strike.
