@@ -13,7 +13,11 @@ namespace wyrm {
 namespace {
 
 QImage ImageOf(const PixelArt& art, bool transparent) {
-  QImage image(art.width, art.height, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  // Every pixel is either fully see-through or opaque, so premultiplied values are the same as
+  // plain ones; it is the format a pixmap keeps, so making the window icon converts nothing
+  // (for the 256 x 256 size, Qt would start a pool of threads for that at start-up).
+  QImage image(art.width, art.height,
+               transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   for (int y = 0; y < art.height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < art.width; ++x) {

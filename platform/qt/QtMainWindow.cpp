@@ -99,7 +99,8 @@ void GameView::mouseReleaseEvent(QMouseEvent* event) {
 QtMainWindow::QtMainWindow() : view_(new GameView(*this)) {
   setObjectName(QStringLiteral("WyrmPath"));
   setWindowTitle(QStringLiteral("Wyrmpath"));
-  setWindowIcon(AppIcon());
+  // The application's icon when it has one: the same pixmaps, not made a second time.
+  setWindowIcon(QApplication::windowIcon().isNull() ? AppIcon() : QApplication::windowIcon());
   // The bar belongs to the window, whose recorded size includes it, on every desktop.
   menuBar()->setNativeMenuBar(false);
   // The bar keeps the keyboard after its menus were used by keys (Alt+P, Escape, Alt+P, P

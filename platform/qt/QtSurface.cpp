@@ -25,16 +25,17 @@ int PixelSizeForCell(QFont font, int cellHeight) {
   if (cellHeight <= 1) return 1;
   // Each size measured loads a font engine, which costs milliseconds at start-up. A font's
   // cell grows in proportion to its size, so one measure gives a close guess to step from.
-  auto fits = [&font, cellHeight](int size) {
+  // The first measure is at a size a sans face's cell usually just fits or just outgrows, so
+  // it is often one of the two sizes the answer needs measured anyway.
+  auto height = [&font](int size) {
     font.setPixelSize(size);
-    return QFontMetrics(font).height() <= cellHeight;
+    return QFontMetrics(font).height();
   };
-  font.setPixelSize(cellHeight);
-  int height = QFontMetrics(font).height();
-  if (height <= cellHeight) return cellHeight;
-  int size = std::clamp(cellHeight * cellHeight / height, 1, cellHeight - 1);
+  auto fits = [&height, cellHeight](int size) { return height(size) <= cellHeight; };
+  int first = std::max(cellHeight * 5 / 6, 1);
+  int size = std::clamp(first * cellHeight / std::max(height(first), 1), 1, cellHeight);
   while (size > 1 && !fits(size)) --size;
-  while (size + 1 < cellHeight && fits(size + 1)) ++size;
+  while (size < cellHeight && fits(size + 1)) ++size;
   return size;
 }
 
