@@ -83,7 +83,8 @@ void GameWindow::EditorClosed(bool newSetWritten) {
 }
 
 BoardStored GameWindow::StoreEditedBoard() {
-  // The board in play is the playfield itself: its snake and apples would be overwritten.
+  // Play runs on a copy taken when the board began, so a new drawing of the board in play
+  // would be met only at its next start, in the middle of the game; it waits for the stop.
   if (round.InGame && loaded.CurrentBoard != nullptr &&
       loaded.CurrentBoard->Number == edit.EditNumber) {
     ShowError("Board " + std::to_string(edit.EditNumber) +
