@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/QtArt.h"
+#include "platform/qt/QtFontSetUp.h"
 #include "resources/AboutText.h"
 
 namespace wyrm {
@@ -51,6 +52,7 @@ void StartingHandler(QtMsgType type, const QMessageLogContext& context, const QS
 }  // namespace
 
 void PrepareToolkit() {
+  StartFontSetUp();
   // On X11 Qt hands finished frames to the server through shared memory, and waits for the
   // server before it paints over pixels it sent the tick before. The game redraws the last
   // head cell on every move, so it waited on every tick; a plain image upload of the few

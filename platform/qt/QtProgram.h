@@ -7,6 +7,7 @@
 #include "platform/SystemClock.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtEndRequests.h"
+#include "platform/qt/QtFontSetUp.h"
 #include "platform/qt/QtMainWindow.h"
 #include "ui/GameWindow.h"
 
@@ -24,6 +25,8 @@ struct QtProgram {
   // The game's set-up, then the window shown.
   void Start() {
     game.OnSetUp();
+    // Showing the window measures the menu bar's text.
+    FinishFontSetUp();
     window.show();
   }
 
