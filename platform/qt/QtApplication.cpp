@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/QtArt.h"
 #include "platform/qt/QtFontSetUp.h"
 #include "resources/AboutText.h"
 
@@ -70,11 +69,11 @@ void SetUpApplication(QApplication& app) {
   }
   held.clear();
 
-  QApplication::setApplicationName(QStringLiteral("Wyrmpath"));
-  QApplication::setApplicationVersion(
+  app.setApplicationName(QStringLiteral("Wyrmpath"));
+  app.setApplicationVersion(
       QString::fromUtf8(about::kVersion.data(), static_cast<qsizetype>(about::kVersion.size())));
-  QGuiApplication::setDesktopFileName(QStringLiteral("wyrmpath"));
-  app.setWindowIcon(AppIcon());
+  app.setDesktopFileName(QStringLiteral("wyrmpath"));
+  // The icon follows the main window's first frame (QtMainWindow).
 }
 
 }  // namespace wyrm

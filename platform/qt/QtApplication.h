@@ -12,8 +12,8 @@ namespace wyrm {
 // on stderr and exit code 1 instead of aborting.
 void PrepareToolkit();
 
-// Called once the QApplication is made. What the desktop learns about the program: its name,
-// its desktop entry and its icon.
+// Called once the QApplication is made. What the desktop learns about the program: its name
+// and its desktop entry (the icon follows the main window's first frame).
 void SetUpApplication(QApplication& app);
 
 }  // namespace wyrm

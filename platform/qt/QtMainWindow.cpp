@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
@@ -64,6 +65,11 @@ void GameView::paintEvent(QPaintEvent* event) {
     for (const QRect& rect : event->region()) area += std::int64_t{rect.width()} * rect.height();
     trace::Write("paint", trace::Now(), area);
   }
+  // The icon goes to the desktop once the first frame is up: on X11 its four sizes are a third
+  // of a megabyte, which the toolkit sends twice as it creates the window. Every window made
+  // later takes the application's icon from the start.
+  if (!std::exchange(painted_, true) && QApplication::windowIcon().isNull())
+    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(AppIcon()); });
   // Moved to a screen of another pixel ratio: draw the whole picture again at that ratio.
   if (!surface_.Fits(size(), devicePixelRatioF()) && !refitQueued_) {
     refitQueued_ = true;
@@ -99,8 +105,6 @@ void GameView::mouseReleaseEvent(QMouseEvent* event) {
 QtMainWindow::QtMainWindow() : view_(new GameView(*this)) {
   setObjectName(QStringLiteral("WyrmPath"));
   setWindowTitle(QStringLiteral("Wyrmpath"));
-  // The application's icon when it has one: the same pixmaps, not made a second time.
-  setWindowIcon(QApplication::windowIcon().isNull() ? AppIcon() : QApplication::windowIcon());
   // The bar belongs to the window, whose recorded size includes it, on every desktop.
   menuBar()->setNativeMenuBar(false);
   // The bar keeps the keyboard after its menus were used by keys (Alt+P, Escape, Alt+P, P

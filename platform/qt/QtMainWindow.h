@@ -36,6 +36,7 @@ class GameView : public QWidget {
   QtMainWindow& host_;
   QtSurface surface_;
   bool refitQueued_ = false;
+  bool painted_ = false;
 };
 
 // The game's main window on the desktop: caption, icon, the menu bar from the menu table,

@@ -130,6 +130,17 @@ TEST_F(MainWindowTest, WindowCannotShrinkBelowAUsableBoard) {
   EXPECT_GE(window.height(), 40 + 30 * 5);
 }
 
+TEST_F(MainWindowTest, TheGameIconArrivesOnceTheFirstFrameIsUp) {
+  Show();
+  ASSERT_TRUE(WaitUntil([&] { return !window.windowIcon().isNull(); }));
+  QList<QSize> sizes = window.windowIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+  // Windows made afterwards, dialogs among them, have it from the start.
+  QWidget later;
+  EXPECT_EQ(later.windowIcon().cacheKey(), window.windowIcon().cacheKey());
+}
+
 TEST_F(MainWindowTest, RepaintErasesWithTheMenuColourAndPaintsBeforeReturning) {
   Show();
   QColor menu = SystemQColor(SystemColor::Menu);
