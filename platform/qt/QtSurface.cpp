@@ -77,7 +77,14 @@ void QtSurface::Blit(QPainter& painter, const QRect& exposed, const QColor& back
   QRectF shown(0, 0, image_.width() / ratio_, image_.height() / ratio_);
   // The image is opaque: the background shows only where it does not reach.
   if (!shown.contains(QRectF(exposed))) painter.fillRect(exposed, background);
-  painter.drawImage(shown, image_, QRectF(image_.rect()));
+  // The image holds device pixels: drawn at a point with the painter scaled back to device
+  // pixels, it is copied row by row into just the rectangles being painted. Drawn into a
+  // rectangle instead, the toolkit would fill the whole image's rectangle through the clip
+  // of those few cells, twenty times the work of a play tick's repaint.
+  painter.save();
+  painter.scale(1 / ratio_, 1 / ratio_);
+  painter.drawImage(QPointF(0, 0), image_);
+  painter.restore();
 }
 
 QRect QtSurface::ToDevice(Rect rect) const {
