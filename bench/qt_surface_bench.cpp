@@ -41,7 +41,7 @@ class SurfaceView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    surface_.Blit(painter, event->rect(), Qt::lightGray);
+    surface_.Blit(painter, event->region(), Qt::lightGray);
   }
 
  private:

@@ -59,7 +59,7 @@ GameView::GameView(QtMainWindow& host) : QWidget(&host), host_(host), surface_(t
 
 void GameView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  surface_.Blit(painter, event->rect(), host_.background());
+  surface_.Blit(painter, event->region(), host_.background());
   if (trace::On()) {
     std::int64_t area = 0;
     for (const QRect& rect : event->region()) area += std::int64_t{rect.width()} * rect.height();

@@ -121,7 +121,7 @@ void OwnedWindowWidget::Detach() {
 void OwnedWindowWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (surface_)
-    surface_->Blit(painter, event->rect(), background_);
+    surface_->Blit(painter, event->region(), background_);
   else
     painter.fillRect(event->rect(), background_);
 }

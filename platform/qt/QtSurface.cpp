@@ -73,17 +73,25 @@ void QtSurface::Erase(const QColor& color) {
   image_.fill(color);
 }
 
-void QtSurface::Blit(QPainter& painter, const QRect& exposed, const QColor& background) const {
+void QtSurface::Blit(QPainter& painter, const QRegion& exposed, const QColor& background) const {
   QRectF shown(0, 0, image_.width() / ratio_, image_.height() / ratio_);
-  // The image is opaque: the background shows only where it does not reach.
-  if (!shown.contains(QRectF(exposed))) painter.fillRect(exposed, background);
-  // The image holds device pixels: drawn at a point with the painter scaled back to device
-  // pixels, it is copied row by row into just the rectangles being painted. Drawn into a
-  // rectangle instead, the toolkit would fill the whole image's rectangle through the clip
-  // of those few cells, twenty times the work of a play tick's repaint.
+  // The image holds device pixels. With the painter scaled back to device pixels and clipped
+  // to one exposed rectangle at a time, that rectangle's part of the image is copied row by
+  // row. Drawn whole through the clip of all of them, the toolkit would walk every row of
+  // the image, several times the work of a play tick's repaint.
   painter.save();
   painter.scale(1 / ratio_, 1 / ratio_);
-  painter.drawImage(QPointF(0, 0), image_);
+  for (const QRect& rect : exposed) {
+    QRect device(QPoint(static_cast<int>(std::floor(rect.left() * ratio_)),
+                        static_cast<int>(std::floor(rect.top() * ratio_))),
+                 QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio_)) - 1,
+                        static_cast<int>(std::ceil((rect.bottom() + 1) * ratio_)) - 1));
+    painter.setClipRect(device);
+    // The image is opaque: the background shows only where it does not reach.
+    if (!shown.contains(QRectF(rect))) painter.fillRect(device, background);
+    QRect inImage = device & image_.rect();
+    if (!inImage.isEmpty()) painter.drawImage(inImage.topLeft(), image_, inImage);
+  }
   painter.restore();
 }
 

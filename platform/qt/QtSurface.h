@@ -34,7 +34,7 @@ class QtSurface : public Surface {
   void SetPainting(bool painting) { painting_ = painting; }
 
   // Shows the image on the target widget; the rest of `exposed` shows `background`.
-  void Blit(QPainter& painter, const QRect& exposed, const QColor& background) const;
+  void Blit(QPainter& painter, const QRegion& exposed, const QColor& background) const;
 
   const QImage& image() const { return image_; }
   const QFont& textFont() const { return textFont_; }

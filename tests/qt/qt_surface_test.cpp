@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWidget>
 #include <cstring>
 #include <set>
@@ -149,6 +150,34 @@ TEST_F(SurfaceTest, ZeroSizedLayoutFontStillDrawsWithoutFailing) {
   surface.DrawOpaqueText({0, 0}, "TopScore :      45000", {0, 0, 0, 0});
   surface.SelectFont(PanelFont(0));
   surface.DrawOpaqueText({0, 0}, "Level :  7", {0, 0, 10, 0});
+}
+
+TEST_F(SurfaceTest, BlitShowsEachExposedRectangleAndTheBackgroundBeyondTheImage) {
+  // Two cells of the image, and a strip half beyond its right edge; nothing else is touched.
+  const QRegion exposed = QRegion(10, 10, 14, 14) + QRegion(60, 40, 14, 14) +
+                          QRegion(190, 80, 20, 10);
+  for (qreal ratio : {1.0, 2.0, 1.25}) {
+    SCOPED_TRACE(ratio);
+    surface.Fit(widget.size(), ratio);
+    surface.Erase(Qt::white);
+    surface.FillRect({0, 0, 200, 100}, kGreen);
+    QImage target(qRound(220 * ratio), qRound(100 * ratio), QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::black);
+    {
+      QPainter painter(&target);
+      surface.Blit(painter, exposed, Qt::blue);
+    }
+    auto at = [&](int x, int y) { return target.pixel(qRound(x * ratio), qRound(y * ratio)); };
+    EXPECT_EQ(at(10, 10), ToRgb(kGreen));
+    EXPECT_EQ(at(23, 23), ToRgb(kGreen));
+    EXPECT_EQ(at(66, 46), ToRgb(kGreen));
+    EXPECT_EQ(at(195, 85), ToRgb(kGreen));
+    EXPECT_EQ(at(205, 85), qRgb(0, 0, 255));
+    EXPECT_EQ(at(30, 30), qRgb(0, 0, 0));
+    EXPECT_EQ(at(100, 20), qRgb(0, 0, 0));
+    EXPECT_EQ(at(215, 85), qRgb(0, 0, 0));
+  }
 }
 
 TEST_F(SurfaceTest, CentredTextIsCentredOnXWithItsTopAtY) {
