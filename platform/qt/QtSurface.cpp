@@ -19,6 +19,14 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The whole pixels covering the span from (left, top) up to, not including, (right, bottom):
+// rounded outward, so a fractional ratio never leaves a sliver out.
+QRect Outward(qreal left, qreal top, qreal right, qreal bottom) {
+  return QRect(QPoint(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
+               QPoint(static_cast<int>(std::ceil(right)) - 1,
+                      static_cast<int>(std::ceil(bottom)) - 1));
+}
+
 // The largest pixel size whose cell (ascent plus descent) fits `cellHeight`, as a logical
 // font's positive height asks. Never below one pixel: a zero-sized layout still gets text.
 int PixelSizeForCell(QFont font, int cellHeight) {
@@ -82,10 +90,8 @@ void QtSurface::Blit(QPainter& painter, const QRegion& exposed, const QColor& ba
   painter.save();
   painter.scale(1 / ratio_, 1 / ratio_);
   for (const QRect& rect : exposed) {
-    QRect device(QPoint(static_cast<int>(std::floor(rect.left() * ratio_)),
-                        static_cast<int>(std::floor(rect.top() * ratio_))),
-                 QPoint(static_cast<int>(std::ceil((rect.right() + 1) * ratio_)) - 1,
-                        static_cast<int>(std::ceil((rect.bottom() + 1) * ratio_)) - 1));
+    QRect device = Outward(rect.left() * ratio_, rect.top() * ratio_,
+                           (rect.right() + 1) * ratio_, (rect.bottom() + 1) * ratio_);
     painter.setClipRect(device);
     // The image is opaque: the background shows only where it does not reach.
     if (!shown.contains(QRectF(rect))) painter.fillRect(device, background);
@@ -109,12 +115,8 @@ QPoint QtSurface::ToDevice(Point point) const {
 
 void QtSurface::Changed(const QRect& deviceRect) {
   if (painting_ || !target_ || deviceRect.isEmpty()) return;
-  // Outward to whole logical pixels, so a fractional ratio never leaves a sliver unshown.
-  int left = static_cast<int>(std::floor(deviceRect.left() / ratio_));
-  int top = static_cast<int>(std::floor(deviceRect.top() / ratio_));
-  int right = static_cast<int>(std::ceil((deviceRect.right() + 1) / ratio_));
-  int bottom = static_cast<int>(std::ceil((deviceRect.bottom() + 1) / ratio_));
-  target_->update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  target_->update(Outward(deviceRect.left() / ratio_, deviceRect.top() / ratio_,
+                          (deviceRect.right() + 1) / ratio_, (deviceRect.bottom() + 1) / ratio_));
 }
 
 void QtSurface::FillRect(Rect rect, Rgb color) {
