@@ -58,8 +58,14 @@ GameView::GameView(QtMainWindow& host) : QWidget(&host), host_(host), surface_(t
 }
 
 void GameView::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  surface_.Blit(painter, event->region(), host_.background());
+  // A play tick repaints a few cells: copied straight into the window's backing image, they
+  // cost far less than a painter set up for them.
+  QPoint offset;
+  QPaintDevice* device = sharedPainter() ? nullptr : redirected(&offset);
+  if (!surface_.CopyInto(device, QRect(-offset, size()), event->region(), host_.background())) {
+    QPainter painter(this);
+    surface_.Blit(painter, event->region(), host_.background());
+  }
   if (trace::On()) {
     std::int64_t area = 0;
     for (const QRect& rect : event->region()) area += std::int64_t{rect.width()} * rect.height();

@@ -101,6 +101,45 @@ void QtSurface::Blit(QPainter& painter, const QRegion& exposed, const QColor& ba
   painter.restore();
 }
 
+bool QtSurface::CopyInto(QPaintDevice* device, const QRect& area, const QRegion& exposed,
+                         const QColor& background) const {
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto& target = *static_cast<QImage*>(device);
+  // The image's pixels are opaque 0xffRRGGBB words, the same in all three formats.
+  QImage::Format format = target.format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied)
+    return false;
+  // At a fractional ratio the painter's rounding decides which device pixels an edge covers.
+  if (target.devicePixelRatio() != ratio_ || ratio_ != std::floor(ratio_) || ratio_ < 1)
+    return false;
+  const int ratio = static_cast<int>(ratio_);
+  const QPoint origin = area.topLeft() * ratio;
+  const QRect mine = QRect(origin, area.size() * ratio) & target.rect();
+  const QRgb fill = background.rgb();
+  uchar* bits = target.bits();
+  const qsizetype stride = target.bytesPerLine();
+  for (const QRect& rect : exposed) {
+    QRect out = QRect(origin + rect.topLeft() * ratio, rect.size() * ratio) & mine;
+    if (out.isEmpty()) continue;
+    // Columns from `split` on lie beyond the image's right edge, rows below it entirely.
+    const int split = std::clamp(origin.x() + image_.width(), out.left(), out.right() + 1);
+    for (int y = out.top(); y <= out.bottom(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
+      int from = y - origin.y();
+      int end = out.left();
+      if (from < image_.height()) {
+        const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(from));
+        std::copy(source + (out.left() - origin.x()), source + (split - origin.x()),
+                  row + out.left());
+        end = split;
+      }
+      std::fill(row + end, row + out.right() + 1, fill);
+    }
+  }
+  return true;
+}
+
 QRect QtSurface::ToDevice(Rect rect) const {
   if (rect.width <= 0 || rect.height <= 0) return {};
   int left = qRound(rect.left * ratio_), top = qRound(rect.top * ratio_);

@@ -36,6 +36,14 @@ class QtSurface : public Surface {
   // Shows the image on the target widget; the rest of `exposed` shows `background`.
   void Blit(QPainter& painter, const QRegion& exposed, const QColor& background) const;
 
+  // The same without a painter: copies the exposed pixels straight into `device`, a widget's
+  // paint event target, where the widget covers `area` (logical pixels). Only a plain image in
+  // a 32-bit opaque-compatible format at this surface's whole-number ratio can be written so;
+  // for anything else (a pixmap, another format or ratio, no device) it returns false and
+  // leaves the device alone, and the caller draws with Blit.
+  bool CopyInto(QPaintDevice* device, const QRect& area, const QRegion& exposed,
+                const QColor& background) const;
+
   const QImage& image() const { return image_; }
   const QFont& textFont() const { return textFont_; }
   qreal ratio() const { return ratio_; }

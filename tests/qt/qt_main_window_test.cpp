@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "platform/Keys.h"
@@ -156,6 +157,25 @@ TEST_F(MainWindowTest, RepaintErasesWithTheMenuColourAndPaintsBeforeReturning) {
   EXPECT_EQ(events.log, std::vector<std::string>{"paint"});
   EXPECT_TRUE(erased);
   EXPECT_EQ(surface.image().pixel(2, 2), qRgb(0, 0, 0));
+}
+
+TEST_F(MainWindowTest, TheWindowShowsTheViewAsAPainterWouldDrawIt) {
+  Show();
+  QtSurface& surface = window.view()->surface();
+  surface.FillRect({3, 4, 30, 20}, kRed);
+  surface.FillRect({100, 60, 14, 14}, kGreen);
+  QApplication::processEvents();
+  // What the window shows comes from its backing image, into which the view copies its
+  // pixels; a grab paints the window afresh onto a pixmap with a painter.
+  const qreal ratio = window.devicePixelRatioF();
+  QImage shown =
+      window.screen()->grabWindow(window.winId(), 0, 0, window.width(), window.height()).toImage();
+  // The offscreen screen hands over the window's first width x height device pixels.
+  QImage painted = window.grab().toImage().copy(QRect(QPoint(0, 0), shown.size()));
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+            painted.convertToFormat(QImage::Format_RGB32));
+  QPoint red = window.view()->mapTo(&window, QPoint(10, 10)) * ratio;
+  EXPECT_EQ(shown.pixel(red) | 0xff000000, qRgb(kRed.r, kRed.g, kRed.b));
 }
 
 TEST_F(MainWindowTest, ArrowAndBoardKeysReachTheGameAndOtherKeysDoNot) {

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 #include <cstring>
 #include <set>
@@ -178,6 +179,51 @@ TEST_F(SurfaceTest, BlitShowsEachExposedRectangleAndTheBackgroundBeyondTheImage)
     EXPECT_EQ(at(100, 20), qRgb(0, 0, 0));
     EXPECT_EQ(at(215, 85), qRgb(0, 0, 0));
   }
+}
+
+TEST_F(SurfaceTest, CopyIntoShowsWhatBlitShowsAndDeclinesWhatOnlyAPainterCanDraw) {
+  // The widget sits at (7, 13) in the target and reaches past the image's right edge.
+  const QRect area(7, 13, 220, 100);
+  const QRegion exposed = QRegion(10, 10, 14, 14) + QRegion(60, 40, 14, 14) +
+                          QRegion(190, 80, 20, 10) + QRegion(0, 95, 5, 5);
+  for (qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    surface.Fit(widget.size(), ratio);
+    surface.Erase(Qt::white);
+    surface.FillRect({0, 0, 200, 100}, kGreen);
+    surface.FillRect({62, 41, 5, 5}, kRed);
+    QImage painted(qRound(240 * ratio), qRound(120 * ratio), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::black);
+    {
+      QPainter painter(&painted);
+      painter.translate(area.topLeft());
+      surface.Blit(painter, exposed, Qt::blue);
+    }
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      QImage copied(painted.size(), format);
+      copied.setDevicePixelRatio(ratio);
+      copied.fill(Qt::black);
+      ASSERT_TRUE(surface.CopyInto(&copied, area, exposed, Qt::blue));
+      EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), painted) << format;
+    }
+  }
+
+  // A fractional ratio, a pixmap, another pixel format or no device at all: untouched.
+  surface.Fit(widget.size(), 1.25);
+  QImage fractional(300, 150, QImage::Format_RGB32);
+  fractional.setDevicePixelRatio(1.25);
+  fractional.fill(Qt::black);
+  EXPECT_FALSE(surface.CopyInto(&fractional, area, exposed, Qt::blue));
+  EXPECT_EQ(fractional.pixel(20, 30), qRgb(0, 0, 0));
+  surface.Fit(widget.size(), 1.0);
+  QImage narrow(240, 120, QImage::Format_RGB16);
+  narrow.fill(Qt::black);
+  EXPECT_FALSE(surface.CopyInto(&narrow, area, exposed, Qt::blue));
+  EXPECT_EQ(narrow.pixel(20, 30), qRgb(0, 0, 0));
+  QPixmap pixmap(240, 120);
+  EXPECT_FALSE(surface.CopyInto(&pixmap, area, exposed, Qt::blue));
+  EXPECT_FALSE(surface.CopyInto(nullptr, area, exposed, Qt::blue));
 }
 
 TEST_F(SurfaceTest, CentredTextIsCentredOnXWithItsTopAtY) {
