@@ -4,6 +4,7 @@
 #include "platform/qt/QtSurface.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -218,27 +219,68 @@ void QtSurface::SelectFont(const LogFont& font) {
     chosen.setPixelSize(std::max(qRound(12 * ratio_), 1));
   }
   textFont_ = chosen;
+  fontMeasured_ = false;
+}
+
+const QtSurface::TextMetrics& QtSurface::Metrics() {
+  if (fontMeasured_) return metrics_;
+  fontMeasured_ = true;
+  QFontMetrics metrics(textFont_);
+  metrics_ = {metrics.ascent(), metrics.height()};
+  // A face with none of the tables that kern, join or reorder glyphs puts each glyph one
+  // advance after the one before, whatever the shaper makes of it.
+  QRawFont face = QRawFont::fromFont(textFont_);
+  bool plain = face.isValid() && !textFont_.underline() && !textFont_.strikeOut();
+  for (const char* table : {"GSUB", "GPOS", "kern", "morx", "kerx", "mort"})
+    plain = plain && face.fontTable(table).isEmpty();
+  plainFace_ = plain ? face : QRawFont();
+  return metrics_;
+}
+
+// Printable ASCII in a plain face is drawn from its glyphs at their advances: the same
+// pixels as the painter's own text drawing, without the shaper's work, which is most of
+// what a panel line costs. Anything else is left to the painter.
+bool QtSurface::DrawPlainText(QPainter& painter, QPoint baseline, const QString& text) {
+  if (!plainFace_.isValid()) return false;
+  for (QChar c : text)
+    if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+  QList<quint32> glyphs = plainFace_.glyphIndexesForString(text);
+  if (glyphs.size() != text.size() || glyphs.contains(0)) return false;
+  QList<QPointF> advances = plainFace_.advancesForGlyphIndexes(glyphs);
+  QList<QPointF> positions(glyphs.size());
+  qreal x = 0;
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    positions[i] = QPointF(x, 0);
+    x += advances[i].x();
+  }
+  QGlyphRun run;
+  run.setRawFont(plainFace_);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  painter.drawGlyphRun(baseline, run);
+  return true;
 }
 
 void QtSurface::DrawOpaqueText(Point at, std::string_view text, Rect opaque) {
   QString string = ToQString(text);
-  QFontMetrics metrics(textFont_);
+  const TextMetrics& metrics = Metrics();
   QPoint origin = ToDevice(at);
   QRect box = ToDevice(opaque);
   // Like text drawn in opaque mode: its own character cells get the white background too.
   // The panel's boxes mostly hold the whole row to the right edge already; then the text
   // needs no measuring, which lays it out a second time.
-  QRect row = QRect(origin, QSize(image_.width() - origin.x(), metrics.height())) & image_.rect();
-  QRect cells = box.contains(row)
-                    ? QRect()
-                    : QRect(origin, QSize(metrics.horizontalAdvance(string), metrics.height()));
+  QRect row = QRect(origin, QSize(image_.width() - origin.x(), metrics.height)) & image_.rect();
+  QRect cells;
+  if (!box.contains(row))
+    cells = QRect(origin, QSize(QFontMetrics(textFont_).horizontalAdvance(string), metrics.height));
 
   QPainter painter(&image_);
   painter.fillRect(box, Qt::white);
   painter.fillRect(cells, Qt::white);
   painter.setFont(textFont_);
   painter.setPen(Qt::black);
-  painter.drawText(origin.x(), origin.y() + metrics.ascent(), string);
+  QPoint baseline(origin.x(), origin.y() + metrics.ascent);
+  if (!DrawPlainText(painter, baseline, string)) painter.drawText(baseline, string);
   painter.end();
   Changed((box | cells) & image_.rect());
 }

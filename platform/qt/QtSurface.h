@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QRawFont>
 #include <QWidget>
 
 #include "platform/Surface.h"
@@ -58,12 +59,24 @@ class QtSurface : public Surface {
   QRect ToDevice(Rect rect) const;
   QPoint ToDevice(Point point) const;
   void Changed(const QRect& deviceRect);
+  // The text font's measures, taken once per font rather than once per line.
+  struct TextMetrics {
+    int ascent = 0;
+    int height = 0;
+  };
+  const TextMetrics& Metrics();
+  bool DrawPlainText(QPainter& painter, QPoint baseline, const QString& text);
 
   QPointer<QWidget> target_;
   QImage image_;
   qreal ratio_ = 1.0;
   LogFont logFont_;
   QFont textFont_;
+  // Worked out on the first line drawn in a font, not when it is chosen: a font chosen and
+  // never drawn in costs no font engine.
+  bool fontMeasured_ = false;
+  TextMetrics metrics_;
+  QRawFont plainFace_;  // valid where the face lays text out by advances alone
   bool painting_ = false;
 };
 

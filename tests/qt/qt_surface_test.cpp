@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -129,6 +130,52 @@ TEST_F(SurfaceTest, OpaqueTextBlanksItsRectangleAndFitsTheCellHeight) {
   EXPECT_GT(text.height(), 7);  // a real size, not a speck
 }
 
+// Panel lines are drawn from their glyphs where the face allows it; they must look exactly
+// as the painter's own text drawing makes them. Nimbus Sans in Type 1, which Debian's
+// fontconfig gives for "Helvetica", has no layout tables; DejaVu Sans, the tests' own
+// face, kerns and joins, so its lines go to the painter.
+TEST_F(SurfaceTest, PanelLinesLookExactlyAsThePainterDrawsText) {
+  const QStringList type1 = QFontDatabase::applicationFontFamilies(
+      QFontDatabase::addApplicationFont("/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1"));
+  ASSERT_EQ(type1, QStringList{"Nimbus Sans"}) << "fonts-urw-base35 is needed";
+  const char* lines[] = {
+      "      Score :       1234",
+      "       Time :           59",
+      "TopScore :      45000",
+      "Board : 1  of  24 ",
+      "Level : 10",
+      "standard",
+      "fi fl ffi AV To Wa y. T,",
+      " !\"#$%&'()*+,-./"
+      "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~",
+      "caf\xc3\xa9 \xc3\x85land"};
+  widget.resize(760, 40);
+  for (const char* face : {"Nimbus Sans", "Helvetica"})
+    for (qreal ratio : {1.0, 2.0})
+      for (int cell : {9, 13, 23}) {
+        SCOPED_TRACE(testing::Message() << face << ", ratio " << ratio << ", cell " << cell);
+        surface.Fit(widget.size(), ratio);
+        LogFont logFont = PanelFont(cell);
+        std::strcpy(logFont.FaceName, face);
+        surface.SelectFont(logFont);
+        const QFont& font = surface.textFont();
+        for (const char* line : lines) {
+          surface.Erase(Qt::white);
+          surface.DrawOpaqueText({2, 3}, line, {2, 3, 750, cell});
+          QImage expected(surface.image().size(), QImage::Format_RGB32);
+          expected.fill(Qt::white);
+          QPainter painter(&expected);
+          painter.setFont(font);
+          painter.setPen(Qt::black);
+          painter.drawText(
+              QPoint(qRound(2 * ratio), qRound(3 * ratio) + QFontMetrics(font).ascent()),
+              QString::fromUtf8(line));
+          painter.end();
+          EXPECT_EQ(surface.image(), expected) << line;
+        }
+      }
+}
+
 // A positive height is the whole character cell: the panel font is the largest size whose
 // ascent and descent fit it, for small and large cells alike.
 TEST_F(SurfaceTest, ThePanelFontIsTheLargestThatFitsTheCell) {
@@ -155,8 +202,8 @@ TEST_F(SurfaceTest, ZeroSizedLayoutFontStillDrawsWithoutFailing) {
 
 TEST_F(SurfaceTest, BlitShowsEachExposedRectangleAndTheBackgroundBeyondTheImage) {
   // Two cells of the image, and a strip half beyond its right edge; nothing else is touched.
-  const QRegion exposed = QRegion(10, 10, 14, 14) + QRegion(60, 40, 14, 14) +
-                          QRegion(190, 80, 20, 10);
+  const QRegion exposed =
+      QRegion(10, 10, 14, 14) + QRegion(60, 40, 14, 14) + QRegion(190, 80, 20, 10);
   for (qreal ratio : {1.0, 2.0, 1.25}) {
     SCOPED_TRACE(ratio);
     surface.Fit(widget.size(), ratio);
