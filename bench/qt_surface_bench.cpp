@@ -39,7 +39,11 @@ class SurfaceView : public QWidget {
   QtSurface& surface() { return surface_; }
 
  protected:
+  // As the game window's view: a straight copy into the backing image where it can be.
   void paintEvent(QPaintEvent* event) override {
+    QPoint offset;
+    QPaintDevice* device = sharedPainter() ? nullptr : redirected(&offset);
+    if (surface_.CopyInto(device, QRect(-offset, size()), event->region(), Qt::lightGray)) return;
     QPainter painter(this);
     surface_.Blit(painter, event->region(), Qt::lightGray);
   }
