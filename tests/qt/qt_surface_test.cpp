@@ -135,8 +135,13 @@ TEST_F(SurfaceTest, OpaqueTextBlanksItsRectangleAndFitsTheCellHeight) {
 // fontconfig gives for "Helvetica", has no layout tables; DejaVu Sans, the tests' own
 // face, kerns and joins, so its lines go to the painter.
 TEST_F(SurfaceTest, PanelLinesLookExactlyAsThePainterDrawsText) {
-  const QStringList type1 = QFontDatabase::applicationFontFamilies(
-      QFontDatabase::addApplicationFont("/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1"));
+  // Added for this test only: the other tests draw in DejaVu Sans alone.
+  struct Type1Font {
+    int id = QFontDatabase::addApplicationFont(
+        "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1");
+    ~Type1Font() { QFontDatabase::removeApplicationFont(id); }
+  } added;
+  const QStringList type1 = QFontDatabase::applicationFontFamilies(added.id);
   ASSERT_EQ(type1, QStringList{"Nimbus Sans"}) << "fonts-urw-base35 is needed";
   const char* lines[] = {
       "      Score :       1234",
