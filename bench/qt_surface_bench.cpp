@@ -43,9 +43,7 @@ class SurfaceView : public QWidget {
   void paintEvent(QPaintEvent* event) override {
     QPoint offset;
     QPaintDevice* device = sharedPainter() ? nullptr : redirected(&offset);
-    if (surface_.CopyInto(device, QRect(-offset, size()), event->region(), Qt::lightGray)) return;
-    QPainter painter(this);
-    surface_.Blit(painter, event->region(), Qt::lightGray);
+    surface_.Show(*this, device, offset, event->region(), Qt::lightGray);
   }
 
  private:

@@ -62,10 +62,7 @@ void GameView::paintEvent(QPaintEvent* event) {
   // cost far less than a painter set up for them.
   QPoint offset;
   QPaintDevice* device = sharedPainter() ? nullptr : redirected(&offset);
-  if (!surface_.CopyInto(device, QRect(-offset, size()), event->region(), host_.background())) {
-    QPainter painter(this);
-    surface_.Blit(painter, event->region(), host_.background());
-  }
+  surface_.Show(*this, device, offset, event->region(), host_.background());
   if (trace::On()) {
     std::int64_t area = 0;
     for (const QRect& rect : event->region()) area += std::int64_t{rect.width()} * rect.height();

@@ -120,15 +120,12 @@ void OwnedWindowWidget::Detach() {
 
 void OwnedWindowWidget::paintEvent(QPaintEvent* event) {
   // As the game window's view: straight into the backing image where it can be.
-  QPoint offset;
-  QPaintDevice* device = sharedPainter() ? nullptr : redirected(&offset);
-  if (surface_ && surface_->CopyInto(device, QRect(-offset, size()), event->region(), background_))
-    return;
-  QPainter painter(this);
-  if (surface_)
-    surface_->Blit(painter, event->region(), background_);
-  else
-    painter.fillRect(event->rect(), background_);
+  if (surface_) {
+    QPoint offset;
+    QPaintDevice* device = sharedPainter() ? nullptr : redirected(&offset);
+    return surface_->Show(*this, device, offset, event->region(), background_);
+  }
+  QPainter(this).fillRect(event->rect(), background_);
 }
 
 bool OwnedWindowWidget::Inside(QMouseEvent* event) const {

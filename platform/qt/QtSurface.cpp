@@ -141,6 +141,13 @@ bool QtSurface::CopyInto(QPaintDevice* device, const QRect& area, const QRegion&
   return true;
 }
 
+void QtSurface::Show(QWidget& widget, QPaintDevice* device, QPoint offset,
+                     const QRegion& exposed, const QColor& background) const {
+  if (CopyInto(device, QRect(-offset, widget.size()), exposed, background)) return;
+  QPainter painter(&widget);
+  Blit(painter, exposed, background);
+}
+
 QRect QtSurface::ToDevice(Rect rect) const {
   if (rect.width <= 0 || rect.height <= 0) return {};
   int left = qRound(rect.left * ratio_), top = qRound(rect.top * ratio_);

@@ -45,6 +45,12 @@ class QtSurface : public Surface {
   bool CopyInto(QPaintDevice* device, const QRect& area, const QRegion& exposed,
                 const QColor& background) const;
 
+  // A widget's paint event: the copy where the event's target allows it, else Blit with a
+  // painter on the widget. `device` and `offset` are the widget's redirected() target (null
+  // while a shared painter draws).
+  void Show(QWidget& widget, QPaintDevice* device, QPoint offset, const QRegion& exposed,
+            const QColor& background) const;
+
   const QImage& image() const { return image_; }
   const QFont& textFont() const { return textFont_; }
   qreal ratio() const { return ratio_; }
