@@ -5,36 +5,31 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <thread>
+#include <optional>
+
+#include "platform/EagerThread.h"
 
 namespace wyrm {
 namespace {
 
 // Joined at the latest when the program ends, so no thread outlives main.
-struct FontSetUpThread {
-  std::thread thread;
-  ~FontSetUpThread() { Join(); }
-  void Join() {
-    if (thread.joinable()) thread.join();
-  }
-};
-
-FontSetUpThread& SetUp() {
-  static FontSetUpThread setUp;
+std::optional<EagerThread>& SetUp() {
+  static std::optional<EagerThread> setUp;
   return setUp;
 }
 
 }  // namespace
 
 void StartFontSetUp() {
-  FontSetUpThread& setUp = SetUp();
-  if (setUp.thread.joinable()) return;
-  // A failure is left for the toolkit, which calls FcInit again and reports it its own way.
-  setUp.thread = std::thread([] { FcInit(); });
+  std::optional<EagerThread>& setUp = SetUp();
+  if (setUp) return;
+  // A failure, or no thread, is left for the toolkit, which calls FcInit itself and reports
+  // a failure its own way.
+  setUp.emplace([] { FcInit(); });
 }
 
 void FinishFontSetUp() {
-  SetUp().Join();
+  if (SetUp()) SetUp()->Join();
 }
 
 }  // namespace wyrm
