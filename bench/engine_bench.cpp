@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include "bench/Autopilot.h"
 #include "boards/BoardSetFile.h"
@@ -238,6 +239,17 @@ std::vector<Board> ShuffledBoards(int count) {
   return boards;
 }
 
+// Writes more than the processor's caches hold, so each load starts from memory as a
+// program's start does. Without it the 3,000 boards' 6 MB of file and boards stay cached from
+// one load to the next and the 30,000 boards' 58 MB do not, which makes the larger set look
+// dearer per board than it is.
+void EvictCaches() {
+  static std::vector<char> spill(128 << 20);
+  static char round = 0;
+  std::fill(spill.begin(), spill.end(), ++round);
+  benchmark::DoNotOptimize(spill.data());
+}
+
 void BM_LoadLargeSet(benchmark::State& state) {
   GameHarness h({}, false);
   std::string path = h.File("large.set");
@@ -245,6 +257,7 @@ void BM_LoadLargeSet(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     h.game->loaded.Boards.DiscardAll();
+    EvictCaches();
     state.ResumeTiming();
     if (!h.game->LoadBoardSet(path)) state.SkipWithError("the set did not load");
   }
