@@ -12,7 +12,7 @@ namespace wyrm {
 
 // A thread for work that the thread making it will soon wait for. Linux queues a new thread
 // on the CPU of its maker, where it waits until the maker sleeps or the scheduler moves it:
-// 1.5 to 2.5 ms of a busy start on the machines measured, most of a short job's head start.
+// 1.5 to 2.5 ms of a busy start where it was measured, most of a short job's head start.
 // This thread is made to start on one of the maker's other CPUs and takes all of the maker's
 // CPUs back as soon as it runs. Where the maker has only one CPU it starts as any thread.
 // Joined when destroyed.
