@@ -15,25 +15,20 @@ struct EagerThread::Start {
   bool moved = false;
 };
 
-namespace {
-
-void* Run(void* argument) {
-  auto& start = *static_cast<EagerThread::Start*>(argument);
+void* EagerThread::Run(void* argument) {
+  auto& start = *static_cast<Start*>(argument);
   if (start.moved)
     pthread_setaffinity_np(pthread_self(), sizeof start.makersCpus, &start.makersCpus);
   start.work();
   return nullptr;
 }
 
-}  // namespace
-
 EagerThread::EagerThread(std::function<void()> work) : start_(new Start{std::move(work), {}}) {
   pthread_attr_t attributes;
   if (pthread_attr_init(&attributes) != 0) return;
-  cpu_set_t others;
   int here = sched_getcpu();
   if (here >= 0 && sched_getaffinity(0, sizeof start_->makersCpus, &start_->makersCpus) == 0) {
-    others = start_->makersCpus;
+    cpu_set_t others = start_->makersCpus;
     CPU_CLR(here, &others);
     start_->moved = CPU_COUNT(&others) > 0 &&
                     pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0;

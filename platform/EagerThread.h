@@ -28,9 +28,10 @@ class EagerThread {
   // Waits for the work to end; at once when it has been joined or never started.
   void Join();
 
-  struct Start;
-
  private:
+  struct Start;
+  static void* Run(void* start);
+
   std::unique_ptr<Start> start_;
   pthread_t thread_{};
   bool started_ = false;
