@@ -4,6 +4,7 @@
 #include "platform/FileOps.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,14 @@ int PosixFileOps::Stat(int fd, struct stat& info) {
 
 int PosixFileOps::Fsync(int fd) {
   return ::fsync(fd);
+}
+
+int PosixFileOps::Chown(int fd, uid_t owner, gid_t group) {
+  return ::fchown(fd, owner, group);
+}
+
+int PosixFileOps::Chmod(int fd, mode_t mode) {
+  return ::fchmod(fd, mode);
 }
 
 // Never retried: on Linux the descriptor is gone even when close reports an error.

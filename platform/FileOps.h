@@ -22,6 +22,9 @@ class FileOps {
   virtual ssize_t Write(int fd, const void* data, std::size_t size) = 0;
   virtual int Stat(int fd, struct stat& info) = 0;
   virtual int Fsync(int fd) = 0;
+  // fchown and fchmod: a replaced file's owner, group and permissions go to its successor.
+  virtual int Chown(int fd, uid_t owner, gid_t group) = 0;
+  virtual int Chmod(int fd, mode_t mode) = 0;
   virtual int Close(int fd) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Unlink(const std::string& path) = 0;
@@ -37,6 +40,8 @@ class PosixFileOps : public FileOps {
   ssize_t Write(int fd, const void* data, std::size_t size) override;
   int Stat(int fd, struct stat& info) override;
   int Fsync(int fd) override;
+  int Chown(int fd, uid_t owner, gid_t group) override;
+  int Chmod(int fd, mode_t mode) override;
   int Close(int fd) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Unlink(const std::string& path) override;

@@ -13,9 +13,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/SymbolicLinks.h"
 #include "platform/UnfinishedWrites.h"
 
 namespace wyrm {
@@ -44,29 +47,6 @@ FileError Failure(FileError::Kind kind, const char* step, int error) {
   return {kind, Reason(step, error)};
 }
 
-std::string FolderOf(const std::string& path) {
-  auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A write through a symbolic link replaces the file it points to, not the link.
-// `viaProc` tells whether the way there passes through /proc, whose links (/dev/stdout is
-// one) name files that running programs hold open.
-std::string FollowLinks(std::string path, bool* viaProc = nullptr) {
-  for (int hops = 0; hops < 16; ++hops) {
-    if (viaProc && path.starts_with("/proc/")) *viaProc = true;
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    std::vector<char> target(static_cast<std::size_t>(info.st_size) + 256);
-    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
-    std::string next(target.data(), static_cast<std::size_t>(n));
-    path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
-  }
-  return path;
-}
-
 std::string TempName(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   return UnfinishedWritePath(path, static_cast<long>(::getpid()), counter.fetch_add(1));
@@ -74,6 +54,63 @@ std::string TempName(const std::string& path) {
 
 bool ProcessRuns(long pid) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+FileError LinkLoop(FileError::Kind kind) {
+  return {kind, "its symbolic links lead round in a circle to no file"};
+}
+
+// Closes a descriptor however its scope is left: a reader's callback may run out of memory.
+struct Descriptor {
+  FileOps& ops;
+  int fd;
+  ~Descriptor() { ops.Close(fd); }  // a read-only descriptor has nothing left to report
+};
+
+// Removes the temporary files of gone processes from one folder; returns how many went.
+int RemoveLeftoversIn(FileOps& ops, const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::optional<long> owner = UnfinishedWriteOwner(entry->d_name);
+    // A write of a program still running (the game, or wyrmset) is in progress, not left over.
+    if (owner && !ProcessRuns(*owner)) leftovers.push_back(folder + "/" + entry->d_name);
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& path : leftovers) {
+    struct stat info {};
+    // Only files: a folder or anything else of that name is not ours.
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ops.Unlink(path) == 0)
+      ++removed;
+  }
+  return removed;
+}
+
+// The folders, other than `folder` itself, that the links in it lead into.
+std::vector<std::string> FoldersLinkedFrom(const std::string& folder) {
+  std::vector<std::string> folders;
+  struct stat home {};
+  if (::stat(folder.c_str(), &home) != 0) return folders;
+  std::set<std::pair<dev_t, ino_t>> seen{{home.st_dev, home.st_ino}};
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return folders;
+  std::vector<std::string> links;
+  while (const dirent* entry = ::readdir(dir))
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+      links.push_back(folder + "/" + entry->d_name);
+  ::closedir(dir);
+  for (const std::string& link : links) {
+    struct stat info {};
+    if (::lstat(link.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) continue;
+    LinkEnd end = FollowLinks(link);
+    if (end.loop || end.viaProc) continue;
+    std::string there = FolderOf(end.path);
+    if (::stat(there.c_str(), &info) == 0 && seen.emplace(info.st_dev, info.st_ino).second)
+      folders.push_back(there);
+  }
+  return folders;
 }
 
 }  // namespace
@@ -92,13 +129,16 @@ FileError PosixFileStore::ReadFileInPieces(
     const std::function<void(std::span<const std::uint8_t>)>& take) {
   if (UnfinishedWriteOwner(FileNameOf(path)))
     return {FileError::Kind::NotRegular, "it is the rest of a write that never finished"};
+  const LinkEnd end = FollowLinks(path);
+  if (end.loop) return LinkLoop(FileError::Kind::NotFound);
   // O_NONBLOCK keeps a FIFO from blocking the open; it is refused just below, before any read.
-  int fd = ops_.Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  int fd = ops_.Open(end.path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
     int error = errno;
     return error == ENOENT ? FileError{FileError::Kind::NotFound, "there is no such file"}
                            : Failure(FileError::Kind::ReadFailed, "opening", error);
   }
+  Descriptor open{ops_, fd};
   FileError error;
   struct stat info {};
   if (ops_.Stat(fd, info) != 0) {
@@ -132,48 +172,64 @@ FileError PosixFileStore::ReadFileInPieces(
     }
     if (!error && filled > 0) take(std::span(piece).first(filled));
   }
-  ops_.Close(fd);  // a read-only descriptor has nothing left to report
   return error;
 }
 
 FileError CheckWriteTarget(const std::string& path) {
+  const LinkEnd end = FollowLinks(path);
+  if (end.loop) return LinkLoop(FileError::Kind::WriteFailed);
+  // Through a link, the file that refuses is not the one the player named: say which it is.
+  // Links into /proc are the system's own (/dev/stdout), and named as the player named them.
+  const auto named = [&](FileError error) {
+    if (end.path != path && !end.viaProc)
+      error.reason += " (" + end.path + ", where the link leads)";
+    return error;
+  };
   struct stat info {};
   // Nothing there, or nothing that can be looked at: the write itself then says why not.
-  if (::stat(path.c_str(), &info) != 0) return {};
-  const auto refused = [](const char* what) {
-    return FileError{FileError::Kind::NotRegular,
-                     std::string("it is ") + what + ", not a regular file, so it is left alone"};
+  if (::stat(end.path.c_str(), &info) != 0) return {};
+  const auto refused = [&](const char* what) {
+    return named({FileError::Kind::NotRegular,
+                  std::string("it is ") + what + ", not a regular file, so it is left alone"});
   };
   if (S_ISDIR(info.st_mode))
-    return {FileError::Kind::NotRegular, "a folder of that name is in the way"};
+    return named({FileError::Kind::NotRegular, "a folder of that name is in the way"});
   if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return refused("a device");
   if (S_ISFIFO(info.st_mode)) return refused("a pipe");
   if (S_ISSOCK(info.st_mode)) return refused("a socket");
   if (!S_ISREG(info.st_mode)) return refused("something else");
   // Renaming over a file that a program holds open (a shell's `>> log`, say, behind
   // /dev/stdout) would take the file from under it, and what it had written would be lost.
-  bool viaProc = false;
-  FollowLinks(path, &viaProc);
-  if (viaProc)
+  if (end.viaProc)
     return {FileError::Kind::NotRegular,
             "it is a file that a running program holds open, so it is left alone"};
   // The system decides whether this user may write the file; the superuser may write any,
   // so a file that nobody at all may write counts as write-protected too.
-  const FileError protectedFile{FileError::Kind::WriteProtected, "the file is write-protected"};
+  const FileError protectedFile =
+      named({FileError::Kind::WriteProtected, "the file is write-protected"});
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return protectedFile;
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (::faccessat(AT_FDCWD, end.path.c_str(), W_OK, AT_EACCESS) != 0) {
     if (errno == EACCES || errno == EPERM) return protectedFile;
-    if (errno == EROFS) return {FileError::Kind::WriteFailed, "the disk is read-only"};
+    if (errno == EROFS) return named({FileError::Kind::WriteFailed, "the disk is read-only"});
   }
   return {};
 }
 
 FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (FileError refused = CheckWriteTarget(path)) return refused;
-  const std::string target = FollowLinks(path);
-  // A replaced file keeps its permissions; a new one gets the usual ones, less the umask.
+  const std::string target = FollowLinks(path).path;
+  // A replaced file keeps its owner, group and permissions as far as this user may give
+  // them (only the superuser may give a file to someone else); a new one gets the usual
+  // permissions, less the umask.
   struct stat old {};
-  mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0666;
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  mode_t mode = replacing ? (old.st_mode & 0777) : 0666;
+  // Through a link, the folder that refuses is not the one the player named: say which it is.
+  const auto there = [&](FileError error) {
+    if (target != path)
+      error.reason += " (in the folder " + FolderOf(target) + ", where the link leads)";
+    return error;
+  };
 
   std::string temp;
   int fd = -1;
@@ -184,15 +240,22 @@ FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std
   }
   if (fd < 0) {
     int error = errno;
-    if (error == ENOENT) return {FileError::Kind::WriteFailed, "the folder does not exist"};
-    return Failure(FileError::Kind::WriteFailed, "creating the file", error);
+    if (error == ENOENT) return there({FileError::Kind::WriteFailed, "the folder does not exist"});
+    return there(Failure(FileError::Kind::WriteFailed, "creating the file", error));
+  }
+  if (replacing) {
+    // The group alone may be set where the user belongs to it; the owner only by the
+    // superuser. What cannot be set stays the user's, as with any new file.
+    if (ops_.Chown(fd, old.st_uid, old.st_gid) != 0)
+      ops_.Chown(fd, static_cast<uid_t>(-1), old.st_gid);
+    ops_.Chmod(fd, old.st_mode & 07777);  // after the owner: a change of owner clears set-id bits
   }
 
   // Every failure from here on closes the temporary file (once) and removes it.
   auto cancel = [&](const char* step, int error, bool closed) {
     if (!closed) ops_.Close(fd);
     ops_.Unlink(temp);
-    return Failure(FileError::Kind::WriteFailed, step, error);
+    return there(Failure(FileError::Kind::WriteFailed, step, error));
   };
 
   std::size_t done = 0;
@@ -218,7 +281,7 @@ FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std
 
 bool PosixFileStore::Exists(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
+  return ::stat(FollowLinks(path).path.c_str(), &info) == 0;
 }
 
 std::vector<std::string> PosixFileStore::NamesIn(const std::string& folder) {
@@ -243,22 +306,10 @@ std::string PosixFileStore::CurrentDirectory() {
 }
 
 int PosixFileStore::RemoveUnfinishedWrites(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return 0;
-  std::vector<std::string> leftovers;
-  while (const dirent* entry = ::readdir(dir)) {
-    std::optional<long> owner = UnfinishedWriteOwner(entry->d_name);
-    // A write of a program still running (the game, or wyrmset) is in progress, not left over.
-    if (owner && !ProcessRuns(*owner)) leftovers.push_back(folder + "/" + entry->d_name);
-  }
-  ::closedir(dir);
-  int removed = 0;
-  for (const std::string& path : leftovers) {
-    struct stat info {};
-    // Only files: a folder or anything else of that name is not ours.
-    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ops_.Unlink(path) == 0)
-      ++removed;
-  }
+  // A write through a link leaves its temporary file beside the file the link leads to.
+  int removed = RemoveLeftoversIn(ops_, folder);
+  for (const std::string& linked : FoldersLinkedFrom(folder))
+    removed += RemoveLeftoversIn(ops_, linked);
   return removed;
 }
 

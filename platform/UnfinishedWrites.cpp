@@ -10,6 +10,19 @@ namespace wyrm {
 namespace {
 
 constexpr std::string_view kMark = ".wyrmpath-unfinished-";
+// The longest name a folder entry may have (NAME_MAX on Linux's file systems), and the room
+// the target's name may take in it beside the dot, the mark and the two largest numbers.
+constexpr std::size_t kNameMax = 255;
+constexpr std::size_t kRoomForTheName = kNameMax - 1 - kMark.size() - 10 - 1 - 10;
+
+// The target's name, cut to the room there is, and never in the middle of a UTF-8 character,
+// so that a file manager still shows the leftover's name as text.
+std::string_view NamePart(std::string_view name) {
+  if (name.size() <= kRoomForTheName) return name;
+  std::size_t end = kRoomForTheName;
+  while (end > 1 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  return name.substr(0, end);
+}
 
 // Digits only, none of them a leading zero, and in range.
 std::optional<long> Number(std::string_view digits) {
@@ -31,8 +44,8 @@ std::string_view FileNameOf(std::string_view path) {
 std::string UnfinishedWritePath(const std::string& targetPath, long pid, unsigned count) {
   std::string_view name = FileNameOf(targetPath);
   std::string folder = targetPath.substr(0, targetPath.size() - name.size());
-  return folder + "." + std::string(name) + std::string(kMark) + std::to_string(pid) + "-" +
-         std::to_string(count);
+  return folder + "." + std::string(NamePart(name)) + std::string(kMark) + std::to_string(pid) +
+         "-" + std::to_string(count);
 }
 
 std::optional<long> UnfinishedWriteOwner(std::string_view fileName) {

@@ -91,6 +91,7 @@ TEST(FileStoreWrite, RefusesAnythingButARegularFileTheUserMayWrite) {
     std::function<void(const TempDir&)> make;  // puts something at "topScore.scr"
     FileError::Kind kind;
     const char* reason;
+    const char* leadsTo = nullptr;  // through a link, the reason names the file it leads to
   };
   const auto file = [](mode_t mode) {
     return [mode](const TempDir& dir) {
@@ -113,13 +114,15 @@ TEST(FileStoreWrite, RefusesAnythingButARegularFileTheUserMayWrite) {
          device(d.File("null"));
          fs::create_symlink("null", d.File("topScore.scr"));
        },
-       FileError::Kind::NotRegular, "it is a device, not a regular file, so it is left alone"},
+       FileError::Kind::NotRegular, "it is a device, not a regular file, so it is left alone",
+       "null"},
       {"a link to a FIFO",
        [&](const TempDir& d) {
          fifo(d.File("pipe"));
          fs::create_symlink("pipe", d.File("topScore.scr"));
        },
-       FileError::Kind::NotRegular, "it is a pipe, not a regular file, so it is left alone"},
+       FileError::Kind::NotRegular, "it is a pipe, not a regular file, so it is left alone",
+       "pipe"},
       {"a link to a file held open, as /dev/stdout is",
        [&](const TempDir& d) {
          WriteBytes(d.File("held"), Pattern(530, 1));
@@ -149,7 +152,9 @@ TEST(FileStoreWrite, RefusesAnythingButARegularFileTheUserMayWrite) {
     PosixFileStore store;
     FileError error = store.WriteFile(dir.File("topScore.scr"), Pattern(530, 2));
     EXPECT_EQ(error.kind, c.kind);
-    EXPECT_EQ(error.reason, c.reason);
+    EXPECT_EQ(error.reason, std::string(c.reason) +
+                                (c.leadsTo ? " (" + dir.File(c.leadsTo) + ", where the link leads)"
+                                           : ""));
     EXPECT_EQ(Entries(dir.path()), entries) << "a temporary file is left behind";
     struct stat after {};
     ASSERT_EQ(::stat(dir.File("topScore.scr").c_str(), &after), 0);

@@ -106,6 +106,15 @@ int FaultyFileOps::Stat(int fd, struct stat& info) {
   return real_.Stat(fd, info);
 }
 
+// Never counted: a failure here leaves the file as the user's own, and the write goes on.
+int FaultyFileOps::Chown(int fd, uid_t owner, gid_t group) {
+  return real_.Chown(fd, owner, group);
+}
+
+int FaultyFileOps::Chmod(int fd, mode_t mode) {
+  return real_.Chmod(fd, mode);
+}
+
 int FaultyFileOps::Fsync(int fd) {
   log.push_back("fsync");
   if (Fails(Step::Fsync)) return -1;

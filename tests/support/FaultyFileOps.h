@@ -43,6 +43,8 @@ class FaultyFileOps : public FileOps {
   ssize_t Write(int fd, const void* data, std::size_t size) override;
   int Stat(int fd, struct stat& info) override;
   int Fsync(int fd) override;
+  int Chown(int fd, uid_t owner, gid_t group) override;
+  int Chmod(int fd, mode_t mode) override;
   int Close(int fd) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Unlink(const std::string& path) override;
