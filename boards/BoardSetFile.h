@@ -16,8 +16,11 @@ namespace wyrm {
 // A board-set file is a plain run of 1924-byte records with no header: a little-endian int16
 // Number, then the 961 int16 cells column by column (cell (x, y) at 2 + x * 62 + y * 2).
 inline constexpr std::size_t kBoardRecordSize = 1924;
-// Far more than any real set (a set of 32767 boards is 63 MB); a larger file is refused.
-inline constexpr std::size_t kMaxBoardSetFileSize = 64u << 20;
+// Every number the record's 16 bits can hold, each once: the most boards a set can have, so
+// a set file of these many records (126 MB) is the largest that is read; a larger one is
+// refused as too large. Every set the game or wyrmset writes fits, as no number is twice.
+inline constexpr std::size_t kMaxBoardsInSet = 65536;
+inline constexpr std::size_t kMaxBoardSetFileSize = kMaxBoardsInSet * kBoardRecordSize;
 
 struct DecodedBoards {
   std::vector<std::unique_ptr<Board>> boards;  // in file order

@@ -38,6 +38,10 @@ inline constexpr char kFinishEditorFirst[] =
     "Finish the board in the editor first: Save it or Cancel it, then change the set.";
 inline constexpr char kChangesWillBeLost[] =
     "The changes to this board set could not be saved and will be lost. Go on?";
+// Why a set cannot be opened, after "Cannot open the board set NAME: ".
+inline constexpr char kSetTooLargeForTheFormat[] =
+    "it is larger than a set of 65,536 boards, the most a set can hold";
+inline constexpr char kSetTooLargeForTheMemory[] = "there is not enough memory to hold it";
 inline constexpr char kSetWithoutFile[] =
     "These boards belong to no board set file, so they cannot be saved. Use Create New Board "
     "Set to give a set a name.";

@@ -121,6 +121,9 @@ TEST(Wyrmset, BadInputFailsWithAMessageAndWritesNothing) {
   WriteText(dir.File("bad.txt"), shortRow);
   WriteBytes(dir.File("cut.set"), std::vector<std::uint8_t>(kBoardRecordSize + 7, 0));
   WriteBytes(dir.File("old.set"), {1, 2, 3});
+  // One record more than a set of every number: sparse, it costs no disk.
+  WriteBytes(dir.File("huge.set"), {});
+  std::filesystem::resize_file(dir.File("huge.set"), kMaxBoardSetFileSize + kBoardRecordSize);
 
   struct Case {
     const char* args;
@@ -133,6 +136,10 @@ TEST(Wyrmset, BadInputFailsWithAMessageAndWritesNothing) {
        "cut.set: length 1931 is not a multiple of 1924 (1 whole board and 7 bytes of a board cut "
        "short)"},
       {"import bad.txt -o old.set", 1, "bad.txt:4: board 3: row 2 has 4 characters"},
+      {"show huge.set", 1,
+       "huge.set: the file is too large: 126091264 bytes, a set of 65,536 boards, is the most a "
+       "set can hold"},
+      {"import huge.set -o old.set", 1, "huge.set: the file is too large"},
       {"export bad.txt", 1, "bad.txt:4: board 3: row 2 has 4 characters"},
       {"", 2, "no command given"},
       {"unpack old.set", 2, "unknown command 'unpack'"},

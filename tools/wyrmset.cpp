@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -305,7 +306,13 @@ int Run(int argc, char** argv) {
 // Whatever a command wrote to standard output must have got there: a full disk or a closed
 // pipe makes the run a failure.
 int main(int argc, char** argv) {
-  int status = wyrm::tool::Run(argc, argv);
+  int status = wyrm::tool::kFailed;
+  try {
+    status = wyrm::tool::Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "wyrmset: there is not enough memory for these boards\n";
+    return wyrm::tool::kFailed;
+  }
   errno = 0;
   std::cout.flush();
   int error = errno != 0 ? errno : wyrm::tool::stdoutError;

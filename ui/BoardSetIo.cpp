@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <iterator>
+#include <new>
 
 #include "boards/BoardSetFile.h"
 #include "boards/SetFiles.h"
@@ -21,21 +22,34 @@ bool IsPattern(const std::string& path) {
 // Whole records only in every piece but the last, whose short tail is ignored as a file's is.
 constexpr std::size_t kBoardsPerPiece = 256;
 
+// Adds the boards of the set file to `set`, whole or not at all.
+FileError ReadBoardSet(FileStore& files, const std::string& path, BoardSet& set) {
+  try {
+    // Decoded a piece at a time: a large set is never in memory twice, as file and as boards.
+    std::vector<std::unique_ptr<Board>> boards;
+    FileError error = files.ReadFileInPieces(
+        path, kMaxBoardSetFileSize, kBoardsPerPiece * kBoardRecordSize, [&boards](auto piece) {
+          DecodedBoards decoded = DecodeBoardSet(piece);
+          boards.insert(boards.end(), std::make_move_iterator(decoded.boards.begin()),
+                        std::make_move_iterator(decoded.boards.end()));
+        });
+    if (error.kind == FileError::Kind::TooLarge) error.reason = text::kSetTooLargeForTheFormat;
+    // The set makes its room before it moves a board: it runs out of memory unchanged.
+    if (!error) set.AddBoardsToSet(std::move(boards));
+    return error;
+  } catch (const std::bad_alloc&) {
+    // The boards read so far go with the exception; the game goes on without them.
+    return {FileError::Kind::TooLarge, text::kSetTooLargeForTheMemory};
+  }
+}
+
 }  // namespace
 
-bool GameWindow::LoadBoardSet(const std::string& path) {
-  if (IsPattern(path)) return false;
-  // Decoded a piece at a time: a large set is never in memory twice, as file and as boards.
-  std::vector<std::unique_ptr<Board>> boards;
-  FileError error = platform_.files.ReadFileInPieces(
-      path, kMaxBoardSetFileSize, kBoardsPerPiece * kBoardRecordSize, [&boards](auto piece) {
-        DecodedBoards decoded = DecodeBoardSet(piece);
-        boards.insert(boards.end(), std::make_move_iterator(decoded.boards.begin()),
-                      std::make_move_iterator(decoded.boards.end()));
-      });
-  if (error) return false;
-  loaded.Boards.AddBoardsToSet(std::move(boards));
-  return true;
+bool GameWindow::LoadBoardSet(const std::string& path, FileError* why) {
+  FileError error = IsPattern(path) ? FileError{FileError::Kind::NotFound, "there is no such file"}
+                                    : ReadBoardSet(platform_.files, path, loaded.Boards);
+  if (why) *why = error;
+  return !error;
 }
 
 bool GameWindow::SaveBoardSet(const std::string& path) {

@@ -95,7 +95,9 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
 
   // --- Board-set files and commands (boards/)
   // Both report success; a failure has already been shown to the player where it matters.
-  bool LoadBoardSet(const std::string& path);
+  // A load that fails says why in `why`, when given: a set too large for the format or for
+  // the memory there is comes back as TooLarge, with the reason in words.
+  bool LoadBoardSet(const std::string& path, FileError* why = nullptr);
   bool SaveBoardSet(const std::string& path);
   // A player's command changed the set in memory: its file follows at once (when a set is
   // loaded). Reports whether the file now holds the set.

@@ -47,8 +47,13 @@ void GameWindow::OpenSet(bool ask) {
   }
 
   if (!cancelled) {
-    if (!LoadBoardSet(loaded.SetPath)) {
-      ShowError(text::kCannotFindSet, text::kOldErrorCaption);
+    if (FileError why; !LoadBoardSet(loaded.SetPath, &why)) {
+      // A set that is there but cannot be held is not called missing.
+      if (why.kind == FileError::Kind::TooLarge)
+        ShowError("Cannot open the board set " + loaded.SetPath + ": " + why.reason + ".",
+                  text::kErrorCaption);
+      else
+        ShowError(text::kCannotFindSet, text::kOldErrorCaption);
       // The previous set may be gone as well (no default set at start-up, a new set never
       // saved, or the pattern itself); the set then simply stays as it is.
       LoadBoardSet(previous);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -84,15 +85,25 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
   std::string missingBoard =
       "the board set " + path + " holds no board " + std::to_string(boardNumber) + ".";
 
-  FileBytes file = game.platform().files.ReadFile(path, kMaxBoardSetFileSize);
-  if (file.error) {
+  bool holdsBoard = false;
+  try {
+    FileBytes file = game.platform().files.ReadFile(path, kMaxBoardSetFileSize);
+    if (file.error) {
+      RefuseResume(game, savedPath,
+                   "its board set " + path + " cannot be opened (" + file.error.reason + ").");
+      return false;
+    }
+    DecodedBoards boards = DecodeBoardSet(file.bytes);
+    holdsBoard =
+        std::any_of(boards.boards.begin(), boards.boards.end(),
+                    [boardNumber](const auto& board) { return board->Number == boardNumber; });
+  } catch (const std::bad_alloc&) {
     RefuseResume(game, savedPath,
-                 "its board set " + path + " cannot be opened (" + file.error.reason + ").");
+                 "its board set " + path + " cannot be opened (" +
+                     text::kSetTooLargeForTheMemory + ").");
     return false;
   }
-  DecodedBoards boards = DecodeBoardSet(file.bytes);
-  if (std::none_of(boards.boards.begin(), boards.boards.end(),
-                   [boardNumber](const auto& board) { return board->Number == boardNumber; })) {
+  if (!holdsBoard) {
     RefuseResume(game, savedPath, missingBoard);
     return false;
   }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <new>
+
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/GameWindow.h"
@@ -16,12 +18,22 @@ constexpr std::size_t kMaxScoreFileSize = 64 * 1024;
 void GameWindow::LoadScoreTable() {
   // A missing, unreadable or short file gives the game's own table, without a word: the
   // file is written afresh at shutdown.
-  FileBytes file = platform_.files.ReadFile(ScorePath, kMaxScoreFileSize);
   std::optional<ScoreTable> table;
-  if (!file.error) table = DecodeScoreTable(file.bytes);
+  bool outOfMemory = false;
+  try {
+    FileBytes file = platform_.files.ReadFile(ScorePath, kMaxScoreFileSize);
+    if (!file.error) table = DecodeScoreTable(file.bytes);
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  }
   Scores = table ? *table : DefaultScoreTable();
-  ScoresUnwritten = !table;
+  // A table that could not be read for want of memory is still there: it is not written over.
+  ScoresUnwritten = !table && !outOfMemory;
   round.TopScore = Scores[0].Score;
+  if (outOfMemory)
+    ShowError("Cannot read the top scores from " + ScorePath + ": " +
+                  text::kSetTooLargeForTheMemory + ".",
+              text::kErrorCaption);
 }
 
 void GameWindow::SaveScoreTable() {
