@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/ProcessLimits.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtProgram.h"
 #include "resources/AboutText.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  wyrm::RaiseOpenFileLimit();
   wyrm::PrepareToolkit();
   QApplication app(argc, argv);
   wyrm::SetUpApplication(app);

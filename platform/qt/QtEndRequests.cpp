@@ -35,12 +35,20 @@ extern "C" void OnEndSignal(int signalNumber) {
   errno = saved;
 }
 
+// A signal ignored when the program was started (SIGHUP under nohup) was ignored on purpose
+// by whoever started it: it stays ignored, and is neither caught nor set back to its default.
+bool Ignored(int signalNumber) {
+  struct sigaction current {};
+  return ::sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 void SetHandlers(void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int signalNumber : kSignals) ::sigaction(signalNumber, &action, nullptr);
+  for (int signalNumber : kSignals)
+    if (!Ignored(signalNumber)) ::sigaction(signalNumber, &action, nullptr);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace wyrm {
 class QtDialogs;
 class QtMainWindow;
 
-// Ends the program in order when asked from outside the window: SIGTERM, SIGINT and SIGHUP,
-// and the desktop session's end (Qt's commit-data and save-state requests). The game then
+// Ends the program in order when asked from outside the window: SIGTERM, SIGINT and SIGHUP
+// (each unless it was ignored when the program started, as nohup leaves SIGHUP), and the
+// desktop session's end (Qt's commit-data and save-state requests). The game then
 // stops and the window's shutdown writes what has not reached its files, as when the player
 // closes the window, and the program exits with status 0. Only the session manager may let
 // the game ask its save question; a signal has no one to answer it.

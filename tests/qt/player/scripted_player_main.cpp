@@ -11,6 +11,9 @@
 //                                         (boards of the set opened), then "begin K" and
 //                                         "confirmed K" for each step, "done" at the end
 //
+// WYRM_OPEN=FILE first opens the set FILE through Play → Open Board Set, its name chosen in
+// the file dialog, and says "opened N" (its boards); the mode then plays on that set.
+//
 // WYRM_PAUSE_AT=N stops the program at the N-th step of its file writes (opening the new
 // file, each write of at most 4 KiB, flush, close, rename, folder sync), before the step, and
 // says "paused N"; the test kills it there.
@@ -20,6 +23,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -27,9 +33,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/FileOps.h"
+#include "platform/ProcessLimits.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtOwnedWindow.h"
 #include "platform/qt/QtProgram.h"
@@ -41,7 +49,8 @@ namespace {
 using namespace wyrm;
 namespace series = wyrm::test::series;
 
-constexpr int kStepMs = 25;  // between the player's actions, so a timed kill can land there
+constexpr int kStepMs = 25;          // between the player's actions, so a timed kill can land there
+constexpr int kLooksAtTheList = 20;  // polls of 5 ms at the file dialog's list
 
 void Say(const char* format, ...) {
   va_list args;
@@ -141,6 +150,30 @@ class Script {
     }
   }
 
+  // Play → Open Board Set, with `file` chosen in the file dialog once it shows.
+  void OpenThroughDialog(const std::string& file) {
+    auto* poll = new QTimer(qApp);
+    auto looks = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, file, looks] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      // As a player would, it reads the list of the folder's files a moment before it
+      // chooses: the dialog starts more threads once the list is there.
+      auto* model = dialog->findChild<QFileSystemModel*>();
+      if (!model || model->rowCount(model->index(dialog->directory().absolutePath())) == 0) return;
+      if (++*looks < kLooksAtTheList) return;
+      poll->stop();
+      poll->deleteLater();
+      // The name typed into the dialog's name field, and Open, as its button does.
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!name) Fail("the file dialog has no name field");
+      name->setText(QString::fromStdString(file));
+      static_cast<QDialog*>(dialog)->accept();  // through the public slot
+    });
+    poll->start(5);
+    Trigger(cmd::OpenBoardSet);
+  }
+
   // Browses with Next Board until `shown` holds.
   bool Browse(const std::function<bool(GameWindow&)>& shown) {
     for (int i = 0; i <= p_.game.loaded.Boards.Count(); ++i) {
@@ -232,6 +265,7 @@ int main(int argc, char** argv) {
   const char* pause = std::getenv("WYRM_PAUSE_AT");
   PausingOps ops(pause ? std::atol(pause) : 0);
 
+  RaiseOpenFileLimit();
   PrepareToolkit();
   QApplication app(argc, argv);
   SetUpApplication(app);
@@ -239,15 +273,27 @@ int main(int argc, char** argv) {
   program.Start();
   Script script(program);
 
+  std::function<void()> begin;
   if (mode == "series" && argc == 4) {
-    Say("started %d", program.game.loaded.Boards.Count());
     int from = std::atoi(argv[2]), to = std::atoi(argv[3]);
-    script.Later([&script, from, to] { script.Series(from, to); });
+    begin = [&script, &program, from, to] {
+      Say("started %d", program.game.loaded.Boards.Count());
+      script.Later([&script, from, to] { script.Series(from, to); });
+    };
   } else if (mode == "play" || mode == "question") {
-    script.Later([&script, mode] { script.Play(mode == "question"); });
+    begin = [&script, mode] { script.Later([&script, mode] { script.Play(mode == "question"); }); };
   } else {
     std::fputs("usage: wyrm_scripted_player play | question | series FROM TO\n", stderr);
     return 1;
+  }
+  if (const char* file = std::getenv("WYRM_OPEN")) {
+    script.Later([&script, &program, file, begin] {
+      script.OpenThroughDialog(file);
+      Say("opened %d", program.game.loaded.Boards.Count());
+      begin();
+    });
+  } else {
+    begin();
   }
   int status = app.exec();
   Say("ended");

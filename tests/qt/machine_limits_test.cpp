@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "boards/BoardSetFile.h"
+#include "tests/qt/player/Child.h"
+#include "tests/qt/player/CrashSeries.h"
+#include "tests/support/GameHarness.h"
+
+// The real program, played by its script, at the edges of what the system allows: the
+// longest file name, a long chain of links, the largest set, few open files, and a start
+// that ignores SIGHUP (nohup).
+namespace wyrm::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes SetImage(const std::vector<Board>& boards) {
+  TempDir scratch;
+  WriteSetFile(scratch.File("image.set"), boards);
+  return ReadBytes(scratch.File("image.set"));
+}
+
+// The series' step 1 edits the set's first board in the editor and saves it.
+const Bytes& EditedImage() {
+  static const Bytes image = [] {
+    series::State state = series::Initial();
+    series::Apply(state, 1);
+    return SetImage(state.boards);
+  }();
+  return image;
+}
+
+// Runs the edit of board 1 to its confirmation, then ends the program with SIGTERM.
+void EditFirstBoardAndEnd(Child& child, const char* opened = nullptr) {
+  if (opened) ASSERT_EQ(child.LineStarting("opened"), opened) << "the set did not open";
+  ASSERT_EQ(child.LineStarting("started"), "started 8");
+  ASSERT_TRUE(child.LineStarting("done")) << "the edit was not confirmed";
+  child.Signal(SIGTERM);
+  int status = child.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(RealProgramLimits, ASetWithTheLongestNameAFolderHoldsIsOpenedEditedAndWritten) {
+  TempDir dir;
+  const std::string name = std::string(251, 'w') + ".set";  // 255 bytes, the most there is
+  WriteSetFile(dir.File("standard.set"), Numbered({1}));
+  WriteSetFile(dir.File(name), series::Initial().boards);
+  Child child(WYRM_SCRIPTED_PLAYER, {"series", "1", "2"}, dir.path(),
+              {"WYRM_OPEN=" + dir.File(name)});
+  EditFirstBoardAndEnd(child, "opened 8");
+  EXPECT_EQ(ReadBytes(dir.File(name)), EditedImage()) << "the edit never reached the file";
+  EXPECT_EQ(FolderEntries(dir.path()),
+            (std::vector<std::string>{"standard.set", "topScore.scr", name}));
+}
+
+TEST(RealProgramLimits, AnEditReachesTheSetAtTheEndOfAChainOfFiftyLinks) {
+  TempDir dir;
+  fs::create_directory(dir.File("sets"));
+  WriteSetFile(dir.File("sets/real.set"), series::Initial().boards);
+  // standard.set → link1 → ... → link49 → sets/real.set: more than the system's own 40.
+  constexpr int kLinks = 50;
+  for (int i = 0; i < kLinks; ++i)
+    fs::create_symlink(i + 1 == kLinks ? "sets/real.set" : "link" + std::to_string(i + 1),
+                       dir.File(i == 0 ? "standard.set" : "link" + std::to_string(i)));
+  Child child(WYRM_SCRIPTED_PLAYER, {"series", "1", "2"}, dir.path());
+  EditFirstBoardAndEnd(child);
+  EXPECT_EQ(ReadBytes(dir.File("sets/real.set")), EditedImage());
+  EXPECT_EQ(FolderEntries(dir.File("sets")), std::vector<std::string>{"real.set"});
+  for (int i = 0; i < kLinks; ++i)
+    EXPECT_TRUE(fs::is_symlink(dir.File(i == 0 ? "standard.set" : "link" + std::to_string(i))))
+        << "link " << i << " was replaced";
+}
+
+TEST(RealProgramLimits, ASetOfEveryBoardNumberMadeByWyrmsetOpensInTheGame) {
+  TempDir dir;
+  {
+    std::ofstream text(dir.File("all.txt"));
+    const std::string wall(31, '#'), row = "#" + std::string(29, '.') + "#\n";
+    std::string field = wall + "\n";
+    for (int y = 1; y < 30; ++y) field += row;
+    field += wall + "\n";
+    for (int n = -32768; n <= 32767; ++n) text << "board " << n << "\n" << field;
+  }
+  const std::string import = "cd '" + dir.path() +
+                             "' && '" WYRM_WYRMSET
+                             "' import all.txt -o standard.set >/dev/null 2>&1";
+  ASSERT_EQ(std::system(import.c_str()), 0) << "wyrmset refused the set";
+  fs::remove(dir.File("all.txt"));
+  ASSERT_EQ(fs::file_size(dir.File("standard.set")), kMaxBoardSetFileSize);
+  const auto written = fs::last_write_time(dir.File("standard.set"));
+
+  Child child(WYRM_SCRIPTED_PLAYER, {"series", "0", "0"}, dir.path());
+  EXPECT_EQ(child.LineStarting("started", 30000), "started 65536");
+  child.Signal(SIGTERM);
+  int status = child.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(fs::last_write_time(dir.File("standard.set")), written)
+      << "an unchanged set was written";
+}
+
+// With a soft limit of 12 open files the file dialog's threads ran out of descriptors and the
+// toolkit ended the program (status 133); the game now raises the soft limit to the hard one.
+TEST(RealProgramLimits, TheFileDialogOpensUnderALowSoftLimitOfOpenFiles) {
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < 256)
+    GTEST_SKIP() << "the hard limit itself is low here (" << limit.rlim_max << ")";
+  TempDir dir;
+  WriteSetFile(dir.File("standard.set"), Numbered({1}));
+  WriteSetFile(dir.File("other.set"), series::Initial().boards);
+  Child child("/bin/sh", {"-c", "ulimit -Sn 12 && exec \"$0\" series 1 2", WYRM_SCRIPTED_PLAYER},
+              dir.path(), {"WYRM_OPEN=" + dir.File("other.set")});
+  EditFirstBoardAndEnd(child, "opened 8");
+  EXPECT_EQ(ReadBytes(dir.File("other.set")), EditedImage());
+}
+
+// Whether the process ignores or catches `signal`, as /proc tells it.
+struct Disposition {
+  bool ignored = false;
+  bool caught = false;
+};
+
+Disposition DispositionOf(pid_t pid, int signal) {
+  Disposition d;
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  const unsigned long long bit = 1ull << (signal - 1);
+  for (std::string key; status >> key;) {
+    std::string mask;
+    if (key == "SigIgn:" && status >> mask) d.ignored = std::stoull(mask, nullptr, 16) & bit;
+    if (key == "SigCgt:" && status >> mask) d.caught = std::stoull(mask, nullptr, 16) & bit;
+  }
+  return d;
+}
+
+// Started under nohup, SIGHUP stays ignored, and the game still ends in order on SIGTERM;
+// started plainly, it catches SIGHUP to end in order.
+TEST(RealProgramLimits, ASignalIgnoredAtTheStartStaysIgnored) {
+  struct Case {
+    const char* name;
+    bool nohup;
+  };
+  for (const Case& c : {Case{"under nohup", true}, Case{"started plainly", false}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteSetFile(dir.File("standard.set"), Numbered({1, 2}));
+    std::vector<std::string> args{"play"};
+    if (c.nohup) args.insert(args.begin(), WYRM_SCRIPTED_PLAYER);
+    Child child(c.nohup ? "/usr/bin/nohup" : WYRM_SCRIPTED_PLAYER, args, dir.path());
+    ASSERT_TRUE(child.LineStarting("playing"));
+    Disposition hup = DispositionOf(child.pid(), SIGHUP);
+    EXPECT_EQ(hup.ignored, c.nohup);
+    EXPECT_EQ(hup.caught, !c.nohup);
+    EXPECT_TRUE(DispositionOf(child.pid(), SIGTERM).caught);
+    child.Signal(c.nohup ? SIGHUP : SIGTERM);
+    if (c.nohup) child.Signal(SIGTERM);
+    EXPECT_TRUE(child.LineStarting("ended"));
+    int status = child.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+}
+
+}  // namespace
+}  // namespace wyrm::test
