@@ -152,9 +152,9 @@ TEST(FileStoreWrite, RefusesAnythingButARegularFileTheUserMayWrite) {
     PosixFileStore store;
     FileError error = store.WriteFile(dir.File("topScore.scr"), Pattern(530, 2));
     EXPECT_EQ(error.kind, c.kind);
-    EXPECT_EQ(error.reason, std::string(c.reason) +
-                                (c.leadsTo ? " (" + dir.File(c.leadsTo) + ", where the link leads)"
-                                           : ""));
+    EXPECT_EQ(error.reason,
+              std::string(c.reason) +
+                  (c.leadsTo ? " (" + dir.File(c.leadsTo) + ", where the link leads)" : ""));
     EXPECT_EQ(Entries(dir.path()), entries) << "a temporary file is left behind";
     struct stat after {};
     ASSERT_EQ(::stat(dir.File("topScore.scr").c_str(), &after), 0);

@@ -93,8 +93,8 @@ SetSource ReadSource(FileStore& files, const std::string& path, SetView view) {
   FileBytes read = files.ReadFile(path, kMaxBoardSetFileSize);
   if (read.error.kind == FileError::Kind::TooLarge) {
     // The game refuses the same file with the same words.
-    source.errors.push_back(path + ": the file is too large: " +
-                            std::to_string(kMaxBoardSetFileSize) +
+    source.errors.push_back(path +
+                            ": the file is too large: " + std::to_string(kMaxBoardSetFileSize) +
                             " bytes, a set of 65,536 boards, is the most a set can hold");
     return source;
   }

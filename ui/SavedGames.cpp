@@ -98,9 +98,9 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
         std::any_of(boards.boards.begin(), boards.boards.end(),
                     [boardNumber](const auto& board) { return board->Number == boardNumber; });
   } catch (const std::bad_alloc&) {
-    RefuseResume(game, savedPath,
-                 "its board set " + path + " cannot be opened (" +
-                     text::kSetTooLargeForTheMemory + ").");
+    RefuseResume(
+        game, savedPath,
+        "its board set " + path + " cannot be opened (" + text::kSetTooLargeForTheMemory + ").");
     return false;
   }
   if (!holdsBoard) {
