@@ -175,8 +175,10 @@ FileError PosixFileStore::ReadFileInPieces(
   return error;
 }
 
-FileError CheckWriteTarget(const std::string& path) {
-  const LinkEnd end = FollowLinks(path);
+namespace {
+
+// CheckWriteTarget, for the place `end` that the links from `path` lead to.
+FileError CheckWriteEnd(const std::string& path, const LinkEnd& end) {
   if (end.loop) return LinkLoop(FileError::Kind::WriteFailed);
   // Through a link, the file that refuses is not the one the player named: say which it is.
   // Links into /proc are the system's own (/dev/stdout), and named as the player named them.
@@ -215,12 +217,18 @@ FileError CheckWriteTarget(const std::string& path) {
   return {};
 }
 
+}  // namespace
+
+FileError CheckWriteTarget(const std::string& path) {
+  return CheckWriteEnd(path, FollowLinks(path));
+}
+
 FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  if (FileError refused = CheckWriteTarget(path)) return refused;
-  const std::string target = FollowLinks(path).path;
+  const LinkEnd end = FollowLinks(path);
+  if (FileError refused = CheckWriteEnd(path, end)) return refused;
+  const std::string& target = end.path;
   // A replaced file keeps its owner, group and permissions as far as this user may give
-  // them (only the superuser may give a file to someone else); a new one gets the usual
-  // permissions, less the umask.
+  // them; a new one gets the usual permissions, less the umask.
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   mode_t mode = replacing ? (old.st_mode & 0777) : 0666;
