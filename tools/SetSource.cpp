@@ -92,7 +92,7 @@ SetSource ReadSource(FileStore& files, const std::string& path, SetView view) {
   source.path = path;
   FileBytes read = files.ReadFile(path, kMaxBoardSetFileSize);
   if (read.error.kind == FileError::Kind::TooLarge) {
-    // The game refuses the same file with the same words.
+    // The game refuses the same file, as too large too.
     source.errors.push_back(path +
                             ": the file is too large: " + std::to_string(kMaxBoardSetFileSize) +
                             " bytes, a set of 65,536 boards, is the most a set can hold");
