@@ -92,12 +92,8 @@ BoardStored GameWindow::StoreEditedBoard() {
               text::kErrorCaption);
     return BoardStored::No;
   }
-  Board* board = loaded.Boards.FindNumber(edit.EditNumber);
-  const bool added = board == nullptr;
-  if (board != nullptr)
-    board->Grid = edit.EditGrid;
-  else
-    board = loaded.Boards.AddBoardToSet(std::make_unique<Board>(edit.EditNumber, edit.EditGrid));
+  const bool added = loaded.Boards.FindNumber(edit.EditNumber) == nullptr;
+  Board* board = ChangeBoardSet({BoardSetChange::Kind::Store, edit.EditNumber, edit.EditGrid});
   // During a game the window keeps showing the board in play, which has not changed.
   if (!round.InGame) {
     loaded.ShownBoard = board;
@@ -112,6 +108,7 @@ BoardStored GameWindow::StoreEditedBoard() {
       if (added) {
         if (loaded.ShownBoard == board) loaded.ShownBoard = nullptr;
         loaded.Boards.Discard(board);
+        SetChanges.pop_back();
         RepaintWindow();
       }
       return BoardStored::No;

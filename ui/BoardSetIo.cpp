@@ -5,6 +5,7 @@
 
 #include "boards/BoardSetFile.h"
 #include "boards/SetFiles.h"
+#include "platform/FileLock.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
 
@@ -25,16 +26,23 @@ constexpr std::size_t kBoardsPerPiece = 256;
 
 bool GameWindow::LoadBoardSet(const std::string& path) {
   if (IsPattern(path)) return false;
+  // The stamp before the read: a change while reading then shows as a changed stamp.
+  KnownFile known{platform_.files.StampOf(path)};
+  ContentDigest digest;
   // Decoded a piece at a time: a large set is never in memory twice, as file and as boards.
   std::vector<std::unique_ptr<Board>> boards;
   FileError error = platform_.files.ReadFileInPieces(
-      path, kMaxBoardSetFileSize, kBoardsPerPiece * kBoardRecordSize, [&boards](auto piece) {
+      path, kMaxBoardSetFileSize, kBoardsPerPiece * kBoardRecordSize,
+      [&boards, &digest](auto piece) {
+        digest.Add(piece);
         DecodedBoards decoded = DecodeBoardSet(piece);
         boards.insert(boards.end(), std::make_move_iterator(decoded.boards.begin()),
                       std::make_move_iterator(decoded.boards.end()));
       });
   if (error) return false;
   loaded.Boards.AddBoardsToSet(std::move(boards));
+  known.digest = digest.Value();
+  SetFileKnown = known;
   return true;
 }
 
@@ -43,13 +51,38 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
     ShowError(text::kSetWithoutFile, text::kErrorCaption);
     return false;
   }
-  FileError error = platform_.files.WriteFile(path, BoardSetImage());
-  if (!error) {
-    if (path == loaded.SetPath) loaded.SetUnwritten = false;
-    return true;
+  const bool ownFile = path == loaded.SetPath;
+  bool merged = false;
+  FileError error;
+  {
+    // Read, change and write under the lock; it is let go before anything is asked or said.
+    FileLock lock = platform_.files.LockFor(path);
+    error = lock.error();
+    if (!error && ownFile && !SetReplacesFile && !SetChanges.empty())
+      merged = TakeOutsideSetChanges(path, error);
+    if (!error) {
+      std::vector<std::uint8_t> image = BoardSetImage();
+      error = platform_.files.WriteFile(path, image);
+      if (!error && ownFile) {
+        SetFileKnown = {platform_.files.StampOf(path), DigestOf(image)};
+        SetChanges.clear();
+        SetReplacesFile = false;
+        loaded.SetUnwritten = false;
+      }
+    }
   }
+  if (merged) {
+    RepaintWindow();
+    TellFileMerged("board set", path);
+  }
+  if (!error) return true;
   ShowError("Cannot save the board set " + path + ": " + error.reason, text::kErrorCaption);
   return false;
+}
+
+Board* GameWindow::ChangeBoardSet(const BoardSetChange& change) {
+  SetChanges.push_back(change);
+  return ApplyBoardSetChange(loaded.Boards, change);
 }
 
 bool GameWindow::BoardSetChanged() {

@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <array>
+
+#include "platform/FileLock.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/GameWindow.h"
+#include "ui/ScoreWindow.h"
 
 namespace wyrm {
 namespace {
@@ -15,23 +19,54 @@ constexpr std::size_t kMaxScoreFileSize = 64 * 1024;
 
 void GameWindow::LoadScoreTable() {
   // A missing, unreadable or short file gives the game's own table, without a word: the
-  // file is written afresh at shutdown.
+  // file is written afresh at shutdown, unless another program has written one by then.
+  KnownFile known{platform_.files.StampOf(ScorePath)};
   FileBytes file = platform_.files.ReadFile(ScorePath, kMaxScoreFileSize);
   std::optional<ScoreTable> table;
   if (!file.error) table = DecodeScoreTable(file.bytes);
+  known.digest = DigestOf(file.bytes);
+  ScoreFileKnown = known;
+  ScoreChanges.clear();
   Scores = table ? *table : DefaultScoreTable();
   ScoresUnwritten = !table;
   round.TopScore = Scores[0].Score;
 }
 
 void GameWindow::SaveScoreTable() {
-  FileError error = platform_.files.WriteFile(ScorePath, EncodeScoreTable(Scores));
-  if (!error) {
-    ScoresUnwritten = false;
-    return;
+  const bool playerChanged = !ScoreChanges.empty();
+  bool merged = false;
+  FileError error;
+  {
+    // Read, change and write under the lock; it is let go before anything is said.
+    FileLock lock = platform_.files.LockFor(ScorePath);
+    error = lock.error();
+    if (!error) {
+      merged = TakeOutsideScoreChanges();
+      // The game's own table, never changed by the player, is no reason to replace the table
+      // another program has written meanwhile: that one is shown from now on.
+      if (!merged || playerChanged) {
+        std::array<std::uint8_t, kScoreTableSize> image = EncodeScoreTable(Scores);
+        error = platform_.files.WriteFile(ScorePath, image);
+        if (!error) ScoreFileKnown = {platform_.files.StampOf(ScorePath), DigestOf(image)};
+      }
+      if (!error) {
+        ScoreChanges.clear();
+        ScoresUnwritten = false;
+      }
+    }
   }
+  if (merged) {
+    for (const auto& open : ScoreWindows) open->TableChanged();
+    if (playerChanged && !error) TellFileMerged("top score table", ScorePath);
+  }
+  if (!error) return;
   ShowError("Cannot save the top scores to " + ScorePath + ": " + error.reason,
             text::kErrorCaption);
+}
+
+void GameWindow::ChangeScoreTable(const ScoreChange& change) {
+  ScoreChanges.push_back(change);
+  ApplyScoreChange(Scores, change);
 }
 
 void GameWindow::ScoreTableChanged() {

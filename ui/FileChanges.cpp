@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Another copy of the game, or wyrmset, may write the set's file or the score file while this
+// game has them in memory. A write then starts from the file as it is now: the game's own
+// changes not yet on disk are made again to what the other program left, as a careful text
+// editor notices a file changed on disk.
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <optional>
+
+#include "boards/BoardSetFile.h"
+#include "resources/Texts.h"
+#include "scores/ScoreTable.h"
+#include "ui/GameWindow.h"
+#include "ui/ScoreWindow.h"
+
+namespace wyrm {
+namespace {
+
+// Whole records only in every piece but the last, as at the set's first read.
+constexpr std::size_t kBoardsPerPiece = 256;
+constexpr std::size_t kMaxScoreFileSize = 64 * 1024;
+
+}  // namespace
+
+bool GameWindow::TakeOutsideSetChanges(const std::string& path, FileError& error) {
+  FileStamp now = platform_.files.StampOf(path);
+  // A file gone since is no set to merge with: the game's own set is written in its place.
+  if (!now.found || SetFileKnown.StampProvesUnchanged(now)) return false;
+
+  ContentDigest digest;
+  std::vector<std::unique_ptr<Board>> boards;
+  error = platform_.files.ReadFileInPieces(
+      path, kMaxBoardSetFileSize, kBoardsPerPiece * kBoardRecordSize,
+      [&boards, &digest](auto piece) {
+        digest.Add(piece);
+        DecodedBoards decoded = DecodeBoardSet(piece);
+        boards.insert(boards.end(), std::make_move_iterator(decoded.boards.begin()),
+                      std::make_move_iterator(decoded.boards.end()));
+      });
+  if (error.kind == FileError::Kind::NotFound) error = {};
+  // Unchanged after all (touched, or rewritten with the same bytes), or holding no board: a
+  // file with no board in it is no set the player's boards could be merged into.
+  if (error || digest.Value() == SetFileKnown.digest || boards.empty()) return false;
+
+  BoardSet fresh;
+  fresh.AddBoardsToSet(std::move(boards));
+  ApplyBoardSetChanges(fresh, SetChanges);
+  SetFileKnown = {now, digest.Value()};
+
+  // The three boards the game points at keep their numbers where the set still has them.
+  auto numberOf = [](const Board* b) { return b ? std::optional(b->Number) : std::nullopt; };
+  auto current = numberOf(loaded.CurrentBoard);
+  auto start = numberOf(loaded.StartBoard);
+  auto shown = numberOf(loaded.ShownBoard);
+  loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = nullptr;
+  loaded.Boards = std::move(fresh);
+  Board* first = loaded.Boards.At(0);
+  loaded.CurrentBoard = current ? NearestBoard(loaded.Boards, *current) : first;
+  loaded.StartBoard = start ? NearestBoard(loaded.Boards, *start) : first;
+  loaded.ShownBoard = shown ? NearestBoard(loaded.Boards, *shown) : first;
+  return true;
+}
+
+bool GameWindow::TakeOutsideScoreChanges() {
+  FileStamp now = platform_.files.StampOf(ScorePath);
+  if (!now.found || ScoreFileKnown.StampProvesUnchanged(now)) return false;
+  FileBytes file = platform_.files.ReadFile(ScorePath, kMaxScoreFileSize);
+  if (file.error || DigestOf(file.bytes) == ScoreFileKnown.digest) return false;
+  // A file that is no table is replaced by the game's, as at the start.
+  std::optional<ScoreTable> table = DecodeScoreTable(file.bytes);
+  if (!table) return false;
+
+  const bool reset = std::any_of(ScoreChanges.begin(), ScoreChanges.end(), [](const auto& c) {
+    return c.kind == ScoreChange::Kind::Reset;
+  });
+  ApplyScoreChanges(*table, ScoreChanges);
+  Scores = *table;
+  ScoreFileKnown = {now, DigestOf(file.bytes)};
+  // The panel's top score follows the table, as at the start, unless the player's own Reset
+  // cleared it.
+  round.TopScore = reset ? 0 : Scores[0].Score;
+  return true;
+}
+
+void GameWindow::TellFileMerged(const std::string& what, const std::string& path) {
+  platform_.dialogs.MessageBox("Another program changed the " + what + " " + path +
+                                   " while you played. Your change has been made to the file "
+                                   "as that program left it, so it now holds both changes.",
+                               text::kMessageCaption, MessageButtons::Ok);
+}
+
+}  // namespace wyrm
