@@ -55,7 +55,8 @@ TEST(ScoreChange, AResetMadeAgainKeepsTheFirstEntryOfTheOtherTableAndAScoreGoesI
   table[2].Score = 300;
   ScoreRecord mine{};
   SetFieldText(mine.Name, "Me");
-  ApplyScoreChanges(table, {{ScoreChange::Kind::Enter, 500, mine}});
+  mine.Score = 500;
+  ApplyScoreChanges(table, {ScoreChange{ScoreChange::Kind::Enter, 500, mine}});
   EXPECT_EQ(table[2].Score, 500);
   EXPECT_EQ(FieldText(table[2].Name), "Me");
   EXPECT_EQ(table[3].Score, 300);
