@@ -10,6 +10,10 @@
 //   wyrm_scripted_player series FROM TO   the crash series' steps FROM to TO - 1: "started N"
 //                                         (boards of the set opened), then "begin K" and
 //                                         "confirmed K" for each step, "done" at the end
+//   wyrm_scripted_player pair WHO FROM TO the steps of program WHO (0 or 1) of the series
+//                                         for two programs in one folder, said the same way;
+//                                         every message box is answered Ok and said first
+//                                         ("message TEXT")
 //
 // WYRM_PAUSE_AT=N stops the program at the N-th step of its file writes (opening the new
 // file, each write of at most 4 KiB, flush, close, rename, folder sync), before the step, and
@@ -20,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -200,6 +205,51 @@ class Script {
     }
   }
 
+  // Answers every message box with Ok, saying first what it said.
+  void AnswerMessages() {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      Say("message %s", box->text().toUtf8().constData());
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll->start(5);
+  }
+
+  void Pair(int who, int step, int end) {
+    if (step >= end) {
+      Say("done");
+      return;
+    }
+    Say("begin %d", step);
+    auto confirmed = [this, who, step, end] {
+      Say("confirmed %d", step);
+      Later([this, who, step, end] { Pair(who, step + 1, end); });
+    };
+    auto show = [this](std::int16_t number) {
+      if (!Browse([number](GameWindow& game) { return game.loaded.ShownBoard->Number == number; }))
+        Fail("board " + std::to_string(number) + " is not in the set");
+    };
+    switch (series::PairKindOf(step)) {
+      case series::PairKind::Draw:
+        show(series::OwnBoard(who));
+        Trigger(cmd::ModifyBoard);
+        return EditAndSave(step, confirmed);
+      case series::PairKind::Delete:
+        show(series::DeletedBoard(who, step));
+        Trigger(cmd::DeleteBoard);
+        return confirmed();
+      case series::PairKind::Reset:
+        Trigger(cmd::TopScores);
+        return Later([this, confirmed] {
+          Click(Owned("ScoreWindow"), QStringLiteral("Reset Scores"));
+          confirmed();
+          Click(Owned("ScoreWindow"), QStringLiteral("Close"));
+        });
+    }
+  }
+
   void Play(bool thenAsk) {
     Trigger(cmd::NewGame);
     auto* poll = new QTimer(qApp);
@@ -243,10 +293,16 @@ int main(int argc, char** argv) {
     Say("started %d", program.game.loaded.Boards.Count());
     int from = std::atoi(argv[2]), to = std::atoi(argv[3]);
     script.Later([&script, from, to] { script.Series(from, to); });
+  } else if (mode == "pair" && argc == 5) {
+    Say("started %d", program.game.loaded.Boards.Count());
+    int who = std::atoi(argv[2]), from = std::atoi(argv[3]), to = std::atoi(argv[4]);
+    script.AnswerMessages();
+    script.Later([&script, who, from, to] { script.Pair(who, from, to); });
   } else if (mode == "play" || mode == "question") {
     script.Later([&script, mode] { script.Play(mode == "question"); });
   } else {
-    std::fputs("usage: wyrm_scripted_player play | question | series FROM TO\n", stderr);
+    std::fputs("usage: wyrm_scripted_player play | question | series FROM TO | pair WHO FROM TO\n",
+               stderr);
     return 1;
   }
   int status = app.exec();
