@@ -202,7 +202,7 @@ class RandomPlayer {
       const FakeDialogs::Input& in = d.inputs[seenInputs_];
       if (in.prompt == "Enter name of game:" && in.answer && IsFileName(*in.answer))
         record.GameSaved(*in.answer, SetPathAt(seenInputs_, true));
-      if (in.prompt == "Enter Name:") record.NameEntered(in.answer.value_or(""));
+      if (in.prompt == "Enter Name:") record.NameEntered(in.answer.value_or(""), g_.round.Score);
     }
   }
 

@@ -273,8 +273,9 @@ void ConfirmedRecord::GameSaved(const std::string& name, const std::string& setP
   ++tally["games saved"];
 }
 
-void ConfirmedRecord::NameEntered(const std::string& name) {
+void ConfirmedRecord::NameEntered(const std::string& name, std::int32_t score) {
   nameToFind_ = name;
+  scoreToFind_ = score;
   ++tally["names entered"];
 }
 
@@ -362,7 +363,12 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
     bool entered = std::any_of(g.Scores.begin(), g.Scores.end(), [&](const ScoreRecord& entry) {
       return FieldText(entry.Name) == *nameToFind_;
     });
-    if (!entered)
+    // Scores another program entered meanwhile may leave no room for it in the table as the
+    // file now holds it: then every entry there scores at least as much.
+    bool outranked = std::all_of(g.Scores.begin(), g.Scores.end(), [&](const ScoreRecord& entry) {
+      return entry.Score >= scoreToFind_;
+    });
+    if (!entered && !outranked)
       return ::testing::AssertionFailure()
              << "the name \"" << *nameToFind_ << "\" entered for a top score is not in the table";
     nameToFind_.reset();

@@ -50,7 +50,8 @@ class ConfirmedRecord {
   bool EditorOpen() const { return editor_.has_value(); }
   void BoardDeleted(const std::string& setPath, std::int16_t number);
   void GameSaved(const std::string& name, const std::string& setPath);
-  void NameEntered(const std::string& name);
+  // A name typed for a top score of `score`.
+  void NameEntered(const std::string& name, std::int32_t score);
   void ScoresReset();
   // The player let the unsaved changes of this set go when it could not be written.
   void ChangesLost(const std::string& setPath);
@@ -83,6 +84,7 @@ class ConfirmedRecord {
   std::optional<Editor> editor_;
   std::map<std::string, std::string> savedGames_;  // game name -> the set's path
   std::optional<std::string> nameToFind_;
+  std::int32_t scoreToFind_ = 0;
   bool scoresJustReset_ = false;
   std::map<std::string, Boards> lagging_;  // a set as the game showed it before an outside write
   std::vector<std::string> outsideNames_;  // entered from outside since the latest Reset
