@@ -31,20 +31,28 @@ bool GameWindow::TakeOutsideSetChanges(const std::string& path, FileError& error
   // A file gone since is no set to merge with: the game's own set is written in its place.
   if (!now.found || SetFileKnown.StampProvesUnchanged(now)) return false;
 
+  // The digest first: most often the file is the game's own last write, and is then read
+  // once without building a board.
+  constexpr std::size_t kPiece = kBoardsPerPiece * kBoardRecordSize;
+  ContentDigest onDisk;
+  error = platform_.files.ReadFileInPieces(path, kMaxBoardSetFileSize, kPiece,
+                                           [&onDisk](auto piece) { onDisk.Add(piece); });
+  if (error.kind == FileError::Kind::NotFound) error = {};
+  // Unchanged after all: touched, or written again with the same bytes.
+  if (error || onDisk.Value() == SetFileKnown.digest) return false;
+
   ContentDigest digest;
   std::vector<std::unique_ptr<Board>> boards;
   error = platform_.files.ReadFileInPieces(
-      path, kMaxBoardSetFileSize, kBoardsPerPiece * kBoardRecordSize,
-      [&boards, &digest](auto piece) {
+      path, kMaxBoardSetFileSize, kPiece, [&boards, &digest](auto piece) {
         digest.Add(piece);
         DecodedBoards decoded = DecodeBoardSet(piece);
         boards.insert(boards.end(), std::make_move_iterator(decoded.boards.begin()),
                       std::make_move_iterator(decoded.boards.end()));
       });
   if (error.kind == FileError::Kind::NotFound) error = {};
-  // Unchanged after all (touched, or rewritten with the same bytes), or holding no board: a
-  // file with no board in it is no set the player's boards could be merged into.
-  if (error || digest.Value() == SetFileKnown.digest || boards.empty()) return false;
+  // A file with no board in it is no set the player's boards could be merged into.
+  if (error || boards.empty()) return false;
 
   BoardSet fresh;
   fresh.AddBoardsToSet(std::move(boards));
