@@ -94,6 +94,12 @@ inline PairKind PairKindOf(int step) {
   return step % 3 == 0 ? PairKind::Draw : PairKind::Reset;
 }
 
+// A draw toggles one of five wall cells spread along a row, so that no number of draws can
+// wall anything in: the board stays playable and the editor's Save never refuses it.
+inline Point PairCell(int step) {
+  return {2 + 2 * (step % 5), 2};
+}
+
 inline std::int16_t OwnBoard(int who) {
   return static_cast<std::int16_t>(1 + who);
 }
@@ -109,7 +115,7 @@ inline void ApplyPair(State& state, int who, int step) {
   };
   switch (PairKindOf(step)) {
     case PairKind::Draw: {
-      Point cell = PressedCell(step);
+      Point cell = PairCell(step);
       std::int16_t& code = board(OwnBoard(who))->Grid[cell.x][cell.y];
       code = code == Wall ? Empty : Wall;
       break;

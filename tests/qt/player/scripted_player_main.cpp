@@ -155,10 +155,10 @@ class Script {
     return false;
   }
 
-  // The editor open: one stroke on the step's cell, then Save.
-  void EditAndSave(int step, std::function<void()> then) {
-    Later([this, step, then] {
-      Press(Owned("BoardEditorWindow"), series::PressedCell(step));
+  // The editor open: one stroke on the cell, then Save.
+  void EditAndSave(Point cell, std::function<void()> then) {
+    Later([this, cell, then] {
+      Press(Owned("BoardEditorWindow"), cell);
       Later([this, then] {
         Click(Owned("BoardEditorWindow"), QStringLiteral("Save"));
         then();
@@ -180,14 +180,14 @@ class Script {
       case series::Kind::AddBoard:
         AnswerModal(QStringLiteral("Ok"));  // the offered number, one past the highest
         Trigger(cmd::AddBoard);
-        return EditAndSave(step, confirmed);
+        return EditAndSave(series::PressedCell(step), confirmed);
       case series::Kind::ModifyFirstBoard:
         if (!Browse([](GameWindow& game) {
               return game.loaded.ShownBoard == game.loaded.Boards.At(0);
             }))
           Fail("board 1 is not shown");
         Trigger(cmd::ModifyBoard);
-        return EditAndSave(step, confirmed);
+        return EditAndSave(series::PressedCell(step), confirmed);
       case series::Kind::DeleteSecondBoard:
         if (!Browse([](GameWindow& game) {
               return game.loaded.Boards.IndexOf(game.loaded.ShownBoard) == 1;
@@ -235,7 +235,7 @@ class Script {
       case series::PairKind::Draw:
         show(series::OwnBoard(who));
         Trigger(cmd::ModifyBoard);
-        return EditAndSave(step, confirmed);
+        return EditAndSave(series::PairCell(step), confirmed);
       case series::PairKind::Delete:
         show(series::DeletedBoard(who, step));
         Trigger(cmd::DeleteBoard);
