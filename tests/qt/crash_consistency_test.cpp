@@ -187,6 +187,7 @@ TEST(CrashConsistency, TwoProgramsInOneFolderKilledAtRandomLoseNoChangeEitherCon
     bool finished[2] = {done[0] >= steps, done[1] >= steps};
     bool paused = false;
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+    auto lastHeard = std::chrono::steady_clock::now();
     // Reads what both say until the moment to strike, or the end of both series on the last run.
     for (;;) {
       if (last ? finished[0] && finished[1]
@@ -207,7 +208,12 @@ TEST(CrashConsistency, TwoProgramsInOneFolderKilledAtRandomLoseNoChangeEitherCon
       }
       // A pausing program that never reaches its pause finishes its series instead.
       if (!heard && pausing >= 0 && finished[pausing]) break;
-      if (last && std::chrono::steady_clock::now() - started > std::chrono::minutes(2)) break;
+      if (heard) lastHeard = std::chrono::steady_clock::now();
+      if (!(finished[0] && finished[1]) &&
+          std::chrono::steady_clock::now() - lastHeard > std::chrono::seconds(20)) {
+        ADD_FAILURE() << "neither program said anything for 20 s (a question nobody answers?)";
+        break;
+      }
     }
     if (last) {
       ASSERT_TRUE(finished[0] && finished[1]) << "the series did not end";
