@@ -185,8 +185,8 @@ class RandomPlayer {
   void Observe() {
     if (scoresChangedOutside) {
       auto table = EncodeScoreTable(g_.Scores);
-      scoresChangedOutside =
-          ReadBytes(h_.File("topScore.scr")) != std::vector<std::uint8_t>(table.begin(), table.end());
+      scoresChangedOutside = ReadBytes(h_.File("topScore.scr")) !=
+                             std::vector<std::uint8_t>(table.begin(), table.end());
     }
     bool editorOpen = !h_.host.OwnedWindows("Board").empty();
     if (editorOpen && !record.EditorOpen()) record.EditorOpened(g_.loaded.SetPath, g_.CreatingSet);

@@ -121,11 +121,16 @@ enum class Change { Store, Delete, Score, Reset, Import };
 
 const char* NameOf(Change c) {
   switch (c) {
-    case Change::Store: return "store";
-    case Change::Delete: return "delete";
-    case Change::Score: return "score";
-    case Change::Reset: return "reset";
-    case Change::Import: return "import";
+    case Change::Store:
+      return "store";
+    case Change::Delete:
+      return "delete";
+    case Change::Score:
+      return "score";
+    case Change::Reset:
+      return "reset";
+    case Change::Import:
+      return "import";
   }
   return "?";
 }
@@ -210,7 +215,8 @@ TEST(TwoGames, EachConfirmedChangeOfOneSurvivesEachChangeOfTheOtherInEitherOrder
       Expected e = StartingFiles();
 
       Make(first, a, kFirst, e);
-      if (first != Change::Import) ExpectShowsFile(a, TouchesSet(first), label + ", the first game");
+      if (first != Change::Import)
+        ExpectShowsFile(a, TouchesSet(first), label + ", the first game");
       Make(second, b, kSecond, e);
       if (second != Change::Import)
         ExpectShowsFile(b, TouchesSet(second), label + ", the second game");

@@ -82,9 +82,8 @@ bool GameWindow::TakeOutsideScoreChanges() {
   std::optional<ScoreTable> table = DecodeScoreTable(file.bytes);
   if (!table) return false;
 
-  const bool reset = std::any_of(ScoreChanges.begin(), ScoreChanges.end(), [](const auto& c) {
-    return c.kind == ScoreChange::Kind::Reset;
-  });
+  const bool reset = std::any_of(ScoreChanges.begin(), ScoreChanges.end(),
+                                 [](const auto& c) { return c.kind == ScoreChange::Kind::Reset; });
   ApplyScoreChanges(*table, ScoreChanges);
   Scores = *table;
   ScoreFileKnown = {now, DigestOf(file.bytes)};

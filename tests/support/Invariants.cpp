@@ -402,8 +402,8 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
     if (std::none_of(table->begin(), table->end(), [&](const ScoreRecord& entry) {
           return FieldText(entry.Name) == outsideNames_[k];
         }))
-      return ::testing::AssertionFailure() << "the score file lost the entry \""
-                                           << outsideNames_[k] << "\" made by another program";
+      return ::testing::AssertionFailure() << "the score file lost the entry \"" << outsideNames_[k]
+                                           << "\" made by another program";
   return ::testing::AssertionSuccess();
 }
 
