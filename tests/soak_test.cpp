@@ -532,7 +532,9 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
   EXPECT_TRUE(h.host.closed);
   EXPECT_TRUE(player.record.CheckAllFiles());
   // Unless another program wrote the table since the game last did, it is the one in play.
-  if (!player.scoresChangedOutside) EXPECT_EQ(ReadBytes(h.File("topScore.scr")), scores);
+  if (!player.scoresChangedOutside) {
+    EXPECT_EQ(ReadBytes(h.File("topScore.scr")), scores);
+  }
   for (auto& e : fs::directory_iterator(h.home.path())) {
     std::string ext = e.path().extension().string();
     if (ext != ".set" && ext != ".Set") continue;

@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <iterator>
-
-#include "boards/BoardSetFile.h"
+#include "boards/SetFileReader.h"
 #include "boards/SetFiles.h"
 #include "platform/FileLock.h"
 #include "resources/Texts.h"
@@ -19,9 +17,6 @@ bool IsPattern(const std::string& path) {
   return path == kSetPattern;
 }
 
-// Whole records only in every piece but the last, whose short tail is ignored as a file's is.
-constexpr std::size_t kBoardsPerPiece = 256;
-
 }  // namespace
 
 bool GameWindow::LoadBoardSet(const std::string& path) {
@@ -29,17 +24,8 @@ bool GameWindow::LoadBoardSet(const std::string& path) {
   // The stamp before the read: a change while reading then shows as a changed stamp.
   KnownFile known{platform_.files.StampOf(path)};
   ContentDigest digest;
-  // Decoded a piece at a time: a large set is never in memory twice, as file and as boards.
   std::vector<std::unique_ptr<Board>> boards;
-  FileError error = platform_.files.ReadFileInPieces(
-      path, kMaxBoardSetFileSize, kBoardsPerPiece * kBoardRecordSize,
-      [&boards, &digest](auto piece) {
-        digest.Add(piece);
-        DecodedBoards decoded = DecodeBoardSet(piece);
-        boards.insert(boards.end(), std::make_move_iterator(decoded.boards.begin()),
-                      std::make_move_iterator(decoded.boards.end()));
-      });
-  if (error) return false;
+  if (ReadSetFile(platform_.files, path, digest, &boards)) return false;
   loaded.Boards.AddBoardsToSet(std::move(boards));
   known.digest = digest.Value();
   SetFileKnown = known;

@@ -4,27 +4,17 @@
 // Another copy of the game, or wyrmset, may write the set's file or the score file while this
 // game has them in memory. A write then starts from the file as it is now: the game's own
 // changes not yet on disk are made again to what the other program left, as a careful text
-// editor notices a file changed on disk.
+// editor notices a file changed on disk. The set's side is here; the score table's is in
+// ui/ScoreFile.cpp.
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <optional>
 
-#include "boards/BoardSetFile.h"
+#include "boards/SetFileReader.h"
 #include "resources/Texts.h"
-#include "scores/ScoreTable.h"
 #include "ui/GameWindow.h"
-#include "ui/ScoreWindow.h"
 
 namespace wyrm {
-namespace {
-
-// Whole records only in every piece but the last, as at the set's first read.
-constexpr std::size_t kBoardsPerPiece = 256;
-constexpr std::size_t kMaxScoreFileSize = 64 * 1024;
-
-}  // namespace
 
 bool GameWindow::TakeOutsideSetChanges(const std::string& path, FileError& error) {
   FileStamp now = platform_.files.StampOf(path);
@@ -33,23 +23,15 @@ bool GameWindow::TakeOutsideSetChanges(const std::string& path, FileError& error
 
   // The digest first: most often the file is the game's own last write, and is then read
   // once without building a board.
-  constexpr std::size_t kPiece = kBoardsPerPiece * kBoardRecordSize;
   ContentDigest onDisk;
-  error = platform_.files.ReadFileInPieces(path, kMaxBoardSetFileSize, kPiece,
-                                           [&onDisk](auto piece) { onDisk.Add(piece); });
+  error = ReadSetFile(platform_.files, path, onDisk, nullptr);
   if (error.kind == FileError::Kind::NotFound) error = {};
   // Unchanged after all: touched, or written again with the same bytes.
   if (error || onDisk.Value() == SetFileKnown.digest) return false;
 
   ContentDigest digest;
   std::vector<std::unique_ptr<Board>> boards;
-  error = platform_.files.ReadFileInPieces(
-      path, kMaxBoardSetFileSize, kPiece, [&boards, &digest](auto piece) {
-        digest.Add(piece);
-        DecodedBoards decoded = DecodeBoardSet(piece);
-        boards.insert(boards.end(), std::make_move_iterator(decoded.boards.begin()),
-                      std::make_move_iterator(decoded.boards.end()));
-      });
+  error = ReadSetFile(platform_.files, path, digest, &boards);
   if (error.kind == FileError::Kind::NotFound) error = {};
   // A file with no board in it is no set the player's boards could be merged into.
   if (error || boards.empty()) return false;
@@ -70,26 +52,6 @@ bool GameWindow::TakeOutsideSetChanges(const std::string& path, FileError& error
   loaded.CurrentBoard = current ? NearestBoard(loaded.Boards, *current) : first;
   loaded.StartBoard = start ? NearestBoard(loaded.Boards, *start) : first;
   loaded.ShownBoard = shown ? NearestBoard(loaded.Boards, *shown) : first;
-  return true;
-}
-
-bool GameWindow::TakeOutsideScoreChanges() {
-  FileStamp now = platform_.files.StampOf(ScorePath);
-  if (!now.found || ScoreFileKnown.StampProvesUnchanged(now)) return false;
-  FileBytes file = platform_.files.ReadFile(ScorePath, kMaxScoreFileSize);
-  if (file.error || DigestOf(file.bytes) == ScoreFileKnown.digest) return false;
-  // A file that is no table is replaced by the game's, as at the start.
-  std::optional<ScoreTable> table = DecodeScoreTable(file.bytes);
-  if (!table) return false;
-
-  const bool reset = std::any_of(ScoreChanges.begin(), ScoreChanges.end(),
-                                 [](const auto& c) { return c.kind == ScoreChange::Kind::Reset; });
-  ApplyScoreChanges(*table, ScoreChanges);
-  Scores = *table;
-  ScoreFileKnown = {now, DigestOf(file.bytes)};
-  // The panel's top score follows the table, as at the start, unless the player's own Reset
-  // cleared it.
-  round.TopScore = reset ? 0 : Scores[0].Score;
   return true;
 }
 

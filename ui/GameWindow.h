@@ -202,7 +202,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
 
   // Under the file's lock: when another program has changed the file since the game last
   // read or wrote it, reads it again and makes the recorded changes to what it holds. Says
-  // whether it did; `error` is set when the file could not be read (ui/FileChanges.cpp).
+  // whether it did; `error` is set when the file could not be read (ui/FileChanges.cpp,
+  // ui/ScoreFile.cpp).
   bool TakeOutsideSetChanges(const std::string& path, FileError& error);
   bool TakeOutsideScoreChanges();
   // Tells the player once that the file now holds both programs' changes.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <array>
 
 #include "platform/FileLock.h"
@@ -30,6 +31,26 @@ void GameWindow::LoadScoreTable() {
   Scores = table ? *table : DefaultScoreTable();
   ScoresUnwritten = !table;
   round.TopScore = Scores[0].Score;
+}
+
+bool GameWindow::TakeOutsideScoreChanges() {
+  FileStamp now = platform_.files.StampOf(ScorePath);
+  if (!now.found || ScoreFileKnown.StampProvesUnchanged(now)) return false;
+  FileBytes file = platform_.files.ReadFile(ScorePath, kMaxScoreFileSize);
+  if (file.error || DigestOf(file.bytes) == ScoreFileKnown.digest) return false;
+  // A file that is no table is replaced by the game's, as at the start.
+  std::optional<ScoreTable> table = DecodeScoreTable(file.bytes);
+  if (!table) return false;
+
+  const bool reset = std::any_of(ScoreChanges.begin(), ScoreChanges.end(),
+                                 [](const auto& c) { return c.kind == ScoreChange::Kind::Reset; });
+  ApplyScoreChanges(*table, ScoreChanges);
+  Scores = *table;
+  ScoreFileKnown = {now, DigestOf(file.bytes)};
+  // The panel's top score follows the table, as at the start, unless the player's own Reset
+  // cleared it.
+  round.TopScore = reset ? 0 : Scores[0].Score;
+  return true;
 }
 
 void GameWindow::SaveScoreTable() {
