@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -61,17 +62,19 @@ struct Expected {
   }
 };
 
-Expected StartingFiles() {
+// Without a table the game starts with its own: "Vok" alone.
+Expected StartingFiles(bool withTable = true) {
   Expected e;
   for (int n = 1; n <= 5; ++n) e.boards[n] = -1;
   e.scores.assign(10, {"", 0});
   e.scores[0] = {"Vok", 45000};
-  e.scores[1] = {"Old", 10000};
+  if (withTable) e.scores[1] = {"Old", 10000};
   return e;
 }
 
-void WriteStartingFiles(const std::string& folder) {
+void WriteStartingFiles(const std::string& folder, bool withTable = true) {
   WriteSetFile(folder + "/standard.set", Numbered({1, 2, 3, 4, 5}));
+  if (!withTable) return;
   ScoreTable table = DefaultScoreTable();
   SetFieldText(table[1].Name, "Old");
   table[1].Score = 10000;
@@ -201,6 +204,19 @@ void ExpectShowsFile(const GameHarness& h, bool set, const std::string& who) {
     EXPECT_GE(g.loaded.Boards.IndexOf(b), 0) << who;
 }
 
+// Two games started in one folder that holds the starting set (and the starting table, unless
+// there is to be none), with the record of what the files should hold. Two of them play; a
+// test of one game and an outside writer uses only `a`.
+struct OneFolder {
+  explicit OneFolder(bool withTable = true) : withTable(withTable) {}
+  bool withTable;
+  TempDir folder;
+  bool written = (WriteStartingFiles(folder.path(), withTable), true);
+  GameHarness a{GameHarness::SharedFolder(folder.path()), true};
+  GameHarness b{GameHarness::SharedFolder(folder.path()), true};
+  Expected e = StartingFiles(withTable);
+};
+
 TEST(TwoGames, EachConfirmedChangeOfOneSurvivesEachChangeOfTheOtherInEitherOrder) {
   const Change kinds[] = {Change::Store, Change::Delete, Change::Score, Change::Reset,
                           Change::Import};
@@ -208,11 +224,8 @@ TEST(TwoGames, EachConfirmedChangeOfOneSurvivesEachChangeOfTheOtherInEitherOrder
     for (Change second : kinds) {
       if (first == Change::Import && second == Change::Import) continue;
       const std::string label = std::string(NameOf(first)) + " then " + NameOf(second);
-      TempDir folder;
-      WriteStartingFiles(folder.path());
-      GameHarness a(GameHarness::SharedFolder(folder.path()), true);
-      GameHarness b(GameHarness::SharedFolder(folder.path()), true);
-      Expected e = StartingFiles();
+      OneFolder f;
+      auto [a, b, e] = std::tie(f.a, f.b, f.e);
 
       Make(first, a, kFirst, e);
       if (first != Change::Import)
@@ -221,8 +234,8 @@ TEST(TwoGames, EachConfirmedChangeOfOneSurvivesEachChangeOfTheOtherInEitherOrder
       if (second != Change::Import)
         ExpectShowsFile(b, TouchesSet(second), label + ", the second game");
 
-      EXPECT_EQ(BoardsInFile(folder.File("standard.set")), e.boards) << label;
-      EXPECT_EQ(EntriesInFile(folder.File("topScore.scr")), e.scores) << label;
+      EXPECT_EQ(BoardsInFile(f.folder.File("standard.set")), e.boards) << label;
+      EXPECT_EQ(EntriesInFile(f.folder.File("topScore.scr")), e.scores) << label;
       // Told once, by the game that found the file changed, and only then.
       const bool sameFile = TouchesSet(first) == TouchesSet(second);
       EXPECT_EQ(MergeMessages(b), second != Change::Import && sameFile ? 1 : 0) << label;
@@ -234,18 +247,14 @@ TEST(TwoGames, EachConfirmedChangeOfOneSurvivesEachChangeOfTheOtherInEitherOrder
       // Both end: nothing either has left to write undoes the other.
       a.Close();
       b.Close();
-      EXPECT_EQ(BoardsInFile(folder.File("standard.set")), e.boards) << label << ", after the end";
-      EXPECT_EQ(EntriesInFile(folder.File("topScore.scr")), e.scores) << label << ", after the end";
+      EXPECT_EQ(BoardsInFile(f.folder.File("standard.set")), e.boards) << label << ", after the end";
+      EXPECT_EQ(EntriesInFile(f.folder.File("topScore.scr")), e.scores) << label << ", after the end";
     }
 }
 
 TEST(TwoGames, AGameThatFoundNoScoreFileLeavesTheTableTheOtherWroteAndShowsIt) {
-  TempDir folder;
-  WriteSetFile(folder.File("standard.set"), Numbered({1, 2, 3}));
-  GameHarness a(GameHarness::SharedFolder(folder.path()), true);
-  GameHarness b(GameHarness::SharedFolder(folder.path()), true);
-  Expected e = StartingFiles();
-  e.scores[1] = {"", 0};
+  OneFolder f(false);
+  auto [folder, a, b, e] = std::tie(f.folder, f.a, f.b, f.e);
   Make(Change::Score, b, kSecond, e);
 
   a.Close();  // its player changed nothing
@@ -255,12 +264,8 @@ TEST(TwoGames, AGameThatFoundNoScoreFileLeavesTheTableTheOtherWroteAndShowsIt) {
 }
 
 TEST(TwoGames, AScoreEnteredAfterTheOtherGameWroteTheFirstTableKeepsBothEntries) {
-  TempDir folder;
-  WriteSetFile(folder.File("standard.set"), Numbered({1, 2, 3}));
-  GameHarness a(GameHarness::SharedFolder(folder.path()), true);
-  GameHarness b(GameHarness::SharedFolder(folder.path()), true);
-  Expected e = StartingFiles();
-  e.scores[1] = {"", 0};
+  OneFolder f(false);
+  auto [folder, a, b, e] = std::tie(f.folder, f.a, f.b, f.e);
   Make(Change::Score, b, kSecond, e);
   Make(Change::Score, a, kFirst, e);
   EXPECT_EQ(EntriesInFile(folder.File("topScore.scr")), e.scores);
@@ -269,11 +274,8 @@ TEST(TwoGames, AScoreEnteredAfterTheOtherGameWroteTheFirstTableKeepsBothEntries)
 }
 
 TEST(TwoGames, TheBoardsTheGamePointsAtStayWhereTheyExistAndMoveToTheNearestWhereNot) {
-  TempDir folder;
-  WriteStartingFiles(folder.path());
-  GameHarness a(GameHarness::SharedFolder(folder.path()), true);
-  GameHarness b(GameHarness::SharedFolder(folder.path()), true);
-  Expected e = StartingFiles();
+  OneFolder f;
+  auto [folder, a, b, e] = std::tie(f.folder, f.a, f.b, f.e);
   GameWindow& g = *b.game;
   g.loaded.StartBoard = g.loaded.Boards.FindNumber(3);
   g.loaded.CurrentBoard = g.loaded.Boards.FindNumber(3);
@@ -286,11 +288,9 @@ TEST(TwoGames, TheBoardsTheGamePointsAtStayWhereTheyExistAndMoveToTheNearestWher
 }
 
 TEST(TwoGames, AWriteThatCannotHaveTheLockIsReportedAndItsChangeWrittenLater) {
-  TempDir folder;
-  WriteStartingFiles(folder.path());
-  GameHarness a(GameHarness::SharedFolder(folder.path()), true);
+  OneFolder f;
+  auto [folder, a, e] = std::tie(f.folder, f.a, f.e);
   a.files.SetLockWait(std::chrono::milliseconds(50));
-  Expected e = StartingFiles();
   {
     FileLock other = FileLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
     ASSERT_TRUE(other.held());
@@ -310,10 +310,8 @@ TEST(TwoGames, AWriteThatCannotHaveTheLockIsReportedAndItsChangeWrittenLater) {
 
 TEST(OutsideWriter, APlainCopyOverTheSetWhileTheGameRunsIsKeptByTheNextSave) {
   // cp writes into the file it replaces: same file, new bytes, no lock.
-  TempDir folder;
-  WriteStartingFiles(folder.path());
-  GameHarness a(GameHarness::SharedFolder(folder.path()), true);
-  Expected e = StartingFiles();
+  OneFolder f;
+  auto [folder, a, e] = std::tie(f.folder, f.a, f.e);
   Make(Change::Store, a, kFirst, e);
   std::vector<Board> copied;
   for (auto& [number, mark] : e.boards)
@@ -328,10 +326,8 @@ TEST(OutsideWriter, APlainCopyOverTheSetWhileTheGameRunsIsKeptByTheNextSave) {
 }
 
 TEST(OutsideWriter, AFileRewrittenWithTheSameBytesIsNotReportedAsChanged) {
-  TempDir folder;
-  WriteStartingFiles(folder.path());
-  GameHarness a(GameHarness::SharedFolder(folder.path()), true);
-  Expected e = StartingFiles();
+  OneFolder f;
+  auto [folder, a, e] = std::tie(f.folder, f.a, f.e);
   Make(Change::Store, a, kFirst, e);
   WriteBytes(folder.File("standard.set"), ReadBytes(folder.File("standard.set")));
   Make(Change::Score, a, kFirst, e);

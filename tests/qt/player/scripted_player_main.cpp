@@ -166,6 +166,16 @@ class Script {
     });
   }
 
+  // The top scores window's Reset Scores, confirmed, and the window closed.
+  void ResetScores(std::function<void()> confirmed) {
+    Trigger(cmd::TopScores);
+    Later([this, confirmed] {
+      Click(Owned("ScoreWindow"), QStringLiteral("Reset Scores"));
+      confirmed();
+      Click(Owned("ScoreWindow"), QStringLiteral("Close"));
+    });
+  }
+
   void Series(int step, int end) {
     if (step >= end) {
       Say("done");
@@ -196,12 +206,7 @@ class Script {
         Trigger(cmd::DeleteBoard);
         return confirmed();
       case series::Kind::ResetScores:
-        Trigger(cmd::TopScores);
-        return Later([this, confirmed] {
-          Click(Owned("ScoreWindow"), QStringLiteral("Reset Scores"));
-          confirmed();
-          Click(Owned("ScoreWindow"), QStringLiteral("Close"));
-        });
+        return ResetScores(confirmed);
     }
   }
 
@@ -241,12 +246,7 @@ class Script {
         Trigger(cmd::DeleteBoard);
         return confirmed();
       case series::PairKind::Reset:
-        Trigger(cmd::TopScores);
-        return Later([this, confirmed] {
-          Click(Owned("ScoreWindow"), QStringLiteral("Reset Scores"));
-          confirmed();
-          Click(Owned("ScoreWindow"), QStringLiteral("Close"));
-        });
+        return ResetScores(confirmed);
     }
   }
 
