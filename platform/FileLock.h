@@ -24,9 +24,9 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
 
-  // Tries for the lock for `path`'s folder until `wait` has passed. A folder that cannot be
-  // opened gives no lock and no error: no other program can lock it either, and the write
-  // that follows reports why the folder is out of reach.
+  // Tries for the lock for `path`'s folder until `wait` has passed. A folder that is missing
+  // or may not be opened gives no lock and no error: the write that follows fails there too,
+  // and says why in the player's words.
   static FileLock Take(const std::string& path, std::chrono::milliseconds wait);
 
   bool held() const { return fd_ >= 0; }
