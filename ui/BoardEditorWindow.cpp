@@ -105,7 +105,10 @@ BoardStored GameWindow::StoreEditedBoard() {
     // The board goes back out of the set, which stays as empty as its file, so a Cancel now
     // cannot leave it behind for the next set opened.
     if (!written) {
-      if (added) {
+      // Found again: a write may have read the set afresh (never a new set's, which replaces
+      // its file), and the board object with it.
+      board = loaded.Boards.FindNumber(edit.EditNumber);
+      if (added && board != nullptr) {
         if (loaded.ShownBoard == board) loaded.ShownBoard = nullptr;
         loaded.Boards.Discard(board);
         SetChanges.pop_back();
