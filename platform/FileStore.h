@@ -12,6 +12,9 @@
 
 namespace wyrm {
 
+class FileLock;
+struct FileStamp;
+
 // The outcome of a file operation: ok, or why not, in words a player can read.
 struct FileError {
   enum class Kind { None, NotFound, NotRegular, TooLarge, ReadFailed, WriteFailed, WriteProtected };
@@ -49,6 +52,12 @@ class FileStore {
   // Removes from the folder the temporary files of writes killed halfway, except those of a
   // process still running. Returns how many went.
   virtual int RemoveUnfinishedWrites(const std::string& folder) = 0;
+  // What the system says of the file `path` leads to (platform/FileStamp.h); not found when
+  // nothing is there.
+  virtual FileStamp StampOf(const std::string& path) = 0;
+  // The lock that writers of `path` share (platform/FileLock.h), after a short wait for
+  // another writer; its error says why it could not be had.
+  virtual FileLock LockFor(const std::string& path) = 0;
 };
 
 }  // namespace wyrm

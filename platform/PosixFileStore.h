@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include <chrono>
+
+#include "platform/FileLock.h"
 #include "platform/FileOps.h"
+#include "platform/FileStamp.h"
 #include "platform/FileStore.h"
 
 namespace wyrm {
@@ -35,9 +39,15 @@ class PosixFileStore : public FileStore {
   std::vector<std::string> NamesIn(const std::string& folder) override;
   std::string CurrentDirectory() override;
   int RemoveUnfinishedWrites(const std::string& folder) override;
+  FileStamp StampOf(const std::string& path) override;  // platform/FileStamp.cpp
+  FileLock LockFor(const std::string& path) override;   // platform/FileLock.cpp
+
+  // How long LockFor waits for another writer (kFileLockWait unless a test wants less).
+  void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
 
  private:
   FileOps& ops_;
+  std::chrono::milliseconds lockWait_ = kFileLockWait;
 };
 
 }  // namespace wyrm

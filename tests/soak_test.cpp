@@ -13,16 +13,21 @@
 #include <sstream>
 
 #include "boards/BoardSetFile.h"
+#include "platform/FileLock.h"
 #include "platform/Keys.h"
+#include "platform/PosixFileStore.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
+#include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
 
 // The whole game played for a long time by a random player with a fixed seed: turns, pauses,
 // stops with and without saving, resumed games, board commands, editor strokes, score windows
-// and window resizes, every question answered at random. The game-state invariants are
-// checked after every tick and every action.
+// and window resizes, every question answered at random; and now and then another program
+// (a second copy of the game, wyrmset, a plain copy) changes the loaded set's file or the
+// score file, which goes into the player's record too. The game-state invariants and the
+// record are checked after every tick and every action.
 //
 //   WYRM_SOAK_TICKS=5000000 WYRM_SOAK_SEED=7 build/tests/wyrm_tests --gtest_filter='Soak.*'
 //
@@ -129,6 +134,8 @@ class RandomPlayer {
   long checks = 0;
   long actions = 0;
   bool broken = false;
+  // Another program wrote the score file, and the game has not read it since.
+  bool scoresChangedOutside = false;
 
  private:
   int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -160,7 +167,9 @@ class RandomPlayer {
     }
     if (!g_.round.InGame) haveClean_ = false;
     if (ok && !g_.round.InGame && g_.field.Head == nullptr) ok = BoardsArePlain();
-    if (ok) ok = record.Check(g_, when != kAfterATick);
+    // Behind a question the action that asked it is not over, and its change not yet in the
+    // record: the record waits for the action's end.
+    if (ok && !insideQuestion_) ok = record.Check(g_, when != kAfterATick);
     if (ok) return;
     broken = true;
     std::ostringstream trail;
@@ -174,6 +183,11 @@ class RandomPlayer {
   // What the player confirmed in the action just taken goes into the record: an editor that
   // appeared or went away without its Save, the questions answered and the names typed.
   void Observe() {
+    if (scoresChangedOutside) {
+      auto table = EncodeScoreTable(g_.Scores);
+      scoresChangedOutside = ReadBytes(h_.File("topScore.scr")) !=
+                             std::vector<std::uint8_t>(table.begin(), table.end());
+    }
     bool editorOpen = !h_.host.OwnedWindows("Board").empty();
     if (editorOpen && !record.EditorOpen()) record.EditorOpened(g_.loaded.SetPath, g_.CreatingSet);
     if (!editorOpen && record.EditorOpen()) record.EditorClosed(false, 0, {});
@@ -188,7 +202,7 @@ class RandomPlayer {
       const FakeDialogs::Input& in = d.inputs[seenInputs_];
       if (in.prompt == "Enter name of game:" && in.answer && IsFileName(*in.answer))
         record.GameSaved(*in.answer, SetPathAt(seenInputs_, true));
-      if (in.prompt == "Enter Name:") record.NameEntered(in.answer.value_or(""));
+      if (in.prompt == "Enter Name:") record.NameEntered(in.answer.value_or(""), g_.round.Score);
     }
   }
 
@@ -266,6 +280,7 @@ class RandomPlayer {
     if (roll < 870) return Key();
     if (roll < 960) return RandomCommand();
     if (roll < 990) return OwnedWindowAction();
+    if (roll < 994) return OutsideWrite();
     return Resize();
   }
 
@@ -361,6 +376,53 @@ class RandomPlayer {
     }
   }
 
+  // Another program writes between the player's actions: under the lock and by a rename as
+  // the game and wyrmset write, or straight into the file as cp does.
+  void OutsideWrite() {
+    const bool lockedRename = Chance(0.5);
+    auto write = [&](const std::string& path, std::span<const std::uint8_t> bytes) {
+      if (!lockedRename) return WriteBytes(path, {bytes.begin(), bytes.end()});
+      PosixFileStore files;
+      FileLock lock = files.LockFor(path);
+      EXPECT_FALSE(files.WriteFile(path, bytes));
+    };
+    const std::string set = g_.loaded.SetPath;
+    if (Chance(0.6) && g_.loaded.SetLoaded && !g_.CreatingSet && fs::is_regular_file(set)) {
+      BoardSet boards;
+      boards.AddBoardsToSet(DecodeBoardSet(ReadBytes(set)).boards);
+      if (boards.Count() > 1 && Chance(0.3)) {
+        Board* gone = boards.At(Roll(boards.Count()));
+        const std::int16_t number = gone->Number;
+        boards.Discard(gone);
+        Note("outside delete " + std::to_string(number));
+        record.SetChangedOutside(set, number, std::nullopt, g_.loaded.Boards);
+      } else {
+        const auto number = static_cast<std::int16_t>(1 + Roll(40));
+        BoardGrid grid = OpenField();
+        for (int walls = Roll(30); walls > 0; --walls) grid[1 + Roll(13)][1 + Roll(28)] = Wall;
+        Note("outside store " + std::to_string(number));
+        record.SetChangedOutside(set, number, grid, g_.loaded.Boards);
+        if (Board* there = boards.FindNumber(number))
+          there->Grid = grid;
+        else
+          boards.AddBoardToSet(std::make_unique<Board>(number, grid));
+      }
+      write(set, EncodeBoardSet(boards));
+      return;
+    }
+    const std::string scores = h_.File("topScore.scr");
+    ScoreTable table = DecodeScoreTable(ReadBytes(scores)).value_or(DefaultScoreTable());
+    ScoreRecord entry{};
+    const std::string name = "Out" + std::to_string(++outsideScores_);
+    SetFieldText(entry.Name, name);
+    entry.Score = 1'000'000 + outsideScores_;
+    InsertScore(table, entry.Score, entry);
+    Note("outside score " + name);
+    record.ScoreEnteredOutside(name);
+    write(scores, EncodeScoreTable(table));
+    scoresChangedOutside = true;
+  }
+
   void Resize() {
     int roll = Roll(10);
     if (roll == 0) {
@@ -420,7 +482,11 @@ class RandomPlayer {
          d.inputAnswers.front().value_or("(cancel)") + ", " +
          Relative(d.fileAnswers.front().value_or("(cancel)")) + ", " + std::to_string(presses) +
          " presses");
-    if (Chance(0.5)) Tick(Roll(4));
+    if (Chance(0.5)) {
+      insideQuestion_ = true;
+      Tick(Roll(4));
+      insideQuestion_ = false;
+    }
   }
 
   GameHarness& h_;
@@ -437,6 +503,8 @@ class RandomPlayer {
   BoardGrid clean_{};  // the current board as its play began
   bool haveClean_ = false;
   long traceFrom_;  // print the state after every action from this one on (-1: never)
+  long outsideScores_ = 0;
+  bool insideQuestion_ = false;
 };
 
 TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
@@ -463,7 +531,10 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
   h.Close();
   EXPECT_TRUE(h.host.closed);
   EXPECT_TRUE(player.record.CheckAllFiles());
-  EXPECT_EQ(ReadBytes(h.File("topScore.scr")), scores);
+  // Unless another program wrote the table since the game last did, it is the one in play.
+  if (!player.scoresChangedOutside) {
+    EXPECT_EQ(ReadBytes(h.File("topScore.scr")), scores);
+  }
   for (auto& e : fs::directory_iterator(h.home.path())) {
     std::string ext = e.path().extension().string();
     if (ext != ".set" && ext != ".Set") continue;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "boards/BoardSetFile.h"
+#include "platform/FileLock.h"
 #include "resources/AboutText.h"
 #include "tests/support/GameHarness.h"
 
@@ -436,6 +437,24 @@ TEST(Wyrmset, NeverDestroysAFileNorCallsAFailureASuccess) {
       EXPECT_EQ(run.out, c.out);
     }
   }
+}
+
+TEST(Wyrmset, ImportWaitsForTheLockAGameHoldsAndLeavesTheSetAloneWhenItCannotHaveIt) {
+  TempDir dir;
+  WriteText(dir.File("boards.txt"), OpenFieldText(1));
+  WriteSetFile(dir.File("standard.set"), Numbered({1, 2}));
+  const std::vector<std::uint8_t> before = ReadBytes(dir.File("standard.set"));
+  {
+    FileLock game = FileLock::Take(dir.File("standard.set"), std::chrono::milliseconds(0));
+    ASSERT_TRUE(game.held());
+    ToolRun held = Wyrmset(dir, "import boards.txt -o standard.set");
+    EXPECT_NE(held.status, 0);
+    EXPECT_NE(held.err.find("standard.set: another program"), std::string::npos) << held.err;
+    EXPECT_EQ(ReadBytes(dir.File("standard.set")), before);
+  }
+  ToolRun free = Wyrmset(dir, "import boards.txt -o standard.set");
+  EXPECT_EQ(free.status, 0) << free.err;
+  EXPECT_EQ(ReadBytes(dir.File("standard.set")).size(), kBoardRecordSize);
 }
 
 TEST(Wyrmset, VersionAndHelpGoToStandardOutput) {

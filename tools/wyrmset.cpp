@@ -19,6 +19,7 @@
 #include "boards/BoardSetFile.h"
 #include "boards/BoardText.h"
 #include "boards/Playability.h"
+#include "platform/FileLock.h"
 #include "platform/PosixFileStore.h"
 #include "resources/AboutText.h"
 #include "tools/SetSource.h"
@@ -139,7 +140,10 @@ bool WriteOut(FileStore& files, const std::string& path, std::span<const std::ui
     if (!std::cout) stdoutError = errno;
     return true;
   }
-  FileError error = files.WriteFile(path, bytes);
+  // A game with this set open writes under the same lock, so the two follow one another; the
+  // game then finds this program's set and makes its own change to it.
+  FileLock lock = files.LockFor(path);
+  FileError error = lock.error() ? lock.error() : files.WriteFile(path, bytes);
   if (error) std::cerr << path << ": " << error.reason << "\n";
   return !error;
 }

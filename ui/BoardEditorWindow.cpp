@@ -92,12 +92,8 @@ BoardStored GameWindow::StoreEditedBoard() {
               text::kErrorCaption);
     return BoardStored::No;
   }
-  Board* board = loaded.Boards.FindNumber(edit.EditNumber);
-  const bool added = board == nullptr;
-  if (board != nullptr)
-    board->Grid = edit.EditGrid;
-  else
-    board = loaded.Boards.AddBoardToSet(std::make_unique<Board>(edit.EditNumber, edit.EditGrid));
+  const bool added = loaded.Boards.FindNumber(edit.EditNumber) == nullptr;
+  Board* board = ChangeBoardSet({BoardSetChange::Kind::Store, edit.EditNumber, edit.EditGrid});
   // During a game the window keeps showing the board in play, which has not changed.
   if (!round.InGame) {
     loaded.ShownBoard = board;
@@ -109,9 +105,13 @@ BoardStored GameWindow::StoreEditedBoard() {
     // The board goes back out of the set, which stays as empty as its file, so a Cancel now
     // cannot leave it behind for the next set opened.
     if (!written) {
-      if (added) {
+      // Found again: a write may have read the set afresh (never a new set's, which replaces
+      // its file), and the board object with it.
+      board = loaded.Boards.FindNumber(edit.EditNumber);
+      if (added && board != nullptr) {
         if (loaded.ShownBoard == board) loaded.ShownBoard = nullptr;
         loaded.Boards.Discard(board);
+        SetChanges.pop_back();
         RepaintWindow();
       }
       return BoardStored::No;

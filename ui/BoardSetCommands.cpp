@@ -93,6 +93,8 @@ void GameWindow::CreateBoardSet() {
     ApplyMenuChange(*this, menu_change::kCreatingSetReleasedOld);
   }
   CreatingSet = true;
+  SetChanges.clear();
+  SetReplacesFile = true;
   RepaintWindow();
 
   loaded.SetPath = std::move(path);
@@ -136,7 +138,7 @@ void GameWindow::DeleteBoard() {
   int index = loaded.Boards.IndexOf(loaded.ShownBoard);
   bool wasStart = loaded.StartBoard == loaded.ShownBoard;
   bool wasCurrent = loaded.CurrentBoard == loaded.ShownBoard;
-  loaded.Boards.Discard(loaded.ShownBoard);
+  ChangeBoardSet({BoardSetChange::Kind::Delete, loaded.ShownBoard->Number});
 
   // No reference may outlive its board: the start and current board fall back to the first.
   Board* first = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;

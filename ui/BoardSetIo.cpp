@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <iterator>
 #include <new>
 
-#include "boards/BoardSetFile.h"
+#include "boards/SetFileReader.h"
 #include "boards/SetFiles.h"
+#include "platform/FileLock.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
 
@@ -19,20 +19,12 @@ bool IsPattern(const std::string& path) {
   return path == kSetPattern;
 }
 
-// Whole records only in every piece but the last, whose short tail is ignored as a file's is.
-constexpr std::size_t kBoardsPerPiece = 256;
-
-// Adds the boards of the set file to `set`, whole or not at all.
-FileError ReadBoardSet(FileStore& files, const std::string& path, BoardSet& set) {
+// Adds the boards of the set file to `set`, whole or not at all; `digest` takes every byte.
+FileError ReadBoardSet(FileStore& files, const std::string& path, BoardSet& set,
+                       ContentDigest& digest) {
   try {
-    // Decoded a piece at a time: a large set is never in memory twice, as file and as boards.
     std::vector<std::unique_ptr<Board>> boards;
-    FileError error = files.ReadFileInPieces(
-        path, kMaxBoardSetFileSize, kBoardsPerPiece * kBoardRecordSize, [&boards](auto piece) {
-          DecodedBoards decoded = DecodeBoardSet(piece);
-          boards.insert(boards.end(), std::make_move_iterator(decoded.boards.begin()),
-                        std::make_move_iterator(decoded.boards.end()));
-        });
+    FileError error = ReadSetFile(files, path, digest, &boards);
     if (error.kind == FileError::Kind::TooLarge) error.reason = text::kSetTooLargeForTheFormat;
     // The set makes its room before it moves a board: it runs out of memory unchanged.
     if (!error) set.AddBoardsToSet(std::move(boards));
@@ -46,10 +38,17 @@ FileError ReadBoardSet(FileStore& files, const std::string& path, BoardSet& set)
 }  // namespace
 
 bool GameWindow::LoadBoardSet(const std::string& path, FileError* why) {
-  FileError error = IsPattern(path) ? FileError{FileError::Kind::NotFound, "there is no such file"}
-                                    : ReadBoardSet(platform_.files, path, loaded.Boards);
+  // The stamp before the read: a change while reading then shows as a changed stamp.
+  KnownFile known{platform_.files.StampOf(path)};
+  ContentDigest digest;
+  FileError error = IsPattern(path)
+                        ? FileError{FileError::Kind::NotFound, "there is no such file"}
+                        : ReadBoardSet(platform_.files, path, loaded.Boards, digest);
   if (why) *why = error;
-  return !error;
+  if (error) return false;
+  known.digest = digest.Value();
+  SetFileKnown = known;
+  return true;
 }
 
 bool GameWindow::SaveBoardSet(const std::string& path) {
@@ -57,13 +56,38 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
     ShowError(text::kSetWithoutFile, text::kErrorCaption);
     return false;
   }
-  FileError error = platform_.files.WriteFile(path, BoardSetImage());
-  if (!error) {
-    if (path == loaded.SetPath) loaded.SetUnwritten = false;
-    return true;
+  const bool ownFile = path == loaded.SetPath;
+  bool merged = false;
+  FileError error;
+  {
+    // Read, change and write under the lock; it is let go before anything is asked or said.
+    FileLock lock = platform_.files.LockFor(path);
+    error = lock.error();
+    if (!error && ownFile && !SetReplacesFile && !SetChanges.empty())
+      merged = TakeOutsideSetChanges(path, error);
+    if (!error) {
+      std::vector<std::uint8_t> image = BoardSetImage();
+      error = platform_.files.WriteFile(path, image);
+      if (!error && ownFile) {
+        SetFileKnown = {platform_.files.StampOf(path), DigestOf(image)};
+        SetChanges.clear();
+        SetReplacesFile = false;
+        loaded.SetUnwritten = false;
+      }
+    }
   }
+  if (merged) {
+    RepaintWindow();
+    TellFileMerged("board set", path);
+  }
+  if (!error) return true;
   ShowError("Cannot save the board set " + path + ": " + error.reason, text::kErrorCaption);
   return false;
+}
+
+Board* GameWindow::ChangeBoardSet(const BoardSetChange& change) {
+  SetChanges.push_back(change);
+  return ApplyBoardSetChange(loaded.Boards, change);
 }
 
 bool GameWindow::BoardSetChanged() {

@@ -33,7 +33,7 @@ void GameWindow::GameOver() {
                                               Windows1252ToUtf8(FieldText(Pending.Name)),
                                               static_cast<int>(kNameBytes - 1)))
     SetFieldText(Pending.Name, Utf8ToWindows1252(*name));
-  InsertScore(Scores, round.Score, Pending);
+  ChangeScoreTable({ScoreChange::Kind::Enter, round.Score, Pending});
   ScoreTableChanged();
   OpenScoreWindow();
 }

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "boards/BoardSet.h"
+#include "boards/BoardSetChange.h"
 #include "game/Game.h"
 #include "game/PlayView.h"
+#include "platform/FileStamp.h"
 #include "platform/Font.h"
 #include "platform/Platform.h"
+#include "scores/ScoreChange.h"
 #include "scores/ScoreRecord.h"
 #include "ui/Layout.h"
 
@@ -126,6 +129,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void EditorClosed(bool newSetWritten);
   // Stores the editor's grid as board EditNumber of the loaded set and writes the set.
   BoardStored StoreEditedBoard();
+  // Makes one change to the loaded set and records it until it reaches the file.
+  Board* ChangeBoardSet(const BoardSetChange& change);
   // Every change of the loaded set asks this first: with an editor open it brings the editor
   // forward, tells the player to finish it, and says yes, so that a drawing is only ever
   // stored into the set it was started on.
@@ -138,6 +143,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void SaveScoreTable();
   // A score was entered or the table cleared: the file follows at once.
   void ScoreTableChanged();
+  // Makes one change to the table and records it until it reaches the file.
+  void ChangeScoreTable(const ScoreChange& change);
   // At shutdown: writes the table if it holds what its file does not.
   void WriteBackScoreTable();
   void OpenScoreWindow();
@@ -180,9 +187,29 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // or unreadable at start. The next write-back takes it there.
   bool ScoresUnwritten = false;
 
+  // What the game last read from or wrote to the set's file and the score file, and the
+  // player's changes that have not reached them. Before a write the file is checked against
+  // what the game knew; changed by another program, it is read again and the changes made
+  // to what it holds now (ui/FileChanges.cpp).
+  KnownFile SetFileKnown;
+  std::vector<BoardSetChange> SetChanges;
+  // The set being created replaces whatever file of its name there is: the player said so.
+  bool SetReplacesFile = false;
+  KnownFile ScoreFileKnown;
+  std::vector<ScoreChange> ScoreChanges;
+
  private:
   // OpenBoardSet's work, with or without asking the player for the file.
   void OpenSet(bool ask);
+
+  // Under the file's lock: when another program has changed the file since the game last
+  // read or wrote it, reads it again and makes the recorded changes to what it holds. Says
+  // whether it did; `error` is set when the file could not be read (ui/FileChanges.cpp,
+  // ui/ScoreFile.cpp).
+  bool TakeOutsideSetChanges(const std::string& path, FileError& error);
+  bool TakeOutsideScoreChanges();
+  // Tells the player once that the file now holds both programs' changes.
+  void TellFileMerged(const std::string& what, const std::string& path);
 
   // Owned windows close from inside their own handlers; they are destroyed at the next
   // message the game window receives, once no handler of theirs is running.

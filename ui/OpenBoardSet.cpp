@@ -36,7 +36,11 @@ void GameWindow::OpenBoardSetQuietly(const std::string& path) {
 
 void GameWindow::OpenSet(bool ask) {
   // An empty set gets what its file holds, so nothing of it waits to be written back.
-  if (loaded.Boards.Count() == 0) loaded.SetUnwritten = false;
+  if (loaded.Boards.Count() == 0) {
+    loaded.SetUnwritten = false;
+    SetChanges.clear();
+    SetReplacesFile = false;
+  }
   const std::string previous = loaded.SetPath;
   bool cancelled = false;
   if (ask) {

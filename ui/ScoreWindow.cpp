@@ -86,7 +86,7 @@ void GameWindow::OpenScoreWindow() {
 }
 
 void GameWindow::ClearScores() {
-  for (std::size_t k = 1; k < Scores.size(); ++k) ClearScoreEntry(Scores[k]);
+  ChangeScoreTable({ScoreChange::Kind::Reset});
   round.TopScore = 0;
 }
 

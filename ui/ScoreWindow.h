@@ -31,6 +31,10 @@ class ScoreWindow : public OwnedGameWindow {
   void OnButton(int id) override;
 
   void ResetScores();
+  // The owner's table changed under the window (read again from its file): paints it afresh.
+  void TableChanged() {
+    if (IsOpen()) window().Repaint();
+  }
 
   GameWindow& Owner;
 

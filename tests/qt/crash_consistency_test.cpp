@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "platform/UnfinishedWrites.h"
@@ -139,6 +140,118 @@ TEST(CrashConsistency, KillsAlongASeriesOfChangesLoseNothingConfirmedAndLeaveNot
       "crash consistency: seed %u, %d kills over %d steps (%d inside a write, %d leaving a "
       "temporary file, %d after a write before its confirmation), %.1f s\n",
       seed, kills, steps, insideWrite, leftBehind, onTheFly, seconds);
+}
+
+// Two copies of the real program in one folder, each confirming changes of its own, both
+// killed at a random moment (now and then while one is stopped inside a write, holding the
+// lock): the files must always hold every change either confirmed, whatever the order the
+// two wrote in, and the next start of both goes on from there.
+//
+// A long run: WYRM_PAIR_KILLS=200 WYRM_CRASH_SEED=7
+//   build/tests/wyrm_qt_tests --gtest_filter='CrashConsistency.TwoPrograms*'
+TEST(CrashConsistency, TwoProgramsInOneFolderKilledAtRandomLoseNoChangeEitherConfirmed) {
+  const int kills = EnvOr("WYRM_PAIR_KILLS", 4);
+  const unsigned seed = static_cast<unsigned>(EnvOr("WYRM_CRASH_SEED", 20241223));
+  const int steps = 3 * kills + 6;
+  std::mt19937 rng(seed);
+
+  TempDir dir, scratch;
+  int killed = 0;
+  auto expected = [&](int of0, int of1) { return ImagesOf(series::AfterPair(of0, of1), scratch); };
+  Images start = expected(0, 0);
+  WriteBytes(dir.File("standard.set"), start.set);
+  WriteBytes(dir.File("topScore.scr"), start.scores);
+
+  int done[2] = {0, 0};  // steps of each whose change the files hold
+  int insideWrite = 0, merged = 0;
+  auto started = std::chrono::steady_clock::now();
+  for (int kill = 0;; ++kill) {
+    SCOPED_TRACE(::testing::Message()
+                 << "run " << kill << " from steps " << done[0] << " and " << done[1]);
+    const bool last = kill == kills || (done[0] >= steps && done[1] >= steps);
+    const int pausing = !last && rng() % 3 == 0 ? static_cast<int>(rng() % 2) : -1;
+    const int delayMs = static_cast<int>(rng() % 600);
+    std::unique_ptr<Child> child[2];
+    for (int who = 0; who < 2; ++who) {
+      std::vector<std::string> env;
+      if (who == pausing) env.push_back("WYRM_PAUSE_AT=" + std::to_string(1 + rng() % 40));
+      child[who] = std::make_unique<Child>(
+          WYRM_SCRIPTED_PLAYER,
+          std::vector<std::string>{"pair", std::to_string(who), std::to_string(done[who]),
+                                   std::to_string(steps)},
+          dir.path(), env);
+      ASSERT_TRUE(child[who]->LineStarting("started")) << "program " << who << " did not start";
+    }
+
+    int confirmed[2] = {done[0], done[1]};
+    bool finished[2] = {done[0] >= steps, done[1] >= steps};
+    bool paused = false;
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+    auto lastHeard = std::chrono::steady_clock::now();
+    // Reads what both say until the moment to strike, or the end of both series on the last run.
+    for (;;) {
+      if (last ? finished[0] && finished[1]
+               : paused || (pausing < 0 && std::chrono::steady_clock::now() >= until))
+        break;
+      bool heard = false;
+      for (int who = 0; who < 2; ++who) {
+        auto line = child[who]->Line(5);
+        if (!line) continue;
+        heard = true;
+        if (line->starts_with("confirmed ")) confirmed[who] = std::stoi(line->substr(10)) + 1;
+        if (line->starts_with("paused")) paused = true;
+        if (*line == "done") finished[who] = true;
+        if (line->starts_with("message ")) {
+          EXPECT_TRUE(line->starts_with("message Another program changed")) << *line;
+          ++merged;
+        }
+      }
+      // A pausing program that never reaches its pause finishes its series instead.
+      if (!heard && pausing >= 0 && finished[pausing]) break;
+      if (heard) lastHeard = std::chrono::steady_clock::now();
+      if (!(finished[0] && finished[1]) &&
+          std::chrono::steady_clock::now() - lastHeard > std::chrono::seconds(20)) {
+        ADD_FAILURE() << "neither program said anything for 20 s (a question nobody answers?)";
+        break;
+      }
+    }
+    if (last) {
+      ASSERT_TRUE(finished[0] && finished[1]) << "the series did not end";
+      for (auto& c : child) c->Signal(SIGTERM);
+      for (auto& c : child) {
+        int status = c->Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      }
+      EXPECT_TRUE(Leftovers(dir.path()).empty());
+      EXPECT_EQ((Images{ReadBytes(dir.File("standard.set")), ReadBytes(dir.File("topScore.scr"))}),
+                expected(steps, steps));
+      break;
+    }
+    for (auto& c : child) c->Signal(SIGKILL);
+    for (auto& c : child) c->Wait();
+    ++killed;
+    insideWrite += paused;
+
+    // The step each had under way may or may not have reached the file; nothing before it
+    // may be missing. A step that changes nothing on disk (a second Reset) counts as done.
+    Images files{ReadBytes(dir.File("standard.set")), ReadBytes(dir.File("topScore.scr"))};
+    bool found = false;
+    for (int of0 = std::min(confirmed[0] + 1, steps); of0 >= confirmed[0] && !found; --of0)
+      for (int of1 = std::min(confirmed[1] + 1, steps); of1 >= confirmed[1] && !found; --of1)
+        if (files == expected(of0, of1)) {
+          found = true;
+          done[0] = of0;
+          done[1] = of1;
+        }
+    ASSERT_TRUE(found) << "after " << confirmed[0] << " and " << confirmed[1]
+                       << " confirmed steps the files hold something else";
+  }
+  double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf(
+      "crash consistency, two programs: seed %u, %d kills over %d steps each (%d while one was "
+      "inside a write), %d times a program was told the other had changed a file, %.1f s\n",
+      seed, killed, steps, insideWrite, merged, seconds);
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ const Bytes& EditedImage() {
 
 // Runs the edit of board 1 to its confirmation, then ends the program with SIGTERM.
 void EditFirstBoardAndEnd(Child& child, const char* opened = nullptr) {
-  if (opened) ASSERT_EQ(child.LineStarting("opened"), opened) << "the set did not open";
+  if (opened) {
+    ASSERT_EQ(child.LineStarting("opened"), opened) << "the set did not open";
+  }
   ASSERT_EQ(child.LineStarting("started"), "started 8");
   ASSERT_TRUE(child.LineStarting("done")) << "the edit was not confirmed";
   child.Signal(SIGTERM);

@@ -72,8 +72,16 @@ std::vector<Board> GameHarness::DefaultBoards() {
 }
 
 GameHarness::GameHarness(const std::vector<Board>& boards, bool start, FileOps* fileOps)
-    : files(home.path(), fileOps ? *fileOps : SystemFileOps()) {
+    : folder(home.path()), files(folder, fileOps ? *fileOps : SystemFileOps()) {
   if (!boards.empty()) WriteSetFile(home.File("standard.set"), boards);
+  clock.advance = true;
+  game = std::make_unique<GameWindow>(Platform{host, dialogs, files, clock});
+  host.Attach(*game);
+  if (start) Start();
+}
+
+GameHarness::GameHarness(const SharedFolder& shared, bool start)
+    : folder(shared.path), files(folder) {
   clock.advance = true;
   game = std::make_unique<GameWindow>(Platform{host, dialogs, files, clock});
   host.Attach(*game);

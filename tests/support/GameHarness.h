@@ -55,6 +55,13 @@ class GameHarness {
   // `fileOps`, when given, makes the file store's system calls (tests inject faults there).
   explicit GameHarness(const std::vector<Board>& boards = DefaultBoards(), bool start = true,
                        FileOps* fileOps = nullptr);
+  // A second game in the folder of another, as when the player starts the game twice; it
+  // writes no set of its own.
+  struct SharedFolder {
+    explicit SharedFolder(std::string folder) : path(std::move(folder)) {}
+    std::string path;
+  };
+  GameHarness(const SharedFolder& shared, bool start);
   ~GameHarness();
 
   static std::vector<Board> DefaultBoards();  // open fields numbered 1, 2 and 3
@@ -68,9 +75,10 @@ class GameHarness {
   // The window closes as the desktop closes it.
   void Close() { host.CloseWindow(); }
 
-  std::string File(const std::string& name) const { return home.File(name); }
+  std::string File(const std::string& name) const { return folder + "/" + name; }
 
   TempDir home;
+  std::string folder;  // where the game plays: its own `home`, or the folder it shares
   FakeWindowHost host;
   FakeDialogs dialogs;
   FakeClock clock;

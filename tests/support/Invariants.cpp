@@ -273,13 +273,32 @@ void ConfirmedRecord::GameSaved(const std::string& name, const std::string& setP
   ++tally["games saved"];
 }
 
-void ConfirmedRecord::NameEntered(const std::string& name) {
+void ConfirmedRecord::NameEntered(const std::string& name, std::int32_t score) {
   nameToFind_ = name;
+  scoreToFind_ = score;
   ++tally["names entered"];
+}
+
+void ConfirmedRecord::SetChangedOutside(const std::string& setPath, std::int16_t number,
+                                        const std::optional<BoardGrid>& grid,
+                                        const BoardSet& shown) {
+  if (!sets_.count(setPath)) sets_[setPath] = FromFile(setPath);
+  if (!lagging_.count(setPath)) lagging_[setPath] = InMemory(shown);
+  if (grid)
+    sets_[setPath][number] = *grid;
+  else
+    sets_[setPath].erase(number);
+  ++tally["outside set changes"];
+}
+
+void ConfirmedRecord::ScoreEnteredOutside(const std::string& name) {
+  outsideNames_.push_back(name);
+  ++tally["outside scores"];
 }
 
 void ConfirmedRecord::ScoresReset() {
   scoresJustReset_ = true;
+  outsideNames_.clear();
   ++tally["score resets"];
 }
 
@@ -299,10 +318,15 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
   if (loaded) {
     auto it = sets_.find(g.loaded.SetPath);
     if (it == sets_.end()) it = sets_.emplace(g.loaded.SetPath, FromFile(g.loaded.SetPath)).first;
-    if (auto same =
-            SameBoards(InMemory(g.loaded.Boards), it->second, "the loaded set " + g.loaded.SetPath);
-        !same)
+    const Grids shown = InMemory(g.loaded.Boards);
+    auto lag = lagging_.find(g.loaded.SetPath);
+    if (auto same = SameBoards(shown, it->second, "the loaded set " + g.loaded.SetPath); same) {
+      if (lag != lagging_.end()) lagging_.erase(lag);
+    } else if (lag == lagging_.end() || !SameBoards(shown, lag->second, "")) {
+      // Changed from outside and not written since, the game may still show its set as it
+      // was; anything else is a change lost or made up.
       return same;
+    }
   }
 
   for (const auto& entry : withFiles ? sets_ : std::map<std::string, Boards>{}) {
@@ -333,11 +357,18 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
                                            << found.size() << " files, not just " << setPath;
   }
 
+  if (withFiles)
+    if (auto outside = CheckOutsideScores(); !outside) return outside;
   if (nameToFind_) {
     bool entered = std::any_of(g.Scores.begin(), g.Scores.end(), [&](const ScoreRecord& entry) {
       return FieldText(entry.Name) == *nameToFind_;
     });
-    if (!entered)
+    // Scores another program entered meanwhile may leave no room for it in the table as the
+    // file now holds it: then every entry there scores at least as much.
+    bool outranked = std::all_of(g.Scores.begin(), g.Scores.end(), [&](const ScoreRecord& entry) {
+      return entry.Score >= scoreToFind_;
+    });
+    if (!entered && !outranked)
       return ::testing::AssertionFailure()
              << "the name \"" << *nameToFind_ << "\" entered for a top score is not in the table";
     nameToFind_.reset();
@@ -361,10 +392,25 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
   return SameBoards(FromFile(path), want, "the file " + path);
 }
 
+::testing::AssertionResult ConfirmedRecord::CheckOutsideScores() const {
+  if (outsideNames_.empty()) return ::testing::AssertionSuccess();
+  // The newest entries from outside rank above everything else: all but a tenth is there.
+  std::optional<ScoreTable> table = DecodeScoreTable(ReadBytes(home_ + "/topScore.scr"));
+  if (!table) return ::testing::AssertionFailure() << "the score file holds no table";
+  const std::size_t newest = std::min<std::size_t>(outsideNames_.size(), 9);
+  for (std::size_t k = outsideNames_.size() - newest; k < outsideNames_.size(); ++k)
+    if (std::none_of(table->begin(), table->end(), [&](const ScoreRecord& entry) {
+          return FieldText(entry.Name) == outsideNames_[k];
+        }))
+      return ::testing::AssertionFailure() << "the score file lost the entry \"" << outsideNames_[k]
+                                           << "\" made by another program";
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult ConfirmedRecord::CheckAllFiles() const {
   for (const auto& entry : sets_)
     if (auto file = CheckFile(entry.first); !file) return file;
-  return ::testing::AssertionSuccess();
+  return CheckOutsideScores();
 }
 
 }  // namespace wyrm::test

@@ -50,10 +50,17 @@ class ConfirmedRecord {
   bool EditorOpen() const { return editor_.has_value(); }
   void BoardDeleted(const std::string& setPath, std::int16_t number);
   void GameSaved(const std::string& name, const std::string& setPath);
-  void NameEntered(const std::string& name);
+  // A name typed for a top score of `score`.
+  void NameEntered(const std::string& name, std::int32_t score);
   void ScoresReset();
   // The player let the unsaved changes of this set go when it could not be written.
   void ChangesLost(const std::string& setPath);
+  // Another program changed the set's file: board `number` became `grid`, or went when there
+  // is none. Until its next write the game may go on showing its set as it was (`shown`).
+  void SetChangedOutside(const std::string& setPath, std::int16_t number,
+                         const std::optional<BoardGrid>& grid, const BoardSet& shown);
+  // Another program entered a score under this name, above any the player makes.
+  void ScoreEnteredOutside(const std::string& name);
 
   // The game's state against the record; a set met for the first time is learnt here. The
   // files are read only when `withFiles` (ticks write none).
@@ -70,13 +77,17 @@ class ConfirmedRecord {
     bool creating = false;
   };
   ::testing::AssertionResult CheckFile(const std::string& path) const;
+  ::testing::AssertionResult CheckOutsideScores() const;
 
   std::string home_;
   std::map<std::string, Boards> sets_;  // by path
   std::optional<Editor> editor_;
   std::map<std::string, std::string> savedGames_;  // game name -> the set's path
   std::optional<std::string> nameToFind_;
+  std::int32_t scoreToFind_ = 0;
   bool scoresJustReset_ = false;
+  std::map<std::string, Boards> lagging_;  // a set as the game showed it before an outside write
+  std::vector<std::string> outsideNames_;  // entered from outside since the latest Reset
 };
 
 }  // namespace wyrm::test

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,61 @@ inline void Apply(State& state, int step) {
 inline State After(int steps) {
   State state = Initial();
   for (int step = 0; step < steps; ++step) Apply(state, step);
+  return state;
+}
+
+// Two programs in one folder, each with boards of its own, so that what the files hold
+// depends only on how many steps of each reached them, not on their order: program 0 draws
+// on board 1 and deletes boards 3, 5 and 7; program 1 draws on board 2 and deletes 4, 6 and
+// 8; both reset the scores now and then.
+enum class PairKind { Draw, Delete, Reset };
+
+inline constexpr int kPairDeletes = 3;
+
+inline PairKind PairKindOf(int step) {
+  if (step % 3 == 1) return step / 3 < kPairDeletes ? PairKind::Delete : PairKind::Draw;
+  return step % 3 == 0 ? PairKind::Draw : PairKind::Reset;
+}
+
+// A draw toggles one of five wall cells spread along a row, so that no number of draws can
+// wall anything in: the board stays playable and the editor's Save never refuses it.
+inline Point PairCell(int step) {
+  return {2 + 2 * (step % 5), 2};
+}
+
+inline std::int16_t OwnBoard(int who) {
+  return static_cast<std::int16_t>(1 + who);
+}
+
+inline std::int16_t DeletedBoard(int who, int step) {
+  return static_cast<std::int16_t>(3 + who + 2 * (step / 3));
+}
+
+inline void ApplyPair(State& state, int who, int step) {
+  auto board = [&](std::int16_t number) {
+    return std::find_if(state.boards.begin(), state.boards.end(),
+                        [number](const Board& b) { return b.Number == number; });
+  };
+  switch (PairKindOf(step)) {
+    case PairKind::Draw: {
+      Point cell = PairCell(step);
+      std::int16_t& code = board(OwnBoard(who))->Grid[cell.x][cell.y];
+      code = code == Wall ? Empty : Wall;
+      break;
+    }
+    case PairKind::Delete:
+      state.boards.erase(board(DeletedBoard(who, step)));
+      break;
+    case PairKind::Reset:
+      for (std::size_t i = 1; i < state.scores.size(); ++i) ClearScoreEntry(state.scores[i]);
+      break;
+  }
+}
+
+inline State AfterPair(int stepsOf0, int stepsOf1) {
+  State state = Initial();
+  for (int step = 0; step < stepsOf0; ++step) ApplyPair(state, 0, step);
+  for (int step = 0; step < stepsOf1; ++step) ApplyPair(state, 1, step);
   return state;
 }
 

@@ -10,6 +10,10 @@
 //   wyrm_scripted_player series FROM TO   the crash series' steps FROM to TO - 1: "started N"
 //                                         (boards of the set opened), then "begin K" and
 //                                         "confirmed K" for each step, "done" at the end
+//   wyrm_scripted_player pair WHO FROM TO the steps of program WHO (0 or 1) of the series
+//                                         for two programs in one folder, said the same way;
+//                                         every message box is answered Ok and said first
+//                                         ("message TEXT")
 //
 // WYRM_OPEN=FILE first opens the set FILE through Play → Open Board Set, its name chosen in
 // the file dialog, and says "opened N" (its boards); the mode then plays on that set.
@@ -26,6 +30,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -183,14 +188,24 @@ class Script {
     return false;
   }
 
-  // The editor open: one stroke on the step's cell, then Save.
-  void EditAndSave(int step, std::function<void()> then) {
-    Later([this, step, then] {
-      Press(Owned("BoardEditorWindow"), series::PressedCell(step));
+  // The editor open: one stroke on the cell, then Save.
+  void EditAndSave(Point cell, std::function<void()> then) {
+    Later([this, cell, then] {
+      Press(Owned("BoardEditorWindow"), cell);
       Later([this, then] {
         Click(Owned("BoardEditorWindow"), QStringLiteral("Save"));
         then();
       });
+    });
+  }
+
+  // The top scores window's Reset Scores, confirmed, and the window closed.
+  void ResetScores(std::function<void()> confirmed) {
+    Trigger(cmd::TopScores);
+    Later([this, confirmed] {
+      Click(Owned("ScoreWindow"), QStringLiteral("Reset Scores"));
+      confirmed();
+      Click(Owned("ScoreWindow"), QStringLiteral("Close"));
     });
   }
 
@@ -208,14 +223,14 @@ class Script {
       case series::Kind::AddBoard:
         AnswerModal(QStringLiteral("Ok"));  // the offered number, one past the highest
         Trigger(cmd::AddBoard);
-        return EditAndSave(step, confirmed);
+        return EditAndSave(series::PressedCell(step), confirmed);
       case series::Kind::ModifyFirstBoard:
         if (!Browse([](GameWindow& game) {
               return game.loaded.ShownBoard == game.loaded.Boards.At(0);
             }))
           Fail("board 1 is not shown");
         Trigger(cmd::ModifyBoard);
-        return EditAndSave(step, confirmed);
+        return EditAndSave(series::PressedCell(step), confirmed);
       case series::Kind::DeleteSecondBoard:
         if (!Browse([](GameWindow& game) {
               return game.loaded.Boards.IndexOf(game.loaded.ShownBoard) == 1;
@@ -224,12 +239,47 @@ class Script {
         Trigger(cmd::DeleteBoard);
         return confirmed();
       case series::Kind::ResetScores:
-        Trigger(cmd::TopScores);
-        return Later([this, confirmed] {
-          Click(Owned("ScoreWindow"), QStringLiteral("Reset Scores"));
-          confirmed();
-          Click(Owned("ScoreWindow"), QStringLiteral("Close"));
-        });
+        return ResetScores(confirmed);
+    }
+  }
+
+  // Answers every message box with Ok, saying first what it said.
+  void AnswerMessages() {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      Say("message %s", box->text().toUtf8().constData());
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll->start(5);
+  }
+
+  void Pair(int who, int step, int end) {
+    if (step >= end) {
+      Say("done");
+      return;
+    }
+    Say("begin %d", step);
+    auto confirmed = [this, who, step, end] {
+      Say("confirmed %d", step);
+      Later([this, who, step, end] { Pair(who, step + 1, end); });
+    };
+    auto show = [this](std::int16_t number) {
+      if (!Browse([number](GameWindow& game) { return game.loaded.ShownBoard->Number == number; }))
+        Fail("board " + std::to_string(number) + " is not in the set");
+    };
+    switch (series::PairKindOf(step)) {
+      case series::PairKind::Draw:
+        show(series::OwnBoard(who));
+        Trigger(cmd::ModifyBoard);
+        return EditAndSave(series::PairCell(step), confirmed);
+      case series::PairKind::Delete:
+        show(series::DeletedBoard(who, step));
+        Trigger(cmd::DeleteBoard);
+        return confirmed();
+      case series::PairKind::Reset:
+        return ResetScores(confirmed);
     }
   }
 
@@ -280,10 +330,18 @@ int main(int argc, char** argv) {
       Say("started %d", program.game.loaded.Boards.Count());
       script.Later([&script, from, to] { script.Series(from, to); });
     };
+  } else if (mode == "pair" && argc == 5) {
+    int who = std::atoi(argv[2]), from = std::atoi(argv[3]), to = std::atoi(argv[4]);
+    script.AnswerMessages();
+    begin = [&script, &program, who, from, to] {
+      Say("started %d", program.game.loaded.Boards.Count());
+      script.Later([&script, who, from, to] { script.Pair(who, from, to); });
+    };
   } else if (mode == "play" || mode == "question") {
     begin = [&script, mode] { script.Later([&script, mode] { script.Play(mode == "question"); }); };
   } else {
-    std::fputs("usage: wyrm_scripted_player play | question | series FROM TO\n", stderr);
+    std::fputs("usage: wyrm_scripted_player play | question | series FROM TO | pair WHO FROM TO\n",
+               stderr);
     return 1;
   }
   if (const char* file = std::getenv("WYRM_OPEN")) {

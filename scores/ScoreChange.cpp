@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "scores/ScoreChange.h"
+
+#include "scores/ScoreTable.h"
+
+namespace wyrm {
+
+void ApplyScoreChange(ScoreTable& table, const ScoreChange& change) {
+  switch (change.kind) {
+    case ScoreChange::Kind::Enter:
+      InsertScore(table, change.score, change.record);
+      break;
+    case ScoreChange::Kind::Reset:
+      for (std::size_t k = 1; k < table.size(); ++k) ClearScoreEntry(table[k]);
+      break;
+  }
+}
+
+void ApplyScoreChanges(ScoreTable& table, const std::vector<ScoreChange>& changes) {
+  for (const ScoreChange& change : changes) ApplyScoreChange(table, change);
+}
+
+}  // namespace wyrm

@@ -1,0 +1,343 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "boards/BoardSetFile.h"
+#include "platform/FileLock.h"
+#include "platform/PosixFileStore.h"
+#include "scores/ScoreRecord.h"
+#include "scores/ScoreTable.h"
+#include "tests/support/GameHarness.h"
+#include "ui/ScoreWindow.h"
+
+// Two copies of the game in one folder, and wyrmset writing a set while a game has it open:
+// each confirmed change is made to the file as it is at that moment, so none undoes another.
+namespace wyrm::test {
+namespace {
+
+constexpr char kMerged[] = "Another program changed";
+
+// A board told from the others by one wall.
+BoardGrid Marked(int mark) {
+  BoardGrid grid = OpenField();
+  grid[1 + mark % 29][1 + mark / 29] = Wall;
+  return grid;
+}
+
+// A board's grid as its mark: the place of its one inner wall, or -1 for an open field (and
+// -2 for anything else, which no board of these tests is).
+int MarkOf(const BoardGrid& grid) {
+  int mark = -1;
+  for (int x = 1; x < kGridSize - 1; ++x)
+    for (int y = 1; y < kGridSize - 1; ++y)
+      if (grid[x][y] != Empty) mark = mark == -1 ? (x - 1) + (y - 1) * 29 : -2;
+  return mark;
+}
+
+using Boards = std::map<int, int>;  // number to mark
+
+// What the files should hold, kept by the test's own plain rules: boards by number, and the
+// ten entries as name and score.
+struct Expected {
+  Boards boards;
+  std::vector<std::pair<std::string, int>> scores;
+
+  void Enter(const std::string& name, int score) {
+    auto at = std::find_if(scores.begin(), scores.end(), [&](auto& e) { return e.second < score; });
+    if (at == scores.end()) return;
+    scores.insert(at, {name, score});
+    scores.pop_back();
+  }
+  void Reset() {
+    for (std::size_t k = 1; k < scores.size(); ++k) scores[k] = {"", 0};
+  }
+};
+
+// Without a table the game starts with its own: "Vok" alone.
+Expected StartingFiles(bool withTable = true) {
+  Expected e;
+  for (int n = 1; n <= 5; ++n) e.boards[n] = -1;
+  e.scores.assign(10, {"", 0});
+  e.scores[0] = {"Vok", 45000};
+  if (withTable) e.scores[1] = {"Old", 10000};
+  return e;
+}
+
+void WriteStartingFiles(const std::string& folder, bool withTable = true) {
+  WriteSetFile(folder + "/standard.set", Numbered({1, 2, 3, 4, 5}));
+  if (!withTable) return;
+  ScoreTable table = DefaultScoreTable();
+  SetFieldText(table[1].Name, "Old");
+  table[1].Score = 10000;
+  auto bytes = EncodeScoreTable(table);
+  WriteBytes(folder + "/topScore.scr", {bytes.begin(), bytes.end()});
+}
+
+Boards BoardsOf(const BoardSet& set) {
+  Boards boards;
+  for (int i = 0; i < set.Count(); ++i) boards[set.At(i)->Number] = MarkOf(set.At(i)->Grid);
+  return boards;
+}
+
+Boards BoardsInFile(const std::string& path) {
+  DecodedBoards decoded = DecodeBoardSet(ReadBytes(path));
+  BoardSet set;
+  set.AddBoardsToSet(std::move(decoded.boards));
+  return BoardsOf(set);
+}
+
+std::vector<std::pair<std::string, int>> EntriesOf(const ScoreTable& table) {
+  std::vector<std::pair<std::string, int>> entries;
+  for (const ScoreRecord& r : table) entries.emplace_back(FieldText(r.Name), r.Score);
+  return entries;
+}
+
+std::vector<std::pair<std::string, int>> EntriesInFile(const std::string& path) {
+  std::optional<ScoreTable> table = DecodeScoreTable(ReadBytes(path));
+  return table ? EntriesOf(*table) : std::vector<std::pair<std::string, int>>{};
+}
+
+// wyrmset import writing a whole set: here, the text of the set as it is on disk with board
+// 7 added, written the way the tool writes, under the lock.
+void ImportWithBoardSeven(const std::string& folder) {
+  std::string path = folder + "/standard.set";
+  DecodedBoards decoded = DecodeBoardSet(ReadBytes(path));
+  BoardSet set;
+  set.AddBoardsToSet(std::move(decoded.boards));
+  set.AddBoardToSet(std::make_unique<Board>(7, Marked(7)));
+  PosixFileStore files;
+  FileLock lock = files.LockFor(path);
+  ASSERT_FALSE(lock.error()) << lock.error().reason;
+  ASSERT_FALSE(files.WriteFile(path, EncodeBoardSet(set)));
+}
+
+enum class Change { Store, Delete, Score, Reset, Import };
+
+const char* NameOf(Change c) {
+  switch (c) {
+    case Change::Store:
+      return "store";
+    case Change::Delete:
+      return "delete";
+    case Change::Score:
+      return "score";
+    case Change::Reset:
+      return "reset";
+    case Change::Import:
+      return "import";
+  }
+  return "?";
+}
+
+bool TouchesSet(Change c) {
+  return c == Change::Store || c == Change::Delete || c == Change::Import;
+}
+
+// The two games' own changes, each on boards and names of its own so that both can be seen
+// in the files afterwards.
+struct Player {
+  std::int16_t stores;
+  std::int16_t deletes;
+  const char* name;
+  int score;
+};
+constexpr Player kFirst{2, 3, "Ann", 30000};
+constexpr Player kSecond{6, 5, "Bob", 20000};
+
+// One confirmed change, made as the player makes it, and the same change in the record.
+void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
+  GameWindow& g = *h.game;
+  switch (c) {
+    case Change::Store:
+      g.edit.EditNumber = p.stores;
+      g.edit.EditGrid = Marked(p.stores);
+      ASSERT_EQ(g.StoreEditedBoard(), BoardStored::Yes);
+      e.boards[p.stores] = p.stores;
+      break;
+    case Change::Delete:
+      g.loaded.ShownBoard = g.loaded.Boards.FindNumber(p.deletes);
+      ASSERT_NE(g.loaded.ShownBoard, nullptr);
+      g.DeleteBoard();
+      e.boards.erase(p.deletes);
+      break;
+    case Change::Score:
+      g.round.Score = p.score;
+      g.round.Lives = -1;
+      h.dialogs.inputAnswers.push_back(p.name);
+      g.GameOver();
+      e.Enter(p.name, p.score);
+      break;
+    case Change::Reset:
+      g.OpenScoreWindow();
+      h.host.OwnedWindows("TopScores").back()->Press(ScoreWindow::kResetId);
+      e.Reset();
+      break;
+    case Change::Import:
+      ImportWithBoardSeven(h.folder);
+      e.boards[7] = 7;
+      break;
+  }
+}
+
+int MergeMessages(const GameHarness& h) {
+  return static_cast<int>(std::count_if(h.dialogs.messages.begin(), h.dialogs.messages.end(),
+                                        [](auto& m) { return m.text.starts_with(kMerged); }));
+}
+
+// The game shows what the file it wrote holds, and points only at boards of its set.
+void ExpectShowsFile(const GameHarness& h, bool set, const std::string& who) {
+  const GameWindow& g = *h.game;
+  if (set)
+    EXPECT_EQ(BoardsOf(g.loaded.Boards), BoardsInFile(h.File("standard.set"))) << who;
+  else
+    EXPECT_EQ(EntriesOf(g.Scores), EntriesInFile(h.File("topScore.scr"))) << who;
+  for (const Board* b : {g.loaded.CurrentBoard, g.loaded.StartBoard, g.loaded.ShownBoard})
+    EXPECT_GE(g.loaded.Boards.IndexOf(b), 0) << who;
+}
+
+// Two games started in one folder that holds the starting set (and the starting table, unless
+// there is to be none), with the record of what the files should hold. Two of them play; a
+// test of one game and an outside writer uses only `a`.
+struct OneFolder {
+  explicit OneFolder(bool withTable = true) : withTable(withTable) {}
+  bool withTable;
+  TempDir folder;
+  bool written = (WriteStartingFiles(folder.path(), withTable), true);
+  GameHarness a{GameHarness::SharedFolder(folder.path()), true};
+  GameHarness b{GameHarness::SharedFolder(folder.path()), true};
+  Expected e = StartingFiles(withTable);
+};
+
+TEST(TwoGames, EachConfirmedChangeOfOneSurvivesEachChangeOfTheOtherInEitherOrder) {
+  const Change kinds[] = {Change::Store, Change::Delete, Change::Score, Change::Reset,
+                          Change::Import};
+  for (Change first : kinds)
+    for (Change second : kinds) {
+      if (first == Change::Import && second == Change::Import) continue;
+      const std::string label = std::string(NameOf(first)) + " then " + NameOf(second);
+      OneFolder f;
+      auto [a, b, e] = std::tie(f.a, f.b, f.e);
+
+      Make(first, a, kFirst, e);
+      if (first != Change::Import)
+        ExpectShowsFile(a, TouchesSet(first), label + ", the first game");
+      Make(second, b, kSecond, e);
+      if (second != Change::Import)
+        ExpectShowsFile(b, TouchesSet(second), label + ", the second game");
+
+      EXPECT_EQ(BoardsInFile(f.folder.File("standard.set")), e.boards) << label;
+      EXPECT_EQ(EntriesInFile(f.folder.File("topScore.scr")), e.scores) << label;
+      // Told once, by the game that found the file changed, and only then.
+      const bool sameFile = TouchesSet(first) == TouchesSet(second);
+      EXPECT_EQ(MergeMessages(b), second != Change::Import && sameFile ? 1 : 0) << label;
+      EXPECT_EQ(MergeMessages(a), 0) << label;
+      for (const auto* h : {&a, &b})
+        for (const auto& m : h->dialogs.messages)
+          EXPECT_TRUE(m.text.starts_with(kMerged)) << label << ": " << m.text;
+
+      // Both end: nothing either has left to write undoes the other.
+      a.Close();
+      b.Close();
+      EXPECT_EQ(BoardsInFile(f.folder.File("standard.set")), e.boards) << label << ", after the end";
+      EXPECT_EQ(EntriesInFile(f.folder.File("topScore.scr")), e.scores) << label << ", after the end";
+    }
+}
+
+TEST(TwoGames, AGameThatFoundNoScoreFileLeavesTheTableTheOtherWroteAndShowsIt) {
+  OneFolder f(false);
+  auto [folder, a, b, e] = std::tie(f.folder, f.a, f.b, f.e);
+  Make(Change::Score, b, kSecond, e);
+
+  a.Close();  // its player changed nothing
+  EXPECT_EQ(EntriesInFile(folder.File("topScore.scr")), e.scores);
+  EXPECT_EQ(EntriesOf(a.game->Scores), e.scores);
+  EXPECT_EQ(MergeMessages(a), 0);
+}
+
+TEST(TwoGames, AScoreEnteredAfterTheOtherGameWroteTheFirstTableKeepsBothEntries) {
+  OneFolder f(false);
+  auto [folder, a, b, e] = std::tie(f.folder, f.a, f.b, f.e);
+  Make(Change::Score, b, kSecond, e);
+  Make(Change::Score, a, kFirst, e);
+  EXPECT_EQ(EntriesInFile(folder.File("topScore.scr")), e.scores);
+  ExpectShowsFile(a, false, "the game that wrote last");
+  EXPECT_EQ(MergeMessages(a), 1);
+}
+
+TEST(TwoGames, TheBoardsTheGamePointsAtStayWhereTheyExistAndMoveToTheNearestWhereNot) {
+  OneFolder f;
+  auto [folder, a, b, e] = std::tie(f.folder, f.a, f.b, f.e);
+  GameWindow& g = *b.game;
+  g.loaded.StartBoard = g.loaded.Boards.FindNumber(3);
+  g.loaded.CurrentBoard = g.loaded.Boards.FindNumber(3);
+  Make(Change::Delete, a, kFirst, e);   // board 3
+  Make(Change::Delete, b, kSecond, e);  // board 5, which shows board 1 next
+  EXPECT_EQ(g.loaded.StartBoard->Number, 4);
+  EXPECT_EQ(g.loaded.CurrentBoard->Number, 4);
+  EXPECT_EQ(g.loaded.ShownBoard->Number, 1);
+  EXPECT_EQ(BoardsInFile(folder.File("standard.set")), e.boards);
+}
+
+TEST(TwoGames, AWriteThatCannotHaveTheLockIsReportedAndItsChangeWrittenLater) {
+  OneFolder f;
+  auto [folder, a, e] = std::tie(f.folder, f.a, f.e);
+  a.files.SetLockWait(std::chrono::milliseconds(50));
+  {
+    FileLock other = FileLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.held());
+    Make(Change::Delete, a, kFirst, e);
+    ASSERT_EQ(a.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(a.dialogs.messages[0].text.starts_with("Cannot save the board set "))
+        << a.dialogs.messages[0].text;
+    EXPECT_NE(a.dialogs.messages[0].text.find("another program"), std::string::npos);
+    EXPECT_EQ(BoardsInFile(folder.File("standard.set")), StartingFiles().boards);
+    EXPECT_EQ(a.game->loaded.Boards.FindNumber(kFirst.deletes), nullptr);
+  }
+  // Meanwhile wyrmset adds board 7; the end writes the delete into that set.
+  Make(Change::Import, a, kFirst, e);
+  a.Close();
+  EXPECT_EQ(BoardsInFile(folder.File("standard.set")), e.boards);
+}
+
+TEST(OutsideWriter, APlainCopyOverTheSetWhileTheGameRunsIsKeptByTheNextSave) {
+  // cp writes into the file it replaces: same file, new bytes, no lock.
+  OneFolder f;
+  auto [folder, a, e] = std::tie(f.folder, f.a, f.e);
+  Make(Change::Store, a, kFirst, e);
+  std::vector<Board> copied;
+  for (auto& [number, mark] : e.boards)
+    copied.emplace_back(static_cast<std::int16_t>(number), mark < 0 ? OpenField() : Marked(mark));
+  copied.emplace_back(8, Marked(8));
+  e.boards[8] = 8;
+  WriteSetFile(folder.File("standard.set"), copied);
+  Make(Change::Delete, a, kFirst, e);
+  EXPECT_EQ(BoardsInFile(folder.File("standard.set")), e.boards);
+  ExpectShowsFile(a, true, "the game");
+  EXPECT_EQ(MergeMessages(a), 1);
+}
+
+TEST(OutsideWriter, AFileRewrittenWithTheSameBytesIsNotReportedAsChanged) {
+  OneFolder f;
+  auto [folder, a, e] = std::tie(f.folder, f.a, f.e);
+  Make(Change::Store, a, kFirst, e);
+  WriteBytes(folder.File("standard.set"), ReadBytes(folder.File("standard.set")));
+  Make(Change::Score, a, kFirst, e);
+  WriteBytes(folder.File("topScore.scr"), ReadBytes(folder.File("topScore.scr")));
+  Make(Change::Delete, a, kFirst, e);
+  Make(Change::Reset, a, kFirst, e);
+  EXPECT_EQ(BoardsInFile(folder.File("standard.set")), e.boards);
+  EXPECT_EQ(EntriesInFile(folder.File("topScore.scr")), e.scores);
+  EXPECT_EQ(MergeMessages(a), 0);
+}
+
+}  // namespace
+}  // namespace wyrm::test
