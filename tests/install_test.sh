@@ -6,7 +6,8 @@
 # The installed game as a desktop sees it. Usage: install_test.sh CHECK BUILD_DIR STAGE_DIR
 #   stage          install the build into STAGE_DIR (cmake --install --prefix)
 #   layout         every file in its place, the shipped set the one built and fully playable
-#   launcher       the menu's launcher seeds the play folder once and starts the game in it
+#   launcher       the menu's launcher seeds the play folder once and starts the game in it,
+#                  finds the folder by the XDG rules, and stops in one line without one
 #   desktop_entry  desktop-file-validate on the entry (skipped when the tool is missing)
 #   metainfo       appstreamcli validate --no-net on the metainfo (skipped likewise)
 # The Debian package (skipped when dpkg's tools are missing), STAGE_DIR being its folder here:
@@ -99,6 +100,34 @@ launcher)
   [ "$out" = "$tmp/home/.local/share/wyrmpath" ] || fail "without XDG_DATA_HOME started in $out"
   [ -s "$tmp/home/.local/share/wyrmpath/standard.set" ] || fail "the home play folder was not seeded"
   [ -z "$(ls -A "$folder" | grep -v '^standard.set$' || true)" ] || fail "left files behind"
+
+  # The XDG rules: a relative XDG_DATA_HOME is ignored, even one that looks like an option.
+  mkdir "$tmp/cwd"
+  for relative in data -n --help; do
+    out=$(cd "$tmp/cwd" && XDG_DATA_HOME=$relative HOME="$tmp/home" "$tmp/prefix/bin/wyrmpath-play" 2>&1 |
+      head -n 1)
+    [ "$out" = "$tmp/home/.local/share/wyrmpath" ] ||
+      fail "with XDG_DATA_HOME=$relative started as: $out"
+  done
+  [ -z "$(ls -A "$tmp/cwd")" ] || fail "a relative XDG_DATA_HOME made $(ls -A "$tmp/cwd")"
+  # A folder whose name starts with a dash is a folder all the same.
+  out=$(XDG_DATA_HOME="$tmp/-n" "$tmp/prefix/bin/wyrmpath-play" 2>&1 | head -n 1)
+  [ "$out" = "$tmp/-n/wyrmpath" ] && [ -s "$tmp/-n/wyrmpath/standard.set" ] ||
+    fail "with XDG_DATA_HOME=$tmp/-n: $out"
+  # An absolute XDG_DATA_HOME needs no HOME.
+  out=$(env -u HOME XDG_DATA_HOME="$tmp/data" "$tmp/prefix/bin/wyrmpath-play" 2>&1 | head -n 1)
+  [ "$out" = "$folder" ] || fail "without HOME started as: $out"
+
+  # With neither usable, one line that says which, exit 1, and the game is not started.
+  for case in "env -u HOME -u XDG_DATA_HOME" "env -u HOME XDG_DATA_HOME=data" \
+    "env HOME= XDG_DATA_HOME=" "env -u XDG_DATA_HOME HOME=home"; do
+    code=0
+    (cd "$tmp/cwd" && $case "$tmp/prefix/bin/wyrmpath-play" >"$tmp/out" 2>"$tmp/err") || code=$?
+    [ "$code" -eq 1 ] && [ ! -s "$tmp/out" ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] &&
+      grep -q '^wyrmpath-play: HOME .* no play folder' "$tmp/err" ||
+      fail "$case: exit $code, said: $(cat "$tmp/err" "$tmp/out")"
+  done
+  [ -z "$(ls -A "$tmp/cwd")" ] || fail "without a play folder made $(ls -A "$tmp/cwd")"
   ;;
 desktop_entry)
   need_tool desktop-file-validate desktop-file-utils
