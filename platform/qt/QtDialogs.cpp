@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
@@ -47,6 +48,17 @@ class NameFieldValidator : public QValidator {
  private:
   int maxLength_;
 };
+
+// Qt's file dialog keeps its folder history and view in the user's QtProject.conf, beside
+// every other Qt program's. The game writes nothing outside its play folder: Qt's settings
+// are pointed at a place that cannot hold a file, so the dialog neither reads nor writes any.
+void KeepFileDialogSettingsOut() {
+  static const bool kept = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    return true;
+  }();
+  (void)kept;
+}
 
 QString CutToFit(QString text, int maxLength) {
   while (!text.isEmpty() && !FitsNameField(text, maxLength)) text.chop(1);
@@ -88,6 +100,7 @@ std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
   if (alone_) return std::nullopt;
   Open open(open_);
   QString filter = ToQString(pattern);
+  KeepFileDialogSettingsOut();
   QFileDialog dialog(&owner_, QStringLiteral("Open"), QDir::currentPath(),
                      QStringLiteral("%1 (%1)").arg(filter));
   dialog.setObjectName(QStringLiteral("OpenFile"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -433,6 +434,28 @@ TEST_F(OpenFileTest, NameOfAFileNotYetThereIsAnAnswerAndCancelIsNone) {
   EXPECT_EQ(dialogs.OpenFile("*.set"), QDir(folder.path()).filePath("Brand New.set").toStdString());
   modal = WhenModal([&](QWidget& shown) { static_cast<QFileDialog&>(shown).reject(); });
   EXPECT_EQ(dialogs.OpenFile("*.sav"), std::nullopt);
+}
+
+// The dialog's history would land in the user's QtProject.conf, outside the play folder. The
+// test is a process of its own, so Qt has not yet looked for its settings folder.
+TEST_F(OpenFileTest, TheDialogLeavesNoSettingsFileInTheUsersHome) {
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+  auto modal = WhenModal([&](QWidget& shown) {
+    AcceptUntilClosed(static_cast<QFileDialog&>(shown), QStringLiteral("mine.Set"));
+  });
+  EXPECT_TRUE(dialogs.OpenFile("*.set").has_value());
+  modal = WhenModal([&](QWidget& shown) { static_cast<QFileDialog&>(shown).reject(); });
+  EXPECT_EQ(dialogs.OpenFile("*.sav"), std::nullopt);
+  qputenv("HOME", oldHome);
+  qputenv("XDG_CONFIG_HOME", oldConfig);
+  QStringList left;
+  QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) left << it.next();
+  EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
 }
 
 }  // namespace
