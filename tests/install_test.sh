@@ -10,6 +10,10 @@
 #                  finds the folder by the XDG rules, and stops in one line without one
 #   desktop_entry  desktop-file-validate on the entry (skipped when the tool is missing)
 #   metainfo       appstreamcli validate --no-net on the metainfo (skipped likewise)
+#   compose        appstreamcli compose on the installed tree finds the icon, the release and
+#                  the content rating of the application id (skipped likewise)
+#   window_class   the game's window on an X server carries the id in its class (skipped
+#                  without xvfb-run and x11-utils)
 # The Debian package (skipped when dpkg's tools are missing), STAGE_DIR being its folder here:
 #   deb            cpack -G DEB makes the package into STAGE_DIR
 #   deb_files      it is named and laid out as a Debian game, holds all the game needs, and
@@ -21,6 +25,8 @@ set -eu
 check=$1 build=$2 stage=$3
 skip=77
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# The application id, as the metainfo gives it: the desktop entry and the icon carry it.
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$source_dir"/data/*.metainfo.xml)
 
 fail() {
   echo "FAIL: $*" >&2
@@ -51,13 +57,13 @@ layout)
   for f in bin/wyrmpath bin/wyrmset bin/wyrmpath-play; do
     [ -x "$stage/$f" ] || fail "$f is missing or not executable"
   done
-  for f in share/wyrmpath/standard.set share/applications/wyrmpath.desktop \
-    share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml share/man/man6/wyrmpath.6 \
-    share/man/man6/wyrmset.6 share/icons/hicolor/scalable/apps/wyrmpath.svg; do
+  for f in share/wyrmpath/standard.set share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml share/man/man6/wyrmpath.6 \
+    share/man/man6/wyrmset.6 share/icons/hicolor/scalable/apps/$id.svg; do
     [ -s "$stage/$f" ] || fail "$f is missing or empty"
   done
   for size in 16 22 24 32 48 64 128 256; do
-    png="$stage/share/icons/hicolor/${size}x${size}/apps/wyrmpath.png"
+    png="$stage/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -s "$png" ] || fail "no ${size}x${size} icon"
     # The PNG header holds width and height as big-endian words at bytes 16 and 20.
     dims=$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ' | sed 's/^ //')
@@ -68,8 +74,14 @@ layout)
     fail "the installed set is not the one built"
   "$stage/bin/wyrmset" check "$stage/share/wyrmpath/standard.set" ||
     fail "the installed set does not pass wyrmset check"
-  grep -q '^Exec=wyrmpath-play$' "$stage/share/applications/wyrmpath.desktop" ||
+  grep -q '^Exec=wyrmpath-play$' "$stage/share/applications/$id.desktop" ||
     fail "the desktop entry does not start the launcher"
+  # Named after the application id: the entry's icon and window class, the metainfo's entry.
+  for line in "Icon=$id" "StartupWMClass=$id"; do
+    grep -qx "$line" "$stage/share/applications/$id.desktop" || fail "the desktop entry lacks $line"
+  done
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "$stage/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
   for f in share/man/man6/wyrmpath-play.6 share/doc/wyrmpath/copyright \
     share/doc/wyrmpath/changelog; do
     [ -s "$stage/$f" ] || fail "$f is missing or empty"
@@ -131,11 +143,70 @@ launcher)
   ;;
 desktop_entry)
   need_tool desktop-file-validate desktop-file-utils
-  desktop-file-validate "$stage/share/applications/wyrmpath.desktop"
+  desktop-file-validate "$stage/share/applications/$id.desktop"
   ;;
 metainfo)
   need_tool appstreamcli appstream
-  appstreamcli validate --no-net "$stage/share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml"
+  appstreamcli validate --no-net "$stage/share/metainfo/$id.metainfo.xml"
+  ;;
+compose)
+  # What a software centre gets from the installed tree: the catalogue entry of the id with
+  # its icon, its latest release and its content rating.
+  need_tool appstreamcli appstream
+  appstreamcli compose --help >/dev/null 2>&1 ||
+    { echo "SKIPPED: appstreamcli compose is not installed (Debian package appstream-compose)"; exit $skip; }
+  version=$("$build/wyrmpath" --version | sed -n '1s/^wyrmpath //p')
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  appstreamcli compose --no-net --origin=wyrmpath --prefix=/ --result-root="$tmp/out" \
+    --hints-dir="$tmp/hints" "$stage" >"$tmp/log" 2>&1 || fail "compose: $(cat "$tmp/log")"
+  catalogue=$(zcat "$tmp/out/share/swcatalog/xml/wyrmpath.xml.gz")
+  hints=$(cat "$tmp/hints/wyrmpath.hints.yaml" 2>/dev/null | sed -n '/^- Unit:/,$p')
+  echo "$catalogue" | grep -q "<id>$id</id>" || fail "no component $id in: $catalogue $hints"
+  echo "$catalogue" | grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" ||
+    fail "the component does not launch $id.desktop: $catalogue"
+  for size in 48 64 128; do
+    echo "$catalogue" | grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">$id.png</icon>" ||
+      fail "no ${size}x$size icon in the catalogue: $catalogue $hints"
+    [ -s "$tmp/out/share/swcatalog/icons/wyrmpath/${size}x$size/$id.png" ] ||
+      fail "no ${size}x$size icon cached"
+  done
+  echo "$catalogue" | grep -q "<release type=\"stable\" version=\"$version\"" ||
+    fail "no release $version in the catalogue: $catalogue"
+  echo "$catalogue" | grep -q '<content_rating type="oars-1.1"' ||
+    fail "no content rating in the catalogue: $catalogue"
+  # A hint of the error kind means a software centre would leave the game out. The hints file
+  # first defines every tag with its severity, then lists the tags given to this tree.
+  errors=$(awk '/^- Tag: /{tag=$3} /^  Severity: error/{bad[tag]=1}
+    /^- Unit: /{unit=1} unit && /^ *- tag: / && bad[$3]{print $3}' "$tmp/hints/wyrmpath.hints.yaml")
+  [ -z "$errors" ] || fail "compose gives the errors $errors"
+  ;;
+window_class)
+  # On an X server the game's window names the application id as its class's instance,
+  # which the desktop matches with the desktop entry (and its StartupWMClass).
+  need_tool xvfb-run xvfb
+  need_tool xwininfo x11-utils
+  need_tool xprop x11-utils
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  cp "$stage/share/wyrmpath/standard.set" "$tmp/"
+  cat >"$tmp/look.sh" <<'LOOK'
+cd "$1" || exit 1
+"$2" >game.log 2>&1 &
+game=$!
+for _ in $(seq 100); do
+  for w in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    xprop -id "$w" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p'
+  done >classes
+  [ -s classes ] && break
+  sleep 0.1
+done
+kill "$game"
+LOOK
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u RESOURCE_NAME XDG_RUNTIME_DIR="$tmp" \
+    xvfb-run -a sh "$tmp/look.sh" "$tmp" "$(cd "$stage/bin" && pwd)/wyrmpath"
+  grep -qx "\"$id\", \"[^\"]*\"" "$tmp/classes" ||
+    fail "the window class is $(cat "$tmp/classes"), not $id: $(cat "$tmp/game.log")"
   ;;
 deb)
   need_tool dpkg-deb dpkg
@@ -153,10 +224,10 @@ deb_files)
   echo "$control" | grep -q '^Depends:.*libqt6widgets6' || fail "no dependency on Qt: $control"
   files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#')
   for f in /usr/games/wyrmpath /usr/games/wyrmpath-play /usr/games/wyrmset \
-    /usr/share/games/wyrmpath/standard.set /usr/share/applications/wyrmpath.desktop \
-    /usr/share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml \
-    /usr/share/icons/hicolor/scalable/apps/wyrmpath.svg \
-    /usr/share/icons/hicolor/48x48/apps/wyrmpath.png /usr/share/man/man6/wyrmpath.6.gz \
+    /usr/share/games/wyrmpath/standard.set /usr/share/applications/$id.desktop \
+    /usr/share/metainfo/$id.metainfo.xml \
+    /usr/share/icons/hicolor/scalable/apps/$id.svg \
+    /usr/share/icons/hicolor/48x48/apps/$id.png /usr/share/man/man6/wyrmpath.6.gz \
     /usr/share/man/man6/wyrmpath-play.6.gz /usr/share/man/man6/wyrmset.6.gz \
     /usr/share/doc/wyrmpath/copyright /usr/share/doc/wyrmpath/changelog.gz; do
     echo "$files" | grep -qx "$f" || fail "$f is not in the package"
@@ -166,7 +237,7 @@ deb_files)
   [ "$(echo "$changes" | head -n 1 | cut -d ' ' -f 1-2)" = "wyrmpath ($version)" ] ||
     fail "the changelog begins: $(echo "$changes" | head -n 1)"
   release=$(dpkg-deb --fsys-tarfile "$deb" |
-    tar -xO ./usr/share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml |
+    tar -xO ./usr/share/metainfo/$id.metainfo.xml |
     sed -n 's/.*<release version="\([^"]*\)".*/\1/p' | head -n 1)
   [ "$release" = "$version" ] || fail "the metainfo's latest release is $release"
   stray=$(echo "$files" | grep -E '^/usr/(bin|local)/|^/usr/share/wyrmpath/|\.[1-9]$' || true)
@@ -184,7 +255,7 @@ deb_play)
   grep -q "GNU GPL version 3 or later" "$tmp/version" || fail "no licence in: $(cat "$tmp/version")"
 
   # As the desktop starts it: the entry's command, found on the PATH of a Debian system.
-  command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/wyrmpath.desktop")
+  command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
   mkdir -m 700 "$tmp/run"
   folder="$tmp/home/.local/share/wyrmpath"
   # The trace's first line comes with the window's first frame, which a set that cannot be

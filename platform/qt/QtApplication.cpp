@@ -75,6 +75,9 @@ void PrepareToolkit() {
   // head cell on every move, so it waited on every tick; a plain image upload of the few
   // changed cells costs less (a quarter less CPU in play, measured by scripts/bench).
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // On X11 the window class's instance part names the program to the desktop, which finds the
+  // desktop entry by it; Qt takes it from RESOURCE_NAME, else from the program's file name.
+  if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", WYRM_APP_ID);
   previousHandler = qInstallMessageHandler(StartingHandler);
 }
 
@@ -90,7 +93,8 @@ void SetUpApplication(QApplication& app) {
   app.setApplicationName(QStringLiteral("Wyrmpath"));
   app.setApplicationVersion(
       QString::fromUtf8(about::kVersion.data(), static_cast<qsizetype>(about::kVersion.size())));
-  app.setDesktopFileName(QStringLiteral("wyrmpath"));
+  // The Wayland app_id, and the desktop entry's name for the desktop to find.
+  app.setDesktopFileName(QStringLiteral(WYRM_APP_ID));
   // The icon follows the main window's first frame (QtMainWindow).
 }
 
