@@ -15,12 +15,14 @@
 #   window_class   the game's window on an X server carries the id in its class (skipped
 #                  without xvfb-run and x11-utils)
 # The Debian package (skipped when dpkg's tools are missing), STAGE_DIR being its folder here:
-#   deb            cpack -G DEB makes the package into STAGE_DIR
+#   deb            dpkg-buildpackage -us -uc -b on a copy of the source tree in STAGE_DIR/src
 #   deb_files      it is named and laid out as a Debian game, holds all the game needs, and
 #                  its changelog and metainfo name its version
-#   deb_play       unpacked into a throwaway root, the desktop entry's command starts the
-#                  installed game offscreen in a fresh play folder, seeded with the shipped set
-#   deb_lintian    lintian finds no error, and the README explains every warning left
+#   deb_play       unpacked into a throwaway root, the package's autopkgtest passes: the desktop
+#                  entry's command starts the installed game offscreen in a fresh play folder,
+#                  seeded with the shipped set, and the shipped set passes wyrmset check
+#   deb_lintian    lintian finds no error in the package nor in the source package, and the
+#                  README explains every warning left
 set -eu
 check=$1 build=$2 stage=$3
 skip=77
@@ -33,12 +35,12 @@ fail() {
   exit 1
 }
 
-# The one package in STAGE_DIR, named wyrmpath_VERSION_ARCH.deb.
+# The one package in STAGE_DIR, named wyrmpath_VERSION-REVISION_ARCH.deb.
 package() {
   need_tool dpkg-deb dpkg
   version=$("$build/wyrmpath" --version | sed -n '1s/^wyrmpath //p')
-  deb="$stage/wyrmpath_${version}_$(dpkg --print-architecture).deb"
-  [ -s "$deb" ] || fail "no $(basename "$deb") in $stage: $(ls "$stage")"
+  deb=$(ls "$stage"/wyrmpath_"$version"-*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n 1)
+  [ -s "$deb" ] || fail "no wyrmpath_$version-*.deb in $stage: $(ls "$stage")"
 }
 
 need_tool() {
@@ -209,12 +211,25 @@ LOOK
     fail "the window class is $(cat "$tmp/classes"), not $id: $(cat "$tmp/game.log")"
   ;;
 deb)
-  need_tool dpkg-deb dpkg
+  # As a distribution builds it: dpkg-buildpackage on a copy of the source tree (so the tree
+  # itself stays clean), without any build folder in it.
+  need_tool dpkg-buildpackage dpkg-dev
+  need_tool dh debhelper
   need_tool dpkg-shlibdeps dpkg-dev
-  need_tool file file
   rm -rf "$stage"
-  cd "$build"
-  cpack -G DEB -B "$stage"
+  mkdir -p "$stage/src"
+  for entry in "$source_dir"/* "$source_dir"/.reuse; do
+    [ -e "$entry/CMakeCache.txt" ] || cp -a -- "$entry" "$stage/src/"
+  done
+  # The source package too, from the pristine copy, for lintian to see debian/ as the archive
+  # would; the upstream tarball is the tree without it.
+  package_version=$(dpkg-parsechangelog -l "$stage/src/debian/changelog" -S Version)
+  tar -C "$stage/src" --exclude=./debian --transform "s,^\.,wyrmpath-${package_version%-*}," \
+    -cJf "$stage/wyrmpath_${package_version%-*}.orig.tar.xz" .
+  (cd "$stage" && dpkg-source -b src >"$stage/source.log" 2>&1) || fail "dpkg-source: $(cat "$stage/source.log")"
+  cd "$stage/src"
+  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} \
+    dpkg-buildpackage -us -uc -b >"$stage/build.log" 2>&1 || fail "dpkg-buildpackage: $(tail -n 40 "$stage/build.log")"
   ;;
 deb_files)
   package
@@ -222,6 +237,8 @@ deb_files)
   echo "$control" | grep -q '^Section: games$' || fail "not in the games section: $control"
   # Worked out from the programs: the toolkit the game links is among them.
   echo "$control" | grep -q '^Depends:.*libqt6widgets6' || fail "no dependency on Qt: $control"
+  # Wayland sessions need Qt's Wayland plugin, which comes in a package of its own.
+  echo "$control" | grep -q '^Recommends:.*qt6-wayland' || fail "does not recommend qt6-wayland: $control"
   files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#')
   for f in /usr/games/wyrmpath /usr/games/wyrmpath-play /usr/games/wyrmset \
     /usr/share/games/wyrmpath/standard.set /usr/share/applications/$id.desktop \
@@ -229,12 +246,13 @@ deb_files)
     /usr/share/icons/hicolor/scalable/apps/$id.svg \
     /usr/share/icons/hicolor/48x48/apps/$id.png /usr/share/man/man6/wyrmpath.6.gz \
     /usr/share/man/man6/wyrmpath-play.6.gz /usr/share/man/man6/wyrmset.6.gz \
-    /usr/share/doc/wyrmpath/copyright /usr/share/doc/wyrmpath/changelog.gz; do
+    /usr/share/doc/wyrmpath/copyright /usr/share/doc/wyrmpath/changelog.Debian.gz; do
     echo "$files" | grep -qx "$f" || fail "$f is not in the package"
   done
-  # A new version is named alike in the package, its changelog and the metainfo's releases.
-  changes=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/wyrmpath/changelog.gz | zcat)
-  [ "$(echo "$changes" | head -n 1 | cut -d ' ' -f 1-2)" = "wyrmpath ($version)" ] ||
+  # A new version is named alike in the program, the package's changelog (with a Debian
+  # revision) and the metainfo's releases.
+  changes=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/wyrmpath/changelog.Debian.gz | zcat)
+  echo "$changes" | head -n 1 | grep -q "^wyrmpath ($version-[0-9][^)]*) " ||
     fail "the changelog begins: $(echo "$changes" | head -n 1)"
   release=$(dpkg-deb --fsys-tarfile "$deb" |
     tar -xO ./usr/share/metainfo/$id.metainfo.xml |
@@ -244,45 +262,25 @@ deb_files)
   [ -z "$stray" ] || fail "outside a Debian game's places or not compressed: $stray"
   ;;
 deb_play)
+  # The package's own autopkgtest, on the package unpacked into a throwaway root.
   package
   tmp=$(mktemp -d)
-  game=
-  trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$tmp"' EXIT
-  root="$tmp/root"
-  dpkg-deb -x "$deb" "$root"
-  "$root/usr/games/wyrmpath" --version >"$tmp/version"
-  [ "$(head -n 1 "$tmp/version")" = "wyrmpath $version" ] || fail "version: $(cat "$tmp/version")"
-  grep -q "GNU GPL version 3 or later" "$tmp/version" || fail "no licence in: $(cat "$tmp/version")"
-
-  # As the desktop starts it: the entry's command, found on the PATH of a Debian system.
-  command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
-  mkdir -m 700 "$tmp/run"
-  folder="$tmp/home/.local/share/wyrmpath"
-  # The trace's first line comes with the window's first frame, which a set that cannot be
-  # opened never reaches: the game shows its error box first.
-  env -u XDG_DATA_HOME HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=offscreen \
-    WYRM_TRACE="$tmp/trace" PATH="$root/usr/games:$PATH" $command >"$tmp/log" 2>&1 &
-  game=$!
-  for _ in $(seq 300); do
-    grep -q '^paint ' "$tmp/trace" 2>/dev/null && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended at start: $(cat "$tmp/log")"
-    sleep 0.1
-  done
-  grep -q '^paint ' "$tmp/trace" 2>/dev/null ||
-    fail "the game never painted its window: $(cat "$tmp/log")"
-  [ "$(readlink "/proc/$game/cwd")" = "$folder" ] ||
-    fail "the game plays in $(readlink "/proc/$game/cwd"), not in $folder"
-  cmp "$root/usr/share/games/wyrmpath/standard.set" "$folder/standard.set" ||
-    fail "the play folder was not seeded with the shipped set"
+  trap 'rm -rf "$tmp"' EXIT
+  dpkg-deb -x "$deb" "$tmp/root"
+  [ "$("$tmp/root/usr/games/wyrmpath" --version | head -n 1)" = "wyrmpath $version" ] ||
+    fail "version: $("$tmp/root/usr/games/wyrmpath" --version)"
+  PATH="$tmp/root/usr/games:$PATH" sh "$source_dir/debian/tests/installed-game" ||
+    fail "the autopkgtest failed on the unpacked package"
   ;;
 deb_lintian)
   package
   need_tool lintian lintian
-  lintian "$deb" >"$stage/lintian.txt" 2>&1 || fail "lintian: $(cat "$stage/lintian.txt")"
+  dsc=$(ls "$stage"/wyrmpath_*.dsc)
+  lintian "$deb" "$dsc" >"$stage/lintian.txt" 2>&1 || fail "lintian: $(cat "$stage/lintian.txt")"
   grep -q '^E: ' "$stage/lintian.txt" && fail "lintian: $(cat "$stage/lintian.txt")"
   # Each warning left must be explained in the README's Installing section.
   installing=$(sed -n '/^## Installing/,/^## /p' "$source_dir/README.md")
-  for tag in $(sed -n 's/^W: [^ ]* \([a-z0-9-]*\).*/\1/p' "$stage/lintian.txt" | sort -u); do
+  for tag in $(sed -n 's/^W: [^:]*: \([a-z0-9-]*\).*/\1/p' "$stage/lintian.txt" | sort -u); do
     echo "$installing" | grep -q "\`$tag\`" || fail "lintian warns $tag, not explained in the README"
   done
   ;;
