@@ -55,8 +55,7 @@ int RefuseArguments(int argc, char** argv) {
       ++i;
       continue;
     }
-    if (arg.size() > 1 && arg[0] == '-')
-      return UsageError("unknown option " + std::string(arg));
+    if (arg.size() > 1 && arg[0] == '-') return UsageError("unknown option " + std::string(arg));
     return UsageError("unexpected argument " + std::string(arg) +
                       " (the game opens its board sets from the Play menu)");
   }

@@ -140,8 +140,9 @@ TEST(BoardText, ABadHeaderIsOneErrorAndTheBoardsAfterItAreRead) {
 }
 
 TEST(BoardText, AByteOrderMarkAtTheStartIsPassedOver) {
-  for (std::string text : {"\xEF\xBB\xBF" "board 3\n" + OpenRows(),
-                           "\xEF\xBB\xBF" "; boards\r\n\r\nboard 3\r\n" + OpenRows()}) {
+  const std::string mark = "\xEF\xBB\xBF";
+  for (const std::string& text :
+       {mark + "board 3\n" + OpenRows(), mark + "; boards\r\n\r\nboard 3\r\n" + OpenRows()}) {
     ParsedBoardText parsed = ParseBoardText(text, "f.txt");
     ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0];
     ASSERT_EQ(parsed.boards.size(), 1u);
@@ -149,7 +150,7 @@ TEST(BoardText, AByteOrderMarkAtTheStartIsPassedOver) {
     EXPECT_EQ(parsed.boards[0].board->Grid, OpenField());
   }
   // Only at the start: elsewhere it is bytes a row cannot hold.
-  ParsedBoardText parsed = ParseBoardText("board 3\n\xEF\xBB\xBF" + OpenRows(), "f.txt");
+  ParsedBoardText parsed = ParseBoardText("board 3\n" + mark + OpenRows(), "f.txt");
   EXPECT_TRUE(parsed.boards.empty());
 }
 

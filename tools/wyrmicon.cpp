@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "wyrmicon: bad size %s\n", argv[i]);
       return 2;
     }
-    ok = WritePng(Scaled(image, size), root + QString("%1x%1/apps/%2.png").arg(size).arg(name)) && ok;
+    ok = WritePng(Scaled(image, size), root + QString("%1x%1/apps/%2.png").arg(size).arg(name)) &&
+         ok;
   }
   ok = WriteText(Svg(art), root + "scalable/apps/" + name + ".svg") && ok;
   return ok ? 0 : 1;

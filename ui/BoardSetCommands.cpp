@@ -21,7 +21,9 @@ namespace {
 std::optional<std::int16_t> OfferedNumber(const BoardSet& boards) {
   if (boards.Count() == 0) return 1;
   std::int16_t highest = boards.At(boards.Count() - 1)->Number;
-  if (highest < kHighestBoardNumber) return static_cast<std::int16_t>(highest < kLowestBoardNumber ? kLowestBoardNumber : highest + 1);
+  if (highest < kHighestBoardNumber)
+    return static_cast<std::int16_t>(highest < kLowestBoardNumber ? kLowestBoardNumber
+                                                                  : highest + 1);
   for (std::int16_t n = kLowestBoardNumber; n < kHighestBoardNumber; ++n)
     if (boards.FindNumber(n) == nullptr) return n;
   return std::nullopt;

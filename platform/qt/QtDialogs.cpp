@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <cstdio>
 
 #include "platform/Windows1252.h"
+#include "platform/qt/QtByteNamedFiles.h"
 #include "platform/qt/QtFrames.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtSound.h"
@@ -116,8 +118,12 @@ std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
   if (filter.contains(QLatin1Char('.')) && !extension.contains(QLatin1Char('*')) &&
       !extension.contains(QLatin1Char('?')))
     dialog.setDefaultSuffix(extension);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst().toStdString();
+  std::optional<std::string> byteNamed;
+  AddByteNamedFiles(dialog, std::string(pattern), byteNamed);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (byteNamed) return byteNamed;
+  if (dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 std::optional<std::string> QtDialogs::InputText(std::string_view title, std::string_view prompt,
