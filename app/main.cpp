@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "platform/ProcessLimits.h"
@@ -24,23 +24,43 @@ constexpr const char* kUsage =
     "The game works in the folder it is started in: board sets (*.set, the default\n"
     "standard.set), the score table topScore.scr and saved games (*.sav) live there.\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
+    "  -h, --help  show this text and exit\n"
+    "  --version   show the version and exit\n";
+
+// 2 for a command line that makes no sense, as wyrmset has it.
+constexpr int kUsageError = 2;
 
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
 }
 
-// Qt aborts when it finds no display; say it plainly instead. A platform named on the command
-// line (-platform offscreen) or in QT_QPA_PLATFORM is Qt's to find.
-bool DisplayAvailable(int argc, char** argv) {
-  if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+// Qt aborts when it finds no display; say it plainly instead. A platform named in
+// QT_QPA_PLATFORM is Qt's to find.
+bool DisplayAvailable() {
+  return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+int UsageError(std::string_view what) {
+  std::fprintf(stderr, "wyrmpath: %.*s\nTry 'wyrmpath --help'.\n", static_cast<int>(what.size()),
+               what.data());
+  return kUsageError;
+}
+
+// Nothing but the two options: anything else would be ignored, and the player would think
+// it did something. A session manager that restarts the game adds Qt's own "-session ID".
+int RefuseArguments(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform=")) return true;
+    if (arg == "-session" && i + 1 < argc) {
+      ++i;
+      continue;
+    }
+    if (arg.size() > 1 && arg[0] == '-') return UsageError("unknown option " + std::string(arg));
+    return UsageError("unexpected argument " + std::string(arg) +
+                      " (the game opens its board sets from the Play menu)");
   }
-  return false;
+  return 0;
 }
 
 }  // namespace
@@ -59,7 +79,8 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  if (!DisplayAvailable(argc, argv)) {
+  if (int refused = RefuseArguments(argc, argv)) return refused;
+  if (!DisplayAvailable()) {
     std::fputs(
         "wyrmpath: no display found; start it on a desktop, or set QT_QPA_PLATFORM=offscreen\n",
         stderr);

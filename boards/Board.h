@@ -39,6 +39,11 @@ struct GridCell {
 // Walls on the 120 border cells, the interior empty.
 void InitBoardGrid(BoardGrid& grid);
 
+// The numbers the game gives boards: Add Board offers one past the highest, up to the top of
+// the 16-bit range. Others (0 and below) load and play, but no board the game made has one.
+inline constexpr std::int16_t kLowestBoardNumber = 1;
+inline constexpr std::int16_t kHighestBoardNumber = INT16_MAX;
+
 // One playing field. The grid is copied in, so its source can be reused at once.
 struct Board {
   Board(std::int16_t number, const BoardGrid& grid) : Number(number), Grid(grid) {}

@@ -99,7 +99,9 @@ class Parser {
       std::string_view line = lines_[next_++];
       if (IsFiller(line)) continue;
       if (!StartsWithWord(line, "board")) {
+        // One error for the line, not one more for each row of the board it may head.
         Error(lineNo, "", "expected \"board N\", found " + Quoted(line));
+        SkipRows();
         continue;
       }
       std::string_view rest = line.substr(5);
@@ -256,6 +258,9 @@ char CharOf(std::int16_t value) {
 }  // namespace
 
 ParsedBoardText ParseBoardText(std::string_view text, std::string_view fileName) {
+  // Some editors begin a UTF-8 file with a byte-order mark; it is no part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   // Without a single line feed there is at most one line, and no board fits in one line:
   // a file of old Mac line ends (CR alone) would otherwise read as one long comment.
   const char* hint = nullptr;

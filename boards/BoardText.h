@@ -16,7 +16,8 @@ namespace wyrm {
 // "board N" (a title may follow after ';'), then 31 rows of 31 characters, row 0 first,
 // column 0 leftmost: '#' Wall, '.' Empty, a digit for the codes 0 to 9, '?' for any other
 // value, which a line "cell X Y VALUE" after the rows then gives. Blank lines and lines
-// starting with ';' may stand between boards. Used by wyrmset and the standard set's build.
+// starting with ';' may stand between boards; a UTF-8 byte-order mark at the start is passed
+// over. Used by wyrmset and the standard set's build.
 struct TextBoard {
   std::unique_ptr<Board> board;
   int line = 0;  // the line of its header, counted from 1

@@ -118,9 +118,46 @@ TEST(BoardText, ABadBoardIsLeftOutAndTheOthersAreStillRead) {
   EXPECT_EQ(parsed.boards[0].board->Number, 2);
 }
 
+TEST(BoardText, ABadHeaderIsOneErrorAndTheBoardsAfterItAreRead) {
+  struct Case {
+    const char* name;
+    std::string header;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"not a header", "bord 1", "f.txt:1: expected \"board N\", found \"bord 1\""},
+      {"no number", "board one", "f.txt:1: expected a board number after \"board\", found \"one\""},
+      {"words after the number", "board 1 2",
+       "f.txt:1: board 1: unexpected \"2\" after the board number (a title goes after ';')"},
+  };
+  for (const Case& c : cases) {
+    ParsedBoardText parsed =
+        ParseBoardText(c.header + "\n" + OpenRows() + "\nboard 2\n" + OpenRows(), "f.txt");
+    EXPECT_EQ(parsed.errors, std::vector<std::string>{c.error}) << c.name;
+    ASSERT_EQ(parsed.boards.size(), 1u) << c.name;
+    EXPECT_EQ(parsed.boards[0].board->Number, 2) << c.name;
+  }
+}
+
+TEST(BoardText, AByteOrderMarkAtTheStartIsPassedOver) {
+  const std::string mark = "\xEF\xBB\xBF";
+  for (const std::string& text :
+       {mark + "board 3\n" + OpenRows(), mark + "; boards\r\n\r\nboard 3\r\n" + OpenRows()}) {
+    ParsedBoardText parsed = ParseBoardText(text, "f.txt");
+    ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0];
+    ASSERT_EQ(parsed.boards.size(), 1u);
+    EXPECT_EQ(parsed.boards[0].board->Number, 3);
+    EXPECT_EQ(parsed.boards[0].board->Grid, OpenField());
+  }
+  // Only at the start: elsewhere it is bytes a row cannot hold.
+  ParsedBoardText parsed = ParseBoardText("board 3\n" + mark + OpenRows(), "f.txt");
+  EXPECT_TRUE(parsed.boards.empty());
+}
+
 TEST(BoardText, ErrorsStopAtTheCapInsteadOfFloodingTheTerminal) {
   std::string text;
-  for (int i = 0; i < 40; ++i) text += "nonsense\n";
+  // Each a header of its own: the lines under a bad header are passed over with it.
+  for (int i = 0; i < 40; ++i) text += "nonsense\n\n";
   ParsedBoardText parsed = ParseBoardText(text, "f.txt");
   ASSERT_EQ(parsed.errors.size(), static_cast<std::size_t>(kMaxTextErrors) + 1);
   EXPECT_EQ(parsed.errors.back(), "f.txt: too many errors, stopped reading");

@@ -6,32 +6,41 @@
 # The installed game as a desktop sees it. Usage: install_test.sh CHECK BUILD_DIR STAGE_DIR
 #   stage          install the build into STAGE_DIR (cmake --install --prefix)
 #   layout         every file in its place, the shipped set the one built and fully playable
-#   launcher       the menu's launcher seeds the play folder once and starts the game in it
+#   launcher       the menu's launcher seeds the play folder once and starts the game in it,
+#                  finds the folder by the XDG rules, and stops in one line without one
 #   desktop_entry  desktop-file-validate on the entry (skipped when the tool is missing)
 #   metainfo       appstreamcli validate --no-net on the metainfo (skipped likewise)
+#   compose        appstreamcli compose on the installed tree finds the icon, the release and
+#                  the content rating of the application id (skipped likewise)
+#   window_class   the game's window on an X server carries the id in its class (skipped
+#                  without xvfb-run and x11-utils)
 # The Debian package (skipped when dpkg's tools are missing), STAGE_DIR being its folder here:
-#   deb            cpack -G DEB makes the package into STAGE_DIR
+#   deb            dpkg-buildpackage -us -uc -b on a copy of the source tree in STAGE_DIR/src
 #   deb_files      it is named and laid out as a Debian game, holds all the game needs, and
 #                  its changelog and metainfo name its version
-#   deb_play       unpacked into a throwaway root, the desktop entry's command starts the
-#                  installed game offscreen in a fresh play folder, seeded with the shipped set
-#   deb_lintian    lintian finds no error, and the README explains every warning left
+#   deb_play       unpacked into a throwaway root, the package's autopkgtest passes: the desktop
+#                  entry's command starts the installed game offscreen in a fresh play folder,
+#                  seeded with the shipped set, and the shipped set passes wyrmset check
+#   deb_lintian    lintian finds no error in the package nor in the source package, and the
+#                  README explains every warning left
 set -eu
 check=$1 build=$2 stage=$3
 skip=77
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# The application id, as the metainfo gives it: the desktop entry and the icon carry it.
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$source_dir"/data/*.metainfo.xml)
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# The one package in STAGE_DIR, named wyrmpath_VERSION_ARCH.deb.
+# The one package in STAGE_DIR, named wyrmpath_VERSION-REVISION_ARCH.deb.
 package() {
   need_tool dpkg-deb dpkg
   version=$("$build/wyrmpath" --version | sed -n '1s/^wyrmpath //p')
-  deb="$stage/wyrmpath_${version}_$(dpkg --print-architecture).deb"
-  [ -s "$deb" ] || fail "no $(basename "$deb") in $stage: $(ls "$stage")"
+  deb=$(ls "$stage"/wyrmpath_"$version"-*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n 1)
+  [ -s "$deb" ] || fail "no wyrmpath_$version-*.deb in $stage: $(ls "$stage")"
 }
 
 need_tool() {
@@ -50,13 +59,13 @@ layout)
   for f in bin/wyrmpath bin/wyrmset bin/wyrmpath-play; do
     [ -x "$stage/$f" ] || fail "$f is missing or not executable"
   done
-  for f in share/wyrmpath/standard.set share/applications/wyrmpath.desktop \
-    share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml share/man/man6/wyrmpath.6 \
-    share/man/man6/wyrmset.6 share/icons/hicolor/scalable/apps/wyrmpath.svg; do
+  for f in share/wyrmpath/standard.set share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml share/man/man6/wyrmpath.6 \
+    share/man/man6/wyrmset.6 share/icons/hicolor/scalable/apps/$id.svg; do
     [ -s "$stage/$f" ] || fail "$f is missing or empty"
   done
   for size in 16 22 24 32 48 64 128 256; do
-    png="$stage/share/icons/hicolor/${size}x${size}/apps/wyrmpath.png"
+    png="$stage/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -s "$png" ] || fail "no ${size}x${size} icon"
     # The PNG header holds width and height as big-endian words at bytes 16 and 20.
     dims=$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ' | sed 's/^ //')
@@ -67,8 +76,14 @@ layout)
     fail "the installed set is not the one built"
   "$stage/bin/wyrmset" check "$stage/share/wyrmpath/standard.set" ||
     fail "the installed set does not pass wyrmset check"
-  grep -q '^Exec=wyrmpath-play$' "$stage/share/applications/wyrmpath.desktop" ||
+  grep -q '^Exec=wyrmpath-play$' "$stage/share/applications/$id.desktop" ||
     fail "the desktop entry does not start the launcher"
+  # Named after the application id: the entry's icon and window class, the metainfo's entry.
+  for line in "Icon=$id" "StartupWMClass=$id"; do
+    grep -qx "$line" "$stage/share/applications/$id.desktop" || fail "the desktop entry lacks $line"
+  done
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "$stage/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
   for f in share/man/man6/wyrmpath-play.6 share/doc/wyrmpath/copyright \
     share/doc/wyrmpath/changelog; do
     [ -s "$stage/$f" ] || fail "$f is missing or empty"
@@ -99,22 +114,122 @@ launcher)
   [ "$out" = "$tmp/home/.local/share/wyrmpath" ] || fail "without XDG_DATA_HOME started in $out"
   [ -s "$tmp/home/.local/share/wyrmpath/standard.set" ] || fail "the home play folder was not seeded"
   [ -z "$(ls -A "$folder" | grep -v '^standard.set$' || true)" ] || fail "left files behind"
+
+  # The XDG rules: a relative XDG_DATA_HOME is ignored, even one that looks like an option.
+  mkdir "$tmp/cwd"
+  for relative in data -n --help; do
+    out=$(cd "$tmp/cwd" && XDG_DATA_HOME=$relative HOME="$tmp/home" "$tmp/prefix/bin/wyrmpath-play" 2>&1 |
+      head -n 1)
+    [ "$out" = "$tmp/home/.local/share/wyrmpath" ] ||
+      fail "with XDG_DATA_HOME=$relative started as: $out"
+  done
+  [ -z "$(ls -A "$tmp/cwd")" ] || fail "a relative XDG_DATA_HOME made $(ls -A "$tmp/cwd")"
+  # A folder whose name starts with a dash is a folder all the same.
+  out=$(XDG_DATA_HOME="$tmp/-n" "$tmp/prefix/bin/wyrmpath-play" 2>&1 | head -n 1)
+  [ "$out" = "$tmp/-n/wyrmpath" ] && [ -s "$tmp/-n/wyrmpath/standard.set" ] ||
+    fail "with XDG_DATA_HOME=$tmp/-n: $out"
+  # An absolute XDG_DATA_HOME needs no HOME.
+  out=$(env -u HOME XDG_DATA_HOME="$tmp/data" "$tmp/prefix/bin/wyrmpath-play" 2>&1 | head -n 1)
+  [ "$out" = "$folder" ] || fail "without HOME started as: $out"
+
+  # With neither usable, one line that says which, exit 1, and the game is not started.
+  for case in "env -u HOME -u XDG_DATA_HOME" "env -u HOME XDG_DATA_HOME=data" \
+    "env HOME= XDG_DATA_HOME=" "env -u XDG_DATA_HOME HOME=home"; do
+    code=0
+    (cd "$tmp/cwd" && $case "$tmp/prefix/bin/wyrmpath-play" >"$tmp/out" 2>"$tmp/err") || code=$?
+    [ "$code" -eq 1 ] && [ ! -s "$tmp/out" ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] &&
+      grep -q '^wyrmpath-play: HOME .* no play folder' "$tmp/err" ||
+      fail "$case: exit $code, said: $(cat "$tmp/err" "$tmp/out")"
+  done
+  [ -z "$(ls -A "$tmp/cwd")" ] || fail "without a play folder made $(ls -A "$tmp/cwd")"
   ;;
 desktop_entry)
   need_tool desktop-file-validate desktop-file-utils
-  desktop-file-validate "$stage/share/applications/wyrmpath.desktop"
+  desktop-file-validate "$stage/share/applications/$id.desktop"
   ;;
 metainfo)
   need_tool appstreamcli appstream
-  appstreamcli validate --no-net "$stage/share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml"
+  appstreamcli validate --no-net "$stage/share/metainfo/$id.metainfo.xml"
+  ;;
+compose)
+  # What a software centre gets from the installed tree: the catalogue entry of the id with
+  # its icon, its latest release and its content rating.
+  need_tool appstreamcli appstream
+  appstreamcli compose --help >/dev/null 2>&1 ||
+    { echo "SKIPPED: appstreamcli compose is not installed (Debian package appstream-compose)"; exit $skip; }
+  version=$("$build/wyrmpath" --version | sed -n '1s/^wyrmpath //p')
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  appstreamcli compose --no-net --origin=wyrmpath --prefix=/ --result-root="$tmp/out" \
+    --hints-dir="$tmp/hints" "$stage" >"$tmp/log" 2>&1 || fail "compose: $(cat "$tmp/log")"
+  catalogue=$(zcat "$tmp/out/share/swcatalog/xml/wyrmpath.xml.gz")
+  hints=$(cat "$tmp/hints/wyrmpath.hints.yaml" 2>/dev/null | sed -n '/^- Unit:/,$p')
+  echo "$catalogue" | grep -q "<id>$id</id>" || fail "no component $id in: $catalogue $hints"
+  echo "$catalogue" | grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" ||
+    fail "the component does not launch $id.desktop: $catalogue"
+  for size in 48 64 128; do
+    echo "$catalogue" | grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">$id.png</icon>" ||
+      fail "no ${size}x$size icon in the catalogue: $catalogue $hints"
+    [ -s "$tmp/out/share/swcatalog/icons/wyrmpath/${size}x$size/$id.png" ] ||
+      fail "no ${size}x$size icon cached"
+  done
+  echo "$catalogue" | grep -q "<release type=\"stable\" version=\"$version\"" ||
+    fail "no release $version in the catalogue: $catalogue"
+  echo "$catalogue" | grep -q '<content_rating type="oars-1.1"' ||
+    fail "no content rating in the catalogue: $catalogue"
+  # A hint of the error kind means a software centre would leave the game out. The hints file
+  # first defines every tag with its severity, then lists the tags given to this tree.
+  errors=$(awk '/^- Tag: /{tag=$3} /^  Severity: error/{bad[tag]=1}
+    /^- Unit: /{unit=1} unit && /^ *- tag: / && bad[$3]{print $3}' "$tmp/hints/wyrmpath.hints.yaml")
+  [ -z "$errors" ] || fail "compose gives the errors $errors"
+  ;;
+window_class)
+  # On an X server the game's window names the application id as its class's instance,
+  # which the desktop matches with the desktop entry (and its StartupWMClass).
+  need_tool xvfb-run xvfb
+  need_tool xwininfo x11-utils
+  need_tool xprop x11-utils
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  cp "$stage/share/wyrmpath/standard.set" "$tmp/"
+  cat >"$tmp/look.sh" <<'LOOK'
+cd "$1" || exit 1
+"$2" >game.log 2>&1 &
+game=$!
+for _ in $(seq 100); do
+  for w in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+    xprop -id "$w" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p'
+  done >classes
+  [ -s classes ] && break
+  sleep 0.1
+done
+kill "$game"
+LOOK
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u RESOURCE_NAME XDG_RUNTIME_DIR="$tmp" \
+    xvfb-run -a sh "$tmp/look.sh" "$tmp" "$(cd "$stage/bin" && pwd)/wyrmpath"
+  grep -qx "\"$id\", \"[^\"]*\"" "$tmp/classes" ||
+    fail "the window class is $(cat "$tmp/classes"), not $id: $(cat "$tmp/game.log")"
   ;;
 deb)
-  need_tool dpkg-deb dpkg
+  # As a distribution builds it: dpkg-buildpackage on a copy of the source tree (so the tree
+  # itself stays clean), without any build folder in it.
+  need_tool dpkg-buildpackage dpkg-dev
+  need_tool dh debhelper
   need_tool dpkg-shlibdeps dpkg-dev
-  need_tool file file
   rm -rf "$stage"
-  cd "$build"
-  cpack -G DEB -B "$stage"
+  mkdir -p "$stage/src"
+  for entry in "$source_dir"/* "$source_dir"/.reuse; do
+    [ -e "$entry/CMakeCache.txt" ] || cp -a -- "$entry" "$stage/src/"
+  done
+  # The source package too, from the pristine copy, for lintian to see debian/ as the archive
+  # would; the upstream tarball is the tree without it.
+  package_version=$(dpkg-parsechangelog -l "$stage/src/debian/changelog" -S Version)
+  tar -C "$stage/src" --exclude=./debian --transform "s,^\.,wyrmpath-${package_version%-*}," \
+    -cJf "$stage/wyrmpath_${package_version%-*}.orig.tar.xz" .
+  (cd "$stage" && dpkg-source -b src >"$stage/source.log" 2>&1) || fail "dpkg-source: $(cat "$stage/source.log")"
+  cd "$stage/src"
+  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} \
+    dpkg-buildpackage -us -uc -b >"$stage/build.log" 2>&1 || fail "dpkg-buildpackage: $(tail -n 40 "$stage/build.log")"
   ;;
 deb_files)
   package
@@ -122,67 +237,50 @@ deb_files)
   echo "$control" | grep -q '^Section: games$' || fail "not in the games section: $control"
   # Worked out from the programs: the toolkit the game links is among them.
   echo "$control" | grep -q '^Depends:.*libqt6widgets6' || fail "no dependency on Qt: $control"
+  # Wayland sessions need Qt's Wayland plugin, which comes in a package of its own.
+  echo "$control" | grep -q '^Recommends:.*qt6-wayland' || fail "does not recommend qt6-wayland: $control"
   files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#')
   for f in /usr/games/wyrmpath /usr/games/wyrmpath-play /usr/games/wyrmset \
-    /usr/share/games/wyrmpath/standard.set /usr/share/applications/wyrmpath.desktop \
-    /usr/share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml \
-    /usr/share/icons/hicolor/scalable/apps/wyrmpath.svg \
-    /usr/share/icons/hicolor/48x48/apps/wyrmpath.png /usr/share/man/man6/wyrmpath.6.gz \
+    /usr/share/games/wyrmpath/standard.set /usr/share/applications/$id.desktop \
+    /usr/share/metainfo/$id.metainfo.xml \
+    /usr/share/icons/hicolor/scalable/apps/$id.svg \
+    /usr/share/icons/hicolor/48x48/apps/$id.png /usr/share/man/man6/wyrmpath.6.gz \
     /usr/share/man/man6/wyrmpath-play.6.gz /usr/share/man/man6/wyrmset.6.gz \
-    /usr/share/doc/wyrmpath/copyright /usr/share/doc/wyrmpath/changelog.gz; do
+    /usr/share/doc/wyrmpath/copyright /usr/share/doc/wyrmpath/changelog.Debian.gz; do
     echo "$files" | grep -qx "$f" || fail "$f is not in the package"
   done
-  # A new version is named alike in the package, its changelog and the metainfo's releases.
-  changes=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/wyrmpath/changelog.gz | zcat)
-  [ "$(echo "$changes" | head -n 1 | cut -d ' ' -f 1-2)" = "wyrmpath ($version)" ] ||
+  # A new version is named alike in the program, the package's changelog (with a Debian
+  # revision) and the metainfo's releases.
+  changes=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/wyrmpath/changelog.Debian.gz | zcat)
+  echo "$changes" | head -n 1 | grep -q "^wyrmpath ($version-[0-9][^)]*) " ||
     fail "the changelog begins: $(echo "$changes" | head -n 1)"
   release=$(dpkg-deb --fsys-tarfile "$deb" |
-    tar -xO ./usr/share/metainfo/io.github.wyrmpath.WyrmPath.metainfo.xml |
+    tar -xO ./usr/share/metainfo/$id.metainfo.xml |
     sed -n 's/.*<release version="\([^"]*\)".*/\1/p' | head -n 1)
   [ "$release" = "$version" ] || fail "the metainfo's latest release is $release"
   stray=$(echo "$files" | grep -E '^/usr/(bin|local)/|^/usr/share/wyrmpath/|\.[1-9]$' || true)
   [ -z "$stray" ] || fail "outside a Debian game's places or not compressed: $stray"
   ;;
 deb_play)
+  # The package's own autopkgtest, on the package unpacked into a throwaway root.
   package
   tmp=$(mktemp -d)
-  game=
-  trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$tmp"' EXIT
-  root="$tmp/root"
-  dpkg-deb -x "$deb" "$root"
-  "$root/usr/games/wyrmpath" --version >"$tmp/version"
-  [ "$(head -n 1 "$tmp/version")" = "wyrmpath $version" ] || fail "version: $(cat "$tmp/version")"
-  grep -q "GNU GPL version 3 or later" "$tmp/version" || fail "no licence in: $(cat "$tmp/version")"
-
-  # As the desktop starts it: the entry's command, found on the PATH of a Debian system.
-  command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/wyrmpath.desktop")
-  mkdir -m 700 "$tmp/run"
-  folder="$tmp/home/.local/share/wyrmpath"
-  # The trace's first line comes with the window's first frame, which a set that cannot be
-  # opened never reaches: the game shows its error box first.
-  env -u XDG_DATA_HOME HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=offscreen \
-    WYRM_TRACE="$tmp/trace" PATH="$root/usr/games:$PATH" $command >"$tmp/log" 2>&1 &
-  game=$!
-  for _ in $(seq 300); do
-    grep -q '^paint ' "$tmp/trace" 2>/dev/null && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended at start: $(cat "$tmp/log")"
-    sleep 0.1
-  done
-  grep -q '^paint ' "$tmp/trace" 2>/dev/null ||
-    fail "the game never painted its window: $(cat "$tmp/log")"
-  [ "$(readlink "/proc/$game/cwd")" = "$folder" ] ||
-    fail "the game plays in $(readlink "/proc/$game/cwd"), not in $folder"
-  cmp "$root/usr/share/games/wyrmpath/standard.set" "$folder/standard.set" ||
-    fail "the play folder was not seeded with the shipped set"
+  trap 'rm -rf "$tmp"' EXIT
+  dpkg-deb -x "$deb" "$tmp/root"
+  [ "$("$tmp/root/usr/games/wyrmpath" --version | head -n 1)" = "wyrmpath $version" ] ||
+    fail "version: $("$tmp/root/usr/games/wyrmpath" --version)"
+  PATH="$tmp/root/usr/games:$PATH" sh "$source_dir/debian/tests/installed-game" ||
+    fail "the autopkgtest failed on the unpacked package"
   ;;
 deb_lintian)
   package
   need_tool lintian lintian
-  lintian "$deb" >"$stage/lintian.txt" 2>&1 || fail "lintian: $(cat "$stage/lintian.txt")"
+  dsc=$(ls "$stage"/wyrmpath_*.dsc)
+  lintian "$deb" "$dsc" >"$stage/lintian.txt" 2>&1 || fail "lintian: $(cat "$stage/lintian.txt")"
   grep -q '^E: ' "$stage/lintian.txt" && fail "lintian: $(cat "$stage/lintian.txt")"
   # Each warning left must be explained in the README's Installing section.
   installing=$(sed -n '/^## Installing/,/^## /p' "$source_dir/README.md")
-  for tag in $(sed -n 's/^W: [^ ]* \([a-z0-9-]*\).*/\1/p' "$stage/lintian.txt" | sort -u); do
+  for tag in $(sed -n 's/^W: [^:]*: \([a-z0-9-]*\).*/\1/p' "$stage/lintian.txt" | sort -u); do
     echo "$installing" | grep -q "\`$tag\`" || fail "lintian warns $tag, not explained in the README"
   done
   ;;

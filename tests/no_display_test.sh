@@ -37,4 +37,25 @@ try "an empty DISPLAY" DISPLAY=
 [ -e /tmp/.X11-unix/X99999 ] || try "a display with no server" DISPLAY=:99999
 try "a Wayland socket that is not there" WAYLAND_DISPLAY=wyrmpath-nowhere-$$
 try "a window system Qt does not have" QT_QPA_PLATFORM=wyrmpath-nonesuch
+
+# A Wayland-only session: without Qt's Wayland plugin the line names the package that brings
+# it, and says nothing of it when the plugin is there (then the display is what is wrong).
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || true)
+if [ -n "$plugins" ] && [ -d "$plugins/platforms" ]; then
+  for session in "WAYLAND_DISPLAY=wyrmpath-nowhere-$$" "QT_QPA_PLATFORM=wayland"; do
+    try "$session, checked for the plugin" "$session"
+    if ls "$plugins"/platforms/libqwayland* >/dev/null 2>&1; then
+      grep -q qt6-wayland err && { echo "FAIL ($session): blames the plugin: $(cat err)" >&2; failed=1; }
+    else
+      grep -q "Wayland platform plugin is not installed; install the package qt6-wayland" err ||
+        { echo "FAIL ($session): does not name the missing plugin: $(cat err)" >&2; failed=1; }
+    fi
+  done
+  # With an X display named beside it, the X display is the one to blame.
+  [ -e /tmp/.X11-unix/X99999 ] || {
+    try "X and Wayland" DISPLAY=:99999 WAYLAND_DISPLAY=wyrmpath-nowhere-$$
+    grep -q 'cannot open the display ":99999"' err ||
+      { echo "FAIL (X and Wayland): $(cat err)" >&2; failed=1; }
+  }
+fi
 exit $failed

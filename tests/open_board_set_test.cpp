@@ -33,6 +33,8 @@ struct OpenSetTest : ::testing::Test {
     WriteSetFile(h.File("other.set"), Numbered({8, 7}));
     WriteSetFile(h.File("Caps.SET"), Numbered({5}));
     fs::create_directory(h.File("folder.set"));
+    // A name from an old system, in Latin-1: not UTF-8, and the game keeps it as bytes.
+    WriteSetFile(h.File("caf\xE9.set"), Numbered({4}));
   }
   // A file name in the game's folder; the dialog's pattern stays as it is.
   std::string P(const std::string& name) const { return name == "*.set" ? name : h.File(name); }
@@ -81,6 +83,22 @@ TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
        "other",
        "other.set",
        {7, 8},
+       false},
+      {"Ok on a name that is not UTF-8",
+       false,
+       true,
+       "standard.set",
+       "caf\xE9.set",
+       "caf\xE9.set",
+       {4},
+       false},
+      {"Ok on such a name typed without extension",
+       false,
+       true,
+       "standard.set",
+       "caf\xE9",
+       "caf\xE9.set",
+       {4},
        false},
       {"Ok, a missing file",
        false,

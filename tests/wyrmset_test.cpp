@@ -98,6 +98,20 @@ TEST(Wyrmset, ExportThenImportGivesBackTheSetAsTheGameWritesIt) {
   EXPECT_EQ(Wyrmset(dir, "export in.set").out, ReadText(dir.File("boards.txt")));
 }
 
+// Add Board offers numbers up to 32767, so only a number the game can never give is a slip.
+TEST(Wyrmset, WarnsOfTheNumbersTheGameNeverGivesAndOnlyOfThose) {
+  TempDir dir;
+  for (int number : {1, 255, 256, 32767, 0, -1}) {
+    SCOPED_TRACE(number);
+    WriteText(dir.File("b.txt"), OpenFieldText(number));
+    ToolRun imported = Wyrmset(dir, "import b.txt b.set");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.err, number >= 1 ? ""
+                                        : "warning: b.txt:1: board " + std::to_string(number) +
+                                              ": the game itself numbers boards 1..32767\n");
+  }
+}
+
 TEST(Wyrmset, ImportJoinsTextFilesInOrderAndRefusesANumberTwice) {
   TempDir dir;
   WriteText(dir.File("a.txt"), OpenFieldText(2));

@@ -15,10 +15,6 @@
 namespace wyrm::tool {
 namespace {
 
-// The game's own Add Board gives 1..255; other numbers load and play, but look like a slip.
-constexpr int kGameLowest = 1;
-constexpr int kGameHighest = 255;
-
 std::string Plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -107,8 +103,11 @@ SetSource ReadSource(FileStore& files, const std::string& path, SetView view) {
   else
     ReadTextFile(read.bytes, source);
   for (const SourceBoard& b : source.boards)
-    if (b.board->Number < kGameLowest || b.board->Number > kGameHighest)
-      source.warnings.push_back(b.where + ": the game itself numbers boards 1..255");
+    // Other numbers load and play, but look like a slip: Add Board never gives one.
+    if (b.board->Number < kLowestBoardNumber)
+      source.warnings.push_back(b.where + ": the game itself numbers boards " +
+                                std::to_string(kLowestBoardNumber) + ".." +
+                                std::to_string(kHighestBoardNumber));
   return source;
 }
 

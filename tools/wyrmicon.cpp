@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// wyrmicon OUTDIR SIZE...: draws the game's icon into OUTDIR/hicolor/NxN/apps/wyrmpath.png for
-// each size and OUTDIR/hicolor/scalable/apps/wyrmpath.svg, all from the same
+// wyrmicon OUTDIR NAME SIZE...: draws the game's icon into OUTDIR/hicolor/NxN/apps/NAME.png for
+// each size and OUTDIR/hicolor/scalable/apps/NAME.svg, all from the same
 // 32 x 32 pixel art the game's window uses, so the menu icon and the game never differ.
 
 #include <QDir>
@@ -81,22 +81,24 @@ bool WriteText(const std::string& text, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "Usage: wyrmicon OUTDIR SIZE...\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "Usage: wyrmicon OUTDIR NAME SIZE...\n");
     return 2;
   }
   const QString root = QString::fromLocal8Bit(argv[1]) + "/hicolor/";
+  const QString name = QString::fromLocal8Bit(argv[2]);
   const wyrm::PixelArt art = wyrm::IconArt();
   const QImage image = ArtImage(art);
   bool ok = true;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = 3; i < argc; ++i) {
     int size = std::atoi(argv[i]);
     if (size < 1 || size > 1024) {
       std::fprintf(stderr, "wyrmicon: bad size %s\n", argv[i]);
       return 2;
     }
-    ok = WritePng(Scaled(image, size), root + QString("%1x%1/apps/wyrmpath.png").arg(size)) && ok;
+    ok = WritePng(Scaled(image, size), root + QString("%1x%1/apps/%2.png").arg(size).arg(name)) &&
+         ok;
   }
-  ok = WriteText(Svg(art), root + "scalable/apps/wyrmpath.svg") && ok;
+  ok = WriteText(Svg(art), root + "scalable/apps/" + name + ".svg") && ok;
   return ok ? 0 : 1;
 }

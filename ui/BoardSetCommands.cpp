@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -16,16 +15,16 @@
 namespace wyrm {
 namespace {
 
-constexpr std::int16_t kHighestNumber = std::numeric_limits<std::int16_t>::max();
-
 // The number Add Board offers: one past the highest, counted in 16 bits so that a set numbered
 // up to 255 and beyond never wraps round to a taken number. Past the top of the range the
 // lowest free positive number is offered; nothing when every one is taken.
 std::optional<std::int16_t> OfferedNumber(const BoardSet& boards) {
   if (boards.Count() == 0) return 1;
   std::int16_t highest = boards.At(boards.Count() - 1)->Number;
-  if (highest < kHighestNumber) return static_cast<std::int16_t>(highest < 1 ? 1 : highest + 1);
-  for (std::int16_t n = 1; n < kHighestNumber; ++n)
+  if (highest < kHighestBoardNumber)
+    return static_cast<std::int16_t>(highest < kLowestBoardNumber ? kLowestBoardNumber
+                                                                  : highest + 1);
+  for (std::int16_t n = kLowestBoardNumber; n < kHighestBoardNumber; ++n)
     if (boards.FindNumber(n) == nullptr) return n;
   return std::nullopt;
 }

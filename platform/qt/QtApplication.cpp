@@ -4,6 +4,7 @@
 #include "platform/qt/QtApplication.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,15 +25,33 @@ struct HeldMessage {
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 
-std::string WhatCouldNotStart() {
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value && *value)
-      return name == std::string("QT_QPA_PLATFORM")
-                 ? std::string("cannot start the window system \"") + value + "\""
-                 : std::string("cannot open the display \"") + value + "\"";
-  }
-  return "no display found";
+// Qt tries its Wayland plugin first where a Wayland display is named. On Debian the plugin
+// is a package of its own (qt6-wayland); without it the display is not what is wrong.
+bool WaylandPluginMissing() {
+  return std::any_of(held.begin(), held.end(), [](const HeldMessage& message) {
+    return message.text.startsWith(u"Could not find the Qt platform plugin \"wayland\"");
+  });
+}
+
+std::string Value(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The one line the player reads: what could not be reached and what to do about it.
+std::string WhyItCouldNotStart() {
+  const std::string platform = Value("QT_QPA_PLATFORM");
+  const std::string x11 = Value("DISPLAY");
+  const std::string wayland = Value("WAYLAND_DISPLAY");
+  if (WaylandPluginMissing() && x11.empty() &&
+      (platform.empty() ? !wayland.empty() : platform.starts_with("wayland")))
+    return "cannot open the Wayland display" + (wayland.empty() ? "" : " \"" + wayland + "\"") +
+           ": Qt's Wayland platform plugin is not installed; install the package qt6-wayland";
+  const char* advice = "; start it on a desktop, or set QT_QPA_PLATFORM=offscreen";
+  if (!platform.empty()) return "cannot start the window system \"" + platform + "\"" + advice;
+  if (!x11.empty()) return "cannot open the display \"" + x11 + "\"" + advice;
+  if (!wayland.empty()) return "cannot open the display \"" + wayland + "\"" + advice;
+  return std::string("no display found") + advice;
 }
 
 // When the toolkit finds no working display it writes several lines and aborts; the player
@@ -42,8 +61,7 @@ void StartingHandler(QtMsgType type, const QMessageLogContext& context, const QS
     held.push_back({type, context.category ? context.category : "", text});
     return;
   }
-  std::fprintf(stderr, "wyrmpath: %s; start it on a desktop, or set QT_QPA_PLATFORM=offscreen\n",
-               WhatCouldNotStart().c_str());
+  std::fprintf(stderr, "wyrmpath: %s\n", WhyItCouldNotStart().c_str());
   std::fflush(stderr);
   std::_Exit(1);
 }
@@ -57,6 +75,9 @@ void PrepareToolkit() {
   // head cell on every move, so it waited on every tick; a plain image upload of the few
   // changed cells costs less (a quarter less CPU in play, measured by scripts/bench).
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // On X11 the window class's instance part names the program to the desktop, which finds the
+  // desktop entry by it; Qt takes it from RESOURCE_NAME, else from the program's file name.
+  if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", WYRM_APP_ID);
   previousHandler = qInstallMessageHandler(StartingHandler);
 }
 
@@ -72,7 +93,8 @@ void SetUpApplication(QApplication& app) {
   app.setApplicationName(QStringLiteral("Wyrmpath"));
   app.setApplicationVersion(
       QString::fromUtf8(about::kVersion.data(), static_cast<qsizetype>(about::kVersion.size())));
-  app.setDesktopFileName(QStringLiteral("wyrmpath"));
+  // The Wayland app_id, and the desktop entry's name for the desktop to find.
+  app.setDesktopFileName(QStringLiteral(WYRM_APP_ID));
   // The icon follows the main window's first frame (QtMainWindow).
 }
 

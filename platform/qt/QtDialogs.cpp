@@ -6,16 +6,19 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/Windows1252.h"
+#include "platform/qt/QtByteNamedFiles.h"
 #include "platform/qt/QtFrames.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtSound.h"
@@ -47,6 +50,17 @@ class NameFieldValidator : public QValidator {
  private:
   int maxLength_;
 };
+
+// Qt's file dialog keeps its folder history and view in the user's QtProject.conf, beside
+// every other Qt program's. The game writes nothing outside its play folder: Qt's settings
+// are pointed at a place that cannot hold a file, so the dialog neither reads nor writes any.
+void KeepFileDialogSettingsOut() {
+  static const bool kept = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    return true;
+  }();
+  (void)kept;
+}
 
 QString CutToFit(QString text, int maxLength) {
   while (!text.isEmpty() && !FitsNameField(text, maxLength)) text.chop(1);
@@ -88,6 +102,7 @@ std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
   if (alone_) return std::nullopt;
   Open open(open_);
   QString filter = ToQString(pattern);
+  KeepFileDialogSettingsOut();
   QFileDialog dialog(&owner_, QStringLiteral("Open"), QDir::currentPath(),
                      QStringLiteral("%1 (%1)").arg(filter));
   dialog.setObjectName(QStringLiteral("OpenFile"));
@@ -103,8 +118,12 @@ std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
   if (filter.contains(QLatin1Char('.')) && !extension.contains(QLatin1Char('*')) &&
       !extension.contains(QLatin1Char('?')))
     dialog.setDefaultSuffix(extension);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst().toStdString();
+  std::optional<std::string> byteNamed;
+  AddByteNamedFiles(dialog, std::string(pattern), byteNamed);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (byteNamed) return byteNamed;
+  if (dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 std::optional<std::string> QtDialogs::InputText(std::string_view title, std::string_view prompt,

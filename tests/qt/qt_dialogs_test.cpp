@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -433,6 +437,65 @@ TEST_F(OpenFileTest, NameOfAFileNotYetThereIsAnAnswerAndCancelIsNone) {
   EXPECT_EQ(dialogs.OpenFile("*.set"), QDir(folder.path()).filePath("Brand New.set").toStdString());
   modal = WhenModal([&](QWidget& shown) { static_cast<QFileDialog&>(shown).reject(); });
   EXPECT_EQ(dialogs.OpenFile("*.sav"), std::nullopt);
+}
+
+// Qt lists no file whose name is not UTF-8; the game's own list beside the dialog's shows
+// those the pattern takes, and the one chosen comes back byte for byte.
+TEST_F(OpenFileTest, FilesNamedInBytesThatAreNoUtf8AreListedAndComeBackAsTheyAre) {
+  const std::string here = QFile::encodeName(folder.path()).toStdString();
+  for (const char* name : {"caf\xE9.set", "\xFF\xFE.SET", "caf\xE9.txt", ".hidden\xE9.set"}) {
+    std::FILE* file = std::fopen((here + "/" + name).c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+  }
+  ASSERT_EQ(::mkdir((here + "/folder\xE9.set").c_str(), 0700), 0);
+
+  std::vector<QString> shown;
+  auto modal = WhenModal([&](QWidget& dialog) {
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ByteNamedFiles"));
+    if (!list || !list->isVisibleTo(&dialog)) return static_cast<QDialog&>(dialog).reject();
+    for (int i = 0; i < list->count(); ++i) shown.push_back(list->item(i)->text());
+    // Chosen as a player does, with Enter on the row.
+    list->setCurrentRow(0);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialogs.OpenFile("*.set"), here + "/caf\xE9.set");
+  EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("caf\uFFFD.set"),
+                                         QStringLiteral("\uFFFD\uFFFD.SET")}));
+
+  // Where every name is UTF-8 the list stays out of sight.
+  for (const char* name : {"caf\xE9.set", "\xFF\xFE.SET"}) std::remove((here + "/" + name).c_str());
+  bool hidden = false;
+  modal = WhenModal([&](QWidget& dialog) {
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ByteNamedFiles"));
+    hidden = list && !list->isVisibleTo(&dialog);
+    static_cast<QDialog&>(dialog).reject();
+  });
+  EXPECT_EQ(dialogs.OpenFile("*.set"), std::nullopt);
+  EXPECT_TRUE(hidden);
+}
+
+// The dialog's history would land in the user's QtProject.conf, outside the play folder. The
+// test is a process of its own, so Qt has not yet looked for its settings folder.
+TEST_F(OpenFileTest, TheDialogLeavesNoSettingsFileInTheUsersHome) {
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+  auto modal = WhenModal([&](QWidget& shown) {
+    AcceptUntilClosed(static_cast<QFileDialog&>(shown), QStringLiteral("mine.Set"));
+  });
+  EXPECT_TRUE(dialogs.OpenFile("*.set").has_value());
+  modal = WhenModal([&](QWidget& shown) { static_cast<QFileDialog&>(shown).reject(); });
+  EXPECT_EQ(dialogs.OpenFile("*.sav"), std::nullopt);
+  qputenv("HOME", oldHome);
+  qputenv("XDG_CONFIG_HOME", oldConfig);
+  QStringList left;
+  QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) left << it.next();
+  EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
 }
 
 }  // namespace
