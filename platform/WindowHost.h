@@ -49,7 +49,8 @@ class WindowEvents {
   virtual void OnPaint() = 0;  // the background is already erased
   virtual void OnSize(int outerWidth, int outerHeight, SizeKind kind) = 0;
   virtual void OnCommand(int commandId) = 0;
-  virtual void OnKeyDown(int virtualKey) = 0;
+  // `autoRepeat`: the keyboard's own repeat of a key held down, not a fresh press.
+  virtual void OnKeyDown(int virtualKey, bool autoRepeat) = 0;
   virtual void OnLButtonUp() = 0;
   virtual void OnRButtonUp() = 0;
   virtual void OnTimer(int timerId) = 0;

@@ -48,7 +48,7 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void OnPaint() override;
   void OnSize(int outerWidth, int outerHeight, SizeKind kind) override;
   void OnCommand(int commandId) override;
-  void OnKeyDown(int virtualKey) override;
+  void OnKeyDown(int virtualKey, bool autoRepeat = false) override;
   void OnLButtonUp() override;
   void OnRButtonUp() override;
   void OnTimer(int timerId) override;

@@ -92,7 +92,7 @@ void GameView::resizeEvent(QResizeEvent* event) {
 
 void GameView::keyPressEvent(QKeyEvent* event) {
   if (!IsGameKey(event->key())) return QWidget::keyPressEvent(event);
-  host_.KeyDown(event->key());
+  host_.KeyDown(event->key(), event->isAutoRepeat());
   event->accept();
 }
 
@@ -212,9 +212,9 @@ std::unique_ptr<OwnedWindow> QtMainWindow::CreateOwnedWindow(const OwnedWindowLo
   return std::make_unique<QtOwnedWindow>(this, look, events);
 }
 
-void QtMainWindow::KeyDown(int qtKey) {
+void QtMainWindow::KeyDown(int qtKey, bool autoRepeat) {
   for (const KeyMapping& key : kKeys)
-    if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.virtualKey);
+    if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.virtualKey, autoRepeat);
 }
 
 void QtMainWindow::ReturnKeyboardToView() {
@@ -230,8 +230,9 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
   // even while the bar is lit for keyboard navigation.
   if (watched == menuBar() && event->type() == QEvent::KeyPress &&
       IsGameKey(static_cast<QKeyEvent*>(event)->key()) && !QApplication::activePopupWidget()) {
+    auto* key = static_cast<QKeyEvent*>(event);
     view_->setFocus(Qt::OtherFocusReason);
-    KeyDown(static_cast<QKeyEvent*>(event)->key());
+    KeyDown(key->key(), key->isAutoRepeat());
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -241,7 +242,7 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event) {
   // The window itself hears keys when nothing in it has the keyboard.
   if (!IsGameKey(event->key())) return QMainWindow::keyPressEvent(event);
   view_->setFocus(Qt::OtherFocusReason);
-  KeyDown(event->key());
+  KeyDown(event->key(), event->isAutoRepeat());
   event->accept();
 }
 

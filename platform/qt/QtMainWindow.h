@@ -71,7 +71,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   QColor background() const;
 
   // From the view.
-  void KeyDown(int qtKey);
+  void KeyDown(int qtKey, bool autoRepeat);
   void ButtonUp(Qt::MouseButton button);
 
  protected:

@@ -111,7 +111,9 @@ class RecordingEvents : public WindowEvents {
     log.push_back("command " + std::to_string(id));
     if (onCommand) onCommand(id);
   }
-  void OnKeyDown(int key) override { log.push_back("key " + std::to_string(key)); }
+  void OnKeyDown(int key, bool autoRepeat) override {
+    log.push_back("key " + std::to_string(key) + (autoRepeat ? " repeated" : ""));
+  }
   void OnLButtonUp() override { log.push_back("lbutton"); }
   void OnRButtonUp() override { log.push_back("rbutton"); }
   void OnTimer(int id) override {

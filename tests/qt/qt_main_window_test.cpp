@@ -196,13 +196,14 @@ TEST_F(MainWindowTest, ArrowAndBoardKeysReachTheGameAndOtherKeysDoNot) {
     events.log.clear();
     QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier);
     QApplication::sendEvent(view, &press);
-    // Held down: every repeat counts; the release does not.
+    // Held down: every repeat reaches the game, marked as the keyboard's repeat; the release
+    // does not.
     QKeyEvent repeat(QEvent::KeyPress, key.qtKey, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(view, &repeat);
     QKeyEvent release(QEvent::KeyRelease, key.qtKey, Qt::NoModifier);
     QApplication::sendEvent(view, &release);
     std::string want = "key " + std::to_string(key.virtualKey);
-    EXPECT_EQ(events.log, (std::vector<std::string>{want, want})) << key.qtKey;
+    EXPECT_EQ(events.log, (std::vector<std::string>{want, want + " repeated"})) << key.qtKey;
   }
   events.log.clear();
   for (int other : {Qt::Key_A, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Home, Qt::Key_Shift}) {

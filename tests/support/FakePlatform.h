@@ -69,7 +69,10 @@ class FakeWindowHost : public WindowHost {
 
   Surface& WindowSurface() override { return surface; }
   void Repaint() override;
-  void SetTimer(int id, int periodMs) override { timers[id] = periodMs; }
+  void SetTimer(int id, int periodMs) override {
+    timers[id] = periodMs;
+    ++timerStarts;
+  }
   void KillTimer(int id) override { timers.erase(id); }
   bool IsIconic() const override { return iconic; }
   void EnableMenuItem(int commandId, bool enabled) override;
@@ -88,6 +91,8 @@ class FakeWindowHost : public WindowHost {
 
   FakeSurface surface;
   std::map<int, int> timers;
+  // Every start, a restart of a running timer included: a restart puts its next tick off.
+  int timerStarts = 0;
   std::map<int, bool> menu;
   bool iconic = false;
   bool closed = false;
