@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <utility>
 
 #include "platform/Keys.h"
@@ -179,6 +180,11 @@ void QtMainWindow::Repaint() {
     painting_ = false;
   }
   view_->repaint();
+}
+
+bool QtMainWindow::IsIconic() const {
+  const QWindow* shown = windowHandle();
+  return isMinimized() || shown == nullptr || !shown->isExposed();
 }
 
 void QtMainWindow::SetTimer(int id, int periodMs) {

@@ -55,7 +55,9 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   void Repaint() override;
   void SetTimer(int id, int periodMs) override;
   void KillTimer(int id) override;
-  bool IsIconic() const override { return isMinimized(); }
+  // Minimised, or out of sight all the same: a window rolled up (shaded) by the window manager,
+  // or hidden, is not exposed, and the game stands still then as it does minimised.
+  bool IsIconic() const override;
   void EnableMenuItem(int commandId, bool enabled) override;
   bool IsMenuItemEnabled(int commandId) const override;
   void CloseWindow() override { close(); }

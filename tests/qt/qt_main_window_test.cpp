@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
@@ -120,6 +121,20 @@ TEST_F(MainWindowTest, MinimisingAndRestoringAreReportedAndRestoringRepaints) {
       if (entry.ends_with("maximized")) return true;
     return false;
   }));
+}
+
+// The game's clock asks IsIconic on every tick: a window out of sight by any means (rolled
+// up by the window manager, which unmaps it, or hidden) must stand still as a minimised one.
+TEST_F(MainWindowTest, AHiddenWindowCountsAsMinimisedAndAShownOneDoesNot) {
+  Show();
+  ASSERT_TRUE(WaitUntil([&] { return window.windowHandle()->isExposed(); }));
+  EXPECT_FALSE(window.IsIconic());
+  window.hide();
+  ASSERT_TRUE(WaitUntil([&] { return !window.windowHandle()->isExposed(); }));
+  EXPECT_TRUE(window.IsIconic());
+  Show();
+  ASSERT_TRUE(WaitUntil([&] { return window.windowHandle()->isExposed(); }));
+  EXPECT_FALSE(window.IsIconic());
 }
 
 TEST_F(MainWindowTest, WindowCannotShrinkBelowAUsableBoard) {
