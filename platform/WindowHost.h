@@ -31,7 +31,8 @@ class WindowHost {
   virtual void EnableMenuItem(int commandId, bool enabled) = 0;
   virtual bool IsMenuItemEnabled(int commandId) const = 0;
 
-  // Asks the platform to close the window; the game's OnDestroy runs as part of it.
+  // Asks the platform to close the window as the player's close box does (OnCloseRequest
+  // first); the game's OnDestroy runs as part of it.
   virtual void CloseWindow() = 0;
 
   virtual std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
@@ -54,6 +55,10 @@ class WindowEvents {
   virtual void OnLButtonUp() = 0;
   virtual void OnRButtonUp() = 0;
   virtual void OnTimer(int timerId) = 0;
+  // The player asks to close the window (Quit, its close box): the game may ask its questions
+  // first, and false keeps the window open. An end asked from outside (a signal, the
+  // session's end) does not ask.
+  virtual bool OnCloseRequest() = 0;
   virtual void OnDestroy() = 0;  // the window is closing; the shutdown runs here
 };
 

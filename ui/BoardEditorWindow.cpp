@@ -7,6 +7,7 @@
 
 #include "boards/Playability.h"
 #include "platform/Keys.h"
+#include "resources/CommandIds.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
 #include "ui/Layout.h"
@@ -121,6 +122,31 @@ BoardStored GameWindow::StoreEditedBoard() {
   return BoardStored::Yes;
 }
 
+bool GameWindow::SettleEditorBeforeClosing() {
+  if (!EditorWin) return true;
+  EditorWin->Raise();
+  // The game stands still while the player answers, and goes on if they go back to it.
+  const bool running = round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause);
+  if (running) PauseGame();
+  std::string question = text::kStoreEditedBoard;
+  if (CreatingSet) question += text::kNewSetNeedsItsBoard;
+  bool settled = false;
+  switch (platform_.dialogs.MessageBox(question, text::kMessageCaption,
+                                       MessageButtons::SaveDiscardCancel)) {
+    case kIdYes:
+      settled = !EditorWin || EditorWin->StoreBeforeClosing();
+      break;
+    case kIdNo:
+      if (EditorWin) EditorWin->ThrowAway();
+      settled = true;
+      break;
+    default:
+      break;
+  }
+  if (!settled && running && round.InGame) ContinueGame();
+  return settled;
+}
+
 // --- The window
 
 BoardEditorWindow::BoardEditorWindow(GameWindow& owner)
@@ -180,9 +206,13 @@ void BoardEditorWindow::OnButton(int id) {
 void BoardEditorWindow::SaveBoard() {
   // Asked first: the game goes on behind the question, and may reach this very board.
   if (!MayStore()) return;
+  StoreAndClose();
+}
+
+bool BoardEditorWindow::StoreAndClose() {
   switch (Owner.StoreEditedBoard()) {
     case BoardStored::No:
-      return;
+      return false;
     case BoardStored::NewSetWritten:
       newSetWritten_ = true;
       break;
@@ -190,10 +220,27 @@ void BoardEditorWindow::SaveBoard() {
       break;
   }
   Close();
+  return true;
 }
 
 void BoardEditorWindow::CancelEdit() {
   Owner.platform().dialogs.Beep();
+  Close();
+}
+
+bool BoardEditorWindow::StoreBeforeClosing() {
+  if (!MayStore() || HasClosed()) return false;
+  // The game ends with the window: a game on this very board stops now rather than a moment
+  // later, so that the drawing can go into the set.
+  const Board* inPlay = Owner.round.InGame ? Owner.loaded.CurrentBoard : nullptr;
+  if (inPlay != nullptr && inPlay->Number == Owner.edit.EditNumber) Owner.StopGame();
+  return !HasClosed() && StoreAndClose();
+}
+
+void BoardEditorWindow::ThrowAway() {
+  // The window is closing: a set being created is simply not made, and no other set is
+  // asked for in its place.
+  Owner.CreatingSet = false;
   Close();
 }
 

@@ -71,6 +71,8 @@ void GameWindow::StopGame() {
 }
 
 void GameWindow::QuitGame() {
+  // Asked before the game stops, so that going back leaves it as it was.
+  if (!SettleEditorBeforeClosing()) return;
   StopGame();
   platform_.window.CloseWindow();
 }

@@ -52,6 +52,7 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void OnLButtonUp() override;
   void OnRButtonUp() override;
   void OnTimer(int timerId) override;
+  bool OnCloseRequest() override;
   void OnDestroy() override;
 
   // --- Screen layout and drawing (ui/Paint.cpp, ui/PlayView.cpp, ui/PanelLines.cpp)
@@ -124,6 +125,9 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void EditorClosed(bool newSetWritten);
   // Stores the editor's grid as board EditNumber of the loaded set and writes the set.
   BoardStored StoreEditedBoard();
+  // Before the window closes at the player's request: with an editor open, asks whether to
+  // store its board, throw it away or go back to the game. True when the window may close.
+  bool SettleEditorBeforeClosing();
   // Every change of the loaded set asks this first: with an editor open it brings the editor
   // forward, tells the player to finish it, and says yes, so that a drawing is only ever
   // stored into the set it was started on.
@@ -134,13 +138,16 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void GameOver() override;
   void LoadScoreTable();
   void SaveScoreTable();
-  // A score was entered or the table cleared: the file follows at once.
+  // A score was entered or the table cleared: the file follows at once, and the open top
+  // scores windows show it.
   void ScoreTableChanged();
   // At shutdown: writes the table if it holds what its file does not.
   void WriteBackScoreTable();
   void OpenScoreWindow();
   // The top scores window's Reset: every entry but the first is cleared, and the top score.
   void ClearScores();
+  // The table changed: every open top scores window shows it as it is now.
+  void RepaintScoreWindows();
   void ScoreWindowClosed(ScoreWindow* window);
   void OfferSaveGame();
   void LoadSavedGame();

@@ -35,6 +35,7 @@ void GameWindow::SaveScoreTable() {
 }
 
 void GameWindow::ScoreTableChanged() {
+  RepaintScoreWindows();
   ScoresUnwritten = true;
   SaveScoreTable();
 }

@@ -86,8 +86,13 @@ void GameWindow::OpenScoreWindow() {
 }
 
 void GameWindow::ClearScores() {
-  for (std::size_t k = 1; k < Scores.size(); ++k) ClearScoreEntry(Scores[k]);
+  // Every byte of a cleared entry, so nothing of an old name or set is left in the file.
+  for (std::size_t k = 1; k < Scores.size(); ++k) Scores[k] = ScoreRecord{};
   round.TopScore = 0;
+}
+
+void GameWindow::RepaintScoreWindows() {
+  for (const auto& window : ScoreWindows) window->Repaint();
 }
 
 void GameWindow::ScoreWindowClosed(ScoreWindow* window) {
@@ -128,10 +133,18 @@ void ScoreWindow::Closed() {
   Owner.ScoreWindowClosed(this);
 }
 
+void ScoreWindow::Repaint() {
+  if (IsOpen()) window().Repaint();
+}
+
 void ScoreWindow::ResetScores() {
+  // One press of a button clears what cannot be had back: it asks first, and No is the
+  // answer a held key or a hasty Enter gives.
+  if (Owner.platform().dialogs.MessageBox(text::kClearTopScores, text::kMessageCaption,
+                                          MessageButtons::YesNo) != kIdYes)
+    return;
   Owner.platform().dialogs.Beep();
   Owner.ClearScores();
-  if (IsOpen()) window().Repaint();
   Owner.ScoreTableChanged();
 }
 

@@ -286,7 +286,14 @@ void QtMainWindow::changeEvent(QEvent* event) {
   if (CurrentSizeKind() != SizeKind::Minimized) Repaint();
 }
 
+void QtMainWindow::CloseUnasked() {
+  closeUnasked_ = true;
+  close();
+}
+
 void QtMainWindow::closeEvent(QCloseEvent* event) {
+  // The player's close: the game may ask first (about a board in the editor) and say no.
+  if (!destroyed_ && !closeUnasked_ && Live() && !events_->OnCloseRequest()) return event->ignore();
   if (!destroyed_) {
     destroyed_ = true;
     for (auto& [id, timer] : timers_) timer->stop();

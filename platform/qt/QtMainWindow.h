@@ -61,6 +61,8 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   void EnableMenuItem(int commandId, bool enabled) override;
   bool IsMenuItemEnabled(int commandId) const override;
   void CloseWindow() override { close(); }
+  // Closes the window without asking the game first, as an end asked from outside does.
+  void CloseUnasked();
   std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                  OwnedWindowEvents& events) override;
 
@@ -96,6 +98,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   std::map<int, QAction*> actions_;
   std::map<int, std::unique_ptr<QTimer>> timers_;
   bool destroyed_ = false;
+  bool closeUnasked_ = false;
   bool painting_ = false;
 };
 

@@ -120,6 +120,10 @@ class RecordingEvents : public WindowEvents {
     ++ticks;
     if (onTimer) onTimer(id);
   }
+  bool OnCloseRequest() override {
+    log.push_back("close request");
+    return allowClose;
+  }
   void OnDestroy() override { log.push_back("destroy"); }
 
   int Count(const std::string& entry) const {
@@ -130,6 +134,7 @@ class RecordingEvents : public WindowEvents {
 
   std::vector<std::string> log;
   int ticks = 0;
+  bool allowClose = true;
   std::function<void()> onPaint;
   std::function<void(int)> onCommand;
   std::function<void(int)> onTimer;

@@ -86,6 +86,12 @@ bool FakeWindowHost::IsMenuItemEnabled(int commandId) const {
 
 void FakeWindowHost::CloseWindow() {
   if (closed) return;
+  if (events_ && !events_->OnCloseRequest()) return;
+  EndUnasked();
+}
+
+void FakeWindowHost::EndUnasked() {
+  if (closed) return;
   closed = true;
   timers.clear();
   if (events_) events_->OnDestroy();

@@ -78,6 +78,8 @@ class FakeWindowHost : public WindowHost {
   void EnableMenuItem(int commandId, bool enabled) override;
   bool IsMenuItemEnabled(int commandId) const override;
   void CloseWindow() override;
+  // The window closes without asking the game, as at a signal or the session's end.
+  void EndUnasked();
   std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                  OwnedWindowEvents& events) override;
 

@@ -69,7 +69,8 @@ inline void Apply(State& state, int step) {
       state.boards.erase(state.boards.begin() + 1);
       break;
     case Kind::ResetScores:
-      for (std::size_t i = 1; i < state.scores.size(); ++i) ClearScoreEntry(state.scores[i]);
+      // Cleared entries are zero bytes whole.
+      for (std::size_t i = 1; i < state.scores.size(); ++i) state.scores[i] = ScoreRecord{};
       break;
   }
 }

@@ -193,6 +193,7 @@ class Script {
       case series::Kind::ResetScores:
         Trigger(cmd::TopScores);
         return Later([this, confirmed] {
+          AnswerModal(QStringLiteral("Yes"));  // "Clear the top scores?"
           Click(Owned("ScoreWindow"), QStringLiteral("Reset Scores"));
           confirmed();
           Click(Owned("ScoreWindow"), QStringLiteral("Close"));
