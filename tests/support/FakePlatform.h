@@ -47,6 +47,11 @@ class FakeOwnedWindow : public OwnedWindow {
   void KeyDown(int virtualKey, unsigned modifiers = 0) { events_.OnKeyDown(virtualKey, modifiers); }
   // The frame's close control, where the window has one.
   void CloseFromFrame() { Close(); }
+  // The keyboard, as the desktop's window gives it: it starts on the default button and Tab
+  // moves it on; Enter presses the button that has it.
+  void Tab() { focus = look.buttons.empty() ? 0 : (focus + 1) % look.buttons.size(); }
+  void PressEnter();
+  const ButtonSpec* FocusedButton() const;
   // The desktop asks for a paint, as when the window is uncovered.
   void Uncover();
 
@@ -55,6 +60,7 @@ class FakeOwnedWindow : public OwnedWindow {
   bool closed = false;
   int raises = 0;
   int repaints = 0;
+  std::size_t focus = 0;  // index into look.buttons
 
  private:
   FakeWindowHost& host_;
@@ -175,6 +181,8 @@ class FakeDialogs : public Dialogs {
       log;  // "beep", "message:TEXT", "open:PATTERN", "input:TITLE", "dialog:NAME"
   // Called at the start of each modal question, e.g. to deliver ticks while it is open.
   std::function<void()> whileModal;
+  // The buttons of the message box being asked, while whileModal runs for it.
+  std::optional<MessageButtons> asking;
 
   friend class FakeDialogHost;
 };
