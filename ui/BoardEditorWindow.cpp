@@ -81,6 +81,8 @@ void GameWindow::EditorClosed(bool newSetWritten) {
     OpenBoardSetQuietly(loaded.SetPath);
   else
     OpenBoardSet();
+  // The window shows what is loaded now, whatever the file dialog's answer was.
+  RepaintWindow();
 }
 
 BoardStored GameWindow::StoreEditedBoard() {
@@ -99,6 +101,9 @@ BoardStored GameWindow::StoreEditedBoard() {
     board->Grid = edit.EditGrid;
   else
     board = loaded.Boards.AddBoardToSet(std::make_unique<Board>(edit.EditNumber, edit.EditGrid));
+  // A set that held no board had no start or current board: now it has one to refer to.
+  if (loaded.StartBoard == nullptr) loaded.StartBoard = board;
+  if (loaded.CurrentBoard == nullptr) loaded.CurrentBoard = board;
   // During a game the window keeps showing the board in play, which has not changed.
   if (!round.InGame) {
     loaded.ShownBoard = board;
@@ -111,7 +116,8 @@ BoardStored GameWindow::StoreEditedBoard() {
     // cannot leave it behind for the next set opened.
     if (!written) {
       if (added) {
-        if (loaded.ShownBoard == board) loaded.ShownBoard = nullptr;
+        for (Board** reference : {&loaded.ShownBoard, &loaded.StartBoard, &loaded.CurrentBoard})
+          if (*reference == board) *reference = nullptr;
         loaded.Boards.Discard(board);
         RepaintWindow();
       }
