@@ -39,6 +39,8 @@ inline constexpr char kFinishEditorFirst[] =
 inline constexpr char kChangesWillBeLost[] =
     "The changes to this board set could not be saved and will be lost. Go on?";
 inline constexpr char kClearTopScores[] = "Clear the top scores?";
+// The heading of the editor's question about a board that can be finished but costs lives.
+inline constexpr char kRiskyBoardHeading[] = "This board can be finished, but it is risky:";
 inline constexpr char kStoreEditedBoard[] = "Store the board being edited before WyrmPath closes?";
 // Added to the question while the board is a new set's first: the set exists only with it.
 inline constexpr char kNewSetNeedsItsBoard[] = " Without it the new board set is not made.";
