@@ -19,6 +19,7 @@
 #include "platform/qt/QtArt.h"
 #include "platform/qt/QtOwnedWindow.h"
 #include "platform/qt/QtTrace.h"
+#include "platform/qt/QtX11Iconic.h"
 #include "resources/Menu.h"
 
 namespace wyrm {
@@ -106,7 +107,8 @@ void GameView::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- The main window
 
-QtMainWindow::QtMainWindow() : view_(new GameView(*this)) {
+QtMainWindow::QtMainWindow()
+    : view_(new GameView(*this)), x11Iconic_(std::make_unique<X11Iconic>(*this)) {
   setObjectName(QStringLiteral("WyrmPath"));
   setWindowTitle(QStringLiteral("Wyrmpath"));
   // The bar belongs to the window, whose recorded size includes it, on every desktop.
@@ -184,7 +186,7 @@ void QtMainWindow::Repaint() {
 
 bool QtMainWindow::IsIconic() const {
   const QWindow* shown = windowHandle();
-  return isMinimized() || shown == nullptr || !shown->isExposed();
+  return isMinimized() || shown == nullptr || !shown->isExposed() || x11Iconic_->iconic();
 }
 
 void QtMainWindow::SetTimer(int id, int periodMs) {

@@ -16,6 +16,7 @@ class QAction;
 namespace wyrm {
 
 class QtMainWindow;
+class X11Iconic;
 
 // The client area of the game window: it shows the surface's image and hands keys and mouse
 // buttons to the main window.
@@ -95,6 +96,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
 
   WindowEvents* events_ = nullptr;
   GameView* view_;
+  std::unique_ptr<X11Iconic> x11Iconic_;
   std::map<int, QAction*> actions_;
   std::map<int, std::unique_ptr<QTimer>> timers_;
   bool destroyed_ = false;
