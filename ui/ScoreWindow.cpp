@@ -140,9 +140,12 @@ void ScoreWindow::Repaint() {
 void ScoreWindow::ResetScores() {
   // One press of a button clears what cannot be had back: it asks first, and No is the
   // answer a held key or a hasty Enter gives.
-  if (Owner.platform().dialogs.MessageBox(text::kClearTopScores, text::kMessageCaption,
-                                          MessageButtons::YesNo) != kIdYes)
-    return;
+  const bool yes = Owner.platform().dialogs.MessageBox(text::kClearTopScores, text::kMessageCaption,
+                                                       MessageButtons::YesNo) == kIdYes;
+  // The question belongs to the game window, which the desktop brings forward as it goes:
+  // the keyboard comes back here, where the player was.
+  Raise();
+  if (!yes) return;
   Owner.platform().dialogs.Beep();
   Owner.ClearScores();
   Owner.ScoreTableChanged();
