@@ -153,6 +153,7 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   EXPECT_EQ(h.dialogs.messages[0].text, "Clear the top scores?");
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Message");
   EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(window.raises, 1) << "the keyboard was left on the game window, the question's owner";
   EXPECT_EQ(EncodeScoreTable(t), EncodeScoreTable(before));
   EXPECT_EQ(h.game->round.TopScore, 45000);
   EXPECT_FALSE(std::filesystem::exists(h.File("topScore.scr")));
