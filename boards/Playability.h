@@ -20,9 +20,9 @@ namespace wyrm {
 // asks it before storing a board, wyrmset reports it, and the shipped set's test holds every
 // board to it.
 struct PlayVerdict {
-  bool playable = true;  // the board can be finished
-  bool risky = false;    // it can, but a rule of the risky kind is broken
-  std::string reason;    // the first rule broken, one line; empty when neither
+  bool playable = true;         // the board can be finished
+  bool risky = false;           // it can, but a rule of the risky kind is broken
+  std::string reason;           // the first rule broken, one line; empty when neither
   std::vector<GridCell> cells;  // the cells that break it (none for too little room)
   int emptyCells = 0;           // Empty cells an apple can land on
   int deadEnds = 0;  // of those, cells of one-wide dead ends: a snake that goes in must crash

@@ -73,8 +73,7 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
                   h.dialogs.messages[0].text.find("board being edited") == std::string::npos);
     } else {
       ASSERT_FALSE(h.dialogs.messages.empty());
-      EXPECT_EQ(h.dialogs.messages[0].text,
-                "Store the board being edited before WyrmPath closes?");
+      EXPECT_EQ(h.dialogs.messages[0].text, "Store the board being edited before WyrmPath closes?");
       EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Message");
       EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::SaveDiscardCancel);
       EXPECT_FALSE(runningWhileAsked) << "the game ran on behind the question";

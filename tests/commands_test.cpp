@@ -5,8 +5,8 @@
 
 #include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
-#include "resources/DialogTemplates.h"
 #include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/GameHarness.h"
 
 namespace wyrm::test {

@@ -431,13 +431,14 @@ class RandomPlayer {
     h_.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(kIdOk); }};
     h_.Close();
     if (!editor) return;
-    std::printf("  at the end the board in the editor was %s\n",
-                store ? "stored" : "thrown away");
+    std::printf("  at the end the board in the editor was %s\n", store ? "stored" : "thrown away");
     record.EditorClosed(store, number, grid);
     // Thrown away, the drawing reached no file: the set's is as it was.
     if (!store) {
       EXPECT_EQ(fs::exists(set), existed) << set;
-      if (existed) EXPECT_EQ(ReadBytes(set), before) << set;
+      if (existed) {
+        EXPECT_EQ(ReadBytes(set), before) << set;
+      }
     }
   }
 

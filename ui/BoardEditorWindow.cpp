@@ -275,14 +275,13 @@ void BoardEditorWindow::TakeBack(bool redo) {
   for (const EditHistory::CellPaint& c : cells) SetCell({c.cell.x, c.cell.y}, c.code);
 }
 
-// A board nobody can finish, or a risky one, is stored only when the player says so. Its faulty cells are
-// marked before the question, so the player sees them while choosing.
+// A board nobody can finish, or a risky one, is stored only when the player says so. Its faulty
+// cells are marked before the question, so the player sees them while choosing.
 bool BoardEditorWindow::MayStore() {
   PlayVerdict verdict = CheckPlayable(Owner.edit.EditGrid);
   if (verdict.playable && !verdict.risky) return true;
   Mark(std::move(verdict.cells));
-  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason, verdict.risky))
-    return !HasClosed();
+  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason, verdict.risky)) return !HasClosed();
   // The question belongs to the game window, which the desktop brings forward as it goes.
   Raise();
   return false;

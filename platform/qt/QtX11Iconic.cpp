@@ -50,8 +50,8 @@ bool X11Iconic::nativeEventFilter(const QByteArray& eventType, void* message, qi
   const WId window = window_.internalWinId();
   if (window == 0 || changed->window != window) return false;
   if (atomCookie_ != 0) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(Connection(connection_), xcb_intern_atom_cookie_t{atomCookie_}, nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        Connection(connection_), xcb_intern_atom_cookie_t{atomCookie_}, nullptr);
     atomCookie_ = 0;
     if (reply) wmState_ = reply->atom;
     free(reply);
@@ -63,7 +63,8 @@ bool X11Iconic::nativeEventFilter(const QByteArray& eventType, void* message, qi
 void X11Iconic::ReadState(std::uint32_t window) {
   xcb_get_property_cookie_t cookie =
       xcb_get_property(Connection(connection_), 0, window, wmState_, XCB_ATOM_ANY, 0, 1);
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(Connection(connection_), cookie, nullptr);
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(Connection(connection_), cookie, nullptr);
   iconic_ = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4 &&
             *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
   free(reply);

@@ -209,8 +209,7 @@ TEST(GameWindows, ClosingWithTheEditorOpenAsksWhetherToStoreItsBoard) {
       question = static_cast<QMessageBox&>(box).text();
       for (QAbstractButton* button : static_cast<QMessageBox&>(box).buttons())
         answers << button->text();
-      if (QAbstractButton* button = FindByText(box, QString::fromLatin1(c.answer)))
-        button->click();
+      if (QAbstractButton* button = FindByText(box, QString::fromLatin1(c.answer))) button->click();
     });
     if (c.answer)
       r.window.close();  // the frame's close box
