@@ -44,10 +44,16 @@ void GameWindow::OnSetUp() {
   std::strncpy(PanelFont.FaceName, "Helvetica", sizeof PanelFont.FaceName - 1);
 }
 
+bool GameWindow::OnCloseRequest() {
+  RetireClosedWindows();
+  return SettleEditorBeforeClosing();
+}
+
 void GameWindow::OnDestroy() {
   // The platform takes the owned windows away after this; an editor closing during set
   // creation then must not reopen a set that has been written and released here, so the
-  // creation ends now.
+  // creation ends now. An editor still open here was not settled by the player (an end by
+  // signal or the session's): its board is not stored, and a new set is not made.
   CreatingSet = false;
 
   StopGame();

@@ -16,12 +16,13 @@ std::string Cell(int x, int y) {
 }
 
 constexpr Step kNeighbours[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+constexpr int kAppleSpan = 30;  // apples land on columns and rows 0..29
 
-bool IsEmptyAt(const BoardGrid& grid, int x, int y) {
-  return InGrid(x, y) && grid[x][y] == Empty;
+bool IsPassableAt(const BoardGrid& grid, int x, int y) {
+  return InGrid(x, y) && IsPassable(grid[x][y]);
 }
 
-// Every Empty cell 4-connected to (x, y) through Empty cells.
+// Every cell 4-connected to (x, y) through cells the snake passes over.
 CellFlags FloodFrom(const BoardGrid& grid, int x, int y) {
   CellFlags seen{};
   std::vector<std::pair<int, int>> todo{{x, y}};
@@ -31,7 +32,7 @@ CellFlags FloodFrom(const BoardGrid& grid, int x, int y) {
     todo.pop_back();
     for (Step s : kNeighbours) {
       int nx = cx + s.dx, ny = cy + s.dy;
-      if (IsEmptyAt(grid, nx, ny) && !seen[nx][ny]) {
+      if (IsPassableAt(grid, nx, ny) && !seen[nx][ny]) {
         seen[nx][ny] = true;
         todo.push_back({nx, ny});
       }
@@ -71,6 +72,13 @@ PlayVerdict Refuse(std::string reason, std::vector<GridCell> cells = {}) {
   return v;
 }
 
+PlayVerdict Risky(PlayVerdict verdict, std::string reason, std::vector<GridCell> cells) {
+  verdict.risky = true;
+  verdict.reason = std::move(reason);
+  verdict.cells = std::move(cells);
+  return verdict;
+}
+
 std::vector<GridCell> Marked(const CellFlags& flags) {
   std::vector<GridCell> cells;
   for (int x = 0; x < kGridSize; ++x)
@@ -79,25 +87,13 @@ std::vector<GridCell> Marked(const CellFlags& flags) {
   return cells;
 }
 
-// Cells a board may hold as it is stored: the border all wall, the inside wall or empty.
-PlayVerdict CheckCodes(const BoardGrid& grid) {
-  std::vector<GridCell> gaps, odd;
+// Holes in the border, which lead off the board: a snake that goes through them crashes.
+std::vector<GridCell> BorderGaps(const BoardGrid& grid) {
+  std::vector<GridCell> gaps;
   for (int x = 0; x < kGridSize; ++x)
-    for (int y = 0; y < kGridSize; ++y) {
-      if (IsBorderCell(x, y) && grid[x][y] != Wall) gaps.push_back({x, y});
-      if (!IsBorderCell(x, y) && grid[x][y] != Wall && grid[x][y] != Empty) odd.push_back({x, y});
-    }
-  if (!gaps.empty()) {
-    GridCell first = gaps.front();
-    return Refuse("The border wall is broken at " + Cell(first.x, first.y), std::move(gaps));
-  }
-  if (!odd.empty()) {
-    GridCell first = odd.front();
-    return Refuse("Cell " + Cell(first.x, first.y) + " holds code " +
-                      std::to_string(grid[first.x][first.y]) + ", neither wall nor empty",
-                  std::move(odd));
-  }
-  return {};
+    for (int y = 0; y < kGridSize; ++y)
+      if (IsBorderCell(x, y) && IsPassable(grid[x][y])) gaps.push_back({x, y});
+  return gaps;
 }
 
 }  // namespace
@@ -110,20 +106,13 @@ int CountWalls(const BoardGrid& grid) {
 }
 
 PlayVerdict CheckPlayable(const BoardGrid& grid) {
-  if (PlayVerdict codes = CheckCodes(grid); !codes.playable) return codes;
   const int inX = kEntranceX, inY = kEntranceY - 1;
   const int outX = kExitX, outY = kExitY + 1;
-  if (grid[inX][inY] != Empty)
+  // The first move goes straight up, and only (15, 1) leads into the exit.
+  if (!IsPassable(grid[inX][inY]))
     return Refuse("The cell above the entrance, (15, 29), is a wall", {{inX, inY}});
-  if (grid[outX][outY] != Empty)
+  if (!IsPassable(grid[outX][outY]))
     return Refuse("The cell below the exit, (15, 1), is a wall", {{outX, outY}});
-  std::vector<GridCell> inTheWay;
-  for (int y = inY; y > kEntranceY - kFreeCellsAboveEntrance - 1; --y)
-    if (grid[inX][y] != Empty) inTheWay.push_back({inX, y});
-  if (!inTheWay.empty())
-    return Refuse("The snake needs " + std::to_string(kFreeCellsAboveEntrance) +
-                      " free cells above the entrance",
-                  std::move(inTheWay));
 
   // Cut off, the exit's side of the board is what the player has to open up.
   CellFlags reached = FloodFrom(grid, inX, inY);
@@ -134,8 +123,8 @@ PlayVerdict CheckPlayable(const BoardGrid& grid) {
   PlayVerdict verdict;
   CellFlags unreached{};
   int unreachedCount = 0;
-  for (int x = 1; x < kGridSize - 1; ++x)
-    for (int y = 1; y < kGridSize - 1; ++y) {
+  for (int x = 0; x < kAppleSpan; ++x)
+    for (int y = 0; y < kAppleSpan; ++y) {
       if (grid[x][y] != Empty) continue;
       ++verdict.emptyCells;
       if (!reached[x][y]) unreached[x][y] = true, ++unreachedCount;
@@ -145,10 +134,29 @@ PlayVerdict CheckPlayable(const BoardGrid& grid) {
                       (unreachedCount == 1 ? " cell where apples can fall cannot be reached"
                                            : " cells where apples can fall cannot be reached"),
                   Marked(unreached));
-  if (verdict.emptyCells < kMinRoomCells)
-    return Refuse("Only " + std::to_string(verdict.emptyCells) +
-                  " cells are empty: a grown snake needs " + std::to_string(kMinRoomCells));
+  // Any code passed over becomes empty behind the snake, so it is room too.
+  int room = 0;
+  for (const auto& column : reached)
+    for (bool cell : column) room += cell;
+  if (room < kMinRoomCells)
+    return Refuse("Only " + std::to_string(room) + " cells are empty: a grown snake needs " +
+                  std::to_string(kMinRoomCells));
   verdict.deadEnds = CountDeadEnds(reached);
+
+  // The board can be finished. What follows only makes a life easy to lose.
+  if (std::vector<GridCell> gaps = BorderGaps(grid); !gaps.empty()) {
+    GridCell first = gaps.front();
+    return Risky(verdict, "The border wall is broken at " + Cell(first.x, first.y),
+                 std::move(gaps));
+  }
+  std::vector<GridCell> inTheWay;
+  for (int y = inY; y > kEntranceY - kFreeCellsAboveEntrance - 1; --y)
+    if (!IsPassable(grid[inX][y])) inTheWay.push_back({inX, y});
+  if (!inTheWay.empty())
+    return Risky(verdict,
+                 "The snake needs " + std::to_string(kFreeCellsAboveEntrance) +
+                     " free cells above the entrance",
+                 std::move(inTheWay));
   return verdict;
 }
 

@@ -96,6 +96,13 @@ void Game::MoveSnake() {
 
   bool crash =
       offGrid || field.HeadCell == Wall || field.HeadCell == Body || field.HeadCell == Tail;
+  // Only the exit the game opened, entered, is the way out. An Exit code anywhere else (or
+  // there while the exit is closed) came with the board's file: the snake passes over it like
+  // any other code it does not know, and it reads as the empty cell it becomes once the snake
+  // has passed, so the ending never takes a crash for the way out.
+  bool throughTheExit = !crash && field.HeadCell == Exit && field.ExitOpen &&
+                        field.HeadX == kExitX && field.HeadY == kExitY;
+  if (field.HeadCell == Exit && !throughTheExit) field.HeadCell = Empty;
   if (crash) {
     --round.Lives;
     while (field.Apples)

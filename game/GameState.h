@@ -70,6 +70,9 @@ struct PlayField {
   std::int16_t MoveTicks = 0;
   bool Intro = false;   // the countdown before the first move
   bool Ending = false;  // the snake leaving, by the exit or after a crash
+  // The game opened the exit (the board's ten apples are eaten) and has not closed it: only
+  // then is the exit cell a way out. An Exit code that came with a board's file is not one.
+  bool ExitOpen = false;
 };
 
 // The timer bar: its length in pixels (from the screen layout), how much of it is used, and

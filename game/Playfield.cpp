@@ -175,12 +175,14 @@ void Game::DropTail() {
 void Game::OpenExit() {
   if (loaded.CurrentBoard == nullptr) return;
   field.PlayGrid[kExitX][kExitY] = Exit;
+  field.ExitOpen = true;
   view_.CellChanged(kExitX, kExitY, Exit);
 }
 
 void Game::CloseExit() {
   if (loaded.CurrentBoard == nullptr) return;
   field.PlayGrid[kExitX][kExitY] = Wall;
+  field.ExitOpen = false;
   view_.CellChanged(kExitX, kExitY, Wall);
 }
 

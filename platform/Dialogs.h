@@ -13,8 +13,13 @@ namespace wyrm {
 
 inline constexpr int kIdOk = 1;      // end code of an accepted dialog, and the Ok button's id
 inline constexpr int kIdCancel = 2;  // end code of Escape and the close box
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
 
-enum class MessageButtons { Ok, OkCancel };
+// The answers a message box offers. YesNo: No is the default, and Escape answers it.
+// SaveDiscardCancel, the question about unsaved work: Save answers kIdYes, Discard kIdNo,
+// Cancel (and Escape) kIdCancel; the game names the three in its own words.
+enum class MessageButtons { Ok, OkCancel, YesNo, SaveDiscardCancel };
 
 // What a running template dialog lets its controller do.
 class DialogHost {
@@ -23,7 +28,7 @@ class DialogHost {
   virtual void SetItemText(int id, std::string_view text) = 0;
   // Ends the dialog; the run returns `code` once the controller's handler has returned.
   virtual void EndDialog(int code) = 0;
-  // A message box owned by this dialog; returns kIdOk or kIdCancel.
+  // A message box owned by this dialog; returns the answer as Dialogs::MessageBox does.
   virtual int MessageBox(std::string_view text, std::string_view caption,
                          MessageButtons buttons) = 0;
   virtual void Beep() = 0;
@@ -48,7 +53,7 @@ class Dialogs {
 
   virtual void Beep() = 0;
 
-  // Returns kIdOk or kIdCancel (a plain Ok box always kIdOk).
+  // Returns the answer: kIdOk or kIdCancel (a plain Ok box always kIdOk), kIdYes or kIdNo.
   virtual int MessageBox(std::string_view text, std::string_view caption,
                          MessageButtons buttons) = 0;
 

@@ -31,7 +31,8 @@ class WindowHost {
   virtual void EnableMenuItem(int commandId, bool enabled) = 0;
   virtual bool IsMenuItemEnabled(int commandId) const = 0;
 
-  // Asks the platform to close the window; the game's OnDestroy runs as part of it.
+  // Asks the platform to close the window as the player's close box does (OnCloseRequest
+  // first); the game's OnDestroy runs as part of it.
   virtual void CloseWindow() = 0;
 
   virtual std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
@@ -49,10 +50,15 @@ class WindowEvents {
   virtual void OnPaint() = 0;  // the background is already erased
   virtual void OnSize(int outerWidth, int outerHeight, SizeKind kind) = 0;
   virtual void OnCommand(int commandId) = 0;
-  virtual void OnKeyDown(int virtualKey) = 0;
+  // `autoRepeat`: the keyboard's own repeat of a key held down, not a fresh press.
+  virtual void OnKeyDown(int virtualKey, bool autoRepeat) = 0;
   virtual void OnLButtonUp() = 0;
   virtual void OnRButtonUp() = 0;
   virtual void OnTimer(int timerId) = 0;
+  // The player asks to close the window (Quit, its close box): the game may ask its questions
+  // first, and false keeps the window open. An end asked from outside (a signal, the
+  // session's end) does not ask.
+  virtual bool OnCloseRequest() = 0;
   virtual void OnDestroy() = 0;  // the window is closing; the shutdown runs here
 };
 

@@ -62,10 +62,11 @@ constexpr ControlTemplate kGetIntControls[] = {
     {103, K::Button, ">", 64, 30, 24, 14},
 };
 
-// Asked by the board editor's Save when a board cannot be finished. Going back is the
-// default; the reason may wrap to a second line rather than be cut.
+// Asked by the board editor's Save when a board cannot be finished, or is risky (the heading
+// then says so). Going back is the default; the reason may wrap to a second line rather than
+// be cut.
 constexpr ControlTemplate kUnplayableControls[] = {
-    {0, K::StaticLeft, "This board cannot be finished:", 8, 8, 214, 8},
+    {100, K::StaticLeft, "This board cannot be finished:", 8, 8, 214, 8},
     {101, K::StaticLeftWrapping, "", 8, 20, 214, 16},
     {1, K::Button, "Store Anyway", 48, 42, 60, 14},
     {2, K::DefaultButton, "Go Back", 122, 42, 60, 14},

@@ -27,6 +27,7 @@ inline constexpr int GetIntOk = 101;
 inline constexpr int GetIntDown = 102;
 inline constexpr int GetIntUp = 103;
 inline constexpr int GetIntField = 104;
+inline constexpr int UnplayableHeading = 100;
 inline constexpr int UnplayableStore = 1;  // ends the dialog accepted
 inline constexpr int UnplayableBack = 2;
 inline constexpr int UnplayableReason = 101;

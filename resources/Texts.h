@@ -42,6 +42,12 @@ inline constexpr char kChangesWillBeLost[] =
 inline constexpr char kSetTooLargeForTheFormat[] =
     "it is larger than a set of 65,536 boards, the most a set can hold";
 inline constexpr char kSetTooLargeForTheMemory[] = "there is not enough memory to hold it";
+inline constexpr char kClearTopScores[] = "Clear the top scores?";
+// The heading of the editor's question about a board that can be finished but costs lives.
+inline constexpr char kRiskyBoardHeading[] = "This board can be finished, but it is risky:";
+inline constexpr char kStoreEditedBoard[] = "Store the board being edited before WyrmPath closes?";
+// Added to the question while the board is a new set's first: the set exists only with it.
+inline constexpr char kNewSetNeedsItsBoard[] = " Without it the new board set is not made.";
 inline constexpr char kSetWithoutFile[] =
     "These boards belong to no board set file, so they cannot be saved. Use Create New Board "
     "Set to give a set a name.";
@@ -53,6 +59,11 @@ inline constexpr char kCancelButton[] = "Cancel";             // KEPT
 inline constexpr char kScoresCaption[] = "TopScores";         // KEPT
 inline constexpr char kResetScoresButton[] = "Reset Scores";  // KEPT
 inline constexpr char kCloseButton[] = "Close";               // KEPT
+
+// --- The answers to the question about a board being edited as the window closes
+inline constexpr char kStoreAnswer[] = "Store";
+inline constexpr char kThrowAwayAnswer[] = "Throw Away";
+inline constexpr char kGoBackAnswer[] = "Go Back";
 
 // --- The panel's lines (printf formats; the widths are part of the look)
 inline constexpr char kBoardCountFormat[] = "Board : %-2i of  %-2i ";  // KEPT

@@ -13,7 +13,8 @@ void ApplyScoreChange(ScoreTable& table, const ScoreChange& change) {
       InsertScore(table, change.score, change.record);
       break;
     case ScoreChange::Kind::Reset:
-      for (std::size_t k = 1; k < table.size(); ++k) ClearScoreEntry(table[k]);
+      // Every byte of a cleared entry, so nothing of an old name or set is left in the file.
+      for (std::size_t k = 1; k < table.size(); ++k) table[k] = ScoreRecord{};
       break;
   }
 }

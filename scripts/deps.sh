@@ -5,7 +5,7 @@
 
 # Installs the Debian packages the game needs to build and test, and only those missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev libgl-dev libgtest-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev libgl-dev libxcb1-dev libgtest-dev
   libgmock-dev libcanberra-dev sound-theme-freedesktop fonts-dejavu-core fonts-urw-base35 clang libclang-rt-14-dev desktop-file-utils appstream appstream-compose
   libbenchmark-dev xvfb x11-utils
   reuse dpkg-dev debhelper file lintian)

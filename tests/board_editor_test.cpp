@@ -251,6 +251,7 @@ TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
   FakeOwnedWindow& w = StartNewSet(h);
   ASSERT_TRUE(g.CreatingSet);
 
+  h.dialogs.okCancelAnswers = {kIdNo};  // the board being edited: throw it away
   g.OnCommand(cmd::Quit);
 
   EXPECT_TRUE(h.host.closed);
@@ -342,7 +343,7 @@ TEST(BoardEditor, ClosingTheGameWindowDuringCreationReopensNothing) {
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
   h.game->OnCommand(cmd::CreateBoardSet);
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-  h.Close();
+  h.host.EndUnasked();  // as at a signal: nothing asked, the drawing not stored
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_FALSE(h.game->CreatingSet);

@@ -187,18 +187,22 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
     std::string reason;
     GridCell marked;  // one of the cells at fault
     GridCell clear;   // a cell that is not
+    bool risky = false;
   };
   const Case cases[] = {
       {"a gap in the border",
        [](BoardGrid& g) { g[30][12] = Empty; },
        "The border wall is broken at (30, 12)",
        {30, 12},
-       {29, 12}},
-      {"an apple left on the board",
-       [](BoardGrid& g) { g[6][6] = Apple; },
-       "Cell (6, 6) holds code 2, neither wall nor empty",
-       {6, 6},
-       {7, 6}},
+       {29, 12},
+       true},
+      {"a snake code as the only way through a wall across",
+       [](BoardGrid& g) {
+         for (int x = 1; x <= 29; ++x) g[x][12] = x == 6 ? Body : Wall;
+       },
+       "The exit cannot be reached from the entrance",
+       {20, 5},
+       {20, 20}},
       {"the cell above the entrance walled",
        [](BoardGrid& g) { g[15][29] = Wall; },
        "The cell above the entrance, (15, 29), is a wall",
@@ -213,7 +217,8 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
        [](BoardGrid& g) { g[15][25] = Wall; },
        "The snake needs 7 free cells above the entrance",
        {15, 25},
-       {15, 26}},
+       {15, 26},
+       true},
       {"a wall right across",
        [](BoardGrid& g) {
          for (int x = 1; x <= 29; ++x) g[x][12] = Wall;
@@ -242,10 +247,11 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
     Editor e(grid);
     const auto file = ReadBytes(e.h.File("standard.set"));
     const int repaints = e.h.host.repaints;
-    std::string shownReason;
+    std::string shownReason, shownHeading;
     Rgb markedWhileAsked{}, clearWhileAsked{};
     e.h.dialogs.dialogScripts = {[&](FakeDialogHost& d) {
       shownReason = d.itemText[dlg::UnplayableReason];
+      shownHeading = d.itemText[dlg::UnplayableHeading];
       if (c.marked.x >= 0) markedWhileAsked = CentreColour(*e.w, c.marked.x, c.marked.y);
       clearWhileAsked = CentreColour(*e.w, c.clear.x, c.clear.y);
       d.Press(dlg::UnplayableBack);
@@ -255,6 +261,8 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
 
     EXPECT_EQ(e.h.dialogs.dialogsRun, std::vector<std::string>{"Dialog_Unplayable"});
     EXPECT_EQ(shownReason, c.reason);
+    EXPECT_EQ(shownHeading, c.risky ? "This board can be finished, but it is risky:"
+                                    : "This board cannot be finished:");
     if (c.marked.x >= 0) {
       EXPECT_EQ(markedWhileAsked, kRed);
     }
@@ -330,6 +338,21 @@ TEST(EditorCheck, UndoTakesTheMarksAwayWithTheStroke) {
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
   EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, OpenField());
+}
+
+// Codes from a file that play passes over (here on the snake's first cells and elsewhere)
+// are no reason to call a board unfinishable: Save stores it without a question.
+TEST(EditorCheck, ABoardWithCodesPlayPassesOverIsStoredWithoutAQuestion) {
+  BoardGrid grid = OpenField();
+  grid[15][29] = 7;
+  grid[15][28] = -5;
+  grid[9][9] = 7;
+  grid[20][3] = -5;
+  Editor e(grid);
+  e.w->Press(kSave);
+  EXPECT_TRUE(e.h.dialogs.dialogsRun.empty());
+  EXPECT_TRUE(e.w->closed);
+  EXPECT_EQ(DecodeBoardSet(ReadBytes(e.h.File("standard.set"))).boards.at(0)->Grid, grid);
 }
 
 TEST(EditorCheck, StoreAnywayStoresTheBoardAsSaveAlwaysHas) {

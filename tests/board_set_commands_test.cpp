@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "boards/SetName.h"
 #include "resources/CommandIds.h"
 #include "tests/support/GameHarness.h"
+#include "ui/PanelLines.h"
 
 namespace wyrm::test {
 namespace {
@@ -242,6 +244,28 @@ TEST(DeleteBoard, LeavesAStartBoardThatIsNotShownWhereItWas) {
   EXPECT_EQ(g.loaded.ShownBoard, Find(g, 3));
 }
 
+// Every board of a set without board 1 deleted, then one added: New Game starts on it.
+TEST(DeleteBoard, ABoardAddedAfterEveryOtherWasDeletedIsTheStartAndCurrentBoard) {
+  GameHarness h(Numbered({2, 3}));
+  GameWindow& g = *h.game;
+  g.OnCommand(cmd::DeleteBoard);
+  g.OnCommand(cmd::DeleteBoard);
+  ASSERT_EQ(g.loaded.Boards.Count(), 0);
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(kGetIntOk); }};
+  g.OnCommand(cmd::AddBoard);
+  h.host.OwnedWindows("Board").at(0)->Press(500);  // Save the open field
+  ASSERT_EQ(g.loaded.Boards.Count(), 1);
+  Board* added = g.loaded.Boards.At(0);
+  EXPECT_EQ(g.loaded.ShownBoard, added);
+  EXPECT_EQ(g.loaded.StartBoard, added);
+  EXPECT_EQ(g.loaded.CurrentBoard, added);
+
+  g.OnCommand(cmd::NewGame);
+  EXPECT_TRUE(h.dialogs.messages.empty()) << h.dialogs.messages[0].text;
+  EXPECT_TRUE(g.round.InGame);
+  EXPECT_EQ(g.loaded.CurrentBoard, added);
+}
+
 TEST(BoardCommands, WithNoBoardShownDoNothing) {
   GameHarness h(std::vector<Board>{});  // no set
   int repaints = h.host.repaints;
@@ -332,6 +356,29 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   g.OnCommand(cmd::CreateBoardSet);
   ASSERT_EQ(h.dialogs.inputs.size(), 2u);
   EXPECT_EQ(h.dialogs.inputs[1].initial, "mine");
+}
+
+// Given up in the editor and then in the file dialog, the window is painted once the
+// closing steps are done: not left naming the set that was let go, beside no board.
+TEST(CreateBoardSet, GivenUpInTheEditorAndTheFileDialogTheWindowShowsWhatIsLoaded) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  h.dialogs.inputAnswers = {"mine"};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(kGetIntOk); }};
+  g.OnCommand(cmd::CreateBoardSet);
+  int repaintsAtTheDialog = -1;
+  h.dialogs.whileModal = [&] { repaintsAtTheDialog = h.host.repaints; };
+  h.dialogs.fileAnswers = {std::nullopt};
+  h.host.OwnedWindows("Board").at(0)->Press(501);  // Cancel
+  h.dialogs.whileModal = nullptr;
+
+  ASSERT_GE(repaintsAtTheDialog, 0) << "no file dialog";
+  EXPECT_GT(h.host.repaints, repaintsAtTheDialog);
+  EXPECT_FALSE(g.loaded.SetLoaded);
+  const std::string shownName =
+      h.host.surface.TextAt({g.layout.PanelLeft, kSetNameRow * g.layout.CellSize});
+  EXPECT_EQ(shownName, SetNameOfPath(g.loaded.SetPath));
+  EXPECT_NE(shownName, "standard");
 }
 
 TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/GameHarness.h"
 
 namespace wyrm::test {
@@ -131,6 +133,40 @@ TEST(Commands, BoardKeysActOnlyOutsideAGame) {
   }
 }
 
+// A held key sends a press and then a run of repeats; the keys that change the set must act
+// once for the whole of it, while browsing may go on with the repeats.
+TEST(Commands, AHeldKeyChangesTheSetOnceAPressWhileBrowsingRepeats) {
+  struct Case {
+    int key;
+    int shownAfter;  // the board shown after a press and seven repeats
+    int boardsAfter;
+    std::size_t editorsAfter;
+    std::size_t dialogsAfter;  // the number dialog of Insert
+  };
+  const Case cases[] = {
+      {vk::Prior, 5, 5, 0, 0},  // from board 2, eight steps round the set of five
+      {vk::Next, 4, 5, 0, 0},
+      {vk::Delete, 3, 4, 0, 0},  // board 2 deleted, board 3 shown, and no more
+      {vk::Insert, 2, 5, 1, 1},
+      {vk::F10, 2, 5, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("key " + std::to_string(c.key));
+    GameHarness h(Numbered({1, 2, 3, 4, 5}));
+    h.game->OnCommand(cmd::NextBoard);
+    if (c.key == vk::Insert)
+      h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.Press(dlg::GetIntOk); });
+    h.game->OnKeyDown(c.key);
+    for (int i = 0; i < 7; ++i) h.game->OnKeyDown(c.key, true);
+    EXPECT_EQ(h.game->loaded.ShownBoard->Number, c.shownAfter);
+    EXPECT_EQ(h.game->loaded.Boards.Count(), c.boardsAfter);
+    EXPECT_EQ(h.host.OwnedWindows("Board").size(), c.editorsAfter);
+    EXPECT_EQ(h.dialogs.dialogsRun.size(), c.dialogsAfter);
+    EXPECT_TRUE(h.dialogs.messages.empty()) << h.dialogs.messages.front().text;
+    EXPECT_EQ(ReadBytes(h.File("standard.set")).size(), c.boardsAfter * kBoardRecordSize);
+  }
+}
+
 TEST(Commands, UpPausesAndDownContinuesOnlyInAGame) {
   GameHarness h;
   h.game->OnKeyDown(vk::Up);
@@ -149,6 +185,25 @@ TEST(Commands, UpPausesAndDownContinuesOnlyInAGame) {
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kRunning);
   EXPECT_EQ(h.game->field.Direction, Right);
+}
+
+// The timer restarts its period when started again, so a Continue that restarted a running
+// game's timer would hold the snake, the bar and Time still for as long as Down was held.
+TEST(Commands, ContinueActsOnlyOnAPausedGameSoAHeldDownCannotHoldTheSnake) {
+  GameHarness h;
+  h.game->OnCommand(cmd::NewGame);
+  h.Tick(30);
+  const int starts = h.host.timerStarts;
+  h.game->OnKeyDown(vk::Down);
+  for (int i = 0; i < 20; ++i) h.game->OnKeyDown(vk::Down, true);
+  h.game->OnCommand(cmd::Continue);  // as a menu whose state is stale would send it
+  EXPECT_EQ(h.host.timerStarts, starts);
+  EXPECT_EQ(h.host.EnabledCommands(), kRunning);
+
+  h.game->OnKeyDown(vk::Up);
+  h.game->OnKeyDown(vk::Down);
+  EXPECT_EQ(h.host.timerStarts, starts + 1);
+  EXPECT_EQ(h.host.EnabledCommands(), kRunning);
 }
 
 TEST(Commands, AnUnknownCommandDoesNothing) {

@@ -45,6 +45,8 @@ TEST(EditorAndSets, EveryWayOfChangingTheSetAsksToFinishTheOpenEditorFirst) {
       {"Open Board Set", cmd::OpenBoardSet},
       {"Create New Board Set", cmd::CreateBoardSet},
       {"Saved Game of another set", cmd::SavedGame},
+      // The board in the editor itself: Save would bring it back.
+      {"Delete Board", cmd::DeleteBoard},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

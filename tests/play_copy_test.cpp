@@ -79,6 +79,31 @@ TEST(PlayCopy, AStrayAppleMetAfterTheExitOpenedDrawsNothingOutsideThePanelRows) 
   EXPECT_EQ(g.round.Score, 0);
 }
 
+// A file's Exit codes are no way out: not in the snake's way up, nor on the exit cell itself
+// before the game opened it. The snake passes over them; leaving the grid there is a crash.
+TEST(PlayCopy, AnExitCodeFromTheFileIsPassedOverAndOnlyTheOpenedExitLeads) {
+  std::vector<Board> boards = GameHarness::DefaultBoards();
+  boards[0].Grid[15][27] = Exit;
+  boards[0].Grid[15][0] = Exit;
+  GameHarness h(boards);
+  GameWindow& g = *h.game;
+  StartPlaying(h);
+  ClearApples(g);  // nothing to eat on the way up
+  g.field.ApplesOnBoard = 0;
+  PutAppleAt(g, 3, 3);
+
+  ASSERT_TRUE(h.TickUntil([&] { return g.field.Head && g.field.Head->Y <= 25; }, 2000));
+  EXPECT_FALSE(g.field.Ending);
+  EXPECT_EQ(g.round.Lives, 2);
+  ASSERT_TRUE(h.TickUntil([&] { return g.field.Ending; }, 4000));
+  EXPECT_EQ(g.field.HeadY, 0);
+  EXPECT_EQ(g.round.Lives, 1) << "a life won, or none lost, for a move off the grid";
+  ASSERT_TRUE(h.TickUntil([&] { return g.field.Intro; }, 100));
+  EXPECT_EQ(g.loaded.CurrentBoard->Number, 1) << "went on to the next board";
+  EXPECT_EQ(g.round.Score, 0);
+  EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[0].Grid);
+}
+
 TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   const std::vector<Board> boards = BoardsWithStrangeCodes();
   GameHarness h(boards);

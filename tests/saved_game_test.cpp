@@ -191,11 +191,12 @@ TEST_F(SavedGameTest, ASetWhoseNameWouldLeadToAnotherFileIsNotSavedOn) {
                               h.File("my set.set"), elsewhere.File("standard.set")}) {
     h.game->loaded.SetPath = setPath;
     h.dialogs.messages.clear();
-    h.dialogs.okCancelAnswers.push_back(kIdOk);
     h.game->OfferSaveGame();
-    ASSERT_EQ(h.dialogs.messages.size(), 2u) << setPath;
-    EXPECT_NE(h.dialogs.messages[1].text.find(setPath), std::string::npos);
-    EXPECT_EQ(h.dialogs.messages[1].caption, "WyrmPath Error Message");
+    // Told why, instead of being asked "Save this Game?" and then refused.
+    ASSERT_EQ(h.dialogs.messages.size(), 1u) << setPath;
+    EXPECT_NE(h.dialogs.messages[0].text.find(setPath), std::string::npos);
+    EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
+    EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::Ok);
   }
   EXPECT_TRUE(h.dialogs.inputs.empty());
   EXPECT_EQ(FilesIn(h.home.path()), std::set<std::string>{"standard.set"});
@@ -429,16 +430,17 @@ TEST(SavedGameInPlay, AStopThatCannotSaveStillStops) {
     GameWindow& g = *h.game;
     g.OnCommand(cmd::NewGame);
     h.Tick(40);
-    h.dialogs.okCancelAnswers.push_back(kIdOk);
     if (badSetName) {
       fs::copy_file(h.File("standard.set"), h.File("toolongname.set"));
       g.loaded.SetPath = h.File("toolongname.set");
     } else {
+      h.dialogs.okCancelAnswers.push_back(kIdOk);
       fs::create_directories(h.File("g1.sav") + "/keep");
       h.dialogs.inputAnswers.push_back("g1");
     }
     g.OnCommand(cmd::StopGame);
-    EXPECT_EQ(h.dialogs.messages.size(), 2u) << badSetName;
+    // Why it cannot be saved, told at once; or the question, then why the save failed.
+    EXPECT_EQ(h.dialogs.messages.size(), badSetName ? 1u : 2u) << badSetName;
     EXPECT_FALSE(g.round.InGame);
     EXPECT_EQ(g.field.Head, nullptr);
     EXPECT_FALSE(h.host.TimerRunning());

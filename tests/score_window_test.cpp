@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "resources/CommandIds.h"
+#include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
 #include "ui/ScoreWindow.h"
@@ -115,6 +118,7 @@ TEST_F(ScoreWindowTest, TwoWindowsOpenAndClosingOneLeavesTheOtherWorking) {
   EXPECT_EQ(h.host.owned, std::vector<FakeOwnedWindow*>{&second});
 
   int repaints = second.repaints;
+  h.dialogs.okCancelAnswers = {kIdYes};
   second.Press(ScoreWindow::kResetId);
   EXPECT_EQ(second.repaints, repaints + 1);
 
@@ -126,7 +130,7 @@ TEST_F(ScoreWindowTest, TwoWindowsOpenAndClosingOneLeavesTheOtherWorking) {
   EXPECT_TRUE(h.host.owned.empty());
 }
 
-TEST_F(ScoreWindowTest, ResetKeepsEntryOneClearsTheRestAndShowsItAtOnce) {
+TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShowsItAtOnce) {
   ScoreTable& t = h.game->Scores;
   for (std::size_t k = 1; k < t.size(); ++k) {
     SetFieldText(t[k].Name, "p" + std::to_string(k));
@@ -134,24 +138,41 @@ TEST_F(ScoreWindowTest, ResetKeepsEntryOneClearsTheRestAndShowsItAtOnce) {
     t[k].Level = 3;
     t[k].Time = 9;
     t[k].BoardNumber = 2;
-    SetFieldText(t[k].SetName, "keep");
+    SetFieldText(t[k].SetName, "oldset");
     t[k].Lives = 5;
+    t[k].Reserved.fill(0x33);
   }
+  const ScoreTable before = t;
   h.game->round.TopScore = 45000;
   FakeOwnedWindow& window = Open();
-  int repaints = window.repaints;
-  window.Press(ScoreWindow::kResetId);
 
+  // No, or the question closed: nothing changes, nothing is written.
+  h.dialogs.okCancelAnswers = {kIdNo};
+  window.Press(ScoreWindow::kResetId);
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].text, "Clear the top scores?");
+  EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Message");
+  EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(window.raises, 1) << "the keyboard was left on the game window, the question's owner";
+  EXPECT_EQ(EncodeScoreTable(t), EncodeScoreTable(before));
+  EXPECT_EQ(h.game->round.TopScore, 45000);
+  EXPECT_FALSE(std::filesystem::exists(h.File("topScore.scr")));
+
+  int repaints = window.repaints;
+  h.dialogs.okCancelAnswers = {kIdYes};
+  window.Press(ScoreWindow::kResetId);
   EXPECT_EQ(h.dialogs.beeps, 1);
-  EXPECT_TRUE(h.dialogs.messages.empty());  // no question asked
   EXPECT_EQ(h.game->round.TopScore, 0);
-  EXPECT_EQ(FieldText(t[0].Name), "Vok");
-  EXPECT_EQ(t[0].Score, 45000);
-  for (std::size_t k = 1; k < t.size(); ++k) {
-    EXPECT_EQ(t[k].Score, 0);
-    EXPECT_EQ(FieldText(t[k].SetName), "keep");
-    EXPECT_EQ(t[k].Lives, 5);
-  }
+  // Entry 1 as it was; the others zero bytes whole in memory and in the file, so no old
+  // name or set name is left to be read there.
+  const auto file = ReadBytes(h.File("topScore.scr"));
+  ASSERT_EQ(file.size(), kScoreTableSize);
+  const auto first = EncodeScoreRecord(before[0]);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), file.begin()));
+  EXPECT_TRUE(std::all_of(file.begin() + kScoreRecordSize, file.end(),
+                          [](std::uint8_t byte) { return byte == 0; }));
+  const auto inMemory = EncodeScoreTable(t);
+  EXPECT_TRUE(std::equal(inMemory.begin(), inMemory.end(), file.begin()));
   EXPECT_EQ(window.repaints, repaints + 1);
   EXPECT_EQ(Row(window.surface, 1)[1], "     45000");
   for (int row = 2; row <= 10; ++row)
@@ -168,6 +189,7 @@ TEST_F(ScoreWindowTest, AnUncoveredWindowShowsTheTableAsItIsNow) {
   }
   FakeOwnedWindow& older = Open();
   FakeOwnedWindow& newer = Open();
+  h.dialogs.okCancelAnswers = {kIdYes};
   newer.Press(ScoreWindow::kResetId);
   older.Uncover();
   for (int row = 2; row <= 10; ++row)
@@ -189,6 +211,31 @@ TEST_F(ScoreWindowTest, AnUncoveredWindowShowsTheTableAsItIsNow) {
   }
 }
 
+// Nothing uncovers a window that stands in plain sight: it must be painted again when the
+// table changes, by another window's Reset or by a score entered at game over.
+TEST_F(ScoreWindowTest, EveryOpenWindowShowsAChangedTableWithoutBeingUncovered) {
+  ScoreTable& t = h.game->Scores;
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    SetFieldText(t[k].Name, "p" + std::to_string(k));
+    t[k].Score = 100 - static_cast<int>(k);
+  }
+  FakeOwnedWindow& older = Open();
+  FakeOwnedWindow& newer = Open();
+  h.dialogs.okCancelAnswers = {kIdYes};
+  newer.Press(ScoreWindow::kResetId);
+  for (FakeOwnedWindow* window : {&older, &newer})
+    EXPECT_EQ(Row(window->surface, 2)[0], "") << "the old row 2 is still shown";
+
+  h.game->round.Score = 500;
+  h.game->round.Lives = -1;
+  h.dialogs.inputAnswers.push_back("Zed");
+  h.game->GameOver();
+  for (FakeOwnedWindow* window : {&older, &newer}) {
+    EXPECT_EQ(Row(window->surface, 2)[0], "Zed");
+    EXPECT_EQ(Row(window->surface, 2)[1], "       500");
+  }
+}
+
 TEST(ScoreWindowInGame, ResetDuringAGameZeroesTopScoreUntilTheNextPoints) {
   GameHarness h;
   h.game->OnCommand(cmd::TopScores);
@@ -196,6 +243,7 @@ TEST(ScoreWindowInGame, ResetDuringAGameZeroesTopScoreUntilTheNextPoints) {
   ASSERT_EQ(windows.size(), 1u);
   h.game->OnCommand(cmd::NewGame);
   ASSERT_TRUE(h.game->round.InGame);
+  h.dialogs.okCancelAnswers = {kIdYes};
   windows[0]->Press(ScoreWindow::kResetId);
   EXPECT_EQ(h.game->round.TopScore, 0);
   EXPECT_TRUE(h.game->round.InGame);

@@ -107,9 +107,9 @@ TEST(SetFiles, AGameSavedOnStandardSetNeverResumesOnAnotherStandardFile) {
   ASSERT_EQ(saved.size(), 1u);
   WriteSetFile(h.File("standard.Set"), Numbered({7}));
   auto refused = PlayAndSave(h, "g2");
-  ASSERT_EQ(refused.size(), 2u);
-  EXPECT_NE(refused[1].text.find("several files of the board set \"standard\""), std::string::npos)
-      << refused[1].text;
+  ASSERT_EQ(refused.size(), 1u);  // told why, not asked
+  EXPECT_NE(refused[0].text.find("several files of the board set \"standard\""), std::string::npos)
+      << refused[0].text;
   EXPECT_FALSE(fs::exists(h.File("g2.sav")));
 
   h.dialogs.messages.clear();

@@ -23,11 +23,12 @@
 #include "tests/support/Invariants.h"
 
 // The whole game played for a long time by a random player with a fixed seed: turns, pauses,
-// stops with and without saving, resumed games, board commands, editor strokes, score windows
-// and window resizes, every question answered at random; and now and then another program
-// (a second copy of the game, wyrmset, a plain copy) changes the loaded set's file or the
-// score file, which goes into the player's record too. The game-state invariants and the
-// record are checked after every tick and every action.
+// stops with and without saving, resumed games, board commands, keys held down, editor
+// strokes, the editor's buttons clicked or given Enter wherever the keyboard is, closes given
+// up with the editor open, score windows and window resizes, every question answered at
+// random; and now and then another program (a second copy of the game, wyrmset, a plain copy)
+// changes the loaded set's file or the score file, which goes into the player's record too.
+// The game-state invariants and the record are checked after every tick and every action.
 //
 //   WYRM_SOAK_TICKS=5000000 WYRM_SOAK_SEED=7 build/tests/wyrm_tests --gtest_filter='Soak.*'
 //
@@ -197,6 +198,7 @@ class RandomPlayer {
       const FakeDialogs::Message& m = d.messages[seenMessages_];
       if (m.text.find("will be lost") != std::string::npos && m.answer == kIdOk)
         record.ChangesLost(SetPathAt(seenMessages_, false));
+      if (m.text == "Clear the top scores?" && m.answer == kIdYes) record.ScoresReset();
     }
     for (; seenInputs_ < d.inputs.size(); ++seenInputs_) {
       const FakeDialogs::Input& in = d.inputs[seenInputs_];
@@ -269,6 +271,7 @@ class RandomPlayer {
     bool ownedOpen = std::any_of(h_.host.owned.begin(), h_.host.owned.end(),
                                  [](const FakeOwnedWindow* w) { return !w->closed; });
     if (ownedOpen && Chance(0.3)) return OwnedWindowAction();
+    if (!h_.host.OwnedWindows("Board").empty() && Chance(0.01)) return CloseAndGoBack();
     int roll = Roll(1000);
     if (running && roll < 700) {
       Note("tick");
@@ -284,14 +287,32 @@ class RandomPlayer {
     return Resize();
   }
 
+  // A key held down: the press, then the keyboard's repeats, one every 30 ms, so a tick
+  // falls between every second pair of them (none while Delete is held, whose one deletion
+  // the record learns only at the end of the run).
+  void Hold(int key, int repeats) {
+    g_.OnKeyDown(key);
+    for (int i = 0; i < repeats && !broken; ++i) {
+      g_.OnKeyDown(key, true);
+      if (i % 2 == 1 && key != vk::Delete) Tick(1);
+    }
+  }
+
+  int Repeats() { return Chance(0.4) ? 1 + Roll(40) : 0; }
+
+  static std::string Held(int repeats) {
+    return repeats == 0 ? "" : " held for " + std::to_string(repeats) + " repeats";
+  }
+
   void Turn() {
     switch (Roll(4)) {
       case 0:
-        Note("key Left");
-        return g_.OnKeyDown(vk::Left);
-      case 1:
-        Note("key Right");
-        return g_.OnKeyDown(vk::Right);
+      case 1: {
+        int key = Roll(2) == 0 ? vk::Left : vk::Right;
+        int repeats = Chance(0.2) ? 1 + Roll(3) : 0;
+        Note(std::string(key == vk::Left ? "key Left" : "key Right") + Held(repeats));
+        return Hold(key, repeats);
+      }
       case 2:
         Note("left button");
         return g_.OnLButtonUp();
@@ -305,8 +326,9 @@ class RandomPlayer {
     static constexpr int kKeys[] = {vk::Up,     vk::Down,   vk::Prior, vk::Next,
                                     vk::Insert, vk::Delete, vk::F10,   'A'};
     int key = kKeys[Roll(std::size(kKeys))];
-    Note("key " + std::to_string(key));
-    MaybeDeleting(key == vk::Delete, [&] { g_.OnKeyDown(key); });
+    int repeats = Repeats();
+    Note("key " + std::to_string(key) + Held(repeats));
+    MaybeDeleting(key == vk::Delete, [&] { Hold(key, repeats); });
   }
 
   // Runs a Delete and records the shown board as deleted when it went: the player sees it go.
@@ -363,13 +385,25 @@ class RandomPlayer {
         w.KeyDown(key, held);
       }
     } else if (roll < 9 && !w.look.buttons.empty()) {
-      const ButtonSpec& b = w.look.buttons[Roll(static_cast<int>(w.look.buttons.size()))];
-      Note("press " + b.text + " in " + w.look.caption);
+      // A button clicked, or Enter on whichever button the keyboard is on after some Tabs.
+      const bool byKeyboard = Chance(0.5);
+      if (byKeyboard)
+        for (int i = Roll(3); i > 0; --i) w.Tab();
+      const std::string text =
+          byKeyboard ? w.FocusedButton()->text
+                     : w.look.buttons[Roll(static_cast<int>(w.look.buttons.size()))].text;
+      Note((byKeyboard ? "enter on " : "press ") + text + " in " + w.look.caption);
       const std::int16_t number = g_.edit.EditNumber;
       const BoardGrid grid = g_.edit.EditGrid;
-      w.Press(b.id);
-      if (b.text == "Save" && w.closed) record.EditorClosed(true, number, grid);
-      if (b.text == "Reset Scores") record.ScoresReset();
+      if (byKeyboard) {
+        w.PressEnter();
+      } else {
+        for (const ButtonSpec& b : w.look.buttons)
+          if (b.text == text) w.Press(b.id);
+      }
+      if (text == "Save" && w.closed) record.EditorClosed(true, number, grid);
+      // Cancel chosen: from here on the drawing must be in no set and no file.
+      if (text == "Cancel" && record.EditorOpen()) record.EditorClosed(false, 0, {});
     } else if (w.look.closeBox) {
       Note("close " + w.look.caption + " from its frame");
       w.CloseFromFrame();
@@ -423,6 +457,53 @@ class RandomPlayer {
     scoresChangedOutside = true;
   }
 
+  // The window's close asked for with the editor open, and "go back to the game" answered:
+  // the window, the editor and its drawing stay, and a running game runs on.
+  void CloseAndGoBack() {
+    Note("close, then go back");
+    const bool wasRunning = h_.host.TimerRunning();
+    const BoardGrid grid = g_.edit.EditGrid;
+    forcedAnswer_ = kIdCancel;
+    h_.Close();
+    if (h_.host.closed || h_.host.OwnedWindows("Board").empty() || g_.edit.EditGrid != grid ||
+        h_.host.TimerRunning() != wasRunning) {
+      ADD_FAILURE() << "going back did not leave the game, the editor and its drawing as they were";
+      broken = true;
+    }
+  }
+
+ public:
+  // The run's end: the window closed by the player. An editor still open is settled first,
+  // its board stored or thrown away at random; the record learns which.
+  void CloseTheWindow() {
+    h_.dialogs.whileModal = nullptr;
+    FakeOwnedWindow* editor =
+        h_.host.OwnedWindows("Board").empty() ? nullptr : h_.host.OwnedWindows("Board")[0];
+    const bool store = Chance(0.5);
+    const std::int16_t number = g_.edit.EditNumber;
+    const BoardGrid grid = g_.edit.EditGrid;
+    const std::string set = g_.loaded.SetPath;
+    const bool existed = fs::exists(set);
+    const std::vector<std::uint8_t> before = existed ? ReadBytes(set) : std::vector<std::uint8_t>{};
+    h_.dialogs.okCancelAnswers.clear();
+    if (editor) h_.dialogs.okCancelAnswers.push_back(store ? kIdYes : kIdNo);
+    h_.dialogs.okCancelAnswers.push_back(kIdCancel);  // a game in progress is not saved
+    // Asked whether to store a board that cannot be finished: yes, anyway.
+    h_.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(kIdOk); }};
+    h_.Close();
+    if (!editor) return;
+    std::printf("  at the end the board in the editor was %s\n", store ? "stored" : "thrown away");
+    record.EditorClosed(store, number, grid);
+    // Thrown away, the drawing reached no file: the set's is as it was.
+    if (!store) {
+      EXPECT_EQ(fs::exists(set), existed) << set;
+      if (existed) {
+        EXPECT_EQ(ReadBytes(set), before) << set;
+      }
+    }
+  }
+
+ private:
   void Resize() {
     int roll = Roll(10);
     if (roll == 0) {
@@ -438,12 +519,27 @@ class RandomPlayer {
     h_.host.Resize(width, height, kind);
   }
 
+  // One of the answers the message box offers.
+  int RandomAnswer(std::optional<MessageButtons> buttons) {
+    switch (buttons.value_or(MessageButtons::OkCancel)) {
+      case MessageButtons::YesNo:
+        return Chance(0.5) ? kIdYes : kIdNo;
+      case MessageButtons::SaveDiscardCancel: {
+        static constexpr int kAnswers[] = {kIdYes, kIdNo, kIdCancel};
+        return kAnswers[Roll(3)];
+      }
+      default:
+        return Chance(0.6) ? kIdOk : kIdCancel;
+    }
+  }
+
   // Every question gets a fresh random answer of each kind; the one asked takes its own.
   void AnswerNextQuestion() {
     FakeDialogs& d = h_.dialogs;
     modals_.push_back({d.inputs.size(), d.messages.size(), g_.loaded.SetPath});
     if (modals_.size() > 64) modals_.pop_front();
-    d.okCancelAnswers = {Chance(0.6) ? kIdOk : kIdCancel};
+    d.okCancelAnswers = {forcedAnswer_ ? *forcedAnswer_ : RandomAnswer(d.asking)};
+    forcedAnswer_.reset();
 
     static const char* kNames[] = {"race", "Zed", "a", "12345678", "lvl2", "bad.name", "", "x y"};
     d.inputAnswers.clear();
@@ -505,6 +601,7 @@ class RandomPlayer {
   long traceFrom_;  // print the state after every action from this one on (-1: never)
   long outsideScores_ = 0;
   bool insideQuestion_ = false;
+  std::optional<int> forcedAnswer_;  // the answer the next message box gets, not a random one
 };
 
 TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
@@ -527,8 +624,7 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
   // holds what the player confirmed for it, and the score table is the one in play.
   const auto table = EncodeScoreTable(h.game->Scores);
   const std::vector<std::uint8_t> scores(table.begin(), table.end());
-  h.dialogs.okCancelAnswers = {kIdCancel};
-  h.Close();
+  player.CloseTheWindow();
   EXPECT_TRUE(h.host.closed);
   EXPECT_TRUE(player.record.CheckAllFiles());
   // Unless another program wrote the table since the game last did, it is the one in play.

@@ -23,12 +23,13 @@ TEST(StandardSet, HoldsAtLeastTwentyBoardsNumberedOneUpwardInOrder) {
     EXPECT_EQ(set.boards[i]->Number, static_cast<int>(i) + 1);
 }
 
-// Playable by the rules the editor and wyrmset apply, and without a one-wide dead end where
-// an apple would cost the player a life.
+// Playable by the rules the editor and wyrmset apply, not risky, and without a one-wide dead
+// end where an apple would cost the player a life.
 TEST(StandardSet, EveryBoardIsPlayableWithoutDeadEnds) {
   for (const auto& board : ShippedSet().boards) {
     PlayVerdict v = CheckPlayable(board->Grid);
     EXPECT_TRUE(v.playable) << "board " << board->Number << ": " << v.reason;
+    EXPECT_FALSE(v.risky) << "board " << board->Number << ": " << v.reason;
     EXPECT_EQ(v.deadEnds, 0) << "board " << board->Number;
   }
 }

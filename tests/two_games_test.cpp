@@ -178,7 +178,12 @@ void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
       break;
     case Change::Reset:
       g.OpenScoreWindow();
+      h.dialogs.okCancelAnswers.push_back(kIdYes);  // "Clear the top scores?"
       h.host.OwnedWindows("TopScores").back()->Press(ScoreWindow::kResetId);
+      // The question is the player's confirmation, not a message about the file.
+      std::erase_if(h.dialogs.messages, [](const FakeDialogs::Message& m) {
+        return m.buttons == MessageButtons::YesNo;
+      });
       e.Reset();
       break;
     case Change::Import:

@@ -154,7 +154,14 @@ std::vector<Change> Changes() {
          EveryScoreBelowZero(h);
          h.game->OnCommand(cmd::TopScores);
        },
-       [](GameHarness& h) { h.host.OwnedWindows("TopScores").at(0)->Press(ScoreWindow::kResetId); },
+       [](GameHarness& h) {
+         h.dialogs.okCancelAnswers = {kIdYes};  // "Clear the top scores?"
+         h.host.OwnedWindows("TopScores").at(0)->Press(ScoreWindow::kResetId);
+         // The question is the player's confirmation, not a message of the write.
+         std::erase_if(h.dialogs.messages, [](const FakeDialogs::Message& m) {
+           return m.buttons == MessageButtons::YesNo;
+         });
+       },
        [](GameHarness&) {
          ScoreTable table = DefaultScoreTable();  // entry 1 stays, the others are cleared
          table[0].Score = -1;
@@ -263,7 +270,9 @@ TEST(WriteBack, AFileChangedFromOutsideIsNotOverwrittenByAnUnchangedSetOrTable) 
       h.game->OnCommand(cmd::NextBoard);
       h.game->OnCommand(cmd::DeleteBoard);
       h.game->OnCommand(cmd::TopScores);
+      h.dialogs.okCancelAnswers = {kIdYes};
       h.host.OwnedWindows("TopScores").at(0)->Press(ScoreWindow::kResetId);
+      h.dialogs.messages.clear();  // the question of the Reset, answered
     }
     WriteSetFile(h.File("standard.set"), Numbered({7, 8}));
     Bytes set = ReadBytes(h.File("standard.set"));

@@ -194,6 +194,31 @@ TEST(Wyrmset, ShowAndCheckJudgeEveryBoard) {
   EXPECT_EQ(good.out, "good.txt: 1 board, all playable\n");
 }
 
+// wyrmset sees a board as the editor's Save does: odd codes are passed over, and a risky
+// board is playable, with its risk named and warned about.
+TEST(Wyrmset, OddCodesArePlayableAndARiskyBoardIsWarnedAboutButPasses) {
+  TempDir dir;
+  BoardGrid odd = OpenField(), risky = OpenField();
+  odd[15][29] = 7;
+  odd[4][4] = -5;
+  risky[15][26] = Wall;
+  WriteBytes(dir.File("s.set"), Records({Board(1, odd), Board(2, risky)}));
+
+  ToolRun show = Wyrmset(dir, "show s.set");
+  EXPECT_EQ(show.status, 0) << show.err;
+  EXPECT_EQ(show.out,
+            "s.set: 2 boards\n"
+            " board  walls  verdict\n"
+            "     1    120  playable\n"
+            "     2    121  playable, risky: the snake needs 7 free cells above the entrance\n");
+  ToolRun check = Wyrmset(dir, "check s.set");
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_NE(check.err.find("warning: s.set: record 2, board 2: risky: the snake needs 7"),
+            std::string::npos)
+      << check.err;
+  EXPECT_EQ(check.err.find("record 1"), std::string::npos) << check.err;
+}
+
 // What a file in the test folder is: its bytes, or what else it is.
 std::string StateOf(const std::string& path) {
   struct stat info {};

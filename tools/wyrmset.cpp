@@ -74,16 +74,26 @@ bool Report(const std::vector<std::string>& errors, const std::vector<std::strin
 }
 
 // The game shows a verdict's reason as a sentence of its own; here it follows a colon.
-std::string NotPlayable(const PlayVerdict& v) {
-  std::string reason = v.reason;
+std::string Lowered(std::string reason) {
   if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] += 'a' - 'A';
-  return "not playable: " + reason;
+  return reason;
+}
+
+std::string NotPlayable(const PlayVerdict& v) {
+  return "not playable: " + Lowered(v.reason);
+}
+
+// A board that can be finished but costs lives easily, as the editor asks about it.
+std::string Risky(const PlayVerdict& v) {
+  return "risky: " + Lowered(v.reason);
 }
 
 std::string Verdict(const PlayVerdict& v) {
   if (!v.playable) return NotPlayable(v);
-  if (v.deadEnds == 0) return "playable";
-  return "playable, " + std::to_string(v.deadEnds) + " cells in one-wide dead ends";
+  std::string verdict = "playable";
+  if (v.risky) verdict += ", " + Risky(v);
+  if (v.deadEnds > 0) verdict += ", " + std::to_string(v.deadEnds) + " cells in one-wide dead ends";
+  return verdict;
 }
 
 std::string BoardCount(std::size_t n) {
@@ -116,7 +126,9 @@ int Check(FileStore& files, const std::vector<std::string>& paths) {
       PlayVerdict v = CheckPlayable(b.board->Grid);
       if (!v.playable)
         source.errors.push_back(b.where + ": " + NotPlayable(v));
-      else if (v.deadEnds > 0)
+      else if (v.risky)
+        source.warnings.push_back(b.where + ": " + Risky(v));
+      if (v.playable && v.deadEnds > 0)
         source.warnings.push_back(b.where + ": " + std::to_string(v.deadEnds) +
                                   " cells lie in one-wide dead ends, where a snake cannot turn");
     }
@@ -210,6 +222,7 @@ int Import(FileStore& files, const std::vector<std::string>& inputs, const std::
       all.push_back(&b);
       PlayVerdict v = CheckPlayable(b.board->Grid);
       if (!v.playable) warnings.push_back(b.where + ": " + NotPlayable(v));
+      if (v.playable && v.risky) warnings.push_back(b.where + ": " + Risky(v));
     }
   // Within one set file the reader has reported doubles already; here they span files.
   if (inputs.size() > 1) FindDuplicates(all, errors);

@@ -7,6 +7,7 @@
 
 #include "boards/Playability.h"
 #include "platform/Keys.h"
+#include "resources/CommandIds.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
 #include "ui/Layout.h"
@@ -80,6 +81,8 @@ void GameWindow::EditorClosed(bool newSetWritten) {
     OpenBoardSetQuietly(loaded.SetPath);
   else
     OpenBoardSet();
+  // The window shows what is loaded now, whatever the file dialog's answer was.
+  RepaintWindow();
 }
 
 BoardStored GameWindow::StoreEditedBoard() {
@@ -94,6 +97,9 @@ BoardStored GameWindow::StoreEditedBoard() {
   }
   const bool added = loaded.Boards.FindNumber(edit.EditNumber) == nullptr;
   Board* board = ChangeBoardSet({BoardSetChange::Kind::Store, edit.EditNumber, edit.EditGrid});
+  // A set that held no board had no start or current board: now it has one to refer to.
+  if (loaded.StartBoard == nullptr) loaded.StartBoard = board;
+  if (loaded.CurrentBoard == nullptr) loaded.CurrentBoard = board;
   // During a game the window keeps showing the board in play, which has not changed.
   if (!round.InGame) {
     loaded.ShownBoard = board;
@@ -109,7 +115,8 @@ BoardStored GameWindow::StoreEditedBoard() {
       // its file), and the board object with it.
       board = loaded.Boards.FindNumber(edit.EditNumber);
       if (added && board != nullptr) {
-        if (loaded.ShownBoard == board) loaded.ShownBoard = nullptr;
+        for (Board** reference : {&loaded.ShownBoard, &loaded.StartBoard, &loaded.CurrentBoard})
+          if (*reference == board) *reference = nullptr;
         loaded.Boards.Discard(board);
         SetChanges.pop_back();
         RepaintWindow();
@@ -119,6 +126,31 @@ BoardStored GameWindow::StoreEditedBoard() {
     return BoardStored::NewSetWritten;
   }
   return BoardStored::Yes;
+}
+
+bool GameWindow::SettleEditorBeforeClosing() {
+  if (!EditorWin) return true;
+  EditorWin->Raise();
+  // The game stands still while the player answers, and goes on if they go back to it.
+  const bool running = round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause);
+  if (running) PauseGame();
+  std::string question = text::kStoreEditedBoard;
+  if (CreatingSet) question += text::kNewSetNeedsItsBoard;
+  bool settled = false;
+  switch (platform_.dialogs.MessageBox(question, text::kMessageCaption,
+                                       MessageButtons::SaveDiscardCancel)) {
+    case kIdYes:
+      settled = !EditorWin || EditorWin->StoreBeforeClosing();
+      break;
+    case kIdNo:
+      if (EditorWin) EditorWin->ThrowAway();
+      settled = true;
+      break;
+    default:
+      break;
+  }
+  if (!settled && running && round.InGame) ContinueGame();
+  return settled;
 }
 
 // --- The window
@@ -180,9 +212,13 @@ void BoardEditorWindow::OnButton(int id) {
 void BoardEditorWindow::SaveBoard() {
   // Asked first: the game goes on behind the question, and may reach this very board.
   if (!MayStore()) return;
+  StoreAndClose();
+}
+
+bool BoardEditorWindow::StoreAndClose() {
   switch (Owner.StoreEditedBoard()) {
     case BoardStored::No:
-      return;
+      return false;
     case BoardStored::NewSetWritten:
       newSetWritten_ = true;
       break;
@@ -190,10 +226,27 @@ void BoardEditorWindow::SaveBoard() {
       break;
   }
   Close();
+  return true;
 }
 
 void BoardEditorWindow::CancelEdit() {
   Owner.platform().dialogs.Beep();
+  Close();
+}
+
+bool BoardEditorWindow::StoreBeforeClosing() {
+  if (!MayStore() || HasClosed()) return false;
+  // The game ends with the window: a game on this very board stops now rather than a moment
+  // later, so that the drawing can go into the set.
+  const Board* inPlay = Owner.round.InGame ? Owner.loaded.CurrentBoard : nullptr;
+  if (inPlay != nullptr && inPlay->Number == Owner.edit.EditNumber) Owner.StopGame();
+  return !HasClosed() && StoreAndClose();
+}
+
+void BoardEditorWindow::ThrowAway() {
+  // The window is closing: a set being created is simply not made, and no other set is
+  // asked for in its place.
+  Owner.CreatingSet = false;
   Close();
 }
 
@@ -222,13 +275,13 @@ void BoardEditorWindow::TakeBack(bool redo) {
   for (const EditHistory::CellPaint& c : cells) SetCell({c.cell.x, c.cell.y}, c.code);
 }
 
-// A board nobody can finish is stored only when the player says so. Its faulty cells are
-// marked before the question, so the player sees them while choosing.
+// A board nobody can finish, or a risky one, is stored only when the player says so. Its faulty
+// cells are marked before the question, so the player sees them while choosing.
 bool BoardEditorWindow::MayStore() {
   PlayVerdict verdict = CheckPlayable(Owner.edit.EditGrid);
-  if (verdict.playable) return true;
+  if (verdict.playable && !verdict.risky) return true;
   Mark(std::move(verdict.cells));
-  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason)) return !HasClosed();
+  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason, verdict.risky)) return !HasClosed();
   // The question belongs to the game window, which the desktop brings forward as it goes.
   Raise();
   return false;

@@ -39,6 +39,11 @@ class BoardEditorWindow : public OwnedGameWindow {
 
   void SaveBoard();
   void CancelEdit();
+  // As the game window closes at the player's request: Save's check and store, with a game
+  // on this board stopped first; false when the board stays in the editor. Or the drawing
+  // thrown away, a set being created not made.
+  bool StoreBeforeClosing();
+  void ThrowAway();
 
   GameWindow& Owner;
   std::uint8_t PaintValue = 0;
@@ -54,6 +59,8 @@ class BoardEditorWindow : public OwnedGameWindow {
   std::optional<Cell> InteriorCellAt(Point at) const;
   void SetCell(Cell cell, std::int16_t code);
   void Closed() override;
+  // The board into the set, then the window closed; false, the window open, when refused.
+  bool StoreAndClose();
 
   // The window keeps the size it was made with, so its cells keep theirs too, whatever the
   // game window's cell size becomes.

@@ -130,6 +130,8 @@ void GameWindow::AddBoard() {
 
 void GameWindow::DeleteBoard() {
   if (loaded.ShownBoard == nullptr) return;
+  // The editor's Save would bring a deleted board back, or store it into a set that moved on.
+  if (EditorBlocksSetChange()) return;
   if (loaded.ShownBoard->Number == 1) {
     ShowError(text::kCannotDeleteFirstBoard, text::kOldErrorCaption);
     return;

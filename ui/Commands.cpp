@@ -11,7 +11,7 @@ void GameWindow::OnCommand(int commandId) {
     if (binding.id == commandId) return (this->*binding.operation)();
 }
 
-void GameWindow::OnKeyDown(int virtualKey) {
+void GameWindow::OnKeyDown(int virtualKey, bool autoRepeat) {
   RetireClosedWindows();
   if (field.Intro) return;
   // Turning keys change only the direction of the next move, in or out of a game.
@@ -20,6 +20,7 @@ void GameWindow::OnKeyDown(int virtualKey) {
   for (const KeyBinding& binding : kKeyTable) {
     if (binding.virtualKey != virtualKey) continue;
     if (binding.outsideGameOnly && round.InGame) return;
+    if (autoRepeat && !binding.repeats) return;
     return (this->*binding.operation)();
   }
 }

@@ -39,21 +39,24 @@ inline constexpr std::array<CommandBinding, 17> kCommandTable = {{
     {cmd::About, &GameWindow::ShowAbout},
 }};
 
-// Keys act only outside the board-start countdown; the board keys only outside a game.
+// Keys act only outside the board-start countdown; the board keys only outside a game. A key
+// held down repeats only where that harms nothing: browsing does, but the keys that change
+// the set act once a press, so a held Delete cannot empty it.
 struct KeyBinding {
   int virtualKey;
   Operation operation;
   bool outsideGameOnly;
+  bool repeats;
 };
 
 inline constexpr std::array<KeyBinding, 7> kKeyTable = {{
-    {vk::Up, &GameWindow::PauseGame, false},
-    {vk::Down, &GameWindow::ContinueGame, false},
-    {vk::Prior, &GameWindow::NextBoard, true},
-    {vk::Next, &GameWindow::PrevBoard, true},
-    {vk::F10, &GameWindow::ModifyBoard, true},
-    {vk::Insert, &GameWindow::AddBoard, true},
-    {vk::Delete, &GameWindow::DeleteBoard, true},
+    {vk::Up, &GameWindow::PauseGame, false, true},
+    {vk::Down, &GameWindow::ContinueGame, false, true},
+    {vk::Prior, &GameWindow::NextBoard, true, true},
+    {vk::Next, &GameWindow::PrevBoard, true, true},
+    {vk::F10, &GameWindow::ModifyBoard, true, false},
+    {vk::Insert, &GameWindow::AddBoard, true, false},
+    {vk::Delete, &GameWindow::DeleteBoard, true, false},
 }};
 
 }  // namespace wyrm

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "resources/CommandIds.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
@@ -50,7 +51,9 @@ void GameWindow::PauseGame() {
 }
 
 void GameWindow::ContinueGame() {
-  if (!round.InGame) return;
+  // Only a paused game continues: the menu's Continue is available exactly then. Restarting
+  // a running timer would put its next tick off, so a held Down would stop the snake.
+  if (!round.InGame || !platform_.window.IsMenuItemEnabled(cmd::Continue)) return;
   platform_.window.SetTimer(kGameTimer, kTickMs);
   ApplyMenuChange(*this, menu_change::kContinued);
 }
@@ -68,6 +71,8 @@ void GameWindow::StopGame() {
 }
 
 void GameWindow::QuitGame() {
+  // Asked before the game stops, so that going back leaves it as it was.
+  if (!SettleEditorBeforeClosing()) return;
   StopGame();
   platform_.window.CloseWindow();
 }

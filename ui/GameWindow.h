@@ -51,10 +51,11 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void OnPaint() override;
   void OnSize(int outerWidth, int outerHeight, SizeKind kind) override;
   void OnCommand(int commandId) override;
-  void OnKeyDown(int virtualKey) override;
+  void OnKeyDown(int virtualKey, bool autoRepeat = false) override;
   void OnLButtonUp() override;
   void OnRButtonUp() override;
   void OnTimer(int timerId) override;
+  bool OnCloseRequest() override;
   void OnDestroy() override;
 
   // --- Screen layout and drawing (ui/Paint.cpp, ui/PlayView.cpp, ui/PanelLines.cpp)
@@ -131,6 +132,9 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   BoardStored StoreEditedBoard();
   // Makes one change to the loaded set and records it until it reaches the file.
   Board* ChangeBoardSet(const BoardSetChange& change);
+  // Before the window closes at the player's request: with an editor open, asks whether to
+  // store its board, throw it away or go back to the game. True when the window may close.
+  bool SettleEditorBeforeClosing();
   // Every change of the loaded set asks this first: with an editor open it brings the editor
   // forward, tells the player to finish it, and says yes, so that a drawing is only ever
   // stored into the set it was started on.
@@ -141,7 +145,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void GameOver() override;
   void LoadScoreTable();
   void SaveScoreTable();
-  // A score was entered or the table cleared: the file follows at once.
+  // A score was entered or the table cleared: the file follows at once, and the open top
+  // scores windows show it.
   void ScoreTableChanged();
   // Makes one change to the table and records it until it reaches the file.
   void ChangeScoreTable(const ScoreChange& change);
@@ -150,6 +155,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void OpenScoreWindow();
   // The top scores window's Reset: every entry but the first is cleared, and the top score.
   void ClearScores();
+  // The table changed: every open top scores window shows it as it is now.
+  void RepaintScoreWindows();
   void ScoreWindowClosed(ScoreWindow* window);
   void OfferSaveGame();
   void LoadSavedGame();

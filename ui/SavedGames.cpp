@@ -131,10 +131,12 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
 }  // namespace
 
 void GameWindow::OfferSaveGame() {
+  // A game that cannot be saved is not offered for saving: the player is told why, at the
+  // moment the stop would have asked.
+  if (auto problem = SetCannotBeNamed(*this)) return ShowError(*problem, kErrorCaption);
   if (platform_.dialogs.MessageBox(text::kSaveThisGame, text::kMessageCaption,
                                    MessageButtons::OkCancel) != kIdOk)
     return;
-  if (auto problem = SetCannotBeNamed(*this)) return ShowError(*problem, kErrorCaption);
   if (!loaded.CurrentBoard) return;
 
   BuildPendingRecord();

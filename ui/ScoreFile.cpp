@@ -89,7 +89,7 @@ void GameWindow::SaveScoreTable() {
     }
   }
   if (merged) {
-    for (const auto& open : ScoreWindows) open->TableChanged();
+    RepaintScoreWindows();
     if (playerChanged && !error) TellFileMerged("top score table", ScorePath);
   }
   if (!error) return;
@@ -103,6 +103,7 @@ void GameWindow::ChangeScoreTable(const ScoreChange& change) {
 }
 
 void GameWindow::ScoreTableChanged() {
+  RepaintScoreWindows();
   ScoresUnwritten = true;
   SaveScoreTable();
 }

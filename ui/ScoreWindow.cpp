@@ -90,6 +90,10 @@ void GameWindow::ClearScores() {
   round.TopScore = 0;
 }
 
+void GameWindow::RepaintScoreWindows() {
+  for (const auto& window : ScoreWindows) window->Repaint();
+}
+
 void GameWindow::ScoreWindowClosed(ScoreWindow* window) {
   // Its own close handler is running: keep the object alive until that has returned.
   auto it = std::find_if(ScoreWindows.begin(), ScoreWindows.end(),
@@ -128,10 +132,21 @@ void ScoreWindow::Closed() {
   Owner.ScoreWindowClosed(this);
 }
 
+void ScoreWindow::Repaint() {
+  if (IsOpen()) window().Repaint();
+}
+
 void ScoreWindow::ResetScores() {
+  // One press of a button clears what cannot be had back: it asks first, and No is the
+  // answer a held key or a hasty Enter gives.
+  const bool yes = Owner.platform().dialogs.MessageBox(text::kClearTopScores, text::kMessageCaption,
+                                                       MessageButtons::YesNo) == kIdYes;
+  // The question belongs to the game window, which the desktop brings forward as it goes:
+  // the keyboard comes back here, where the player was.
+  Raise();
+  if (!yes) return;
   Owner.platform().dialogs.Beep();
   Owner.ClearScores();
-  if (IsOpen()) window().Repaint();
   Owner.ScoreTableChanged();
 }
 

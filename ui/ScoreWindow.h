@@ -12,8 +12,9 @@ namespace wyrm {
 class GameWindow;
 
 // A modeless window listing the ten entries of the owner's score table, with Reset Scores
-// and Close. Every opening makes a further window; each paints the table afresh. The owner
-// keeps it (GameWindow::ScoreWindows) and lets it go once it has closed.
+// (which asks first) and Close. Every opening makes a further window; each paints the table
+// afresh, and every open one is painted again when the table changes. The owner keeps it
+// (GameWindow::ScoreWindows) and lets it go once it has closed.
 class ScoreWindow : public OwnedGameWindow {
  public:
   static constexpr int kResetId = 500;
@@ -31,10 +32,8 @@ class ScoreWindow : public OwnedGameWindow {
   void OnButton(int id) override;
 
   void ResetScores();
-  // The owner's table changed under the window (read again from its file): paints it afresh.
-  void TableChanged() {
-    if (IsOpen()) window().Repaint();
-  }
+  // Paints the table afresh, as it is now.
+  void Repaint();
 
   GameWindow& Owner;
 

@@ -4,10 +4,12 @@
 #include "ui/UnplayableDialog.h"
 
 #include "resources/DialogTemplates.h"
+#include "resources/Texts.h"
 
 namespace wyrm {
 
 void UnplayableDialog::OnInit(DialogHost& host) {
+  if (risky_) host.SetItemText(dlg::UnplayableHeading, text::kRiskyBoardHeading);
   host.SetItemText(dlg::UnplayableReason, reason_);
 }
 
@@ -15,8 +17,8 @@ void UnplayableDialog::OnButton(int id, DialogHost& host) {
   if (id == dlg::UnplayableBack) host.EndDialog(kIdCancel);
 }
 
-bool AskStoreAnyway(Dialogs& dialogs, const std::string& reason) {
-  UnplayableDialog dialog(reason);
+bool AskStoreAnyway(Dialogs& dialogs, const std::string& reason, bool risky) {
+  UnplayableDialog dialog(reason, risky);
   return dialogs.RunDialog(kDialogUnplayable, dialog) == kIdOk;
 }
 

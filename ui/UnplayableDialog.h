@@ -9,11 +9,12 @@
 
 namespace wyrm {
 
-// The question the board editor asks before it stores a board that cannot be finished: the
-// broken rule in a line, "Store Anyway" or "Go Back". Escape and the close box go back.
+// The question the board editor asks before it stores a board that cannot be finished, or
+// that is only risky (its heading says which): the broken rule in a line, "Store Anyway" or
+// "Go Back". Escape and the close box go back.
 class UnplayableDialog : public DialogController {
  public:
-  explicit UnplayableDialog(std::string reason) : reason_(std::move(reason)) {}
+  UnplayableDialog(std::string reason, bool risky) : reason_(std::move(reason)), risky_(risky) {}
 
   void OnInit(DialogHost& host) override;
   void OnButton(int id, DialogHost& host) override;
@@ -22,9 +23,10 @@ class UnplayableDialog : public DialogController {
 
  private:
   std::string reason_;
+  bool risky_;
 };
 
 // Runs the question; true when the player chose to store the board anyway.
-bool AskStoreAnyway(Dialogs& dialogs, const std::string& reason);
+bool AskStoreAnyway(Dialogs& dialogs, const std::string& reason, bool risky);
 
 }  // namespace wyrm

@@ -16,6 +16,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/Windows1252.h"
 #include "platform/qt/QtByteNamedFiles.h"
@@ -23,6 +24,7 @@
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtTemplateDialog.h"
+#include "resources/Texts.h"
 
 namespace wyrm {
 namespace {
@@ -69,17 +71,61 @@ QString CutToFit(QString text, int maxLength) {
 
 }  // namespace
 
+namespace {
+
+// Each kind of box: its buttons, the one Enter presses at first, and each button's answer.
+struct BoxAnswer {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+struct BoxKind {
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton preferred;
+  std::vector<BoxAnswer> answers;  // any other end (Escape, the close box) is the last one's
+};
+
+BoxKind KindOf(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+      return {QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, kIdOk}}};
+    case MessageButtons::OkCancel:
+      return {QMessageBox::Ok | QMessageBox::Cancel,
+              QMessageBox::Ok,
+              {{QMessageBox::Ok, kIdOk}, {QMessageBox::Cancel, kIdCancel}}};
+    case MessageButtons::YesNo:
+      // A held key or a hasty Enter must not do what No would not.
+      return {QMessageBox::Yes | QMessageBox::No,
+              QMessageBox::No,
+              {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}}};
+    case MessageButtons::SaveDiscardCancel:
+      return {QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+              QMessageBox::Save,
+              {{QMessageBox::Save, kIdYes},
+               {QMessageBox::Discard, kIdNo},
+               {QMessageBox::Cancel, kIdCancel}}};
+  }
+  return KindOf(MessageButtons::Ok);
+}
+
+}  // namespace
+
 int RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
                   MessageButtons buttons) {
-  QMessageBox box(
-      QMessageBox::NoIcon, ToQString(caption), ToQString(text),
-      buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
-      owner);
+  BoxKind kind = KindOf(buttons);
+  QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), kind.buttons, owner);
   AskForFrame(&box, FrameKind::Modal);
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Ok);
+  box.setDefaultButton(kind.preferred);
+  if (buttons == MessageButtons::SaveDiscardCancel) {
+    box.button(QMessageBox::Save)->setText(QString::fromUtf8(text::kStoreAnswer));
+    box.button(QMessageBox::Discard)->setText(QString::fromUtf8(text::kThrowAwayAnswer));
+    box.button(QMessageBox::Cancel)->setText(QString::fromUtf8(text::kGoBackAnswer));
+  }
   FitCaption(box);
-  return box.exec() == QMessageBox::Ok ? kIdOk : kIdCancel;
+  int pressed = box.exec();
+  for (const BoxAnswer& answer : kind.answers)
+    if (answer.button == pressed) return answer.answer;
+  return kind.answers.back().answer;
 }
 
 void QtDialogs::Beep() {
@@ -88,8 +134,10 @@ void QtDialogs::Beep() {
 
 int QtDialogs::MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) {
   if (alone_) {
-    // A question is answered no; what the player should have read is not lost.
-    if (buttons != MessageButtons::Ok) return kIdCancel;
+    // A question is answered no, and work not saved is not saved; what the player should have
+    // read is not lost.
+    if (buttons == MessageButtons::OkCancel) return kIdCancel;
+    if (buttons != MessageButtons::Ok) return kIdNo;
     std::fprintf(stderr, "wyrmpath: %.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                  static_cast<int>(text.size()), text.data());
     return kIdOk;

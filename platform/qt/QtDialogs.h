@@ -26,7 +26,8 @@ class QtDialogs : public Dialogs {
   int RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
 
   // The program ends with no one to ask (a signal, or a session end that allows no
-  // questions): from now on each question is answered at once as cancelled, and a message
+  // questions): from now on each question is answered at once with no (cancelled, or
+  // unsaved work not saved), and a message
   // goes to standard error instead of a box.
   void AnswerAlone() { alone_ = true; }
   bool AnswersAlone() const { return alone_; }
@@ -46,7 +47,7 @@ class QtDialogs : public Dialogs {
   int open_ = 0;
 };
 
-// A message box owned by `owner`; returns kIdOk or kIdCancel.
+// A message box owned by `owner`; returns the answer as Dialogs::MessageBox does.
 int RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
                   MessageButtons buttons);
 

@@ -105,7 +105,8 @@ void QtEndRequests::CloseWhenFree() {
     return;
   }
   // The command in progress may have closed the window itself (Quit): the shutdown runs once.
-  window_.close();
+  // Nothing is asked on the way out: what the player has not confirmed is not stored.
+  window_.CloseUnasked();
   QCoreApplication::quit();
 }
 

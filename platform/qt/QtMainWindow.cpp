@@ -12,12 +12,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <utility>
 
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
 #include "platform/qt/QtOwnedWindow.h"
 #include "platform/qt/QtTrace.h"
+#include "platform/qt/QtX11Iconic.h"
 #include "resources/Menu.h"
 
 namespace wyrm {
@@ -92,7 +94,7 @@ void GameView::resizeEvent(QResizeEvent* event) {
 
 void GameView::keyPressEvent(QKeyEvent* event) {
   if (!IsGameKey(event->key())) return QWidget::keyPressEvent(event);
-  host_.KeyDown(event->key());
+  host_.KeyDown(event->key(), event->isAutoRepeat());
   event->accept();
 }
 
@@ -105,7 +107,8 @@ void GameView::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- The main window
 
-QtMainWindow::QtMainWindow() : view_(new GameView(*this)) {
+QtMainWindow::QtMainWindow()
+    : view_(new GameView(*this)), x11Iconic_(std::make_unique<X11Iconic>(*this)) {
   setObjectName(QStringLiteral("WyrmPath"));
   setWindowTitle(QStringLiteral("Wyrmpath"));
   // The bar belongs to the window, whose recorded size includes it, on every desktop.
@@ -181,6 +184,11 @@ void QtMainWindow::Repaint() {
   view_->repaint();
 }
 
+bool QtMainWindow::IsIconic() const {
+  const QWindow* shown = windowHandle();
+  return isMinimized() || shown == nullptr || !shown->isExposed() || x11Iconic_->iconic();
+}
+
 void QtMainWindow::SetTimer(int id, int periodMs) {
   std::unique_ptr<QTimer>& timer = timers_[id];
   if (!timer) {
@@ -212,9 +220,9 @@ std::unique_ptr<OwnedWindow> QtMainWindow::CreateOwnedWindow(const OwnedWindowLo
   return std::make_unique<QtOwnedWindow>(this, look, events);
 }
 
-void QtMainWindow::KeyDown(int qtKey) {
+void QtMainWindow::KeyDown(int qtKey, bool autoRepeat) {
   for (const KeyMapping& key : kKeys)
-    if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.virtualKey);
+    if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.virtualKey, autoRepeat);
 }
 
 void QtMainWindow::ReturnKeyboardToView() {
@@ -230,8 +238,9 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
   // even while the bar is lit for keyboard navigation.
   if (watched == menuBar() && event->type() == QEvent::KeyPress &&
       IsGameKey(static_cast<QKeyEvent*>(event)->key()) && !QApplication::activePopupWidget()) {
+    auto* key = static_cast<QKeyEvent*>(event);
     view_->setFocus(Qt::OtherFocusReason);
-    KeyDown(static_cast<QKeyEvent*>(event)->key());
+    KeyDown(key->key(), key->isAutoRepeat());
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -241,7 +250,7 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event) {
   // The window itself hears keys when nothing in it has the keyboard.
   if (!IsGameKey(event->key())) return QMainWindow::keyPressEvent(event);
   view_->setFocus(Qt::OtherFocusReason);
-  KeyDown(event->key());
+  KeyDown(event->key(), event->isAutoRepeat());
   event->accept();
 }
 
@@ -279,7 +288,14 @@ void QtMainWindow::changeEvent(QEvent* event) {
   if (CurrentSizeKind() != SizeKind::Minimized) Repaint();
 }
 
+void QtMainWindow::CloseUnasked() {
+  closeUnasked_ = true;
+  close();
+}
+
 void QtMainWindow::closeEvent(QCloseEvent* event) {
+  // The player's close: the game may ask first (about a board in the editor) and say no.
+  if (!destroyed_ && !closeUnasked_ && Live() && !events_->OnCloseRequest()) return event->ignore();
   if (!destroyed_) {
     destroyed_ = true;
     for (auto& [id, timer] : timers_) timer->stop();

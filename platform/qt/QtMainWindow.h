@@ -16,6 +16,7 @@ class QAction;
 namespace wyrm {
 
 class QtMainWindow;
+class X11Iconic;
 
 // The client area of the game window: it shows the surface's image and hands keys and mouse
 // buttons to the main window.
@@ -55,10 +56,14 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   void Repaint() override;
   void SetTimer(int id, int periodMs) override;
   void KillTimer(int id) override;
-  bool IsIconic() const override { return isMinimized(); }
+  // Minimised, or out of sight all the same: a window rolled up (shaded) by the window manager,
+  // or hidden, is not exposed, and the game stands still then as it does minimised.
+  bool IsIconic() const override;
   void EnableMenuItem(int commandId, bool enabled) override;
   bool IsMenuItemEnabled(int commandId) const override;
   void CloseWindow() override { close(); }
+  // Closes the window without asking the game first, as an end asked from outside does.
+  void CloseUnasked();
   std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                  OwnedWindowEvents& events) override;
 
@@ -71,7 +76,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   QColor background() const;
 
   // From the view.
-  void KeyDown(int qtKey);
+  void KeyDown(int qtKey, bool autoRepeat);
   void ButtonUp(Qt::MouseButton button);
 
  protected:
@@ -91,9 +96,11 @@ class QtMainWindow : public QMainWindow, public WindowHost {
 
   WindowEvents* events_ = nullptr;
   GameView* view_;
+  std::unique_ptr<X11Iconic> x11Iconic_;
   std::map<int, QAction*> actions_;
   std::map<int, std::unique_ptr<QTimer>> timers_;
   bool destroyed_ = false;
+  bool closeUnasked_ = false;
   bool painting_ = false;
 };
 

@@ -32,6 +32,10 @@ unsigned Modifiers(const QKeyEvent* event) {
   return held;
 }
 
+bool IsEnter(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
 Point ClientPoint(QMouseEvent* event) {
   QPoint at = event->position().toPoint();
   return {at.x(), at.y()};
@@ -67,11 +71,17 @@ OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look
     button->setAutoDefault(false);
     button->setDefault(spec_button.isDefault);
     if (spec_button.isDefault) defaultButton_ = button;
+    // Enter on a button is that button's, whichever it is (see eventFilter).
+    button->installEventFilter(this);
+    buttons_.push_back(button);
     int id = spec_button.id;
     connect(button, &QPushButton::clicked, this, [this, id] {
       if (events_) events_->OnButton(id);
     });
   }
+  // The keyboard starts on the default button, never on one that changes something the
+  // player did not ask to change (Reset Scores comes first in the top scores window).
+  if (defaultButton_) defaultButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void OwnedWindowWidget::Redraw() {
@@ -94,6 +104,15 @@ void OwnedWindowWidget::PaintOnExposure() {
 }
 
 bool OwnedWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+  // Enter presses the button that has the keyboard: the default one would save a drawing the
+  // player chose to throw away. A held Enter presses it once.
+  if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
+    for (QPushButton* button : buttons_)
+      if (watched == button) {
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) button->click();
+        return true;
+      }
+  }
   // An uncovered window is otherwise shown from the toolkit's own copy of its pixels, which
   // never asks us: draw the image again first and have it shown with the exposure.
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
@@ -148,8 +167,11 @@ void OwnedWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void OwnedWindowWidget::keyPressEvent(QKeyEvent* event) {
-  bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && defaultButton_) return defaultButton_->click();
+  // No button has the keyboard: Enter is the default button's.
+  if (IsEnter(event) && defaultButton_) {
+    if (!event->isAutoRepeat()) defaultButton_->click();
+    return event->accept();
+  }
   for (const KeyMapping& key : kOwnedWindowKeys)
     if (event->key() == key.qtKey && events_) {
       events_->OnKeyDown(key.virtualKey, Modifiers(event));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "platform/OwnedWindow.h"
 #include "platform/qt/QtSurface.h"
@@ -56,6 +57,7 @@ class OwnedWindowWidget : public QWidget {
   QColor background_;
   bool closeBox_;
   QPushButton* defaultButton_ = nullptr;
+  std::vector<QPushButton*> buttons_;
 };
 
 // The game's handle on an owned window. It keeps the surface, so drawing through it stays

@@ -111,12 +111,18 @@ class RecordingEvents : public WindowEvents {
     log.push_back("command " + std::to_string(id));
     if (onCommand) onCommand(id);
   }
-  void OnKeyDown(int key) override { log.push_back("key " + std::to_string(key)); }
+  void OnKeyDown(int key, bool autoRepeat) override {
+    log.push_back("key " + std::to_string(key) + (autoRepeat ? " repeated" : ""));
+  }
   void OnLButtonUp() override { log.push_back("lbutton"); }
   void OnRButtonUp() override { log.push_back("rbutton"); }
   void OnTimer(int id) override {
     ++ticks;
     if (onTimer) onTimer(id);
+  }
+  bool OnCloseRequest() override {
+    log.push_back("close request");
+    return allowClose;
   }
   void OnDestroy() override { log.push_back("destroy"); }
 
@@ -128,6 +134,7 @@ class RecordingEvents : public WindowEvents {
 
   std::vector<std::string> log;
   int ticks = 0;
+  bool allowClose = true;
   std::function<void()> onPaint;
   std::function<void(int)> onCommand;
   std::function<void(int)> onTimer;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
@@ -122,6 +123,20 @@ TEST_F(MainWindowTest, MinimisingAndRestoringAreReportedAndRestoringRepaints) {
   }));
 }
 
+// The game's clock asks IsIconic on every tick: a window out of sight by any means (rolled
+// up by the window manager, which unmaps it, or hidden) must stand still as a minimised one.
+TEST_F(MainWindowTest, AHiddenWindowCountsAsMinimisedAndAShownOneDoesNot) {
+  Show();
+  ASSERT_TRUE(WaitUntil([&] { return window.windowHandle()->isExposed(); }));
+  EXPECT_FALSE(window.IsIconic());
+  window.hide();
+  ASSERT_TRUE(WaitUntil([&] { return !window.windowHandle()->isExposed(); }));
+  EXPECT_TRUE(window.IsIconic());
+  Show();
+  ASSERT_TRUE(WaitUntil([&] { return window.windowHandle()->isExposed(); }));
+  EXPECT_FALSE(window.IsIconic());
+}
+
 TEST_F(MainWindowTest, WindowCannotShrinkBelowAUsableBoard) {
   Show();
   window.resize(10, 10);
@@ -196,13 +211,14 @@ TEST_F(MainWindowTest, ArrowAndBoardKeysReachTheGameAndOtherKeysDoNot) {
     events.log.clear();
     QKeyEvent press(QEvent::KeyPress, key.qtKey, Qt::NoModifier);
     QApplication::sendEvent(view, &press);
-    // Held down: every repeat counts; the release does not.
+    // Held down: every repeat reaches the game, marked as the keyboard's repeat; the release
+    // does not.
     QKeyEvent repeat(QEvent::KeyPress, key.qtKey, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(view, &repeat);
     QKeyEvent release(QEvent::KeyRelease, key.qtKey, Qt::NoModifier);
     QApplication::sendEvent(view, &release);
     std::string want = "key " + std::to_string(key.virtualKey);
-    EXPECT_EQ(events.log, (std::vector<std::string>{want, want})) << key.qtKey;
+    EXPECT_EQ(events.log, (std::vector<std::string>{want, want + " repeated"})) << key.qtKey;
   }
   events.log.clear();
   for (int other : {Qt::Key_A, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Home, Qt::Key_Shift}) {

@@ -63,9 +63,9 @@ class ScreenshotTest : public ::testing::Test, public WithApp {
     QApplication::processEvents();
   }
   ~ScreenshotTest() override {
-    // Whatever the shutdown still asks is declined.
+    // Whatever the shutdown still asks is declined; an editor left open is simply dropped.
     auto modal = WhenModal([](QWidget& box) { static_cast<QDialog&>(box).reject(); });
-    window.close();
+    window.CloseUnasked();
   }
 
   // Runs a command that opens a modal dialog, saves the dialog's picture and leaves it with
@@ -234,6 +234,7 @@ TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
   QImage before = windows[0]->grab().toImage();
 
   // Reset in the newer window: the older one, uncovered, lists the cleared table too.
+  auto yes = WhenModal([](QWidget& box) { FindByText(box, QStringLiteral("Yes"))->click(); });
   FindByText(*windows[1], QStringLiteral("Reset Scores"))->click();
   QApplication::processEvents();
   EXPECT_NE(windows[1]->grab().toImage(), before);

@@ -33,6 +33,16 @@ FakeOwnedWindow::FakeOwnedWindow(FakeWindowHost& host, const OwnedWindowLook& lo
       host_(host),
       events_(events) {
   host_.owned.push_back(this);
+  for (std::size_t i = 0; i < look.buttons.size(); ++i)
+    if (look.buttons[i].isDefault) focus = i;
+}
+
+const ButtonSpec* FakeOwnedWindow::FocusedButton() const {
+  return focus < look.buttons.size() ? &look.buttons[focus] : nullptr;
+}
+
+void FakeOwnedWindow::PressEnter() {
+  if (const ButtonSpec* button = FocusedButton(); button && !closed) events_.OnButton(button->id);
 }
 
 FakeOwnedWindow::~FakeOwnedWindow() {
@@ -85,6 +95,12 @@ bool FakeWindowHost::IsMenuItemEnabled(int commandId) const {
 }
 
 void FakeWindowHost::CloseWindow() {
+  if (closed) return;
+  if (events_ && !events_->OnCloseRequest()) return;
+  EndUnasked();
+}
+
+void FakeWindowHost::EndUnasked() {
   if (closed) return;
   closed = true;
   timers.clear();
@@ -173,7 +189,9 @@ void FakeDialogs::Beep() {
 
 int FakeDialogs::MessageBox(std::string_view text, std::string_view caption,
                             MessageButtons buttons) {
+  asking = buttons;
   if (whileModal) whileModal();
+  asking.reset();
   log.push_back("message:" + std::string(text));
   messages.push_back({std::string(text), std::string(caption), buttons, false, kIdOk});
   if (buttons == MessageButtons::Ok) return kIdOk;

@@ -47,6 +47,11 @@ class FakeOwnedWindow : public OwnedWindow {
   void KeyDown(int virtualKey, unsigned modifiers = 0) { events_.OnKeyDown(virtualKey, modifiers); }
   // The frame's close control, where the window has one.
   void CloseFromFrame() { Close(); }
+  // The keyboard, as the desktop's window gives it: it starts on the default button and Tab
+  // moves it on; Enter presses the button that has it.
+  void Tab() { focus = look.buttons.empty() ? 0 : (focus + 1) % look.buttons.size(); }
+  void PressEnter();
+  const ButtonSpec* FocusedButton() const;
   // The desktop asks for a paint, as when the window is uncovered.
   void Uncover();
 
@@ -55,6 +60,7 @@ class FakeOwnedWindow : public OwnedWindow {
   bool closed = false;
   int raises = 0;
   int repaints = 0;
+  std::size_t focus = 0;  // index into look.buttons
 
  private:
   FakeWindowHost& host_;
@@ -69,12 +75,17 @@ class FakeWindowHost : public WindowHost {
 
   Surface& WindowSurface() override { return surface; }
   void Repaint() override;
-  void SetTimer(int id, int periodMs) override { timers[id] = periodMs; }
+  void SetTimer(int id, int periodMs) override {
+    timers[id] = periodMs;
+    ++timerStarts;
+  }
   void KillTimer(int id) override { timers.erase(id); }
   bool IsIconic() const override { return iconic; }
   void EnableMenuItem(int commandId, bool enabled) override;
   bool IsMenuItemEnabled(int commandId) const override;
   void CloseWindow() override;
+  // The window closes without asking the game, as at a signal or the session's end.
+  void EndUnasked();
   std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                  OwnedWindowEvents& events) override;
 
@@ -88,6 +99,8 @@ class FakeWindowHost : public WindowHost {
 
   FakeSurface surface;
   std::map<int, int> timers;
+  // Every start, a restart of a running timer included: a restart puts its next tick off.
+  int timerStarts = 0;
   std::map<int, bool> menu;
   bool iconic = false;
   bool closed = false;
@@ -168,6 +181,8 @@ class FakeDialogs : public Dialogs {
       log;  // "beep", "message:TEXT", "open:PATTERN", "input:TITLE", "dialog:NAME"
   // Called at the start of each modal question, e.g. to deliver ticks while it is open.
   std::function<void()> whileModal;
+  // The buttons of the message box being asked, while whileModal runs for it.
+  std::optional<MessageButtons> asking;
 
   friend class FakeDialogHost;
 };

@@ -70,7 +70,8 @@ inline void Apply(State& state, int step) {
       state.boards.erase(state.boards.begin() + 1);
       break;
     case Kind::ResetScores:
-      for (std::size_t i = 1; i < state.scores.size(); ++i) ClearScoreEntry(state.scores[i]);
+      // Cleared entries are zero bytes whole.
+      for (std::size_t i = 1; i < state.scores.size(); ++i) state.scores[i] = ScoreRecord{};
       break;
   }
 }
@@ -124,7 +125,7 @@ inline void ApplyPair(State& state, int who, int step) {
       state.boards.erase(board(DeletedBoard(who, step)));
       break;
     case PairKind::Reset:
-      for (std::size_t i = 1; i < state.scores.size(); ++i) ClearScoreEntry(state.scores[i]);
+      for (std::size_t i = 1; i < state.scores.size(); ++i) state.scores[i] = ScoreRecord{};
       break;
   }
 }

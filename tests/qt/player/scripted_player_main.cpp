@@ -203,6 +203,7 @@ class Script {
   void ResetScores(std::function<void()> confirmed) {
     Trigger(cmd::TopScores);
     Later([this, confirmed] {
+      AnswerModal(QStringLiteral("Yes"));  // "Clear the top scores?"
       Click(Owned("ScoreWindow"), QStringLiteral("Reset Scores"));
       confirmed();
       Click(Owned("ScoreWindow"), QStringLiteral("Close"));
@@ -248,7 +249,8 @@ class Script {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
+      // A question (Yes or No) is the step's own to answer.
+      if (!box || !box->isVisible() || !box->button(QMessageBox::Ok)) return;
       Say("message %s", box->text().toUtf8().constData());
       box->button(QMessageBox::Ok)->click();
     });

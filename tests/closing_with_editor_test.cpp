@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "boards/BoardSetFile.h"
+#include "resources/CommandIds.h"
+#include "tests/support/GameHarness.h"
+
+// The game window closing at the player's request (Quit, the close box) with a drawing in the
+// editor: the player is asked whether to store it, throw it away or go back to the game. An
+// end the player did not ask for (a signal, the session's end) stores nothing unconfirmed.
+namespace wyrm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::int16_t StoredCell(GameHarness& h, const std::string& file, std::int16_t number, int x,
+                        int y) {
+  for (auto& board : DecodeBoardSet(ReadBytes(h.File(file))).boards)
+    if (board->Number == number) return board->Grid[x][y];
+  return -1;
+}
+
+enum class Close { ByQuit, ByCloseBox, Unasked };
+
+TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
+  struct Case {
+    const char* what;
+    Close close;
+    int answer;  // to "Store the board being edited ...?"
+    bool closes;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"Quit, Go Back", Close::ByQuit, kIdCancel, false, false},
+      {"Quit, Throw Away", Close::ByQuit, kIdNo, true, false},
+      {"Quit, Store", Close::ByQuit, kIdYes, true, true},
+      {"close box, Go Back", Close::ByCloseBox, kIdCancel, false, false},
+      {"close box, Throw Away", Close::ByCloseBox, kIdNo, true, false},
+      {"close box, Store", Close::ByCloseBox, kIdYes, true, true},
+      {"a signal", Close::Unasked, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness h;
+    GameWindow& g = *h.game;
+    // A game runs on board 1 while board 2 is being drawn.
+    g.OnCommand(cmd::NextBoard);
+    g.OnCommand(cmd::ModifyBoard);
+    FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
+    editor.MouseDown({7 * g.layout.CellSize + 1, 7 * g.layout.CellSize + 1});
+    editor.MouseUp({7 * g.layout.CellSize + 1, 7 * g.layout.CellSize + 1});
+    g.loaded.StartBoard = g.loaded.Boards.FindNumber(1);
+    g.OnCommand(cmd::NewGame);
+    h.Tick(40);
+    ASSERT_TRUE(h.host.TimerRunning());
+    bool runningWhileAsked = true;
+    h.dialogs.whileModal = [&] {
+      if (h.dialogs.messages.empty()) runningWhileAsked = h.host.TimerRunning();
+    };
+    if (c.answer) h.dialogs.okCancelAnswers = {c.answer};
+    h.dialogs.okCancelAnswers.push_back(kIdCancel);  // "Save this Game?": no
+
+    if (c.close == Close::ByQuit) g.OnCommand(cmd::Quit);
+    if (c.close == Close::ByCloseBox) h.Close();
+    if (c.close == Close::Unasked) h.host.EndUnasked();
+
+    if (c.close == Close::Unasked) {
+      EXPECT_TRUE(h.dialogs.messages.empty() ||
+                  h.dialogs.messages[0].text.find("board being edited") == std::string::npos);
+    } else {
+      ASSERT_FALSE(h.dialogs.messages.empty());
+      EXPECT_EQ(h.dialogs.messages[0].text, "Store the board being edited before WyrmPath closes?");
+      EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Message");
+      EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::SaveDiscardCancel);
+      EXPECT_FALSE(runningWhileAsked) << "the game ran on behind the question";
+    }
+    EXPECT_EQ(h.host.closed, c.closes);
+    EXPECT_EQ(StoredCell(h, "standard.set", 2, 7, 7), c.stored ? Wall : Empty);
+    if (!c.closes) {
+      // Back in the game as it was: the editor and its drawing, the game running on.
+      EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
+      EXPECT_EQ(g.edit.EditGrid[7][7], Wall);
+      EXPECT_TRUE(g.round.InGame);
+      EXPECT_TRUE(h.host.TimerRunning());
+    }
+  }
+}
+
+// Stored at the close, the first board of a set being created makes the set; thrown away, or
+// at an end nobody asked for, the set is not made and no other is asked for.
+TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) {
+  for (int answer : {kIdYes, kIdNo, 0}) {
+    SCOPED_TRACE(answer);
+    GameHarness h;
+    GameWindow& g = *h.game;
+    h.dialogs.inputAnswers = {"mine"};
+    h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+    g.OnCommand(cmd::CreateBoardSet);
+    ASSERT_TRUE(g.CreatingSet);
+    if (answer) {
+      h.dialogs.okCancelAnswers = {answer};
+      h.Close();
+      ASSERT_EQ(h.dialogs.messages.size(), 1u);
+      EXPECT_EQ(h.dialogs.messages[0].text,
+                "Store the board being edited before WyrmPath closes? Without it the new "
+                "board set is not made.");
+    } else {
+      h.host.EndUnasked();
+      EXPECT_TRUE(h.dialogs.messages.empty());
+    }
+    EXPECT_TRUE(h.host.closed);
+    EXPECT_TRUE(h.dialogs.filePatterns.empty());
+    EXPECT_EQ(fs::exists(h.File("mine.Set")), answer == kIdYes);
+    if (answer == kIdYes) {
+      EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("mine.Set"))).boards.size(), 1u);
+    }
+  }
+}
+
+// Store on the very board in play: the game stops first (with its own question), so the
+// drawing can go into the set.
+TEST(ClosingWithTheEditor, StoringTheBoardInPlayStopsTheGameFirst) {
+  GameHarness h;
+  GameWindow& g = *h.game;
+  g.OnCommand(cmd::ModifyBoard);
+  FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
+  editor.MouseDown({7 * g.layout.CellSize + 1, 7 * g.layout.CellSize + 1});
+  editor.MouseUp({7 * g.layout.CellSize + 1, 7 * g.layout.CellSize + 1});
+  g.OnCommand(cmd::NewGame);
+  h.Tick(40);
+  h.dialogs.okCancelAnswers = {kIdYes, kIdCancel};
+  g.OnCommand(cmd::Quit);
+  ASSERT_EQ(h.dialogs.messages.size(), 2u);
+  EXPECT_EQ(h.dialogs.messages[1].text, "Save this Game?");
+  EXPECT_TRUE(h.host.closed);
+  EXPECT_EQ(StoredCell(h, "standard.set", 1, 7, 7), Wall);
+}
+
+// Without an editor, closing asks nothing of the kind.
+TEST(ClosingWithTheEditor, WithNoEditorOpenTheWindowClosesAsEver) {
+  GameHarness h;
+  h.Close();
+  EXPECT_TRUE(h.host.closed);
+  EXPECT_TRUE(h.dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace wyrm::test

@@ -1,0 +1,232 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "boards/BoardSetFile.h"
+#include "platform/SystemClock.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtEndRequests.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtOwnedWindow.h"
+#include "resources/CommandIds.h"
+#include "scores/ScoreTable.h"
+#include "tests/qt/QtTestSupport.h"
+#include "tests/support/GameHarness.h"
+#include "ui/GameWindow.h"
+
+// The real game in the real windows, offscreen, met as a player meets it with the keyboard: a
+// key held down, the button the keyboard is on and Enter, the top scores window's keyboard,
+// and the window closed with the editor open.
+namespace wyrm::test {
+namespace {
+
+// The game window put together as the program does it, on a set of five open fields.
+struct RealGame : WithApp {
+  RealGame() : files(home.path()), dialogs(window), game(Platform{window, dialogs, files, clock}) {
+    WriteSetFile(home.File("standard.set"), Numbered({1, 2, 3, 4, 5}));
+    window.Attach(game);
+    game.OnSetUp();
+    window.show();
+    WaitUntil([&] { return window.isVisible(); });
+    Activate(window);
+  }
+  ~RealGame() {
+    auto modal = WhenModal([](QWidget& box) { static_cast<QDialog&>(box).reject(); });
+    window.CloseUnasked();
+  }
+
+  static void Activate(QWidget& widget) {
+    widget.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&widget));
+    QApplication::processEvents();
+  }
+  // A key as the keyboard sends it to the client area, pressed or repeated while held.
+  void Key(int qtKey, bool autoRepeat = false) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(window.view(), &press);
+  }
+  OwnedWindowWidget* Owned(const QString& caption) {
+    for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
+      if (!owned->finished() && owned->windowTitle() == caption) return owned;
+    return nullptr;
+  }
+  // A stroke on one cell of the editor.
+  void Paint(QWidget& editor, int x, int y) {
+    const int cell = game.layout.CellSize;
+    QPoint at(x * cell + cell / 2, y * cell + cell / 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, editor.mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(&editor, &event);
+    }
+  }
+  OwnedWindowWidget* EditBoard1() {
+    window.MenuAction(cmd::ModifyBoard)->trigger();
+    OwnedWindowWidget* editor = Owned(QStringLiteral("Board"));
+    EXPECT_NE(editor, nullptr);
+    if (editor) Paint(*editor, 7, 7);
+    return editor;
+  }
+  std::int16_t StoredCell(int x, int y) {
+    return DecodeBoardSet(ReadBytes(home.File("standard.set"))).boards.at(0)->Grid[x][y];
+  }
+
+  TempDir home;
+  TestFileStore files;
+  SystemClock clock;
+  QtMainWindow window;
+  QtDialogs dialogs;
+  GameWindow game;
+};
+
+TEST(GameWindows, AHeldDeleteDeletesOneBoardWhileAHeldPageUpBrowsesOn) {
+  RealGame r;
+  r.Key(Qt::Key_PageUp);
+  ASSERT_EQ(r.game.loaded.ShownBoard->Number, 2);
+  // 1.5 s of a held key: the first press, then a repeat every 30 ms.
+  r.Key(Qt::Key_Delete);
+  for (int i = 0; i < 25; ++i) r.Key(Qt::Key_Delete, true);
+  EXPECT_EQ(r.game.loaded.Boards.Count(), 4);
+  EXPECT_EQ(r.game.loaded.ShownBoard->Number, 3);
+  EXPECT_EQ(DecodeBoardSet(ReadBytes(r.home.File("standard.set"))).boards.size(), 4u);
+
+  r.Key(Qt::Key_PageUp);
+  for (int i = 0; i < 2; ++i) r.Key(Qt::Key_PageUp, true);
+  EXPECT_EQ(r.game.loaded.ShownBoard->Number, 1);  // 3, 4, 5, then round to 1
+
+  r.Key(Qt::Key_F10);
+  for (int i = 0; i < 5; ++i) r.Key(Qt::Key_F10, true);
+  EXPECT_EQ(r.window.findChildren<OwnedWindowWidget*>().size(), 1);
+}
+
+// The editor's buttons by the keyboard: it starts on Save, Tab takes it to Cancel, and Enter
+// presses the one it is on, once however long it is held.
+TEST(GameWindows, EnterPressesTheEditorButtonThatHasTheKeyboard) {
+  struct Case {
+    const char* what;
+    int tabs;
+    bool autoRepeatFirst;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"on Save, where it starts", 0, false, true},
+      {"on Cancel, after a Tab", 1, false, false},
+      {"a repeat of an Enter held since before, then Enter on Cancel", 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RealGame r;
+    OwnedWindowWidget* editor = r.EditBoard1();
+    ASSERT_NE(editor, nullptr);
+    RealGame::Activate(*editor);
+    EXPECT_EQ(QApplication::focusWidget(), FindByText(*editor, QStringLiteral("Save")));
+    for (int i = 0; i < c.tabs; ++i) QTest::keyClick(editor->windowHandle(), Qt::Key_Tab);
+    if (c.autoRepeatFirst) {
+      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+      EXPECT_FALSE(editor->finished()) << "a repeat pressed a button";
+    }
+    QTest::keyClick(editor->windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(editor->finished());
+    EXPECT_EQ(r.StoredCell(7, 7), c.stored ? Wall : Empty);
+    EXPECT_EQ(r.game.loaded.Boards.FindNumber(1)->Grid[7][7], c.stored ? Wall : Empty);
+  }
+}
+
+TEST(GameWindows, TheTopScoresWindowStartsOnCloseAndResetAsksYesOrNoFirst) {
+  RealGame r;
+  ScoreTable& scores = r.game.Scores;
+  SetFieldText(scores[1].Name, "second");
+  scores[1].Score = 40;
+  const auto before = EncodeScoreTable(scores);
+
+  // A Space where the keyboard starts closes the window and clears nothing.
+  r.window.MenuAction(cmd::TopScores)->trigger();
+  OwnedWindowWidget* shown = r.Owned(QStringLiteral("TopScores"));
+  ASSERT_NE(shown, nullptr);
+  RealGame::Activate(*shown);
+  EXPECT_EQ(QApplication::focusWidget(), FindByText(*shown, QStringLiteral("Close")));
+  QTest::keyClick(shown->windowHandle(), Qt::Key_Space);
+  EXPECT_TRUE(shown->finished());
+  EXPECT_EQ(EncodeScoreTable(scores), before);
+
+  // Reset Scores asks; Enter there answers No, the answer it starts on.
+  for (bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No by Enter");
+    r.window.MenuAction(cmd::TopScores)->trigger();
+    shown = r.Owned(QStringLiteral("TopScores"));
+    ASSERT_NE(shown, nullptr);
+    QString question;
+    auto modal = WhenModal([&](QWidget& box) {
+      question = static_cast<QMessageBox&>(box).text();
+      EXPECT_EQ(static_cast<QMessageBox&>(box).defaultButton(),
+                FindByText<QPushButton>(box, QStringLiteral("No")));
+      if (yes)
+        FindByText(box, QStringLiteral("Yes"))->click();
+      else
+        QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+    });
+    FindByText(*shown, QStringLiteral("Reset Scores"))->click();
+    EXPECT_EQ(question, QStringLiteral("Clear the top scores?"));
+    EXPECT_EQ(FieldText(scores[1].Name), yes ? "" : "second");
+    FindByText(*shown, QStringLiteral("Close"))->click();
+  }
+}
+
+// The window's close with a drawing in the editor: the player says what becomes of it. An
+// end asked from outside asks nothing and stores nothing.
+TEST(GameWindows, ClosingWithTheEditorOpenAsksWhetherToStoreItsBoard) {
+  struct Case {
+    const char* answer;  // nullptr: the close asked from outside
+    bool closes;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"Go Back", false, false},
+      {"Throw Away", true, false},
+      {"Store", true, true},
+      {nullptr, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer ? c.answer : "a signal");
+    RealGame r;
+    QtEndRequests ends(r.window, r.dialogs);
+    OwnedWindowWidget* editor = r.EditBoard1();
+    ASSERT_NE(editor, nullptr);
+    QStringList answers;
+    QString question;
+    auto modal = WhenModal([&](QWidget& box) {
+      question = static_cast<QMessageBox&>(box).text();
+      for (QAbstractButton* button : static_cast<QMessageBox&>(box).buttons())
+        answers << button->text();
+      if (QAbstractButton* button = FindByText(box, QString::fromLatin1(c.answer))) button->click();
+    });
+    if (c.answer)
+      r.window.close();  // the frame's close box
+    else
+      ends.End(false);
+    if (c.answer) {
+      EXPECT_EQ(question, QStringLiteral("Store the board being edited before WyrmPath closes?"));
+      answers.sort();
+      EXPECT_EQ(answers, (QStringList{"Go Back", "Store", "Throw Away"}));
+    } else {
+      EXPECT_TRUE(question.isEmpty()) << question.toStdString();
+    }
+    EXPECT_EQ(r.window.isVisible(), !c.closes);
+    EXPECT_EQ(editor->finished(), c.closes);
+    EXPECT_EQ(r.StoredCell(7, 7), c.stored ? Wall : Empty);
+  }
+}
+
+}  // namespace
+}  // namespace wyrm::test
