@@ -50,6 +50,10 @@ inline constexpr char kScoresCaption[] = "TopScores";         // KEPT
 inline constexpr char kResetScoresButton[] = "Reset Scores";  // KEPT
 inline constexpr char kCloseButton[] = "Close";               // KEPT
 
+// --- What a screen reader names in place of the pictures
+inline constexpr char kGameViewName[] = "WyrmPath game";
+inline constexpr char kEditorGridName[] = "Board grid";
+
 // --- The panel's lines (printf formats; the widths are part of the look)
 inline constexpr char kBoardCountFormat[] = "Board : %-2i of  %-2i ";  // KEPT
 inline constexpr char kLevelFormat[] = "Level : %2i";                  // KEPT

@@ -37,6 +37,7 @@ void GameWindow::NewGame() {
 
 void GameWindow::BeginBoard() {
   if (!ResetBoard()) return;
+  ++BoardsBegun;
   RepaintWindow();
   PlaceSnakeAndApple();
   DrawTimerBar();
@@ -47,12 +48,14 @@ void GameWindow::PauseGame() {
   if (!round.InGame) return;
   platform_.window.KillTimer(kGameTimer);
   ApplyMenuChange(*this, menu_change::kPaused);
+  SayState();
 }
 
 void GameWindow::ContinueGame() {
   if (!round.InGame) return;
   platform_.window.SetTimer(kGameTimer, kTickMs);
   ApplyMenuChange(*this, menu_change::kContinued);
+  SayState();
 }
 
 void GameWindow::StopGame() {
@@ -65,6 +68,8 @@ void GameWindow::StopGame() {
   bar.BarUsed = 0;
   DrawTimerBar();
   ClearPlayfield();
+  // Said before anything that follows a stop asks (a lost game's name, say).
+  SayState();
 }
 
 void GameWindow::QuitGame() {

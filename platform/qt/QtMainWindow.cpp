@@ -17,8 +17,10 @@
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
 #include "platform/qt/QtOwnedWindow.h"
+#include "platform/qt/QtReadable.h"
 #include "platform/qt/QtTrace.h"
 #include "resources/Menu.h"
+#include "resources/Texts.h"
 
 namespace wyrm {
 namespace {
@@ -52,6 +54,9 @@ constexpr int kMinimumHeight = 200;
 // --- The client area
 
 GameView::GameView(QtMainWindow& host) : QWidget(&host), host_(host), surface_(this) {
+  InstallAccessibleRoles();
+  setObjectName(QStringLiteral("GameView"));
+  setAccessibleName(QString::fromUtf8(text::kGameViewName));
   setFocusPolicy(Qt::StrongFocus);
   setContextMenuPolicy(Qt::PreventContextMenu);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -118,6 +123,8 @@ QtMainWindow::QtMainWindow() : view_(new GameView(*this)) {
   view_->setFocus();
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   resize(kInitialWidth, kInitialHeight);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          &QtMainWindow::ApplicationStateChanged);
 }
 
 QtMainWindow::~QtMainWindow() = default;
@@ -210,6 +217,17 @@ bool QtMainWindow::TimerRunning(int id) const {
 std::unique_ptr<OwnedWindow> QtMainWindow::CreateOwnedWindow(const OwnedWindowLook& look,
                                                              OwnedWindowEvents& events) {
   return std::make_unique<QtOwnedWindow>(this, look, events);
+}
+
+void QtMainWindow::DescribeView(std::string_view description) {
+  if (!destroyed_) Describe(*view_, description);
+}
+
+void QtMainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
+  // Going from the game window to one of the program's own dialogs or windows keeps the
+  // program active; only another program taking the keyboard counts.
+  if (state == Qt::ApplicationActive || QApplication::activeWindow() != nullptr) return;
+  if (Live()) events_->OnKeyboardLost();
 }
 
 void QtMainWindow::KeyDown(int qtKey) {

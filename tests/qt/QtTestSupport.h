@@ -118,6 +118,7 @@ class RecordingEvents : public WindowEvents {
     ++ticks;
     if (onTimer) onTimer(id);
   }
+  void OnKeyboardLost() override { log.push_back("keyboard lost"); }
   void OnDestroy() override { log.push_back("destroy"); }
 
   int Count(const std::string& entry) const {
