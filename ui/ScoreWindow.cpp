@@ -84,12 +84,13 @@ std::vector<ReadableLine> ReadableRows(const ScoreTable& table) {
   for (int i = 1; i <= kScoreEntries; ++i) {
     const ScoreRecord& entry = table[static_cast<std::size_t>(i - 1)];
     std::string name = Windows1252ToUtf8(FieldText(entry.Name));
+    std::string set = Windows1252ToUtf8(FieldText(entry.SetName));
     std::string text = std::to_string(i) + ", ";
     if (name.empty() && entry.Score == 0)
       text += "empty";
     else
       text += (name.empty() ? std::string("no name") : name) + ", " +
-              Windows1252ToUtf8(FieldText(entry.SetName)) + ", level " +
+              (set.empty() ? std::string("no set") : set) + ", level " +
               std::to_string(entry.Level) + ", board " + std::to_string(entry.BoardNumber) +
               ", score " + std::to_string(entry.Score) + ", time " + std::to_string(entry.Time);
     lines.push_back({{0, kRowHeight * i, ScoreWindow::kOuterWidth, kRowHeight}, std::move(text)});
