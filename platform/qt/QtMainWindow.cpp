@@ -224,10 +224,10 @@ void QtMainWindow::DescribeView(std::string_view description) {
 }
 
 void QtMainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
-  // Going from the game window to one of the program's own dialogs or windows keeps the
-  // program active; only another program taking the keyboard counts.
-  if (state == Qt::ApplicationActive || QApplication::activeWindow() != nullptr) return;
-  if (Live()) events_->OnKeyboardLost();
+  // The program stays active while the keyboard goes from the game window to one of its own
+  // dialogs or windows (the platform waits for the next window to take it before it says
+  // otherwise); it goes inactive only when another program has it.
+  if (state != Qt::ApplicationActive && Live()) events_->OnKeyboardLost();
 }
 
 void QtMainWindow::KeyDown(int qtKey) {

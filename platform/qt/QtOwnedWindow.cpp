@@ -55,6 +55,7 @@ OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look
       surface_(&surface),
       background_(SystemQColor(look.background)),
       closeBox_(look.closeBox) {
+  InstallAccessibleRoles();
   setObjectName(QString::fromStdString(look.className));
   setWindowTitle(QString::fromStdString(look.caption));
   // The frame is the window manager's, so the whole size is the client area.

@@ -14,12 +14,15 @@ QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Without a role of their own the game view and the key area would be "fillers", which
-// screen readers pass over as mere layout.
+// Without a role of their own the game view, the key area and the owned windows would be
+// "fillers", which screen readers pass over as mere layout.
 QAccessibleInterface* GameRoles(const QString& className, QObject* object) {
+  auto* widget = static_cast<QWidget*>(object);
   if (className == QLatin1String("wyrm::GameView") ||
       className == QLatin1String("wyrm::KeyAreaWidget"))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+    return new QAccessibleWidget(widget, QAccessible::Canvas);
+  if (className == QLatin1String("wyrm::OwnedWindowWidget"))
+    return new QAccessibleWidget(widget, QAccessible::Window);
   return nullptr;
 }
 
@@ -36,7 +39,7 @@ void InstallAccessibleRoles() {
 void Describe(QWidget& widget, std::string_view description) {
   QString text = ToQString(description);
   if (widget.accessibleDescription() == text) return;
-  // Setting it tells an active screen reader of the change.
+  // The setter tells an active screen reader of the change.
   widget.setAccessibleDescription(text);
 }
 

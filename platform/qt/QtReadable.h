@@ -13,7 +13,8 @@ namespace wyrm {
 
 // What a screen reader finds in the game's windows, whose boards and tables are pictures:
 // the game view and an owned window's key area are canvases with a name and a description
-// in words, and a drawn table has a line of text over each of its rows.
+// in words, an owned window is a window, and a drawn table has a line of text over each of
+// its rows.
 
 // Gives the game's own widget classes their roles; once, before the first of them is made.
 void InstallAccessibleRoles();

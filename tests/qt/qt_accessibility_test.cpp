@@ -241,14 +241,22 @@ TEST_F(AccessibilityTest, UnderADarkThemeTheEditorsBoardIsWhiteWithBlackWalls) {
   EXPECT_EQ(at(0, 0), QColor(Qt::black));
 }
 
-TEST_F(AccessibilityTest,
-       ARunningGamePausesWhenTheProgramLosesTheKeyboardNotWhenAWindowOfItsOwnTakesIt) {
+TEST_F(AccessibilityTest, TheGamePausesWhenTheProgramLosesTheKeyboardNotForItsOwnDialog) {
   window.MenuAction(cmd::NewGame)->trigger();
   ASSERT_TRUE(window.TimerRunning(1));
-  // Another window of the program has the keyboard: still active, the game runs on.
-  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  // One of its own dialogs takes the keyboard: the program stays active and the game runs on.
+  bool runningMeanwhile = false;
+  auto modal = WhenModal([&](QWidget& dialog) {
+    runningMeanwhile = window.TimerRunning(1);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  window.MenuAction(cmd::HowToPlay)->trigger();
+  EXPECT_TRUE(runningMeanwhile);
   EXPECT_TRUE(window.TimerRunning(1));
-  QApplication::setActiveWindow(nullptr);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_TRUE(window.TimerRunning(1));
+
+  // Another program has it: the game waits, paused as by the Up key, until Continue.
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   EXPECT_FALSE(window.TimerRunning(1));
   EXPECT_TRUE(window.MenuAction(cmd::Continue)->isEnabled());
