@@ -70,7 +70,9 @@ void SetReadableLines(QWidget& window, const std::vector<ReadableLine>& lines) {
     }
     const ReadableLine& line = lines[i];
     label->setGeometry(line.rect.left, line.rect.top, line.rect.width, line.rect.height);
-    label->setAccessibleName(ToQString(line.text));
+    // A repaint gives the same lines again: only a changed one is news to a screen reader.
+    QString text = ToQString(line.text);
+    if (label->accessibleName() != text) label->setAccessibleName(text);
   }
   for (qsizetype i = static_cast<qsizetype>(lines.size()); i < shown.size(); ++i) delete shown[i];
 }
