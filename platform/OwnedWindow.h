@@ -33,7 +33,6 @@ struct KeyArea {
 struct ReadableLine {
   Rect rect;  // client coordinates
   std::string text;
-  friend bool operator==(const ReadableLine&, const ReadableLine&) = default;
 };
 
 // A fixed-size top-level window owned by the game window (the board editor, a top scores

@@ -8,7 +8,11 @@ namespace wyrm {
 void GameWindow::OnCommand(int commandId) {
   RetireClosedWindows();
   for (const CommandBinding& binding : kCommandTable)
-    if (binding.id == commandId) (this->*binding.operation)();
+    if (binding.id == commandId) {
+      (this->*binding.operation)();
+      break;
+    }
+  // Most commands say what they changed as they repaint; this catches any that does not.
   SayState();
 }
 
@@ -23,11 +27,9 @@ void GameWindow::OnKeyDown(int virtualKey) {
   if (virtualKey == vk::Left) field.Direction = TurnLeft(field.Direction);
   for (const KeyBinding& binding : kKeyTable) {
     if (binding.virtualKey != virtualKey) continue;
-    if (binding.outsideGameOnly && round.InGame) break;
-    (this->*binding.operation)();
-    break;
+    if (binding.outsideGameOnly && round.InGame) return;
+    return (this->*binding.operation)();
   }
-  SayState();
 }
 
 void GameWindow::OnLButtonUp() {
