@@ -42,6 +42,7 @@ void GameWindow::OnSetUp() {
   PanelFont.Weight = 400;
   PanelFont.Quality = 2;
   std::strncpy(PanelFont.FaceName, "Helvetica", sizeof PanelFont.FaceName - 1);
+  SayState();
 }
 
 bool GameWindow::OnCloseRequest() {

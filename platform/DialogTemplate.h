@@ -34,6 +34,11 @@ struct ControlTemplate {
   // For a field the game writes numbers into: the widest text it can be given. The field is
   // made at least wide enough to show it whole, whatever the font.
   std::string_view widest = {};
+  // What a screen reader calls the control where its text does not say it ("<" is "Previous
+  // board"); empty: its text.
+  std::string_view name = {};
+  // For a static text: the id of the control it is the label of.
+  int labelFor = 0;
 };
 
 struct DialogTemplate {

@@ -7,6 +7,7 @@ namespace wyrm {
 
 // Key codes as the game's key table knows them; each back end maps its own keys to these.
 namespace vk {
+inline constexpr int Space = 0x20;
 inline constexpr int Prior = 0x21;  // Page Up
 inline constexpr int Next = 0x22;   // Page Down
 inline constexpr int Left = 0x25;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -19,6 +21,20 @@ struct ButtonSpec {
   bool isDefault = false;
 };
 
+// A part of the client area the keyboard can stand on (the editor's grid), named for a
+// screen reader. It takes the keyboard as the window opens and when it is clicked.
+struct KeyArea {
+  Rect rect;  // client coordinates
+  std::string name;
+};
+
+// A line of text a screen reader reads over the part of the picture it stands for (a row of
+// a table that is drawn, not made of controls).
+struct ReadableLine {
+  Rect rect;  // client coordinates
+  std::string text;
+};
+
 // A fixed-size top-level window owned by the game window (the board editor, a top scores
 // window): thin border, caption, no size box, no minimise or maximise box.
 struct OwnedWindowLook {
@@ -30,6 +46,7 @@ struct OwnedWindowLook {
   SystemColor background = SystemColor::Window;
   bool closeBox = false;  // whether the frame offers a close control (it then acts like Close)
   std::vector<ButtonSpec> buttons;
+  std::optional<KeyArea> keyArea;
 };
 
 // What an owned window tells the object behind it. Points are client coordinates.
@@ -58,6 +75,11 @@ class OwnedWindow {
   virtual void Raise() = 0;
   // Destroys the window; OnClosed follows before Close returns.
   virtual void Close() = 0;
+  // What a screen reader reads of the picture: these lines, in this order, in place of any
+  // given before.
+  virtual void SetReadableLines(const std::vector<ReadableLine>& lines) = 0;
+  // Where the keyboard stands in the key area, in words; announced as it changes.
+  virtual void DescribeKeyArea(std::string_view description) = 0;
 };
 
 }  // namespace wyrm

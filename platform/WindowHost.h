@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/OwnedWindow.h"
 #include "platform/Surface.h"
@@ -37,6 +38,10 @@ class WindowHost {
 
   virtual std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                          OwnedWindowEvents& events) = 0;
+
+  // The client area in words, as a screen reader gives it in place of the picture (the
+  // panel's state); a new text is announced as it comes.
+  virtual void DescribeView(std::string_view description) = 0;
 };
 
 // How the main window's size changed, as the platform reports it.
@@ -59,6 +64,8 @@ class WindowEvents {
   // first, and false keeps the window open. An end asked from outside (a signal, the
   // session's end) does not ask.
   virtual bool OnCloseRequest() = 0;
+  // The keyboard went to another program: none of the program's own windows has it now.
+  virtual void OnKeyboardLost() = 0;
   virtual void OnDestroy() = 0;  // the window is closing; the shutdown runs here
 };
 

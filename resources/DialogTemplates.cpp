@@ -43,23 +43,24 @@ constexpr ControlTemplate kHowToControls[] = {
 };
 
 constexpr ControlTemplate kSetUpControls[] = {
-    {0, K::StaticRight, "Play from Board Number:", 2, 15, 83, 8},
-    {101, K::EditReadOnlyRight, "1", 92, 15, 9, 10, "100"},
-    {102, K::Button, "<", 86, 3, 15, 10},
-    {103, K::Button, ">", 101, 3, 15, 10},
-    {0, K::StaticRight, "Select Level:", 3, 35, 82, 8},
-    {201, K::EditReadOnlyRight, "7", 92, 35, 11, 10, " 10"},
-    {202, K::Button, "<", 87, 45, 15, 10},
-    {203, K::Button, ">", 102, 45, 15, 10},
+    {0, K::StaticRight, "Play from Board Number:", 2, 15, 83, 8, {}, {}, 101},
+    {101, K::EditReadOnlyRight, "1", 92, 15, 9, 10, "100", "Board"},
+    {102, K::Button, "<", 86, 3, 15, 10, {}, "Previous board"},
+    {103, K::Button, ">", 101, 3, 15, 10, {}, "Next board"},
+    {0, K::StaticRight, "Select Level:", 3, 35, 82, 8, {}, {}, 201},
+    {201, K::EditReadOnlyRight, "7", 92, 35, 11, 10, " 10", "Level"},
+    {202, K::Button, "<", 87, 45, 15, 10, {}, "Previous level"},
+    {203, K::Button, ">", 102, 45, 15, 10, {}, "Next level"},
     {1, K::DefaultButton, "Ok", 35, 67, 80, 14},
 };
 
+// The dialog has no label: the field and its buttons carry their names for a screen reader.
 constexpr ControlTemplate kGetIntControls[] = {
     // Add Board offers the number after the set's last one, which can be any board number.
-    {104, K::EditReadOnlyCentered, "32", 41, 15, 10, 10, "-32768"},
-    {102, K::Button, "<", 4, 30, 24, 14},
+    {104, K::EditReadOnlyCentered, "32", 41, 15, 10, 10, "-32768", "Board number"},
+    {102, K::Button, "<", 4, 30, 24, 14, {}, "Previous number"},
     {101, K::Button, "Ok", 34, 30, 24, 14},
-    {103, K::Button, ">", 64, 30, 24, 14},
+    {103, K::Button, ">", 64, 30, 24, 14, {}, "Next number"},
 };
 
 // Asked by the board editor's Save when a board cannot be finished, or is risky (the heading

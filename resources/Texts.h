@@ -64,6 +64,9 @@ inline constexpr char kCloseButton[] = "Close";               // KEPT
 inline constexpr char kStoreAnswer[] = "Store";
 inline constexpr char kThrowAwayAnswer[] = "Throw Away";
 inline constexpr char kGoBackAnswer[] = "Go Back";
+// --- What a screen reader names in place of the pictures
+inline constexpr char kGameViewName[] = "WyrmPath game";
+inline constexpr char kEditorGridName[] = "Board grid";
 
 // --- The panel's lines (printf formats; the widths are part of the look)
 inline constexpr char kBoardCountFormat[] = "Board : %-2i of  %-2i ";  // KEPT

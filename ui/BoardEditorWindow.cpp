@@ -29,6 +29,15 @@ constexpr EditKey kEditKeys[] = {
     {vk::Y, keymod::Control, true},
 };
 
+struct CursorKey {
+  int virtualKey;
+  int dx;
+  int dy;
+};
+
+constexpr CursorKey kCursorKeys[] = {
+    {vk::Left, -1, 0}, {vk::Right, 1, 0}, {vk::Up, 0, -1}, {vk::Down, 0, 1}};
+
 // A red square in the middle of each cell, seen on walls and on empty cells alike.
 void PaintMarks(Surface& surface, const std::vector<GridCell>& cells, int cellSize) {
   const int inset = cellSize / 4;
@@ -60,6 +69,7 @@ OwnedWindowLook EditorSpec(int cellSize) {
        text::kCancelButton,
        {half, gridSide, half, kButtonHeight},
        false}};
+  look.keyArea = KeyArea{{0, 0, gridSide, gridSide}, text::kEditorGridName};
   return look;
 }
 
@@ -158,6 +168,7 @@ bool GameWindow::SettleEditorBeforeClosing() {
 BoardEditorWindow::BoardEditorWindow(GameWindow& owner)
     : Owner(owner), cellSize_(owner.layout.CellSize) {
   Open(Owner.platform().window, EditorSpec(cellSize_));
+  DescribeCursor();
 }
 
 std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point at) const {
@@ -170,16 +181,21 @@ std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point a
 
 void BoardEditorWindow::SetCell(Cell cell, std::int16_t code) {
   Owner.edit.EditGrid[cell.x][cell.y] = code;
-  if (IsOpen())
-    window().ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
-                                      code == Empty ? kWhite : kBlack);
+  if (!IsOpen()) return;
+  window().ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
+                                    code == Empty ? kWhite : kBlack);
+  if (cursorShown_ && cell.x == cursor_.x && cell.y == cursor_.y)
+    DrawCursorCell(window().ClientSurface(), cell);
 }
 
 void BoardEditorWindow::OnPaint(Surface& surface) {
+  // The board is white as the game's is, whatever colour the desktop's theme gives windows.
+  surface.FillRect({0, 0, kGridSize * cellSize_, kGridSize * cellSize_}, kWhite);
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
       if (Owner.edit.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
   PaintMarks(surface, marked_, cellSize_);
+  if (cursorShown_) DrawCursorCell(surface, cursor_);
 }
 
 void BoardEditorWindow::OnLButtonDown(Point at) {
@@ -264,6 +280,10 @@ void BoardEditorWindow::PaintCell(Cell cell, std::int16_t code) {
 void BoardEditorWindow::OnKeyDown(int virtualKey, unsigned modifiers) {
   for (const EditKey& key : kEditKeys)
     if (key.virtualKey == virtualKey && key.modifiers == modifiers) return TakeBack(key.redo);
+  if (modifiers != 0) return;
+  for (const CursorKey& key : kCursorKeys)
+    if (key.virtualKey == virtualKey) return MoveCursor(key.dx, key.dy);
+  if (virtualKey == vk::Space) ToggleAtCursor();
 }
 
 void BoardEditorWindow::TakeBack(bool redo) {
@@ -273,6 +293,7 @@ void BoardEditorWindow::TakeBack(bool redo) {
   if (cells.empty()) return;
   Mark({});
   for (const EditHistory::CellPaint& c : cells) SetCell({c.cell.x, c.cell.y}, c.code);
+  DescribeCursor();
 }
 
 // A board nobody can finish, or a risky one, is stored only when the player says so. Its faulty
@@ -291,6 +312,7 @@ void BoardEditorWindow::Mark(std::vector<GridCell> cells) {
   if (cells.empty() && marked_.empty()) return;
   marked_ = std::move(cells);
   if (IsOpen()) window().Repaint();
+  DescribeCursor();
 }
 
 }  // namespace wyrm

@@ -21,7 +21,9 @@ class GameWindow;
 // modal. The owner keeps it in EditorWin and lets it go once it has closed. Ctrl+Z takes
 // the last stroke back, Ctrl+Shift+Z and Ctrl+Y do it again; Save asks before it stores a
 // board that cannot be finished, and going back marks the cells at fault until the next
-// stroke.
+// stroke. Without the mouse: the arrow keys move a cell cursor over the grid (drawn once the
+// keyboard is used, and told to a screen reader as it moves) and Space paints or erases the
+// cell under it, a stroke of its own.
 class BoardEditorWindow : public OwnedGameWindow {
  public:
   static constexpr int kSaveId = 500;
@@ -75,6 +77,14 @@ class BoardEditorWindow : public OwnedGameWindow {
   void Mark(std::vector<GridCell> cells);
   EditHistory history_;
   std::vector<GridCell> marked_;  // the cells that failed the last check
+
+  // The cell cursor (ui/EditorCursor.cpp).
+  void MoveCursor(int dx, int dy);
+  void ToggleAtCursor();
+  void DrawCursorCell(Surface& surface, Cell cell) const;
+  void DescribeCursor();
+  Cell cursor_{15, 15};
+  bool cursorShown_ = false;
 };
 
 }  // namespace wyrm

@@ -8,12 +8,20 @@ namespace wyrm {
 void GameWindow::OnCommand(int commandId) {
   RetireClosedWindows();
   for (const CommandBinding& binding : kCommandTable)
-    if (binding.id == commandId) return (this->*binding.operation)();
+    if (binding.id == commandId) {
+      (this->*binding.operation)();
+      break;
+    }
+  // Most commands say what they changed as they repaint; this catches any that does not.
+  SayState();
 }
 
 void GameWindow::OnKeyDown(int virtualKey, bool autoRepeat) {
   RetireClosedWindows();
-  if (field.Intro) return;
+  // A pause in the countdown (the program lost the keyboard as a board began) is continued
+  // by the key that continues any other.
+  if (field.Intro && !(virtualKey == vk::Down && platform_.window.IsMenuItemEnabled(cmd::Continue)))
+    return;
   // Turning keys change only the direction of the next move, in or out of a game.
   if (virtualKey == vk::Right) field.Direction = TurnRight(field.Direction);
   if (virtualKey == vk::Left) field.Direction = TurnLeft(field.Direction);
@@ -40,6 +48,13 @@ void GameWindow::OnTimer(int) {
   // Game time stands still while the window is minimised.
   if (platform_.window.IsIconic()) return;
   GameTick();
+  SayState();
+}
+
+void GameWindow::OnKeyboardLost() {
+  RetireClosedWindows();
+  // The player is in another program: a running game waits for them, as after the Up key.
+  if (round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause)) PauseGame();
 }
 
 }  // namespace wyrm

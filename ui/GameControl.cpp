@@ -38,6 +38,7 @@ void GameWindow::NewGame() {
 
 void GameWindow::BeginBoard() {
   if (!ResetBoard()) return;
+  ++BoardsBegun;
   RepaintWindow();
   PlaceSnakeAndApple();
   DrawTimerBar();
@@ -48,6 +49,7 @@ void GameWindow::PauseGame() {
   if (!round.InGame) return;
   platform_.window.KillTimer(kGameTimer);
   ApplyMenuChange(*this, menu_change::kPaused);
+  SayState();
 }
 
 void GameWindow::ContinueGame() {
@@ -56,6 +58,7 @@ void GameWindow::ContinueGame() {
   if (!round.InGame || !platform_.window.IsMenuItemEnabled(cmd::Continue)) return;
   platform_.window.SetTimer(kGameTimer, kTickMs);
   ApplyMenuChange(*this, menu_change::kContinued);
+  SayState();
 }
 
 void GameWindow::StopGame() {
@@ -68,6 +71,8 @@ void GameWindow::StopGame() {
   bar.BarUsed = 0;
   DrawTimerBar();
   ClearPlayfield();
+  // Said before anything that follows a stop asks (a lost game's name, say).
+  SayState();
 }
 
 void GameWindow::QuitGame() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "scores/ScoreChange.h"
 #include "scores/ScoreRecord.h"
 #include "ui/Layout.h"
+#include "ui/SpokenState.h"
 
 namespace wyrm {
 
@@ -56,6 +58,7 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void OnRButtonUp() override;
   void OnTimer(int timerId) override;
   bool OnCloseRequest() override;
+  void OnKeyboardLost() override;
   void OnDestroy() override;
 
   // --- Screen layout and drawing (ui/Paint.cpp, ui/PlayView.cpp, ui/PanelLines.cpp)
@@ -84,6 +87,10 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void AppleEaten() override;
   // Invalidates the whole client area with erasing and repaints it at once.
   void RepaintWindow();
+
+  // --- Heard by a screen reader (ui/SpokenState.cpp)
+  // Gives the view the panel's state in words when it changed in a way worth saying.
+  void SayState();
 
   // --- Information dialogs (ui/InfoDialogs.cpp)
   void ShowAbout();
@@ -183,6 +190,10 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // A new set is being made: its path is chosen and it exists only in the editor until the
   // editor stores its first board. Cleared as the editor closes, or as the program ends.
   bool CreatingSet = false;
+
+  // What the view last said, and the boards begun so far.
+  std::optional<SpokenState> Said;
+  int BoardsBegun = 0;
 
   // The text last typed for a new set's name, offered again next time.
   std::string NewSetName = " ";

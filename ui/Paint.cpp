@@ -44,6 +44,8 @@ void GameWindow::OnSize(int outerWidth, int outerHeight, SizeKind kind) {
 
 void GameWindow::RepaintWindow() {
   platform_.window.Repaint();
+  // Every change of the set, the board shown or the game's start repaints.
+  SayState();
 }
 
 void GameWindow::Paint() {

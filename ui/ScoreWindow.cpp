@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/Windows1252.h"
 #include "resources/Texts.h"
@@ -76,6 +77,27 @@ std::array<std::string, 5> EntryCells(const ScoreRecord& entry) {
           Formatted("%5" PRId32, entry.Time)};
 }
 
+// The entries as a screen reader reads them, one line over each drawn row, each saying
+// what its numbers are; a cleared entry is just its place.
+std::vector<ReadableLine> ReadableRows(const ScoreTable& table) {
+  std::vector<ReadableLine> lines;
+  for (int i = 1; i <= kScoreEntries; ++i) {
+    const ScoreRecord& entry = table[static_cast<std::size_t>(i - 1)];
+    std::string name = Windows1252ToUtf8(FieldText(entry.Name));
+    std::string set = Windows1252ToUtf8(FieldText(entry.SetName));
+    std::string text = std::to_string(i) + ", ";
+    if (name.empty() && entry.Score == 0)
+      text += "empty";
+    else
+      text += (name.empty() ? std::string("no name") : name) + ", " +
+              (set.empty() ? std::string("no set") : set) + ", level " +
+              std::to_string(entry.Level) + ", board " + std::to_string(entry.BoardNumber) +
+              ", score " + std::to_string(entry.Score) + ", time " + std::to_string(entry.Time);
+    lines.push_back({{0, kRowHeight * i, ScoreWindow::kOuterWidth, kRowHeight}, std::move(text)});
+  }
+  return lines;
+}
+
 }  // namespace
 
 // --- The owner's side: every opening makes a further window
@@ -109,6 +131,7 @@ void GameWindow::ScoreWindowClosed(ScoreWindow* window) {
 
 ScoreWindow::ScoreWindow(GameWindow& owner) : Owner(owner) {
   Open(Owner.platform().window, ScoreWindowSpec());
+  window().SetReadableLines(ReadableRows(Owner.Scores));
 }
 
 void ScoreWindow::OnPaint(Surface& surface) {
@@ -121,6 +144,8 @@ void ScoreWindow::OnPaint(Surface& surface) {
       surface.DrawCenteredText({ColumnCentre(column), kRowHeight * i},
                                cells[static_cast<std::size_t>(column)], kRed);
   }
+  // The table may have changed since it was last read (another window's reset).
+  if (IsOpen()) window().SetReadableLines(ReadableRows(Owner.Scores));
 }
 
 void ScoreWindow::OnButton(int id) {

@@ -183,8 +183,11 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
   dialog.setObjectName(QStringLiteral("InputText"));
   dialog.setWindowTitle(ToQString(title));
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(ToQString(prompt), &dialog));
+  auto* label = new QLabel(ToQString(prompt), &dialog);
+  layout->addWidget(label);
   auto* edit = new QLineEdit(&dialog);
+  // The prompt names the field for a screen reader.
+  label->setBuddy(edit);
   int limit = std::max(maxLength, 0);
   edit->setMaxLength(std::max(limit, 1));
   edit->setValidator(new NameFieldValidator(limit, edit));

@@ -18,9 +18,11 @@
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
 #include "platform/qt/QtOwnedWindow.h"
+#include "platform/qt/QtReadable.h"
 #include "platform/qt/QtTrace.h"
 #include "platform/qt/QtX11Iconic.h"
 #include "resources/Menu.h"
+#include "resources/Texts.h"
 
 namespace wyrm {
 namespace {
@@ -54,6 +56,9 @@ constexpr int kMinimumHeight = 200;
 // --- The client area
 
 GameView::GameView(QtMainWindow& host) : QWidget(&host), host_(host), surface_(this) {
+  InstallAccessibleRoles();
+  setObjectName(QStringLiteral("GameView"));
+  setAccessibleName(QString::fromUtf8(text::kGameViewName));
   setFocusPolicy(Qt::StrongFocus);
   setContextMenuPolicy(Qt::PreventContextMenu);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -121,6 +126,8 @@ QtMainWindow::QtMainWindow()
   view_->setFocus();
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   resize(kInitialWidth, kInitialHeight);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          &QtMainWindow::ApplicationStateChanged);
 }
 
 QtMainWindow::~QtMainWindow() = default;
@@ -218,6 +225,17 @@ bool QtMainWindow::TimerRunning(int id) const {
 std::unique_ptr<OwnedWindow> QtMainWindow::CreateOwnedWindow(const OwnedWindowLook& look,
                                                              OwnedWindowEvents& events) {
   return std::make_unique<QtOwnedWindow>(this, look, events);
+}
+
+void QtMainWindow::DescribeView(std::string_view description) {
+  if (!destroyed_) Describe(*view_, description);
+}
+
+void QtMainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
+  // The program stays active while the keyboard goes from the game window to one of its own
+  // dialogs or windows (the platform waits for the next window to take it before it says
+  // otherwise); it goes inactive only when another program has it.
+  if (state != Qt::ApplicationActive && Live()) events_->OnKeyboardLost();
 }
 
 void QtMainWindow::KeyDown(int qtKey, bool autoRepeat) {

@@ -66,6 +66,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   void CloseUnasked();
   std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                  OwnedWindowEvents& events) override;
+  void DescribeView(std::string_view description) override;
 
   GameView* view() const { return view_; }
   // The menu item of a command, or null.
@@ -91,6 +92,9 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   // Puts the keyboard back on the client area unless a menu or a modal window has it.
   void ReturnKeyboardToView();
   void ReportSize();
+  // The program's state on the desktop changed: gone inactive, no window of ours has the
+  // keyboard any more.
+  void ApplicationStateChanged(Qt::ApplicationState state);
   SizeKind CurrentSizeKind() const;
   bool Live() const { return events_ && !destroyed_; }
 

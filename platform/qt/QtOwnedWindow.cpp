@@ -12,6 +12,7 @@
 #include "platform/Keys.h"
 #include "platform/qt/QtArt.h"
 #include "platform/qt/QtFrames.h"
+#include "platform/qt/QtReadable.h"
 
 namespace wyrm {
 namespace {
@@ -21,9 +22,13 @@ struct KeyMapping {
   int virtualKey;
 };
 
-// The keys owned windows listen to (the editor's undo and redo); every other key is left
-// alone. Letters come by the key they type, whatever the keyboard's layout.
-constexpr KeyMapping kOwnedWindowKeys[] = {{Qt::Key_Y, vk::Y}, {Qt::Key_Z, vk::Z}};
+// The keys owned windows listen to (the editor's undo and redo, its cell cursor's moves and
+// Space); every other key is left alone. Letters come by the key they type, whatever the
+// keyboard's layout. A button that has the keyboard keeps the arrows and Space for itself.
+constexpr KeyMapping kOwnedWindowKeys[] = {{Qt::Key_Y, vk::Y},        {Qt::Key_Z, vk::Z},
+                                           {Qt::Key_Left, vk::Left},  {Qt::Key_Right, vk::Right},
+                                           {Qt::Key_Up, vk::Up},      {Qt::Key_Down, vk::Down},
+                                           {Qt::Key_Space, vk::Space}};
 
 unsigned Modifiers(const QKeyEvent* event) {
   unsigned held = 0;
@@ -54,6 +59,7 @@ OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look
       surface_(&surface),
       background_(SystemQColor(look.background)),
       closeBox_(look.closeBox) {
+  InstallAccessibleRoles();
   setObjectName(QString::fromStdString(look.className));
   setWindowTitle(QString::fromStdString(look.caption));
   // The frame is the window manager's, so the whole size is the client area.
@@ -82,6 +88,8 @@ OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look
   // The keyboard starts on the default button, never on one that changes something the
   // player did not ask to change (Reset Scores comes first in the top scores window).
   if (defaultButton_) defaultButton_->setFocus(Qt::OtherFocusReason);
+  // A window with an area of its own for the keyboard (the editor's grid) starts there.
+  if (look.keyArea) keyArea_ = new KeyAreaWidget(*this, *look.keyArea);
 }
 
 void OwnedWindowWidget::Redraw() {
@@ -154,6 +162,9 @@ bool OwnedWindowWidget::Inside(QMouseEvent* event) const {
 }
 
 void OwnedWindowWidget::mousePressEvent(QMouseEvent* event) {
+  // The key area lets the mouse through; a click on it still gives it the keyboard.
+  if (keyArea_ && keyArea_->geometry().contains(event->position().toPoint()))
+    keyArea_->setFocus(Qt::MouseFocusReason);
   if (event->button() == Qt::LeftButton && Inside(event))
     events_->OnLButtonDown(ClientPoint(event));
 }
@@ -219,6 +230,14 @@ void QtOwnedWindow::Raise() {
 
 void QtOwnedWindow::Close() {
   if (widget_) widget_->Finish();
+}
+
+void QtOwnedWindow::SetReadableLines(const std::vector<ReadableLine>& lines) {
+  if (widget_ && !widget_->finished()) wyrm::SetReadableLines(*widget_, lines);
+}
+
+void QtOwnedWindow::DescribeKeyArea(std::string_view description) {
+  if (widget_ && widget_->keyArea()) Describe(*widget_->keyArea(), description);
 }
 
 }  // namespace wyrm

@@ -37,6 +37,8 @@ class OwnedWindowWidget : public QWidget {
   void Detach();
 
   bool finished() const { return events_ == nullptr; }
+  // The part the keyboard stands on, if the window has one.
+  QWidget* keyArea() const { return keyArea_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +60,7 @@ class OwnedWindowWidget : public QWidget {
   bool closeBox_;
   QPushButton* defaultButton_ = nullptr;
   std::vector<QPushButton*> buttons_;
+  QWidget* keyArea_ = nullptr;
 };
 
 // The game's handle on an owned window. It keeps the surface, so drawing through it stays
@@ -71,6 +74,8 @@ class QtOwnedWindow : public OwnedWindow {
   void Repaint() override;
   void Raise() override;
   void Close() override;
+  void SetReadableLines(const std::vector<ReadableLine>& lines) override;
+  void DescribeKeyArea(std::string_view description) override;
 
   OwnedWindowWidget* widget() const { return widget_; }
 

@@ -69,6 +69,12 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
   setFixedSize(UnitsToX(dialog.width), UnitsToY(dialog.height));
   AskForFrame(this, FrameKind::Modal);
   for (const ControlTemplate& control : dialog.controls) AddControl(control);
+  // A label names its field for a screen reader; the field is made after it.
+  for (const ControlTemplate& control : dialog.controls) {
+    auto label = labels_.find(&control);
+    auto field = items_.find(control.labelFor);
+    if (label != labels_.end() && field != items_.end()) label->second->setBuddy(field->second);
+  }
 
   // The keyboard starts on the default button, or the first button: a read-only field that
   // took it would only show its number selected.
@@ -118,6 +124,7 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control) {
                                                                          : Qt::AlignLeft;
       label->setAlignment(across | Qt::AlignTop);
       label->setWordWrap(control.kind == ControlKind::StaticLeftWrapping);
+      if (control.labelFor != 0) labels_[&control] = label;
       widget = label;
       break;
     }
@@ -170,6 +177,7 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control) {
     }
   }
   widget->setGeometry(rect);
+  if (!control.name.empty()) widget->setAccessibleName(ToQString(control.name));
   if (control.kind == ControlKind::BlackFrame) widget->lower();
   if (control.id != 0) items_[control.id] = widget;
 }

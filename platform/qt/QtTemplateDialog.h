@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <map>
 #include <optional>
@@ -49,6 +50,7 @@ class QtTemplateDialog : public QDialog, public DialogHost {
   int baseX_ = 8;
   int baseY_ = 16;
   std::map<int, QWidget*> items_;
+  std::map<const ControlTemplate*, QLabel*> labels_;  // the labels of fields
   QPushButton* defaultButton_ = nullptr;
   std::optional<int> endCode_;
   bool running_ = false;

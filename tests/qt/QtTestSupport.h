@@ -124,6 +124,7 @@ class RecordingEvents : public WindowEvents {
     log.push_back("close request");
     return allowClose;
   }
+  void OnKeyboardLost() override { log.push_back("keyboard lost"); }
   void OnDestroy() override { log.push_back("destroy"); }
 
   int Count(const std::string& entry) const {

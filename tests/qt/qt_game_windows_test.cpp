@@ -109,8 +109,8 @@ TEST(GameWindows, AHeldDeleteDeletesOneBoardWhileAHeldPageUpBrowsesOn) {
   EXPECT_EQ(r.window.findChildren<OwnedWindowWidget*>().size(), 1);
 }
 
-// The editor's buttons by the keyboard: it starts on Save, Tab takes it to Cancel, and Enter
-// presses the one it is on, once however long it is held.
+// The editor's buttons by the keyboard: it starts on the grid, where Enter is Save's; Tab takes
+// it to Save, then Cancel, and Enter presses the one it is on, once however long it is held.
 TEST(GameWindows, EnterPressesTheEditorButtonThatHasTheKeyboard) {
   struct Case {
     const char* what;
@@ -119,9 +119,10 @@ TEST(GameWindows, EnterPressesTheEditorButtonThatHasTheKeyboard) {
     bool stored;
   };
   const Case cases[] = {
-      {"on Save, where it starts", 0, false, true},
-      {"on Cancel, after a Tab", 1, false, false},
-      {"a repeat of an Enter held since before, then Enter on Cancel", 1, true, false},
+      {"on the grid, where it starts", 0, false, true},
+      {"on Save, after a Tab", 1, false, true},
+      {"on Cancel, after two Tabs", 2, false, false},
+      {"a repeat of an Enter held since before, then Enter on Cancel", 2, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -129,8 +130,12 @@ TEST(GameWindows, EnterPressesTheEditorButtonThatHasTheKeyboard) {
     OwnedWindowWidget* editor = r.EditBoard1();
     ASSERT_NE(editor, nullptr);
     RealGame::Activate(*editor);
-    EXPECT_EQ(QApplication::focusWidget(), FindByText(*editor, QStringLiteral("Save")));
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Board grid"));
     for (int i = 0; i < c.tabs; ++i) QTest::keyClick(editor->windowHandle(), Qt::Key_Tab);
+    if (c.tabs > 0) {
+      EXPECT_EQ(QApplication::focusWidget(),
+                FindByText(*editor, c.tabs == 1 ? QStringLiteral("Save") : QStringLiteral("Cancel")));
+    }
     if (c.autoRepeatFirst) {
       QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
       QApplication::sendEvent(QApplication::focusWidget(), &repeat);

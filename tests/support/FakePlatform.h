@@ -38,6 +38,10 @@ class FakeOwnedWindow : public OwnedWindow {
   void Repaint() override;
   void Raise() override { ++raises; }
   void Close() override;
+  void SetReadableLines(const std::vector<ReadableLine>& lines) override { readableLines = lines; }
+  void DescribeKeyArea(std::string_view description) override {
+    keyAreaDescription = std::string(description);
+  }
 
   // Input as the player gives it.
   void MouseDown(Point at) { events_.OnLButtonDown(at); }
@@ -61,6 +65,9 @@ class FakeOwnedWindow : public OwnedWindow {
   int raises = 0;
   int repaints = 0;
   std::size_t focus = 0;  // index into look.buttons
+  // What a screen reader would read.
+  std::vector<ReadableLine> readableLines;
+  std::string keyAreaDescription;
 
  private:
   FakeWindowHost& host_;
@@ -88,6 +95,9 @@ class FakeWindowHost : public WindowHost {
   void EndUnasked();
   std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                  OwnedWindowEvents& events) override;
+  void DescribeView(std::string_view description) override {
+    viewDescriptions.emplace_back(description);
+  }
 
   bool TimerRunning(int id = 1) const { return timers.count(id) != 0; }
   // Gives the window a new outer size the way the desktop would, menu bar included.
@@ -106,6 +116,8 @@ class FakeWindowHost : public WindowHost {
   bool closed = false;
   int repaints = 0;
   std::vector<FakeOwnedWindow*> owned;
+  // Every description of the view given, oldest first.
+  std::vector<std::string> viewDescriptions;
 
  private:
   WindowEvents* events_ = nullptr;

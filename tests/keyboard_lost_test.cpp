@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Keys.h"
+#include "resources/CommandIds.h"
+#include "tests/support/GameHarness.h"
+
+// The program loses the keyboard to another program: a running game waits, as after Up.
+namespace wyrm::test {
+namespace {
+
+using Ids = std::vector<int>;
+const Ids kRunning = {101, 106, 107, 306, 310, 311};
+const Ids kPaused = {101, 106, 107, 307, 310, 311};
+const Ids kNoGame = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 301, 302, 303, 310, 311};
+
+TEST(KeyboardLost, ARunningGamePausesAndDownOrTheMenuContinuesIt) {
+  for (bool byMenu : {false, true}) {
+    GameHarness h;
+    h.game->OnCommand(cmd::NewGame);
+    h.Tick(40);
+    ASSERT_FALSE(h.game->field.Intro);
+    h.game->OnKeyboardLost();
+    EXPECT_FALSE(h.host.TimerRunning());
+    EXPECT_EQ(h.host.EnabledCommands(), kPaused);
+    // Lost again while paused, it stays paused.
+    h.game->OnKeyboardLost();
+    EXPECT_EQ(h.host.EnabledCommands(), kPaused);
+    if (byMenu)
+      h.game->OnCommand(cmd::Continue);
+    else
+      h.game->OnKeyDown(vk::Down);
+    EXPECT_TRUE(h.host.TimerRunning()) << byMenu;
+    EXPECT_EQ(h.host.EnabledCommands(), kRunning) << byMenu;
+  }
+}
+
+TEST(KeyboardLost, TheCountdownPausesTooAndDownContinuesItWhereItStopped) {
+  GameHarness h;
+  h.game->OnCommand(cmd::NewGame);
+  h.Tick(5);
+  ASSERT_TRUE(h.game->field.Intro);
+  std::int16_t used = h.game->bar.BarUsed;
+  h.game->OnKeyboardLost();
+  h.Tick(20);
+  EXPECT_EQ(h.game->bar.BarUsed, used);
+  // Only Down acts in the countdown, and only on a pause: the other keys stay ignored.
+  h.game->OnKeyDown(vk::Right);
+  EXPECT_EQ(h.game->field.Direction, Up);
+  h.game->OnKeyDown(vk::Down);
+  EXPECT_TRUE(h.host.TimerRunning());
+  EXPECT_TRUE(h.game->field.Intro);
+  EXPECT_EQ(h.game->bar.BarUsed, used);
+}
+
+TEST(KeyboardLost, OutsideAGameNothingChanges) {
+  GameHarness h;
+  h.game->OnKeyboardLost();
+  EXPECT_FALSE(h.host.TimerRunning());
+  EXPECT_EQ(h.host.EnabledCommands(), kNoGame);
+  h.game->OnCommand(cmd::NewGame);
+  h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no, do not save it
+  h.game->OnCommand(cmd::StopGame);
+  h.game->OnKeyboardLost();
+  EXPECT_EQ(h.host.EnabledCommands(), kNoGame);
+}
+
+}  // namespace
+}  // namespace wyrm::test

@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "platform/SystemClock.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtOwnedWindow.h"
+#include "resources/CommandIds.h"
+#include "tests/qt/QtTestSupport.h"
+#include "tests/support/GameHarness.h"
+#include "ui/GameWindow.h"
+
+// The real game on the real window as a screen reader meets it, through Qt's accessibility
+// interfaces (what the desktop's accessibility bus is given): the game view, the top scores,
+// the dialogs' fields and the editor's grid, named and described. The offscreen platform has
+// no accessibility bus, so the change events themselves are not seen here.
+namespace wyrm::test {
+namespace {
+
+std::string Text(QObject* object, QAccessible::Text kind) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  return iface ? iface->text(kind).toStdString() : "<no interface>";
+}
+
+QAccessible::Role RoleOf(QObject* object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  return iface ? iface->role() : QAccessible::NoRole;
+}
+
+class AccessibilityTest : public ::testing::Test, public WithApp {
+ protected:
+  AccessibilityTest()
+      : files(home.path()), dialogs(window), game(Platform{window, dialogs, files, clock}) {
+    WriteSetFile(home.File("standard.set"), {Board(1, Walled()), Board(2, OpenField())});
+    window.Attach(game);
+    game.OnSetUp();
+    window.show();
+    WaitUntil([&] { return window.isVisible(); });
+    window.activateWindow();
+    WaitUntil([&] { return window.view()->hasFocus(); });
+  }
+  ~AccessibilityTest() override {
+    auto modal = WhenModal([](QWidget& box) { static_cast<QDialog&>(box).reject(); });
+    window.close();
+  }
+  static BoardGrid Walled() {
+    BoardGrid grid = OpenField();
+    grid[16][15] = Wall;
+    return grid;
+  }
+  OwnedWindowWidget* Owned(const QString& className) {
+    QApplication::processEvents();
+    for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>(className))
+      if (owned->isVisible()) return owned;
+    ADD_FAILURE() << "no " << className.toStdString();
+    return nullptr;
+  }
+  void Key(QWidget* to, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &press);
+  }
+
+  TempDir home;
+  TestFileStore files;
+  SystemClock clock;
+  QtMainWindow window;
+  QtDialogs dialogs;
+  GameWindow game;
+};
+
+TEST_F(AccessibilityTest, TheGameViewIsANamedCanvasThatSaysThePanelAndTellsItsChanges) {
+  QWidget* view = window.view();
+  EXPECT_EQ(Text(view, QAccessible::Name), "WyrmPath game");
+  EXPECT_EQ(RoleOf(view), QAccessible::Canvas);
+  EXPECT_EQ(Text(view, QAccessible::Description),
+            "standard, board 1 of 2, level 7, score 0, top score 45000, time 0, not playing");
+  // The window lists it among its children, as a screen reader walks the tree.
+  QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+  ASSERT_NE(top, nullptr);
+  EXPECT_GE(top->indexOfChild(QAccessible::queryAccessibleInterface(view)), 0);
+
+  window.MenuAction(cmd::NewGame)->trigger();
+  EXPECT_EQ(Text(view, QAccessible::Description),
+            "standard, board 1 of 2, level 7, score 0, top score 45000, time 0, "
+            "10 apples to eat, 3 lives");
+  window.MenuAction(cmd::Pause)->trigger();
+  EXPECT_EQ(Text(view, QAccessible::Description),
+            "standard, board 1 of 2, level 7, score 0, top score 45000, time 0, "
+            "10 apples to eat, 3 lives, paused");
+}
+
+TEST_F(AccessibilityTest, TheTopScoresAreReadRowByRowBesideTheirButtons) {
+  window.MenuAction(cmd::TopScores)->trigger();
+  OwnedWindowWidget* scores = Owned(QStringLiteral("ScoreWindow"));
+  ASSERT_NE(scores, nullptr);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(scores);
+  ASSERT_NE(iface, nullptr);
+  std::vector<std::string> rows, buttons;
+  for (int i = 0; i < iface->childCount(); ++i) {
+    QAccessibleInterface* child = iface->child(i);
+    if (child->role() == QAccessible::StaticText)
+      rows.push_back(child->text(QAccessible::Name).toStdString());
+    if (child->role() == QAccessible::Button)
+      buttons.push_back(child->text(QAccessible::Name).toStdString());
+  }
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[0], "1, Vok, Standard, level 9, board 25, score 45000, time 1200");
+  EXPECT_EQ(rows[9], "10, empty");
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Reset Scores", "Close"}));
+  // Nothing of the lines shows: the picture is the table.
+  EXPECT_TRUE(scores->findChild<QLabel*>()->text().isEmpty());
+}
+
+TEST_F(AccessibilityTest, DialogFieldsAreNamedByTheirLabelsAndTheArrowsSayWhatTheyDo) {
+  struct Named {
+    std::string name;
+    std::string shown;
+  };
+  auto buttons = [](QWidget& dialog) {
+    std::vector<Named> named;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+      named.push_back({Text(b, QAccessible::Name), b->text().toStdString()});
+    return named;
+  };
+  std::vector<Named> setUp;
+  std::vector<std::string> fields, labels;
+  auto modal = WhenModal([&](QWidget& dialog) {
+    setUp = buttons(dialog);
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+      fields.push_back(Text(edit, QAccessible::Name));
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+      for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+        labels.push_back(label->text(QAccessible::Name).toStdString());
+    }
+    static_cast<QDialog&>(dialog).reject();
+  });
+  window.MenuAction(cmd::SetUpGame)->trigger();
+  EXPECT_EQ(fields, (std::vector<std::string>{"Board", "Level"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Play from Board Number:", "Select Level:"}));
+  ASSERT_EQ(setUp.size(), 5u);
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Previous board", "<"},
+                                                                     {"Next board", ">"},
+                                                                     {"Previous level", "<"},
+                                                                     {"Next level", ">"},
+                                                                     {"Ok", "Ok"}};
+  for (std::size_t i = 0; i < setUp.size(); ++i) {
+    EXPECT_EQ(setUp[i].name, expected[i].first);
+    EXPECT_EQ(setUp[i].shown, expected[i].second) << "the visible text stays";
+  }
+
+  std::vector<Named> number;
+  std::string numberField;
+  modal = WhenModal([&](QWidget& dialog) {
+    number = buttons(dialog);
+    numberField = Text(dialog.findChild<QLineEdit*>(), QAccessible::Name);
+    static_cast<QDialog&>(dialog).reject();
+  });
+  window.MenuAction(cmd::AddBoard)->trigger();
+  EXPECT_EQ(numberField, "Board number");
+  ASSERT_EQ(number.size(), 3u);
+  EXPECT_EQ(number[0].name, "Previous number");
+  EXPECT_EQ(number[1].name, "Ok");
+  EXPECT_EQ(number[2].name, "Next number");
+
+  std::string nameField;
+  modal = WhenModal([&](QWidget& dialog) {
+    nameField = Text(dialog.findChild<QLineEdit*>(), QAccessible::Name);
+    static_cast<QDialog&>(dialog).reject();
+  });
+  dialogs.InputText("Data Entry", "Enter name of new set:", "", 8);
+  EXPECT_EQ(nameField, "Enter name of new set:");
+}
+
+TEST_F(AccessibilityTest, TheEditorsGridTakesTheKeyboardAndTellsTheCellUnderItsCursor) {
+  window.MenuAction(cmd::ModifyBoard)->trigger();
+  OwnedWindowWidget* editor = Owned(QStringLiteral("BoardEditorWindow"));
+  ASSERT_NE(editor, nullptr);
+  QWidget* grid = editor->keyArea();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(editor->focusWidget(), grid) << "the keyboard starts on the grid";
+  EXPECT_EQ(Text(grid, QAccessible::Name), "Board grid");
+  EXPECT_EQ(RoleOf(grid), QAccessible::Canvas);
+  EXPECT_EQ(Text(grid, QAccessible::Description), "column 15, row 15, empty");
+  const int cell = game.layout.CellSize;
+  QImage before = editor->grab().toImage();
+
+  Key(grid, Qt::Key_Right);
+  Key(grid, Qt::Key_Down);
+  Key(grid, Qt::Key_Space);
+  EXPECT_EQ(game.edit.EditGrid[16][16], Wall);
+  EXPECT_EQ(Text(grid, QAccessible::Description), "column 16, row 16, wall");
+  QImage after = editor->grab().toImage();
+  after.save(ShotsFolder() + QStringLiteral("/board_editor_cursor.png"));
+  // No cursor until the keys were used; then a blue frame round its cell.
+  EXPECT_EQ(before.pixelColor(16 * cell, 16 * cell), QColor(Qt::white));
+  EXPECT_EQ(after.pixelColor(16 * cell, 16 * cell), QColor(Qt::blue));
+  EXPECT_EQ(after.pixelColor(16 * cell + cell / 2, 16 * cell + cell / 2), QColor(Qt::black));
+
+  // A click on the grid gives it the keyboard back from a button.
+  QPushButton* save = FindByText<QPushButton>(*editor, QStringLiteral("Save"));
+  save->setFocus();
+  QPoint at(20 * cell + cell / 2, 20 * cell + cell / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, at, editor->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(editor, &press);
+  EXPECT_EQ(editor->focusWidget(), grid);
+}
+
+TEST_F(AccessibilityTest, UnderADarkThemeTheEditorsBoardIsWhiteWithBlackWalls) {
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+    dark.setColor(role, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  QApplication::setPalette(dark);
+  window.MenuAction(cmd::ModifyBoard)->trigger();
+  OwnedWindowWidget* editor = Owned(QStringLiteral("BoardEditorWindow"));
+  QApplication::setPalette(light);
+  ASSERT_NE(editor, nullptr);
+  const int cell = game.layout.CellSize;
+  QImage shown = editor->grab().toImage();
+  auto at = [&](int x, int y) {
+    return shown.pixelColor(x * cell + cell / 2, y * cell + cell / 2);
+  };
+  EXPECT_EQ(at(5, 5), QColor(Qt::white));
+  EXPECT_EQ(at(29, 29), QColor(Qt::white)) << "the last cell inside the border too";
+  EXPECT_EQ(at(30, 30), QColor(Qt::black));
+  EXPECT_EQ(at(16, 15), QColor(Qt::black));
+  EXPECT_EQ(at(0, 0), QColor(Qt::black));
+}
+
+TEST_F(AccessibilityTest, TheGamePausesWhenTheProgramLosesTheKeyboardNotForItsOwnDialog) {
+  window.MenuAction(cmd::NewGame)->trigger();
+  ASSERT_TRUE(window.TimerRunning(1));
+  // One of its own dialogs takes the keyboard: the program stays active and the game runs on.
+  bool runningMeanwhile = false;
+  auto modal = WhenModal([&](QWidget& dialog) {
+    runningMeanwhile = window.TimerRunning(1);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  window.MenuAction(cmd::HowToPlay)->trigger();
+  EXPECT_TRUE(runningMeanwhile);
+  EXPECT_TRUE(window.TimerRunning(1));
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_TRUE(window.TimerRunning(1));
+
+  // Another program has it: the game waits, paused as by the Up key, until Continue.
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_FALSE(window.TimerRunning(1));
+  EXPECT_TRUE(window.MenuAction(cmd::Continue)->isEnabled());
+  window.MenuAction(cmd::Continue)->trigger();
+  EXPECT_TRUE(window.TimerRunning(1));
+}
+
+}  // namespace
+}  // namespace wyrm::test

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scores/ScoreTable.h"
+#include "tests/support/GameHarness.h"
+#include "ui/ScoreWindow.h"
+
+// The top scores window as a screen reader reads it: a line of text over each drawn row.
+namespace wyrm::test {
+namespace {
+
+std::vector<std::string> Texts(const FakeOwnedWindow& window) {
+  std::vector<std::string> texts;
+  for (const ReadableLine& line : window.readableLines) texts.push_back(line.text);
+  return texts;
+}
+
+TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtOnce) {
+  GameHarness h({}, false);
+  ScoreTable& t = h.game->Scores;
+  t = DefaultScoreTable();
+  SetFieldText(t[1].Name, "Ann\xE9");  // Windows-1252 "Anné"
+  SetFieldText(t[1].SetName, "mine");
+  t[1].Level = 3;
+  t[1].BoardNumber = 2;
+  t[1].Score = 120;
+  t[1].Time = 37;
+  t[2].Score = 60;  // a score entered with an empty name
+  h.game->ScorePath = h.File("topScore.scr");
+  h.game->OpenScoreWindow();
+  FakeOwnedWindow& window = *h.host.OwnedWindows("TopScores").at(0);
+
+  std::vector<std::string> texts = Texts(window);
+  ASSERT_EQ(texts.size(), 10u);
+  EXPECT_EQ(texts[0], "1, Vok, Standard, level 9, board 25, score 45000, time 1200");
+  EXPECT_EQ(texts[1], "2, Ann\u00e9, mine, level 3, board 2, score 120, time 37");
+  EXPECT_EQ(texts[2], "3, no name, no set, level 0, board 0, score 60, time 0");
+  EXPECT_EQ(texts[9], "10, empty");
+  // Each line lies over its row of the picture, below the header.
+  EXPECT_EQ(window.readableLines[0].rect, (Rect{0, 20, 300, 20}));
+  EXPECT_EQ(window.readableLines[9].rect, (Rect{0, 200, 300, 20}));
+
+  h.dialogs.okCancelAnswers = {kIdYes};  // "Clear the top scores?"
+  window.Press(ScoreWindow::kResetId);
+  texts = Texts(window);
+  EXPECT_EQ(texts[0], "1, Vok, Standard, level 9, board 25, score 45000, time 1200");
+  EXPECT_EQ(texts[1], "2, empty");
+}
+
+}  // namespace
+}  // namespace wyrm::test
