@@ -252,8 +252,10 @@ TEST(TwoGames, EachConfirmedChangeOfOneSurvivesEachChangeOfTheOtherInEitherOrder
       // Both end: nothing either has left to write undoes the other.
       a.Close();
       b.Close();
-      EXPECT_EQ(BoardsInFile(f.folder.File("standard.set")), e.boards) << label << ", after the end";
-      EXPECT_EQ(EntriesInFile(f.folder.File("topScore.scr")), e.scores) << label << ", after the end";
+      EXPECT_EQ(BoardsInFile(f.folder.File("standard.set")), e.boards)
+          << label << ", after the end";
+      EXPECT_EQ(EntriesInFile(f.folder.File("topScore.scr")), e.scores)
+          << label << ", after the end";
     }
 }
 

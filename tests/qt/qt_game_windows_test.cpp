@@ -133,8 +133,9 @@ TEST(GameWindows, EnterPressesTheEditorButtonThatHasTheKeyboard) {
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Board grid"));
     for (int i = 0; i < c.tabs; ++i) QTest::keyClick(editor->windowHandle(), Qt::Key_Tab);
     if (c.tabs > 0) {
-      EXPECT_EQ(QApplication::focusWidget(),
-                FindByText(*editor, c.tabs == 1 ? QStringLiteral("Save") : QStringLiteral("Cancel")));
+      EXPECT_EQ(
+          QApplication::focusWidget(),
+          FindByText(*editor, c.tabs == 1 ? QStringLiteral("Save") : QStringLiteral("Cancel")));
     }
     if (c.autoRepeatFirst) {
       QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
