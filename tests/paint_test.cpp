@@ -150,7 +150,7 @@ TEST_F(Screen, HugeCountsFromASavedGameDrawOnlyTheIconsTheWindowShows) {
 TEST_F(Screen, ErasingLifeIconZeroBlanksExactlyItsThreeCells) {
   g().round.Lives = 10;
   Repaint();
-  int touched = screen().touchedPixels;
+  long long touched = screen().touchedPixels;
   g().DrawLifeIcon(g().layout.PanelLeft, 12 * g().layout.CellSize, Empty);
   EXPECT_EQ(screen().touchedPixels - touched, 14 * 42);
   EXPECT_TRUE(screen().IsFilled({441, 168, 14, 42}, kWhite));

@@ -27,7 +27,8 @@ Rgb FakeSurface::Pixel(int x, int y) const {
 }
 
 void FakeSurface::Touch(Rect rect) {
-  if (rect.width > 0 && rect.height > 0) touchedPixels += rect.width * rect.height;
+  if (rect.width > 0 && rect.height > 0)
+    touchedPixels += static_cast<long long>(rect.width) * rect.height;
 }
 
 void FakeSurface::FillRect(Rect rect, Rgb color) {

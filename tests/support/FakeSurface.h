@@ -53,7 +53,7 @@ class FakeSurface : public Surface {
   int spriteCopies = 0;
   int fills = 0;
   // The union of what every call touched since the last reset, for "draws only what changed".
-  int touchedPixels = 0;
+  long long touchedPixels = 0;
 
  private:
   void Touch(Rect rect);
