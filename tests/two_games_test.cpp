@@ -13,6 +13,7 @@
 
 #include "boards/BoardSetFile.h"
 #include "platform/FileLock.h"
+#include "platform/Keys.h"
 #include "platform/PosixFileStore.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
@@ -344,6 +345,28 @@ TEST(OutsideWriter, AFileRewrittenWithTheSameBytesIsNotReportedAsChanged) {
   EXPECT_EQ(BoardsInFile(folder.File("standard.set")), e.boards);
   EXPECT_EQ(EntriesInFile(folder.File("topScore.scr")), e.scores);
   EXPECT_EQ(MergeMessages(a), 0);
+}
+
+// The set's last board deleted after another program rewrote the file: the set is empty, and
+// the game points at no board, not at one that went with the boards it read before.
+TEST(OutsideWriter, DeletingTheLastBoardOfARewrittenSetLeavesTheGamePointingAtNoBoard) {
+  TempDir folder;
+  const std::string path = folder.path() + "/standard.set";
+  WriteSetFile(path, Numbered({5}));
+  GameHarness g{GameHarness::SharedFolder(folder.path()), true};
+  ASSERT_EQ(g.game->loaded.Boards.Count(), 1);
+  BoardSet other;
+  other.AddBoardToSet(std::make_unique<Board>(5, Marked(3)));
+  WriteBytes(path, EncodeBoardSet(other));
+
+  g.game->OnKeyDown(vk::Delete, false);
+  const auto& loaded = g.game->loaded;
+  EXPECT_EQ(loaded.Boards.Count(), 0);
+  EXPECT_EQ(loaded.ShownBoard, nullptr);
+  EXPECT_EQ(loaded.StartBoard, nullptr);
+  EXPECT_EQ(loaded.CurrentBoard, nullptr);
+  EXPECT_TRUE(BoardsInFile(path).empty());
+  EXPECT_EQ(MergeMessages(g), 1);
 }
 
 }  // namespace

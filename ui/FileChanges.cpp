@@ -54,7 +54,8 @@ bool GameWindow::TakeOutsideSetChanges(const std::string& path, FileError& error
   auto shown = numberOf(loaded.ShownBoard);
   loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = nullptr;
   loaded.Boards = std::move(fresh);
-  Board* first = loaded.Boards.At(0);
+  // The player's own changes may have emptied it (the last board deleted).
+  Board* first = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;
   loaded.CurrentBoard = current ? NearestBoard(loaded.Boards, *current) : first;
   loaded.StartBoard = start ? NearestBoard(loaded.Boards, *start) : first;
   loaded.ShownBoard = shown ? NearestBoard(loaded.Boards, *shown) : first;
