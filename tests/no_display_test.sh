@@ -11,12 +11,15 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder" || exit 1
 failed=0
+# As in any desktop session: without it Qt's Wayland plugin complains in a line of its own.
+mkdir -m 700 run
 
 # try NAME ENV...: runs the game with only the named display settings.
 try() {
   name=$1
   shift
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$game" >out 2>err
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$folder/run" "$@" "$game" \
+    >out 2>err
   code=$?
   lines=$(wc -l <err)
   if [ "$code" -ne 1 ] || [ "$lines" -ne 1 ] || [ -s out ] || ! grep -q '^wyrmpath: ' err; then
