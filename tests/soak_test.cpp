@@ -193,18 +193,27 @@ class RandomPlayer {
     if (editorOpen && !record.EditorOpen()) record.EditorOpened(g_.loaded.SetPath, g_.CreatingSet);
     if (!editorOpen && record.EditorOpen()) record.EditorClosed(false, 0, {});
 
+    // In the order they were answered: a game can end, and a name be entered, behind the
+    // question of a Reset that then clears it.
     const FakeDialogs& d = h_.dialogs;
-    for (; seenMessages_ < d.messages.size(); ++seenMessages_) {
-      const FakeDialogs::Message& m = d.messages[seenMessages_];
-      if (m.text.find("will be lost") != std::string::npos && m.answer == kIdOk)
-        record.ChangesLost(SetPathAt(seenMessages_, false));
-      if (m.text == "Clear the top scores?" && m.answer == kIdYes) record.ScoresReset();
-    }
-    for (; seenInputs_ < d.inputs.size(); ++seenInputs_) {
-      const FakeDialogs::Input& in = d.inputs[seenInputs_];
-      if (in.prompt == "Enter name of game:" && in.answer && IsFileName(*in.answer))
-        record.GameSaved(*in.answer, SetPathAt(seenInputs_, true));
-      if (in.prompt == "Enter Name:") record.NameEntered(in.answer.value_or(""), g_.round.Score);
+    while (seenMessages_ < d.messages.size() || seenInputs_ < d.inputs.size()) {
+      const bool messageFirst =
+          seenInputs_ == d.inputs.size() ||
+          (seenMessages_ < d.messages.size() &&
+           d.messages[seenMessages_].answered < d.inputs[seenInputs_].answered);
+      if (messageFirst) {
+        const FakeDialogs::Message& m = d.messages[seenMessages_];
+        if (m.text.find("will be lost") != std::string::npos && m.answer == kIdOk)
+          record.ChangesLost(SetPathAt(seenMessages_, false));
+        if (m.text == "Clear the top scores?" && m.answer == kIdYes) record.ScoresReset();
+        ++seenMessages_;
+      } else {
+        const FakeDialogs::Input& in = d.inputs[seenInputs_];
+        if (in.prompt == "Enter name of game:" && in.answer && IsFileName(*in.answer))
+          record.GameSaved(*in.answer, SetPathAt(seenInputs_, true));
+        if (in.prompt == "Enter Name:") record.NameEntered(in.answer.value_or(""), g_.round.Score);
+        ++seenInputs_;
+      }
     }
   }
 

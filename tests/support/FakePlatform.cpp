@@ -153,7 +153,8 @@ void FakeDialogHost::EndDialog(int code) {
 int FakeDialogHost::MessageBox(std::string_view text, std::string_view caption,
                                MessageButtons buttons) {
   dialogs_.log.push_back("message:" + std::string(text));
-  dialogs_.messages.push_back({std::string(text), std::string(caption), buttons, true, kIdOk});
+  dialogs_.messages.push_back(
+      {std::string(text), std::string(caption), buttons, true, kIdOk, ++dialogs_.answeredCount});
   return kIdOk;
 }
 
@@ -193,7 +194,8 @@ int FakeDialogs::MessageBox(std::string_view text, std::string_view caption,
   if (whileModal) whileModal();
   asking.reset();
   log.push_back("message:" + std::string(text));
-  messages.push_back({std::string(text), std::string(caption), buttons, false, kIdOk});
+  messages.push_back(
+      {std::string(text), std::string(caption), buttons, false, kIdOk, ++answeredCount});
   if (buttons == MessageButtons::Ok) return kIdOk;
   if (okCancelAnswers.empty()) {
     ADD_FAILURE() << "unscripted question: " << text;
@@ -223,8 +225,8 @@ std::optional<std::string> FakeDialogs::InputText(std::string_view title, std::s
                                                   std::string_view initial, int maxLength) {
   if (whileModal) whileModal();
   log.push_back("input:" + std::string(title));
-  inputs.push_back(
-      {std::string(title), std::string(prompt), std::string(initial), maxLength, std::nullopt});
+  inputs.push_back({std::string(title), std::string(prompt), std::string(initial), maxLength,
+                    std::nullopt, ++answeredCount});
   if (inputAnswers.empty()) {
     ADD_FAILURE() << "unscripted text input: " << prompt;
     return std::nullopt;

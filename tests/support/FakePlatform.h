@@ -160,6 +160,7 @@ class FakeDialogs : public Dialogs {
     MessageButtons buttons;
     bool ownedByDialog = false;
     int answer = kIdOk;
+    int answered = 0;  // its place among every message and input answered, from 1
   };
   struct Input {
     std::string title;
@@ -167,6 +168,7 @@ class FakeDialogs : public Dialogs {
     std::string initial;
     int maxLength = 0;
     std::optional<std::string> answer;  // as the game got it
+    int answered = 0;                   // its place among every message and input answered, from 1
   };
   using DialogScript = std::function<void(FakeDialogHost&)>;
 
@@ -185,6 +187,9 @@ class FakeDialogs : public Dialogs {
 
   // What was asked, in order.
   int beeps = 0;
+  // Messages and inputs are recorded as they are answered, once the modal's own doings
+  // (whileModal) are over; `answered` orders the two lists together.
+  int answeredCount = 0;
   std::vector<Message> messages;
   std::vector<std::string> filePatterns;
   std::vector<Input> inputs;

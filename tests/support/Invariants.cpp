@@ -299,6 +299,8 @@ void ConfirmedRecord::ScoreEnteredOutside(const std::string& name) {
 void ConfirmedRecord::ScoresReset() {
   scoresJustReset_ = true;
   outsideNames_.clear();
+  // A name entered before the reset is cleared with the rest, unless it was the first.
+  nameToFind_.reset();
   ++tally["score resets"];
 }
 
