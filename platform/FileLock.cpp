@@ -14,15 +14,10 @@
 #include <thread>
 
 #include "platform/PosixFileStore.h"
+#include "platform/SymbolicLinks.h"
 
 namespace wyrm {
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // The folder of the file `path` leads to, through every link: two programs that reach one
 // file by different ways must take the same lock. A file not there yet is made in its own
