@@ -19,6 +19,7 @@
 #include "platform/qt/QtOwnedWindow.h"
 #include "resources/CommandIds.h"
 #include "tests/qt/QtTestSupport.h"
+#include "tests/qt/RealGameWindow.h"
 #include "tests/support/GameHarness.h"
 #include "ui/GameWindow.h"
 
@@ -39,15 +40,9 @@ QAccessible::Role RoleOf(QObject* object) {
   return iface ? iface->role() : QAccessible::NoRole;
 }
 
-class AccessibilityTest : public ::testing::Test, public WithApp {
+class AccessibilityTest : public ::testing::Test, public RealGameWindow {
  protected:
-  AccessibilityTest()
-      : files(home.path()), dialogs(window), game(Platform{window, dialogs, files, clock}) {
-    WriteSetFile(home.File("standard.set"), {Board(1, Walled()), Board(2, OpenField())});
-    window.Attach(game);
-    game.OnSetUp();
-    window.show();
-    WaitUntil([&] { return window.isVisible(); });
+  AccessibilityTest() : RealGameWindow({Board(1, Walled()), Board(2, OpenField())}) {
     window.activateWindow();
     WaitUntil([&] { return window.view()->hasFocus(); });
   }
@@ -71,13 +66,6 @@ class AccessibilityTest : public ::testing::Test, public WithApp {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(to, &press);
   }
-
-  TempDir home;
-  TestFileStore files;
-  SystemClock clock;
-  QtMainWindow window;
-  QtDialogs dialogs;
-  GameWindow game;
 };
 
 TEST_F(AccessibilityTest, TheGameViewIsANamedCanvasThatSaysThePanelAndTellsItsChanges) {

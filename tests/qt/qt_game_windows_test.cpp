@@ -20,6 +20,7 @@
 #include "resources/CommandIds.h"
 #include "scores/ScoreTable.h"
 #include "tests/qt/QtTestSupport.h"
+#include "tests/qt/RealGameWindow.h"
 #include "tests/support/GameHarness.h"
 #include "ui/GameWindow.h"
 
@@ -30,15 +31,8 @@ namespace wyrm::test {
 namespace {
 
 // The game window put together as the program does it, on a set of five open fields.
-struct RealGame : WithApp {
-  RealGame() : files(home.path()), dialogs(window), game(Platform{window, dialogs, files, clock}) {
-    WriteSetFile(home.File("standard.set"), Numbered({1, 2, 3, 4, 5}));
-    window.Attach(game);
-    game.OnSetUp();
-    window.show();
-    WaitUntil([&] { return window.isVisible(); });
-    Activate(window);
-  }
+struct RealGame : RealGameWindow {
+  RealGame() : RealGameWindow(Numbered({1, 2, 3, 4, 5})) { Activate(window); }
   ~RealGame() {
     auto modal = WhenModal([](QWidget& box) { static_cast<QDialog&>(box).reject(); });
     window.CloseUnasked();
@@ -80,13 +74,6 @@ struct RealGame : WithApp {
   std::int16_t StoredCell(int x, int y) {
     return DecodeBoardSet(ReadBytes(home.File("standard.set"))).boards.at(0)->Grid[x][y];
   }
-
-  TempDir home;
-  TestFileStore files;
-  SystemClock clock;
-  QtMainWindow window;
-  QtDialogs dialogs;
-  GameWindow game;
 };
 
 TEST(GameWindows, AHeldDeleteDeletesOneBoardWhileAHeldPageUpBrowsesOn) {
