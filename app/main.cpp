@@ -94,6 +94,5 @@ int main(int argc, char** argv) {
 
   wyrm::QtProgram program;
   program.Start();
-  app.exec();
-  return 0;
+  return app.exec();
 }
