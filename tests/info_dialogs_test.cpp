@@ -14,15 +14,23 @@ TEST(InfoDialogs, OkAndEnterEndWithOneEscapeWithTwo) {
   struct Case {
     int command;
     const char* dialog;
+    const char* keys;
     std::function<void(FakeDialogHost&)> close;
+    int endCode;
   };
+  const auto ok = [](FakeDialogHost& d) { d.Press(101); };
+  const auto enter = [](FakeDialogHost& d) { d.PressEnter(); };
+  const auto escape = [](FakeDialogHost& d) { d.PressEscape(); };
   const Case cases[] = {
-      {cmd::About, "Dialog_About", [](FakeDialogHost& d) { d.Press(101); }},
-      {cmd::About, "Dialog_About", [](FakeDialogHost& d) { d.PressEnter(); }},
-      {cmd::HowToPlay, "Dialog_How_to", [](FakeDialogHost& d) { d.Press(101); }},
-      {cmd::HowToPlay, "Dialog_How_to", [](FakeDialogHost& d) { d.PressEscape(); }},
+      {cmd::About, "Dialog_About", "Ok", ok, kIdOk},
+      {cmd::About, "Dialog_About", "Enter", enter, kIdOk},
+      {cmd::About, "Dialog_About", "Escape", escape, kIdCancel},
+      {cmd::HowToPlay, "Dialog_How_to", "Ok", ok, kIdOk},
+      {cmd::HowToPlay, "Dialog_How_to", "Enter", enter, kIdOk},
+      {cmd::HowToPlay, "Dialog_How_to", "Escape", escape, kIdCancel},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog) + " closed with " + c.keys);
     GameHarness h;
     std::optional<int> code;
     h.dialogs.dialogScripts.push_back([&](FakeDialogHost& d) {
@@ -31,8 +39,7 @@ TEST(InfoDialogs, OkAndEnterEndWithOneEscapeWithTwo) {
     });
     h.game->OnCommand(c.command);
     EXPECT_EQ(h.dialogs.dialogsRun, std::vector<std::string>{c.dialog});
-    ASSERT_TRUE(code.has_value());
-    EXPECT_TRUE(*code == kIdOk || *code == kIdCancel);
+    EXPECT_EQ(code, c.endCode);
   }
 }
 
