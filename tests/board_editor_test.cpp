@@ -248,14 +248,15 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
 TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
   GameHarness h;
   GameWindow& g = *h.game;
-  FakeOwnedWindow& w = StartNewSet(h);
+  StartNewSet(h);
   ASSERT_TRUE(g.CreatingSet);
 
   h.dialogs.okCancelAnswers = {kIdNo};  // the board being edited: throw it away
   g.OnCommand(cmd::Quit);
 
   EXPECT_TRUE(h.host.closed);
-  EXPECT_TRUE(w.closed);
+  // Closed and gone: the game lets go of a closed window.
+  EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   // The editor's going would otherwise ask for a set to go on with, after the end.
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_FALSE(g.CreatingSet);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -47,6 +48,11 @@ struct RealGame : RealGameWindow {
   void Key(int qtKey, bool autoRepeat = false) {
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(), autoRepeat);
     QApplication::sendEvent(window.view(), &press);
+  }
+  // An owned window that has ended, or is already deleted: the toolkit deletes a finished
+  // one at its next turn of the event loop, so the test keeps it through a QPointer.
+  static bool Ended(const QPointer<OwnedWindowWidget>& owned) {
+    return owned.isNull() || owned->finished();
   }
   OwnedWindowWidget* Owned(const QString& caption) {
     for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
@@ -114,8 +120,8 @@ TEST(GameWindows, EnterPressesTheEditorButtonThatHasTheKeyboard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RealGame r;
-    OwnedWindowWidget* editor = r.EditBoard1();
-    ASSERT_NE(editor, nullptr);
+    QPointer<OwnedWindowWidget> editor = r.EditBoard1();
+    ASSERT_FALSE(editor.isNull());
     RealGame::Activate(*editor);
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Board grid"));
     for (int i = 0; i < c.tabs; ++i) QTest::keyClick(editor->windowHandle(), Qt::Key_Tab);
@@ -127,10 +133,10 @@ TEST(GameWindows, EnterPressesTheEditorButtonThatHasTheKeyboard) {
     if (c.autoRepeatFirst) {
       QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
       QApplication::sendEvent(QApplication::focusWidget(), &repeat);
-      EXPECT_FALSE(editor->finished()) << "a repeat pressed a button";
+      EXPECT_FALSE(RealGame::Ended(editor)) << "a repeat pressed a button";
     }
     QTest::keyClick(editor->windowHandle(), Qt::Key_Return);
-    EXPECT_TRUE(editor->finished());
+    EXPECT_TRUE(RealGame::Ended(editor));
     EXPECT_EQ(r.StoredCell(7, 7), c.stored ? Wall : Empty);
     EXPECT_EQ(r.game.loaded.Boards.FindNumber(1)->Grid[7][7], c.stored ? Wall : Empty);
   }
@@ -145,12 +151,12 @@ TEST(GameWindows, TheTopScoresWindowStartsOnCloseAndResetAsksYesOrNoFirst) {
 
   // A Space where the keyboard starts closes the window and clears nothing.
   r.window.MenuAction(cmd::TopScores)->trigger();
-  OwnedWindowWidget* shown = r.Owned(QStringLiteral("TopScores"));
-  ASSERT_NE(shown, nullptr);
+  QPointer<OwnedWindowWidget> shown = r.Owned(QStringLiteral("TopScores"));
+  ASSERT_FALSE(shown.isNull());
   RealGame::Activate(*shown);
   EXPECT_EQ(QApplication::focusWidget(), FindByText(*shown, QStringLiteral("Close")));
   QTest::keyClick(shown->windowHandle(), Qt::Key_Space);
-  EXPECT_TRUE(shown->finished());
+  EXPECT_TRUE(RealGame::Ended(shown));
   EXPECT_EQ(EncodeScoreTable(scores), before);
 
   // Reset Scores asks; Enter there answers No, the answer it starts on.
@@ -158,7 +164,7 @@ TEST(GameWindows, TheTopScoresWindowStartsOnCloseAndResetAsksYesOrNoFirst) {
     SCOPED_TRACE(yes ? "Yes" : "No by Enter");
     r.window.MenuAction(cmd::TopScores)->trigger();
     shown = r.Owned(QStringLiteral("TopScores"));
-    ASSERT_NE(shown, nullptr);
+    ASSERT_FALSE(shown.isNull());
     QString question;
     auto modal = WhenModal([&](QWidget& box) {
       question = static_cast<QMessageBox&>(box).text();
@@ -194,8 +200,8 @@ TEST(GameWindows, ClosingWithTheEditorOpenAsksWhetherToStoreItsBoard) {
     SCOPED_TRACE(c.answer ? c.answer : "a signal");
     RealGame r;
     QtEndRequests ends(r.window, r.dialogs);
-    OwnedWindowWidget* editor = r.EditBoard1();
-    ASSERT_NE(editor, nullptr);
+    QPointer<OwnedWindowWidget> editor = r.EditBoard1();
+    ASSERT_FALSE(editor.isNull());
     QStringList answers;
     QString question;
     auto modal = WhenModal([&](QWidget& box) {
@@ -216,7 +222,7 @@ TEST(GameWindows, ClosingWithTheEditorOpenAsksWhetherToStoreItsBoard) {
       EXPECT_TRUE(question.isEmpty()) << question.toStdString();
     }
     EXPECT_EQ(r.window.isVisible(), !c.closes);
-    EXPECT_EQ(editor->finished(), c.closes);
+    EXPECT_EQ(RealGame::Ended(editor), c.closes);
     EXPECT_EQ(r.StoredCell(7, 7), c.stored ? Wall : Empty);
   }
 }
