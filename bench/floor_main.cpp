@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -70,7 +71,12 @@ class FloorView : public QWidget {
 
 int main(int argc, char** argv) {
   using namespace wyrm::bench;
-  int seconds = argc > 1 ? std::atoi(argv[1]) : 0;
+  int seconds = 0;
+  if (argc > 1) {
+    const std::string_view arg = argv[1];
+    auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
+    if (error != std::errc() || end != arg.data() + arg.size()) seconds = 0;
+  }
   if (seconds <= 0 || !wyrm::trace::On()) {
     std::fputs("usage: WYRM_TRACE=LOG wyrm_bench_floor SECONDS [same-cell]\n", stderr);
     return 1;

@@ -207,8 +207,7 @@ FileError CheckWriteEnd(const std::string& path, const LinkEnd& end) {
             "it is a file that a running program holds open, so it is left alone"};
   // The system decides whether this user may write the file; the superuser may write any,
   // so a file that nobody at all may write counts as write-protected too.
-  const FileError protectedFile =
-      named({FileError::Kind::WriteProtected, "the file is write-protected"});
+  FileError protectedFile = named({FileError::Kind::WriteProtected, "the file is write-protected"});
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return protectedFile;
   if (::faccessat(AT_FDCWD, end.path.c_str(), W_OK, AT_EACCESS) != 0) {
     if (errno == EACCES || errno == EPERM) return protectedFile;

@@ -14,7 +14,7 @@
 namespace wyrm::test {
 namespace {
 
-BoardSet SetOf(std::vector<std::int16_t> numbers) {
+BoardSet SetOf(const std::vector<std::int16_t>& numbers) {
   BoardSet set;
   for (std::int16_t n : numbers) set.AddBoardToSet(std::make_unique<Board>(n, OpenField()));
   return set;

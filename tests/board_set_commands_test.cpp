@@ -40,7 +40,7 @@ enum class End { Ok, Escape, Enter };
 
 // Drives the number dialog: notes what its field shows at first, presses `presses`, notes
 // the field again and ends it.
-FakeDialogs::DialogScript NumberDialog(std::vector<int> presses, End end,
+FakeDialogs::DialogScript NumberDialog(const std::vector<int>& presses, End end,
                                        std::string* first = nullptr, std::string* last = nullptr) {
   return [=](FakeDialogHost& d) {
     EXPECT_EQ(d.dialog.name, "Dialog_GetInt");

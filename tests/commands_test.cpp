@@ -95,8 +95,8 @@ TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo)
   for (bool paused : {false, true}) {
     for (auto [key, command] : keys) {
       SCOPED_TRACE("key " + std::to_string(key) + (paused ? ", paused first" : ""));
-      Outcome byMenu = after(paused, [command](GameWindow& g) { g.OnCommand(command); });
-      Outcome byKey = after(paused, [key](GameWindow& g) { g.OnKeyDown(key); });
+      Outcome byMenu = after(paused, [command = command](GameWindow& g) { g.OnCommand(command); });
+      Outcome byKey = after(paused, [key = key](GameWindow& g) { g.OnKeyDown(key); });
       EXPECT_FALSE(byMenu == idle) << "the menu command did nothing";
       EXPECT_TRUE(byKey == byMenu);
     }

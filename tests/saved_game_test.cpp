@@ -187,8 +187,8 @@ TEST_F(SavedGameTest, AGameThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) 
 TEST_F(SavedGameTest, ASetWhoseNameWouldLeadToAnotherFileIsNotSavedOn) {
   InGame();
   TempDir elsewhere;
-  for (std::string setPath : {h.File("longername.set"), h.File("a.b.set"), h.File("Std.SET"),
-                              h.File("my set.set"), elsewhere.File("standard.set")}) {
+  for (const std::string& setPath : {h.File("longername.set"), h.File("a.b.set"), h.File("Std.SET"),
+                                     h.File("my set.set"), elsewhere.File("standard.set")}) {
     h.game->loaded.SetPath = setPath;
     h.dialogs.messages.clear();
     h.game->OfferSaveGame();

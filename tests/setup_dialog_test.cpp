@@ -29,7 +29,8 @@ struct Shown {
 };
 
 // Presses `presses` in the set-up dialog, notes both fields and ends it with Ok or Escape.
-FakeDialogs::DialogScript SetupDialog(std::vector<int> presses, bool ok, Shown* shown = nullptr) {
+FakeDialogs::DialogScript SetupDialog(const std::vector<int>& presses, bool ok,
+                                      Shown* shown = nullptr) {
   return [=](FakeDialogHost& d) {
     EXPECT_EQ(d.dialog.name, "Dialog_SetUp");
     for (int id : presses) d.Press(id);

@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "resources/SpriteArt.h"
 
@@ -91,8 +93,10 @@ int main(int argc, char** argv) {
   const QImage image = ArtImage(art);
   bool ok = true;
   for (int i = 3; i < argc; ++i) {
-    int size = std::atoi(argv[i]);
-    if (size < 1 || size > 1024) {
+    const std::string_view arg = argv[i];
+    int size = 0;
+    auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), size);
+    if (error != std::errc() || end != arg.data() + arg.size() || size < 1 || size > 1024) {
       std::fprintf(stderr, "wyrmicon: bad size %s\n", argv[i]);
       return 2;
     }

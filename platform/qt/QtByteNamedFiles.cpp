@@ -50,7 +50,7 @@ std::vector<std::string> ByteNamedFiles(const std::string& folder, std::string_v
   return names;
 }
 
-void AddByteNamedFiles(QFileDialog& dialog, std::string pattern,
+void AddByteNamedFiles(QFileDialog& dialog, const std::string& pattern,
                        std::optional<std::string>& chosen) {
   auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
   if (!grid) return;

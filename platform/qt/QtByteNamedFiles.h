@@ -23,7 +23,7 @@ std::vector<std::string> ByteNamedFiles(const std::string& folder, std::string_v
 // Adds that list under the dialog's own, shown only while the folder holds such files. A
 // file chosen there ends the dialog as accepted and its path, bytes as they are, goes into
 // `chosen`.
-void AddByteNamedFiles(QFileDialog& dialog, std::string pattern,
+void AddByteNamedFiles(QFileDialog& dialog, const std::string& pattern,
                        std::optional<std::string>& chosen);
 
 }  // namespace wyrm

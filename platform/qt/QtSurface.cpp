@@ -58,7 +58,7 @@ QFont::Weight ToQtWeight(int weight) {
 
 QtSurface::QtSurface(QWidget* target) : target_(target), image_(1, 1, QImage::Format_RGB32) {
   image_.fill(Qt::white);
-  SelectFont(logFont_);
+  QtSurface::SelectFont(logFont_);  // by name: a constructor reaches only its own class's
 }
 
 bool QtSurface::Fits(QSize logicalSize, qreal ratio) const {
@@ -182,7 +182,7 @@ void QtSurface::StretchSprite(SpriteSheet sheet, Point source, Rect target) {
   const QImage& art = SheetImage(sheet);
   QRect device = ToDevice(target);
   QRect shown = device & image_.rect();
-  if (shown.isEmpty()) return;
+  if (device.isEmpty() || shown.isEmpty()) return;
   // Nearest neighbour, sampling each target pixel's centre, straight into device pixels.
   // Every row samples the same columns, so they are worked out once.
   const int artWidth = art.width(), artHeight = art.height();

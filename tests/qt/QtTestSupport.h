@@ -70,7 +70,8 @@ inline bool WaitUntil(const std::function<bool()>& done, int limitMs = 5000) {
 // Runs `action` on the modal dialog once one is open (from inside its event loop). Keep the
 // result while the dialog is expected: dropping it cancels an action that never ran, so it
 // cannot meet some later dialog.
-[[nodiscard]] inline std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget&)> action) {
+[[nodiscard]] inline std::unique_ptr<QTimer> WhenModal(
+    const std::function<void(QWidget&)>& action) {
   auto poll = std::make_unique<QTimer>();
   QTimer* timer = poll.get();
   QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {

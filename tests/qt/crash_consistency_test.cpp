@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <string_view>
 
 #include "platform/UnfinishedWrites.h"
 #include "scores/ScoreRecord.h"
@@ -31,8 +33,14 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 int EnvOr(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::atoi(value) : fallback;
+  const char* set = std::getenv(name);
+  const std::string_view value = set ? set : "";
+  if (value.empty()) return fallback;
+  int number = 0;
+  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error == std::errc() && end == value.data() + value.size()) return number;
+  ADD_FAILURE() << name << " is not a number: " << value;
+  return fallback;
 }
 
 struct Images {

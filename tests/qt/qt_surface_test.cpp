@@ -151,7 +151,7 @@ TEST_F(SurfaceTest, PanelLinesLookExactlyAsThePainterDrawsText) {
       "Level : 10",
       "standard",
       "fi fl ffi AV To Wa y. T,",
-      " !\"#$%&'()*+,-./"
+      " !\"#$%&'()*+,-./"  // NOLINT(bugprone-suspicious-missing-comma): one line on two
       "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~",
       "caf\xc3\xa9 \xc3\x85land"};
   widget.resize(760, 40);

@@ -49,7 +49,6 @@ int FaultyFileOps::ErrorOf(Step step) {
     case Step::Write:
       return ENOSPC;
     case Step::Fsync:
-      return EIO;
     case Step::Close:
       return EIO;
     case Step::Rename:

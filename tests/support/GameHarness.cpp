@@ -34,7 +34,7 @@ BoardGrid OpenField() {
   return grid;
 }
 
-std::vector<Board> Numbered(std::vector<std::int16_t> numbers) {
+std::vector<Board> Numbered(const std::vector<std::int16_t>& numbers) {
   std::vector<Board> boards;
   for (std::int16_t n : numbers) boards.emplace_back(n, OpenField());
   return boards;

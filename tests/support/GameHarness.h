@@ -40,7 +40,7 @@ class TestFileStore : public PosixFileStore {
 // Helpers for building boards and set files in tests.
 BoardGrid OpenField();  // InitBoardGrid
 // Open fields with these numbers, in this order.
-std::vector<Board> Numbered(std::vector<std::int16_t> numbers);
+std::vector<Board> Numbered(const std::vector<std::int16_t>& numbers);
 void WriteSetFile(const std::string& path, const std::vector<Board>& boards);
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
 // The names in a folder, sorted.

@@ -145,7 +145,7 @@ class Script {
 
   void Press(QWidget& editor, Point cell) {
     int size = p_.game.layout.CellSize;
-    QPointF at(cell.x * size + size / 2, cell.y * size + size / 2);
+    QPointF at(QPoint(cell.x * size + size / 2, cell.y * size + size / 2));
     QPointF global = editor.mapToGlobal(at);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, at, global, Qt::LeftButton,
@@ -189,7 +189,7 @@ class Script {
   }
 
   // The editor open: one stroke on the cell, then Save.
-  void EditAndSave(Point cell, std::function<void()> then) {
+  void EditAndSave(Point cell, const std::function<void()>& then) {
     Later([this, cell, then] {
       Press(Owned("BoardEditorWindow"), cell);
       Later([this, then] {
@@ -200,7 +200,7 @@ class Script {
   }
 
   // The top scores window's Reset Scores, confirmed, and the window closed.
-  void ResetScores(std::function<void()> confirmed) {
+  void ResetScores(const std::function<void()>& confirmed) {
     Trigger(cmd::TopScores);
     Later([this, confirmed] {
       AnswerModal(QStringLiteral("Yes"));  // "Clear the top scores?"
