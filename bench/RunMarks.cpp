@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,7 +34,11 @@ std::int64_t ResidentKilobytes() {
   char line[256];
   long long kb = -1;
   while (std::fgets(line, sizeof line, status))
-    if (std::strncmp(line, "VmRSS:", 6) == 0) std::sscanf(line + 6, "%lld", &kb);
+    if (std::strncmp(line, "VmRSS:", 6) == 0) {
+      const char* at = line + 6;
+      while (*at == ' ' || *at == '\t') ++at;
+      if (std::from_chars(at, line + std::strlen(line), kb).ec != std::errc()) kb = -1;
+    }
   std::fclose(status);
   return kb;
 }

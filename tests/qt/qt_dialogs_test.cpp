@@ -208,7 +208,7 @@ TEST_F(DialogsTest, MessageBoxOfADialogIsOwnedByTheDialog) {
 TEST_F(DialogsTest, OkCancelMessageBoxReportsTheAnswer) {
   for (auto [button, want] : {std::pair{"OK", kIdOk}, {"Cancel", kIdCancel}}) {
     QString caption;
-    auto modal = WhenModal([&](QWidget& box) {
+    auto modal = WhenModal([&, button = button](QWidget& box) {
       caption = box.windowTitle();
       FindByText(box, QString::fromLatin1(button))->click();
     });

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -161,7 +162,7 @@ TEST_F(SurfaceTest, PanelLinesLookExactlyAsThePainterDrawsText) {
         SCOPED_TRACE(testing::Message() << face << ", ratio " << ratio << ", cell " << cell);
         surface.Fit(widget.size(), ratio);
         LogFont logFont = PanelFont(cell);
-        std::strcpy(logFont.FaceName, face);
+        std::snprintf(logFont.FaceName, sizeof logFont.FaceName, "%s", face);
         surface.SelectFont(logFont);
         const QFont& font = surface.textFont();
         for (const char* line : lines) {

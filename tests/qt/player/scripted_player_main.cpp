@@ -34,12 +34,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/FileOps.h"
 #include "platform/ProcessLimits.h"
@@ -310,12 +312,21 @@ class Script {
   QtProgram& p_;
 };
 
+// A whole number as the test passes it, or the script fails.
+long Number(std::string_view text) {
+  long number = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size())
+    Fail("not a number: " + std::string(text));
+  return number;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
   const char* pause = std::getenv("WYRM_PAUSE_AT");
-  PausingOps ops(pause ? std::atol(pause) : 0);
+  PausingOps ops(pause ? Number(pause) : 0);
 
   RaiseOpenFileLimit();
   PrepareToolkit();
@@ -327,13 +338,14 @@ int main(int argc, char** argv) {
 
   std::function<void()> begin;
   if (mode == "series" && argc == 4) {
-    int from = std::atoi(argv[2]), to = std::atoi(argv[3]);
+    int from = static_cast<int>(Number(argv[2])), to = static_cast<int>(Number(argv[3]));
     begin = [&script, &program, from, to] {
       Say("started %d", program.game.loaded.Boards.Count());
       script.Later([&script, from, to] { script.Series(from, to); });
     };
   } else if (mode == "pair" && argc == 5) {
-    int who = std::atoi(argv[2]), from = std::atoi(argv[3]), to = std::atoi(argv[4]);
+    int who = static_cast<int>(Number(argv[2]));
+    int from = static_cast<int>(Number(argv[3])), to = static_cast<int>(Number(argv[4]));
     script.AnswerMessages();
     begin = [&script, &program, who, from, to] {
       Say("started %d", program.game.loaded.Boards.Count());
