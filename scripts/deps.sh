@@ -8,7 +8,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev libgl-dev libxcb1-dev libgtest-dev
   libgmock-dev libcanberra-dev sound-theme-freedesktop fonts-dejavu-core fonts-urw-base35 clang libclang-rt-14-dev desktop-file-utils appstream appstream-compose
   libbenchmark-dev xvfb x11-utils
-  reuse dpkg-dev debhelper file lintian)
+  reuse dpkg-dev debhelper file lintian
+  clang-format clang-tidy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
