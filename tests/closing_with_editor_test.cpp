@@ -83,7 +83,7 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
     if (!c.closes) {
       // Back in the game as it was: the editor and its drawing, the game running on.
       EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-      EXPECT_EQ(g.edit.EditGrid[7][7], Wall);
+      EXPECT_EQ(EditorBoard(g).EditGrid[7][7], Wall);
       EXPECT_TRUE(g.round.InGame);
       EXPECT_TRUE(h.host.TimerRunning());
     }
@@ -100,7 +100,7 @@ TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) 
     h.dialogs.inputAnswers = {"mine"};
     h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
     g.OnCommand(cmd::CreateBoardSet);
-    ASSERT_TRUE(g.CreatingSet);
+    ASSERT_TRUE(g.sets().Creating().has_value());
     if (answer) {
       h.dialogs.okCancelAnswers = {answer};
       h.Close();

@@ -190,11 +190,13 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
   ASSERT_NE(editor, nullptr);
   // The wall across row 10 closed at both ends.
-  game.EditorWin->OnLButtonDown({game.layout.CellSize * 5 + 2, game.layout.CellSize * 10 + 2});
-  game.EditorWin->OnMouseMove({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
-  game.EditorWin->OnLButtonUp({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
-  for (int x = 1; x <= 4; ++x) game.edit.EditGrid[x][10] = Wall;
-  for (int x = 26; x <= 29; ++x) game.edit.EditGrid[x][10] = Wall;
+  game.sets().Editor()->OnLButtonDown({game.layout.CellSize * 5 + 2, game.layout.CellSize * 10 + 2});
+  game.sets().Editor()->OnMouseMove({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
+  game.sets().Editor()->OnLButtonUp({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
+  for (int x : {1, 2, 3, 4, 26, 27, 28, 29}) {
+    game.sets().Editor()->OnLButtonDown({game.layout.CellSize * x + 2, game.layout.CellSize * 10 + 2});
+    game.sets().Editor()->OnLButtonUp({game.layout.CellSize * x + 2, game.layout.CellSize * 10 + 2});
+  }
 
   bool asked = false;
   auto modal = WhenModal([&](QWidget& dialog) {
