@@ -76,19 +76,45 @@ void GameWindow::Retire(std::unique_ptr<OwnedWindowEvents> window) {
 }
 
 // The set's commands, for the command and key tables and the game's own start and stop.
-void GameWindow::OpenBoardSet() { sets_.OpenBoardSet(); }
-void GameWindow::OpenBoardSetQuietly(const std::string& path) { sets_.OpenBoardSetQuietly(path); }
-void GameWindow::SwitchBoardSet() { sets_.SwitchBoardSet(); }
-void GameWindow::CreateBoardSet() { sets_.CreateBoardSet(); }
-void GameWindow::AddBoard() { sets_.AddBoard(); }
-void GameWindow::DeleteBoard() { sets_.DeleteBoard(); }
-void GameWindow::ModifyBoard() { sets_.ModifyBoard(); }
-void GameWindow::NextBoard() { sets_.NextBoard(); }
-void GameWindow::PrevBoard() { sets_.PrevBoard(); }
-void GameWindow::SetUpGame() { sets_.SetUpGame(); }
-bool GameWindow::WriteBackBoardSet() { return sets_.file().WriteBack(); }
-bool GameWindow::SettleEditorBeforeClosing() { return sets_.SettleEditorBeforeClosing(); }
-bool GameWindow::EditorBlocksSetChange() { return sets_.EditorBlocksSetChange(); }
+void GameWindow::OpenBoardSet() {
+  sets_.OpenBoardSet();
+}
+void GameWindow::OpenBoardSetQuietly(const std::string& path) {
+  sets_.OpenBoardSetQuietly(path);
+}
+void GameWindow::SwitchBoardSet() {
+  sets_.SwitchBoardSet();
+}
+void GameWindow::CreateBoardSet() {
+  sets_.CreateBoardSet();
+}
+void GameWindow::AddBoard() {
+  sets_.AddBoard();
+}
+void GameWindow::DeleteBoard() {
+  sets_.DeleteBoard();
+}
+void GameWindow::ModifyBoard() {
+  sets_.ModifyBoard();
+}
+void GameWindow::NextBoard() {
+  sets_.NextBoard();
+}
+void GameWindow::PrevBoard() {
+  sets_.PrevBoard();
+}
+void GameWindow::SetUpGame() {
+  sets_.SetUpGame();
+}
+bool GameWindow::WriteBackBoardSet() {
+  return sets_.file().WriteBack();
+}
+bool GameWindow::SettleEditorBeforeClosing() {
+  return sets_.SettleEditorBeforeClosing();
+}
+bool GameWindow::EditorBlocksSetChange() {
+  return sets_.EditorBlocksSetChange();
+}
 
 void GameWindow::TellFileMerged(const std::string& what, const std::string& path) {
   wyrm::TellFileMerged(platform_.dialogs, what, path);

@@ -147,7 +147,8 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
     for (int x = 3; x <= 6; ++x) watched.push_back({x, 20});
     for (GridCell cell : watched) {
       bool wall = std::find(c.walls.begin(), c.walls.end(), cell) != c.walls.end();
-      EXPECT_EQ(EditorBoard(e.g).EditGrid[cell.x][cell.y], wall ? Wall : Empty) << cell.x << "," << cell.y;
+      EXPECT_EQ(EditorBoard(e.g).EditGrid[cell.x][cell.y], wall ? Wall : Empty)
+          << cell.x << "," << cell.y;
       EXPECT_EQ(CentreColour(*e.w, cell.x, cell.y), wall ? kBlack : kWhite)
           << cell.x << "," << cell.y;
     }

@@ -190,7 +190,8 @@ class RandomPlayer {
                              std::vector<std::uint8_t>(table.begin(), table.end());
     }
     bool editorOpen = !h_.host.OwnedWindows("Board").empty();
-    if (editorOpen && !record.EditorOpen()) record.EditorOpened(g_.loaded.SetPath, g_.sets().Creating().has_value());
+    if (editorOpen && !record.EditorOpen())
+      record.EditorOpened(g_.loaded.SetPath, g_.sets().Creating().has_value());
     if (!editorOpen && record.EditorOpen()) record.EditorClosed(false, 0, {});
 
     // In the order they were answered: a game can end, and a name be entered, behind the
@@ -431,7 +432,8 @@ class RandomPlayer {
       EXPECT_FALSE(files.WriteFile(path, bytes));
     };
     const std::string set = g_.loaded.SetPath;
-    if (Chance(0.6) && g_.loaded.SetLoaded && !g_.sets().Creating().has_value() && fs::is_regular_file(set)) {
+    if (Chance(0.6) && g_.loaded.SetLoaded && !g_.sets().Creating().has_value() &&
+        fs::is_regular_file(set)) {
       BoardSet boards;
       boards.AddBoardsToSet(DecodeBoardSet(ReadBytes(set)).boards);
       if (boards.Count() > 1 && Chance(0.3)) {
@@ -475,8 +477,8 @@ class RandomPlayer {
     const BoardGrid grid = EditorBoard(g_).EditGrid;
     forcedAnswer_ = kIdCancel;
     h_.Close();
-    if (h_.host.closed || h_.host.OwnedWindows("Board").empty() || EditorBoard(g_).EditGrid != grid ||
-        h_.host.TimerRunning() != wasRunning) {
+    if (h_.host.closed || h_.host.OwnedWindows("Board").empty() ||
+        EditorBoard(g_).EditGrid != grid || h_.host.TimerRunning() != wasRunning) {
       ADD_FAILURE() << "going back did not leave the game, the editor and its drawing as they were";
       broken = true;
     }

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/BoardSetCommands.h"
+
 #include <optional>
 #include <string>
 
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
-#include "resources/Texts.h"
-#include "ui/BoardSetCommands.h"
-
 #include "resources/DialogTemplates.h"
+#include "resources/Texts.h"
 #include "ui/GetIntDialog.h"
 #include "ui/MenuStates.h"
 #include "ui/SetupDialog.h"
@@ -39,7 +39,7 @@ bool AgreesToLoseChanges(Dialogs& dialogs) {
 
 }  // namespace
 
-BoardSetCommands::BoardSetCommands(const Platform& platform, Game& game, SetWindow& window,
+BoardSetCommands::BoardSetCommands(const Platform& platform, Game& game, SetCommandsWindow& window,
                                    const std::string& homeDir)
     : platform_(platform),
       game_(game),

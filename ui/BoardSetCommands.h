@@ -12,7 +12,7 @@
 #include "platform/Platform.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/LoadedSetFile.h"
-#include "ui/SetWindow.h"
+#include "ui/SetCommandsWindow.h"
 
 namespace wyrm {
 
@@ -31,7 +31,7 @@ struct NewSet {
 class BoardSetCommands : public EditorOwner {
  public:
   // `homeDir` is the game's folder, where new sets are made; it is read at each command.
-  BoardSetCommands(const Platform& platform, Game& game, SetWindow& window,
+  BoardSetCommands(const Platform& platform, Game& game, SetCommandsWindow& window,
                    const std::string& homeDir);
   ~BoardSetCommands();
   BoardSetCommands(const BoardSetCommands&) = delete;
@@ -79,7 +79,7 @@ class BoardSetCommands : public EditorOwner {
 
   Platform platform_;
   Game& game_;
-  SetWindow& window_;
+  SetCommandsWindow& window_;
   const std::string& homeDir_;
   LoadedSetFile file_;
   std::optional<NewSet> creating_;

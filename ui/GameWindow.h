@@ -20,7 +20,7 @@
 #include "scores/ScoreRecord.h"
 #include "ui/BoardSetCommands.h"
 #include "ui/Layout.h"
-#include "ui/SetWindow.h"
+#include "ui/SetCommandsWindow.h"
 #include "ui/SpokenState.h"
 
 namespace wyrm {
@@ -30,7 +30,7 @@ class ScoreWindow;
 // The game's main window: the Game (its state and rules) with the window around it. It owns
 // every piece of program state for the life of the program and is the view the rules report
 // to. The platform turns the desktop's messages into the WindowEvents calls below.
-class GameWindow : public PlayView, public Game, public WindowEvents, public SetWindow {
+class GameWindow : public PlayView, public Game, public WindowEvents, public SetCommandsWindow {
  public:
   explicit GameWindow(const Platform& platform);
   ~GameWindow() override;

@@ -86,8 +86,7 @@ bool LoadedSetFile::Write(const std::string& path, bool replace) {
     TellFileMerged(platform_.dialogs, "board set", path);
   }
   if (!error) return true;
-  window_.ShowError("Cannot save the board set " + path + ": " + error.reason,
-                    text::kErrorCaption);
+  window_.ShowError("Cannot save the board set " + path + ": " + error.reason, text::kErrorCaption);
   return false;
 }
 

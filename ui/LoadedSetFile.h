@@ -10,7 +10,7 @@
 #include "game/Game.h"
 #include "platform/FileStamp.h"
 #include "platform/Platform.h"
-#include "ui/SetWindow.h"
+#include "ui/SetCommandsWindow.h"
 
 namespace wyrm {
 
@@ -21,7 +21,7 @@ namespace wyrm {
 // left. Owned by the set's commands (ui/BoardSetCommands.h).
 class LoadedSetFile {
  public:
-  LoadedSetFile(const Platform& platform, Game& game, SetWindow& window)
+  LoadedSetFile(const Platform& platform, Game& game, SetCommandsWindow& window)
       : platform_(platform), game_(game), window_(window) {}
 
   // Both report success; a failure has already been shown to the player where it matters.
@@ -55,7 +55,7 @@ class LoadedSetFile {
 
   Platform platform_;
   Game& game_;
-  SetWindow& window_;
+  SetCommandsWindow& window_;
   // What the game last read from or wrote to the file, and the player's changes that have
   // not reached it.
   KnownFile known_;

@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/BoardSetCommands.h"
-
 #include "boards/SetFiles.h"
 #include "resources/Texts.h"
+#include "ui/BoardSetCommands.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {

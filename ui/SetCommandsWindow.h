@@ -14,7 +14,7 @@ namespace wyrm {
 // them: to show the set as it is now, to tell the player of a failure, to hold, go on with or
 // stop the game while a question is open, and to keep a closed editor until its handlers have
 // returned. The game window implements it.
-class SetWindow {
+class SetCommandsWindow {
  public:
   virtual void RepaintWindow() = 0;
   // A beep, then a message box with only Ok.
@@ -28,7 +28,7 @@ class SetWindow {
   virtual void Retire(std::unique_ptr<OwnedWindowEvents> window) = 0;
 
  protected:
-  ~SetWindow() = default;
+  ~SetCommandsWindow() = default;
 };
 
 }  // namespace wyrm
