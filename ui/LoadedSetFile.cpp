@@ -8,7 +8,7 @@
 
 #include "boards/SetFileReader.h"
 #include "boards/SetFiles.h"
-#include "platform/FileLock.h"
+#include "posix/FileLock.h"
 #include "resources/Texts.h"
 #include "ui/FileChanges.h"
 
