@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "boards/BoardSetFile.h"
 #include "resources/CommandIds.h"
+#include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "ui/BoardEditorWindow.h"
 
 // The game window closing at the player's request (Quit, the close box) with a drawing in the
 // editor: the player is asked whether to store it, throw it away or go back to the game. An
@@ -121,6 +124,33 @@ TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) 
   }
 }
 
+// A new set's first write failed (whichever step of it), and the drawing is then thrown away
+// at the close or left at an end nobody asked for: the new set's file is not made at exit.
+TEST(ClosingWithTheEditor, ANewSetWhoseFirstWriteFailedIsNotMadeAtTheEnd) {
+  for (int answer : {kIdNo, 0}) {
+    for (int step = 1; step <= 5; ++step) {
+      SCOPED_TRACE(std::to_string(answer) + ", failing step " + std::to_string(step));
+      FaultyFileOps ops;
+      GameHarness h(GameHarness::DefaultBoards(), true, &ops);
+      h.dialogs.inputAnswers = {"mine"};
+      h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+      h.game->OnCommand(cmd::CreateBoardSet);
+      ops.FailAt(step);
+      h.host.OwnedWindows("Board").at(0)->Press(BoardEditorWindow::kSaveId);
+      ASSERT_NE(h.game->sets().Editor(), nullptr) << "the write went through";
+      ops.Reset();
+      if (answer) {
+        h.dialogs.okCancelAnswers = {answer};
+        h.Close();
+      } else {
+        h.host.EndUnasked();
+      }
+      EXPECT_TRUE(h.host.closed);
+      EXPECT_FALSE(fs::exists(h.File("mine.Set")));
+    }
+  }
+}
+
 // Store on the very board in play: the game stops first (with its own question), so the
 // drawing can go into the set.
 TEST(ClosingWithTheEditor, StoringTheBoardInPlayStopsTheGameFirst) {
@@ -150,3 +180,4 @@ TEST(ClosingWithTheEditor, WithNoEditorOpenTheWindowClosesAsEver) {
 
 }  // namespace
 }  // namespace wyrm::test
+

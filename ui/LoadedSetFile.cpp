@@ -98,6 +98,9 @@ Board* LoadedSetFile::Change(const BoardSetChange& change) {
 void LoadedSetFile::TakeBackLast(const BoardSetChange& undo) {
   game_.ChangeSet(undo);
   if (!changes_.empty()) changes_.pop_back();
+  // With no change left to make, the set holds nothing its file lacks: the write at exit
+  // would make the file of a new set that was never made.
+  if (changes_.empty()) game_.MarkSetUnwritten(false);
 }
 
 bool LoadedSetFile::Changed() {

@@ -41,7 +41,7 @@ class LoadedSetFile {
   // Makes one change to the loaded set and records it until it reaches the file.
   Board* Change(const BoardSetChange& change);
   // A change that failed to reach a new set's file is taken back in memory by `undo`, so the
-  // set stays as empty as its file; it is then owed to no file.
+  // set stays as empty as its file; with no change left, nothing is owed to the file.
   void TakeBackLast(const BoardSetChange& undo);
   // The set starts afresh (empty, or new): no change of an earlier one is owed to its file.
   void ForgetChanges() { changes_.clear(); }
