@@ -180,4 +180,3 @@ TEST(ClosingWithTheEditor, WithNoEditorOpenTheWindowClosesAsEver) {
 
 }  // namespace
 }  // namespace wyrm::test
-
