@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/qt/QtTrace.h"
+#include "qt/QtTrace.h"
 
 namespace wyrm::bench {
 

@@ -12,7 +12,7 @@
 #include <random>
 #include <string_view>
 
-#include "platform/UnfinishedWrites.h"
+#include "posix/UnfinishedWrites.h"
 #include "scores/ScoreRecord.h"
 #include "tests/qt/player/Child.h"
 #include "tests/qt/player/CrashSeries.h"

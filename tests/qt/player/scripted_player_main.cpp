@@ -43,11 +43,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FileOps.h"
-#include "platform/ProcessLimits.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtOwnedWindow.h"
-#include "platform/qt/QtProgram.h"
+#include "posix/FileOps.h"
+#include "posix/ProcessLimits.h"
+#include "qt/QtApplication.h"
+#include "qt/QtOwnedWindow.h"
+#include "qt/QtProgram.h"
 #include "resources/CommandIds.h"
 #include "tests/qt/player/CrashSeries.h"
 
