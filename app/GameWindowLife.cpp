@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <cstring>
-
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "resources/CommandIds.h"
@@ -14,7 +12,7 @@
 namespace wyrm {
 
 GameWindow::GameWindow(const Platform& platform)
-    : Game(*this, platform.clock), WindowDC(platform.window.WindowSurface()), platform_(platform) {}
+    : Game(*this, platform.clock), WindowSurface(platform.window.WindowSurface()), platform_(platform) {}
 
 // Defined here, where the owned windows' types are complete.
 GameWindow::~GameWindow() = default;
@@ -37,11 +35,9 @@ void GameWindow::OnSetUp() {
   LoadScoreTable();
   OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
 
-  PanelFont = LogFont{};
-  PanelFont.Height = static_cast<std::int16_t>(layout.CellSize - 1);
-  PanelFont.Weight = 400;
-  PanelFont.Quality = 2;
-  std::strncpy(PanelFont.FaceName, "Helvetica", sizeof PanelFont.FaceName - 1);
+  PanelFont = {.family = "Helvetica",
+               .pixelSize = layout.CellSize - 1,
+               .measure = FontDescription::Measure::LineHeight};
   SayState();
 }
 
@@ -70,11 +66,11 @@ void GameWindow::RetireClosedWindows() {
 
 void GameWindow::ShowError(std::string_view text, std::string_view caption) {
   platform_.dialogs.Beep();
-  platform_.dialogs.MessageBox(text, caption, MessageButtons::Ok);
+  platform_.dialogs.ShowMessage(text, caption, MessageButtons::Ok);
 }
 
-void GameWindow::EnableMenuItem(int commandId, bool enabled) {
-  platform_.window.EnableMenuItem(commandId, enabled);
+void GameWindow::SetCommandEnabled(int commandId, bool enabled) {
+  platform_.window.SetCommandEnabled(commandId, enabled);
 }
 
 }  // namespace wyrm

@@ -40,7 +40,7 @@ inline constexpr Rgb kShadeGreen{0, 191, 0};
 enum class SystemColor : std::uint8_t {
   Menu,       // the game window's background
   Window,     // the board editor's background
-  ScrollBar,  // the top scores window's background
+  Mid,        // the desktop's mid shade: the top scores window's background
 };
 
 }  // namespace wyrm

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "boards/BoardSetFile.h"
 #include "resources/CommandIds.h"
@@ -30,18 +31,18 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
   struct Case {
     const char* what;
     Close close;
-    int answer;  // to "Store the board being edited ...?"
+    std::optional<Answer> answer;  // to "Store the board being edited ...?"
     bool closes;
     bool stored;
   };
   const Case cases[] = {
-      {"Quit, Go Back", Close::ByQuit, kIdCancel, false, false},
-      {"Quit, Throw Away", Close::ByQuit, kIdNo, true, false},
-      {"Quit, Store", Close::ByQuit, kIdYes, true, true},
-      {"close box, Go Back", Close::ByCloseBox, kIdCancel, false, false},
-      {"close box, Throw Away", Close::ByCloseBox, kIdNo, true, false},
-      {"close box, Store", Close::ByCloseBox, kIdYes, true, true},
-      {"a signal", Close::Unasked, 0, true, false},
+      {"Quit, Go Back", Close::ByQuit, Answer::Cancel, false, false},
+      {"Quit, Throw Away", Close::ByQuit, Answer::No, true, false},
+      {"Quit, Store", Close::ByQuit, Answer::Yes, true, true},
+      {"close box, Go Back", Close::ByCloseBox, Answer::Cancel, false, false},
+      {"close box, Throw Away", Close::ByCloseBox, Answer::No, true, false},
+      {"close box, Store", Close::ByCloseBox, Answer::Yes, true, true},
+      {"a signal", Close::Unasked, std::nullopt, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -61,8 +62,8 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
     h.dialogs.whileModal = [&] {
       if (h.dialogs.messages.empty()) runningWhileAsked = h.host.TimerRunning();
     };
-    if (c.answer) h.dialogs.okCancelAnswers = {c.answer};
-    h.dialogs.okCancelAnswers.push_back(kIdCancel);  // "Save this Game?": no
+    if (c.answer) h.dialogs.answers = {*c.answer};
+    h.dialogs.answers.push_back(Answer::Cancel);  // "Save this Game?": no
 
     if (c.close == Close::ByQuit) g.OnCommand(cmd::Quit);
     if (c.close == Close::ByCloseBox) h.Close();
@@ -93,8 +94,9 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
 // Stored at the close, the first board of a set being created makes the set; thrown away, or
 // at an end nobody asked for, the set is not made and no other is asked for.
 TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) {
-  for (int answer : {kIdYes, kIdNo, 0}) {
-    SCOPED_TRACE(answer);
+  for (std::optional<Answer> answer : {std::optional(Answer::Yes), std::optional(Answer::No),
+                                      std::optional<Answer>()}) {
+    SCOPED_TRACE(!answer ? "a signal" : answer == Answer::Yes ? "Store" : "Throw Away");
     GameHarness h;
     GameWindow& g = *h.game;
     h.dialogs.inputAnswers = {"mine"};
@@ -102,7 +104,7 @@ TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) 
     g.OnCommand(cmd::CreateBoardSet);
     ASSERT_TRUE(g.CreatingSet);
     if (answer) {
-      h.dialogs.okCancelAnswers = {answer};
+      h.dialogs.answers = {*answer};
       h.Close();
       ASSERT_EQ(h.dialogs.messages.size(), 1u);
       EXPECT_EQ(h.dialogs.messages[0].text,
@@ -114,8 +116,8 @@ TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) 
     }
     EXPECT_TRUE(h.host.closed);
     EXPECT_TRUE(h.dialogs.filePatterns.empty());
-    EXPECT_EQ(fs::exists(h.File("mine.Set")), answer == kIdYes);
-    if (answer == kIdYes) {
+    EXPECT_EQ(fs::exists(h.File("mine.Set")), answer == Answer::Yes);
+    if (answer == Answer::Yes) {
       EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("mine.Set"))).boards.size(), 1u);
     }
   }
@@ -132,7 +134,7 @@ TEST(ClosingWithTheEditor, StoringTheBoardInPlayStopsTheGameFirst) {
   editor.MouseUp({7 * g.layout.CellSize + 1, 7 * g.layout.CellSize + 1});
   g.OnCommand(cmd::NewGame);
   h.Tick(40);
-  h.dialogs.okCancelAnswers = {kIdYes, kIdCancel};
+  h.dialogs.answers = {Answer::Yes, Answer::Cancel};
   g.OnCommand(cmd::Quit);
   ASSERT_EQ(h.dialogs.messages.size(), 2u);
   EXPECT_EQ(h.dialogs.messages[1].text, "Save this Game?");

@@ -63,10 +63,10 @@ bool GameWindow::TakeOutsideSetChanges(const std::string& path, FileError& error
 }
 
 void GameWindow::TellFileMerged(const std::string& what, const std::string& path) {
-  platform_.dialogs.MessageBox("Another program changed the " + what + " " + path +
-                                   " while you played. Your change has been made to the file "
-                                   "as that program left it, so it now holds both changes.",
-                               text::kMessageCaption, MessageButtons::Ok);
+  platform_.dialogs.ShowMessage("Another program changed the " + what + " " + path +
+                                    " while you played. Your change has been made to the file "
+                                    "as that program left it, so it now holds both changes.",
+                                text::kMessageCaption, MessageButtons::Ok);
 }
 
 }  // namespace wyrm

@@ -8,8 +8,8 @@
 namespace wyrm {
 
 void ApplyMenuChange(GameWindow& game, const MenuChange& change) {
-  for (int id : change.enable) game.EnableMenuItem(id, true);
-  for (int id : change.gray) game.EnableMenuItem(id, false);
+  for (int id : change.enable) game.SetCommandEnabled(id, true);
+  for (int id : change.gray) game.SetCommandEnabled(id, false);
 }
 
 }  // namespace wyrm
