@@ -131,7 +131,7 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
 }
 
 TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
-  // Board 1 is free and 2 is taken: Escape's end code may not be read as a number.
+  // Board 1 is free and 2 is taken: after Escape, neither is asked for.
   GameHarness h(Numbered({2, 3}));
   h.game->edit.EditNumber = 77;
   h.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, End::Escape)};
