@@ -12,7 +12,9 @@
 namespace wyrm {
 
 GameWindow::GameWindow(const Platform& platform)
-    : Game(*this, platform.clock), WindowSurface(platform.window.WindowSurface()), platform_(platform) {}
+    : Game(*this, platform.clock),
+      WindowSurface(platform.window.WindowSurface()),
+      platform_(platform) {}
 
 // Defined here, where the owned windows' types are complete.
 GameWindow::~GameWindow() = default;

@@ -109,9 +109,8 @@ BENCHMARK(BM_QtTickDrawingShown)->Arg(14)->Arg(24);
 void BM_QtPanelLine(benchmark::State& state) {
   QtSurface surface(nullptr);
   surface.Fit(WindowFor(14), 1.0);
-  surface.SelectFont({.family = "Helvetica",
-                      .pixelSize = 13,
-                      .measure = FontDescription::Measure::LineHeight});
+  surface.SelectFont(
+      {.family = "Helvetica", .pixelSize = 13, .measure = FontDescription::Measure::LineHeight});
   int time = 0;
   for (auto _ : state) {
     std::string text = "       Time :  " + std::to_string(1000000000 + time++ % 1000).substr(0, 10);

@@ -94,8 +94,8 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
 // Stored at the close, the first board of a set being created makes the set; thrown away, or
 // at an end nobody asked for, the set is not made and no other is asked for.
 TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) {
-  for (std::optional<Answer> answer : {std::optional(Answer::Yes), std::optional(Answer::No),
-                                      std::optional<Answer>()}) {
+  for (std::optional<Answer> answer :
+       {std::optional(Answer::Yes), std::optional(Answer::No), std::optional<Answer>()}) {
     SCOPED_TRACE(!answer ? "a signal" : answer == Answer::Yes ? "Store" : "Throw Away");
     GameHarness h;
     GameWindow& g = *h.game;

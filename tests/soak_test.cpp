@@ -386,8 +386,8 @@ class RandomPlayer {
       w.MouseUp(point());
       // Now and then a stroke taken back or done again, the modifiers right or wrong.
       static constexpr Modifiers kHeld[] = {Modifiers::Control,
-                                            Modifiers::Control | Modifiers::Shift,
-                                            Modifiers::Shift, Modifiers::None};
+                                            Modifiers::Control | Modifiers::Shift, Modifiers::Shift,
+                                            Modifiers::None};
       for (int i = keyRng_() % 4; i > 0; --i) {
         Key key = keyRng_() % 2 ? Key::Z : Key::Y;
         Modifiers held = kHeld[keyRng_() % std::size(kHeld)];

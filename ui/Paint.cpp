@@ -90,7 +90,8 @@ void GameWindow::Paint() {
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y) {
       std::int16_t code = grid[x][y];
-      if (code != Empty) WindowSurface.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
+      if (code != Empty)
+        WindowSurface.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
     }
 }
 

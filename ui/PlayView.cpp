@@ -17,10 +17,10 @@ constexpr int kLeftRow = SpriteRow(Left);  // the bar lies head to the left
 void GameWindow::DrawTimerBar() {
   // The bar is a snake lying along panel row 0, head to the left; it shrinks from the tail.
   WindowSurface.StretchSprite(SpriteSheet::Head, {0, kLeftRow},
-                         {layout.PanelLeft, 0, layout.CellSize, layout.CellSize});
+                              {layout.PanelLeft, 0, layout.CellSize, layout.CellSize});
   WindowSurface.StretchSprite(SpriteSheet::Body, {0, kLeftRow},
-                         {layout.PanelLeft + layout.CellSize, 0,
-                          bar.BarLength - 2 * layout.CellSize, layout.CellSize});
+                              {layout.PanelLeft + layout.CellSize, 0,
+                               bar.BarLength - 2 * layout.CellSize, layout.CellSize});
   WindowSurface.StretchSprite(
       SpriteSheet::Tail, {0, kLeftRow},
       {layout.PanelLeft + bar.BarLength - layout.CellSize, 0, layout.CellSize, layout.CellSize});
@@ -48,9 +48,9 @@ void GameWindow::DrawLifeIcon(int x, int y, std::int16_t code) {
   }
   WindowSurface.StretchSprite(SpriteSheet::Head, {0, 0}, {x, y, layout.CellSize, layout.CellSize});
   WindowSurface.StretchSprite(SpriteSheet::Body, {0, 0},
-                         {x, y + layout.CellSize, layout.CellSize, layout.CellSize});
+                              {x, y + layout.CellSize, layout.CellSize, layout.CellSize});
   WindowSurface.StretchSprite(SpriteSheet::Tail, {0, 0},
-                         {x, y + 2 * layout.CellSize, layout.CellSize, layout.CellSize});
+                              {x, y + 2 * layout.CellSize, layout.CellSize, layout.CellSize});
 }
 
 // --- What the rules report
@@ -60,20 +60,22 @@ void GameWindow::CellChanged(int x, int y, std::int16_t code) {
 }
 
 void GameWindow::SnakeBorn(int x, int y) {
-  WindowSurface.StretchSprite(SpriteSheet::Head, {0, SpriteRow(Up)}, CellRect(x, y, layout.CellSize));
+  WindowSurface.StretchSprite(SpriteSheet::Head, {0, SpriteRow(Up)},
+                              CellRect(x, y, layout.CellSize));
 }
 
 void GameWindow::HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
                            std::int32_t gameTime) {
   WindowSurface.StretchSprite(SpriteSheet::Head, {FrameColumn(gameTime), 16 * head.Dir},
-                         CellRect(head.X, head.Y, layout.CellSize));
+                              CellRect(head.X, head.Y, layout.CellSize));
   WindowSurface.StretchSprite(SpriteSheet::Body, BodySprite(neck.Dir, head.Dir),
-                         CellRect(neck.X, neck.Y, layout.CellSize));
+                              CellRect(neck.X, neck.Y, layout.CellSize));
 }
 
 void GameWindow::TailMoved(const SnakeSegment& tail, std::int32_t gameTime) {
-  WindowSurface.StretchSprite(SpriteSheet::Tail, {FrameColumn(gameTime), SpriteRow(tail.Ahead->Dir)},
-                         CellRect(tail.X, tail.Y, layout.CellSize));
+  WindowSurface.StretchSprite(SpriteSheet::Tail,
+                              {FrameColumn(gameTime), SpriteRow(tail.Ahead->Dir)},
+                              CellRect(tail.X, tail.Y, layout.CellSize));
 }
 
 void GameWindow::AppleIconChanged(int n, bool shown) {

@@ -158,8 +158,9 @@ void ScoreWindow::Repaint() {
 void ScoreWindow::ResetScores() {
   // One press of a button clears what cannot be had back: it asks first, and No is the
   // answer a held key or a hasty Enter gives.
-  const bool yes = Owner.platform().dialogs.ShowMessage(text::kClearTopScores, text::kMessageCaption,
-                                                        MessageButtons::YesNo) == Answer::Yes;
+  const bool yes =
+      Owner.platform().dialogs.ShowMessage(text::kClearTopScores, text::kMessageCaption,
+                                           MessageButtons::YesNo) == Answer::Yes;
   // The question belongs to the game window, which the desktop brings forward as it goes:
   // the keyboard comes back here, where the player was.
   Raise();

@@ -41,7 +41,7 @@ SpokenState SpokenStateOf(const GameWindow& game, int boardsBegun) {
   // The menu is the record of a pause: Continue is available exactly while there is one.
   if (game.round.InGame)
     s.play = game.platform().window.IsCommandEnabled(cmd::Continue) ? PlayState::Paused
-                                                                     : PlayState::Running;
+                                                                    : PlayState::Running;
   else
     s.play = game.round.Lives < 0 ? PlayState::Over : PlayState::NotPlaying;
   s.boardsBegun = boardsBegun;

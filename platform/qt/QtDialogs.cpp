@@ -110,7 +110,7 @@ BoxKind KindOf(MessageButtons buttons) {
 }  // namespace
 
 Answer RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
-                  MessageButtons buttons) {
+                     MessageButtons buttons) {
   BoxKind kind = KindOf(buttons);
   QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), kind.buttons, owner);
   AskForFrame(&box, FrameKind::Modal);

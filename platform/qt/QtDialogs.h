@@ -50,6 +50,6 @@ class QtDialogs : public Dialogs {
 
 // A message box owned by `owner`; answers as Dialogs::ShowMessage does.
 Answer RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
-                  MessageButtons buttons);
+                     MessageButtons buttons);
 
 }  // namespace wyrm

@@ -36,11 +36,9 @@ struct KeyMapping {
 
 // The keys the game listens to; every other key is left alone.
 constexpr KeyMapping kKeys[] = {
-    {Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},
-    {Qt::Key_Right, Key::Right},   {Qt::Key_Down, Key::Down},
-    {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
-    {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete},
-    {Qt::Key_F10, Key::F10},
+    {Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},         {Qt::Key_Right, Key::Right},
+    {Qt::Key_Down, Key::Down},     {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete}, {Qt::Key_F10, Key::F10},
 };
 
 bool IsGameKey(int qtKey) {

@@ -209,7 +209,7 @@ void QtTemplateDialog::Done(DialogResult result) {
 }
 
 Answer QtTemplateDialog::ShowMessage(std::string_view text, std::string_view caption,
-                                 MessageButtons buttons) {
+                                     MessageButtons buttons) {
   return RunMessageBox(this, text, caption, buttons);
 }
 

@@ -199,12 +199,11 @@ TEST_F(MainWindowTest, ArrowAndBoardKeysReachTheGameAndOtherKeysDoNot) {
     int qtKey;
     Key key;
   };
-  const Case keys[] = {
-      {Qt::Key_Left, Key::Left},         {Qt::Key_Up, Key::Up},
-      {Qt::Key_Right, Key::Right},       {Qt::Key_Down, Key::Down},
-      {Qt::Key_PageUp, Key::PageUp},     {Qt::Key_PageDown, Key::PageDown},
-      {Qt::Key_Insert, Key::Insert},     {Qt::Key_Delete, Key::Delete},
-      {Qt::Key_F10, Key::F10}};
+  const Case keys[] = {{Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},
+                       {Qt::Key_Right, Key::Right},   {Qt::Key_Down, Key::Down},
+                       {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+                       {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete},
+                       {Qt::Key_F10, Key::F10}};
   // The client area has the keyboard, so the arrows never go to the menu bar.
   window.activateWindow();
   ASSERT_TRUE(WaitUntil([&] { return window.view()->hasFocus(); }));

@@ -190,9 +190,11 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
   ASSERT_NE(editor, nullptr);
   // The wall across row 10 closed at both ends.
-  game.EditorWin->OnLeftButtonPressed({game.layout.CellSize * 5 + 2, game.layout.CellSize * 10 + 2});
+  game.EditorWin->OnLeftButtonPressed(
+      {game.layout.CellSize * 5 + 2, game.layout.CellSize * 10 + 2});
   game.EditorWin->OnMouseMove({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
-  game.EditorWin->OnLeftButtonReleased({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
+  game.EditorWin->OnLeftButtonReleased(
+      {game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
   for (int x = 1; x <= 4; ++x) game.edit.EditGrid[x][10] = Wall;
   for (int x = 26; x <= 29; ++x) game.edit.EditGrid[x][10] = Wall;
 

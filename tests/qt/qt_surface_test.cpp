@@ -98,9 +98,8 @@ TEST_F(SurfaceTest, SpriteShrunkToACellShowsOnlyColoursOfTheArt) {
 }
 
 FontDescription PanelFont(int height) {
-  return {.family = "Helvetica",
-          .pixelSize = height,
-          .measure = FontDescription::Measure::LineHeight};
+  return {
+      .family = "Helvetica", .pixelSize = height, .measure = FontDescription::Measure::LineHeight};
 }
 
 TEST_F(SurfaceTest, OpaqueTextBlanksItsRectangleAndFitsTheCellHeight) {

@@ -52,7 +52,9 @@ class FakeOwnedWindow : public OwnedWindow {
   void MouseMove(Point at) { events_.OnMouseMove(at); }
   void MouseUp(Point at) { events_.OnLeftButtonReleased(at); }
   void Press(int buttonId) { events_.OnButton(buttonId); }
-  void KeyDown(Key key, Modifiers modifiers = Modifiers::None) { events_.OnKeyDown(key, modifiers); }
+  void KeyDown(Key key, Modifiers modifiers = Modifiers::None) {
+    events_.OnKeyDown(key, modifiers);
+  }
   // The frame's close control, where the window has one.
   void CloseFromFrame() { Close(); }
   // The keyboard, as the desktop's window gives it: it starts on the default button and Tab
