@@ -39,7 +39,7 @@ struct ReadableLine {
 // A fixed-size top-level window owned by the game window (the board editor, a top scores
 // window): thin border, caption, no size box, no minimise or maximise box.
 struct OwnedWindowLook {
-  std::string className;
+  std::string objectName;  // the window's name for the toolkit and its tools
   std::string caption;
   Point position;  // on the screen
   int outerWidth = 0;

@@ -64,7 +64,7 @@ struct EditorTest : ::testing::Test {
 
 TEST_F(EditorTest, OpensAsAFixedWindowSizedByTheCellsWithSaveAndCancelUnderTheGrid) {
   const OwnedWindowLook& look = editor->look;
-  EXPECT_EQ(look.className, "BoardEditorWindow");
+  EXPECT_EQ(look.objectName, "BoardEditorWindow");
   EXPECT_EQ(look.caption, "Board");
   EXPECT_EQ(look.position, (Point{10, 10}));
   EXPECT_EQ(look.outerWidth, 434);

@@ -57,7 +57,7 @@ struct ScoreWindowTest : ::testing::Test {
 TEST_F(ScoreWindowTest, OpensAsAFixedWindowWithItsTwoButtonsAndTheHeader) {
   FakeOwnedWindow& window = Open();
   const OwnedWindowLook& look = window.look;
-  EXPECT_EQ(look.className, "ScoreWindow");
+  EXPECT_EQ(look.objectName, "ScoreWindow");
   EXPECT_EQ(look.position, (Point{100, 100}));
   EXPECT_EQ(look.outerWidth, 300);
   EXPECT_EQ(look.outerHeight, 300);

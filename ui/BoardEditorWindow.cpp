@@ -56,7 +56,7 @@ OwnedWindowLook EditorSpec(int cellSize) {
   const int gridSide = kGridSize * cellSize;
   const int half = gridSide / 2;
   OwnedWindowLook look;
-  look.className = "BoardEditorWindow";
+  look.objectName = "BoardEditorWindow";
   look.caption = text::kEditorCaption;
   look.position = {10, 10};
   look.outerWidth = gridSide;

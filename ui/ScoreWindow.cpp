@@ -39,7 +39,7 @@ FontDescription ListFont() {
 
 OwnedWindowLook ScoreWindowSpec() {
   OwnedWindowLook look;
-  look.className = "ScoreWindow";
+  look.objectName = "ScoreWindow";
   look.caption = text::kScoresCaption;
   look.position = {100, 100};
   look.outerWidth = ScoreWindow::kOuterWidth;

@@ -60,7 +60,7 @@ OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look
       background_(SystemQColor(look.background)),
       closeBox_(look.closeBox) {
   InstallAccessibleRoles();
-  setObjectName(QString::fromStdString(look.className));
+  setObjectName(QString::fromStdString(look.objectName));
   setWindowTitle(QString::fromStdString(look.caption));
   // The frame is the window manager's, so the whole size is the client area.
   setFixedSize(look.outerWidth, look.outerHeight);

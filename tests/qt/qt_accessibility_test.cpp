@@ -55,11 +55,11 @@ class AccessibilityTest : public ::testing::Test, public RealGameWindow {
     grid[16][15] = Wall;
     return grid;
   }
-  OwnedWindowWidget* Owned(const QString& className) {
+  OwnedWindowWidget* Owned(const QString& objectName) {
     QApplication::processEvents();
-    for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>(className))
+    for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>(objectName))
       if (owned->isVisible()) return owned;
-    ADD_FAILURE() << "no " << className.toStdString();
+    ADD_FAILURE() << "no " << objectName.toStdString();
     return nullptr;
   }
   void Key(QWidget* to, int key) {

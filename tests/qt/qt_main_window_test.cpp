@@ -319,7 +319,7 @@ class OwnedEvents : public OwnedWindowEvents {
 
 OwnedWindowLook ScoreLikeSpec(bool closeBox) {
   OwnedWindowLook look;
-  look.className = "ScoreWindow";
+  look.objectName = "ScoreWindow";
   look.caption = "TopScores";
   look.position = {100, 100};
   look.outerWidth = 300;
