@@ -10,36 +10,36 @@
 namespace wyrm::test {
 namespace {
 
-TEST(InfoDialogs, OkAndEnterEndWithOneEscapeWithTwo) {
+TEST(InfoDialogs, OkAndEnterAcceptThemAndEscapeRejectsThem) {
   struct Case {
     int command;
     const char* dialog;
     const char* keys;
     std::function<void(FakeDialogHost&)> close;
-    int endCode;
+    DialogResult result;
   };
   const auto ok = [](FakeDialogHost& d) { d.Press(101); };
   const auto enter = [](FakeDialogHost& d) { d.PressEnter(); };
   const auto escape = [](FakeDialogHost& d) { d.PressEscape(); };
   const Case cases[] = {
-      {cmd::About, "Dialog_About", "Ok", ok, kIdOk},
-      {cmd::About, "Dialog_About", "Enter", enter, kIdOk},
-      {cmd::About, "Dialog_About", "Escape", escape, kIdCancel},
-      {cmd::HowToPlay, "Dialog_How_to", "Ok", ok, kIdOk},
-      {cmd::HowToPlay, "Dialog_How_to", "Enter", enter, kIdOk},
-      {cmd::HowToPlay, "Dialog_How_to", "Escape", escape, kIdCancel},
+      {cmd::About, "Dialog_About", "Ok", ok, DialogResult::Accepted},
+      {cmd::About, "Dialog_About", "Enter", enter, DialogResult::Accepted},
+      {cmd::About, "Dialog_About", "Escape", escape, DialogResult::Rejected},
+      {cmd::HowToPlay, "Dialog_How_to", "Ok", ok, DialogResult::Accepted},
+      {cmd::HowToPlay, "Dialog_How_to", "Enter", enter, DialogResult::Accepted},
+      {cmd::HowToPlay, "Dialog_How_to", "Escape", escape, DialogResult::Rejected},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dialog) + " closed with " + c.keys);
     GameHarness h;
-    std::optional<int> code;
+    std::optional<DialogResult> ended;
     h.dialogs.dialogScripts.push_back([&](FakeDialogHost& d) {
       c.close(d);
-      code = d.endCode;
+      ended = d.result;
     });
     h.game->OnCommand(c.command);
     EXPECT_EQ(h.dialogs.dialogsRun, std::vector<std::string>{c.dialog});
-    EXPECT_EQ(code, c.endCode);
+    EXPECT_EQ(ended, c.result);
   }
 }
 

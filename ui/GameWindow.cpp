@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <cstring>
-
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "resources/CommandIds.h"
@@ -15,7 +13,7 @@ namespace wyrm {
 
 GameWindow::GameWindow(const Platform& platform)
     : Game(*this, platform.clock),
-      WindowDC(platform.window.WindowSurface()),
+      WindowSurface(platform.window.WindowSurface()),
       platform_(platform),
       sets_(platform, *this, *this, HomeDir) {}
 
@@ -40,11 +38,9 @@ void GameWindow::OnSetUp() {
   LoadScoreTable();
   sets_.OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
 
-  PanelFont = LogFont{};
-  PanelFont.Height = static_cast<std::int16_t>(layout.CellSize - 1);
-  PanelFont.Weight = 400;
-  PanelFont.Quality = 2;
-  std::strncpy(PanelFont.FaceName, "Helvetica", sizeof PanelFont.FaceName - 1);
+  PanelFont = {.family = "Helvetica",
+               .pixelSize = layout.CellSize - 1,
+               .measure = FontDescription::Measure::LineHeight};
   SayState();
 }
 
@@ -122,11 +118,11 @@ void GameWindow::TellFileMerged(const std::string& what, const std::string& path
 
 void GameWindow::ShowError(std::string_view text, std::string_view caption) {
   platform_.dialogs.Beep();
-  platform_.dialogs.MessageBox(text, caption, MessageButtons::Ok);
+  platform_.dialogs.ShowMessage(text, caption, MessageButtons::Ok);
 }
 
-void GameWindow::EnableMenuItem(int commandId, bool enabled) {
-  platform_.window.EnableMenuItem(commandId, enabled);
+void GameWindow::SetCommandEnabled(int commandId, bool enabled) {
+  platform_.window.SetCommandEnabled(commandId, enabled);
 }
 
 }  // namespace wyrm
