@@ -6,8 +6,10 @@
 // shipped standard.set, with WYRM_TRACE naming the event log.
 // Usage: wyrm_bench_play SECONDS
 #include <QApplication>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "bench/PlayScript.h"
 #include "qt/QtApplication.h"
@@ -16,7 +18,12 @@
 #include "qt/QtTrace.h"
 
 int main(int argc, char** argv) {
-  int seconds = argc > 1 ? std::atoi(argv[1]) : 0;
+  int seconds = 0;
+  if (argc > 1) {
+    const std::string_view arg = argv[1];
+    auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
+    if (error != std::errc() || end != arg.data() + arg.size()) seconds = 0;
+  }
   if (seconds <= 0 || !wyrm::trace::On()) {
     std::fputs("usage: WYRM_TRACE=LOG wyrm_bench_play SECONDS\n", stderr);
     return 1;
