@@ -156,7 +156,7 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
     BoardGrid start = Start();
     for (GridCell cell : watched) rest[cell.x][cell.y] = start[cell.x][cell.y] = Empty;
     EXPECT_EQ(rest, start);
-    EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, Start()) << "the set changed while painting";
+    EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid, Start()) << "the set changed while painting";
   }
 }
 
@@ -287,7 +287,7 @@ TEST(EditorCheck, APlayableBoardIsStoredAtOnceWithoutAQuestion) {
   e.w->Press(kSave);
   EXPECT_TRUE(e.h.dialogs.log.empty());
   EXPECT_TRUE(e.w->closed);
-  EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid[7][7], Wall);
+  EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid[7][7], Wall);
 }
 
 TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) {
@@ -311,7 +311,7 @@ TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) 
     EXPECT_EQ(e.w->raises, 1) << "the drawing must come back to the front";
     EXPECT_NE(e.g.EditorWin, nullptr);
     EXPECT_EQ(e.g.edit.EditGrid[15][29], Wall);
-    EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, OpenField());
+    EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid, OpenField());
     EXPECT_EQ(CentreColour(*e.w, 15, 29), kRed);
 
     // Saved again, it asks again.
@@ -337,7 +337,7 @@ TEST(EditorCheck, UndoTakesTheMarksAwayWithTheStroke) {
   EXPECT_EQ(CentreColour(*e.w, 15, 29), kWhite);
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
-  EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, OpenField());
+  EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid, OpenField());
 }
 
 // Codes from a file that play passes over (here on the snake's first cells and elsewhere)
@@ -364,9 +364,9 @@ TEST(EditorCheck, StoreAnywayStoresTheBoardAsSaveAlwaysHas) {
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
   EXPECT_EQ(e.g.EditorWin, nullptr);
-  Board* board = e.g.loaded.Boards.FindNumber(1);
+  Board* board = e.g.game().loaded.Boards.FindNumber(1);
   EXPECT_EQ(board->Grid[15][29], Wall);
-  EXPECT_EQ(e.g.loaded.ShownBoard, board);
+  EXPECT_EQ(e.g.game().loaded.ShownBoard, board);
   EXPECT_GT(e.h.host.repaints, repaints);
 }
 
@@ -392,8 +392,8 @@ TEST(EditorCheck, StoreAnywayDuringSetCreationWritesTheFileAndOpensIt) {
   ASSERT_EQ(file.boards.size(), 1u);
   EXPECT_EQ(file.boards[0]->Grid[15][1], Wall);
   EXPECT_FALSE(g.CreatingSet);
-  EXPECT_TRUE(g.loaded.SetLoaded);
-  EXPECT_EQ(g.loaded.ShownBoard, g.loaded.Boards.At(0));
+  EXPECT_TRUE(g.game().loaded.SetLoaded);
+  EXPECT_EQ(g.game().loaded.ShownBoard, g.game().loaded.Boards.At(0));
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
 }
 

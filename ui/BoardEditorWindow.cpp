@@ -88,7 +88,7 @@ void GameWindow::EditorClosed(bool newSetWritten) {
   CreatingSet = false;
   // Written, the new set opens as it is; given up, the player picks a set to go on with.
   if (newSetWritten)
-    OpenBoardSetQuietly(loaded.SetPath);
+    OpenBoardSetQuietly(game_.loaded.SetPath);
   else
     OpenBoardSet();
   // The window shows what is loaded now, whatever the file dialog's answer was.
@@ -98,21 +98,21 @@ void GameWindow::EditorClosed(bool newSetWritten) {
 BoardStored GameWindow::StoreEditedBoard() {
   // Play runs on a copy taken when the board began, so a new drawing of the board in play
   // would be met only at its next start, in the middle of the game; it waits for the stop.
-  if (round.InGame && loaded.CurrentBoard != nullptr &&
-      loaded.CurrentBoard->Number == edit.EditNumber) {
+  if (game_.round.InGame && game_.loaded.CurrentBoard != nullptr &&
+      game_.loaded.CurrentBoard->Number == edit.EditNumber) {
     ShowError("Board " + std::to_string(edit.EditNumber) +
                   " is being played. Stop the game before saving it.",
               text::kErrorCaption);
     return BoardStored::No;
   }
-  const bool added = loaded.Boards.FindNumber(edit.EditNumber) == nullptr;
+  const bool added = game_.loaded.Boards.FindNumber(edit.EditNumber) == nullptr;
   Board* board = ChangeBoardSet({BoardSetChange::Kind::Store, edit.EditNumber, edit.EditGrid});
   // A set that held no board had no start or current board: now it has one to refer to.
-  if (loaded.StartBoard == nullptr) loaded.StartBoard = board;
-  if (loaded.CurrentBoard == nullptr) loaded.CurrentBoard = board;
+  if (game_.loaded.StartBoard == nullptr) game_.loaded.StartBoard = board;
+  if (game_.loaded.CurrentBoard == nullptr) game_.loaded.CurrentBoard = board;
   // During a game the window keeps showing the board in play, which has not changed.
-  if (!round.InGame) {
-    loaded.ShownBoard = board;
+  if (!game_.round.InGame) {
+    game_.loaded.ShownBoard = board;
     RepaintWindow();
   }
   bool written = BoardSetChanged();
@@ -123,11 +123,12 @@ BoardStored GameWindow::StoreEditedBoard() {
     if (!written) {
       // Found again: a write may have read the set afresh (never a new set's, which replaces
       // its file), and the board object with it.
-      board = loaded.Boards.FindNumber(edit.EditNumber);
+      board = game_.loaded.Boards.FindNumber(edit.EditNumber);
       if (added && board != nullptr) {
-        for (Board** reference : {&loaded.ShownBoard, &loaded.StartBoard, &loaded.CurrentBoard})
+        for (Board** reference :
+             {&game_.loaded.ShownBoard, &game_.loaded.StartBoard, &game_.loaded.CurrentBoard})
           if (*reference == board) *reference = nullptr;
-        loaded.Boards.Discard(board);
+        game_.loaded.Boards.Discard(board);
         SetChanges.pop_back();
         RepaintWindow();
       }
@@ -142,7 +143,7 @@ bool GameWindow::SettleEditorBeforeClosing() {
   if (!EditorWin) return true;
   EditorWin->Raise();
   // The game stands still while the player answers, and goes on if they go back to it.
-  const bool running = round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause);
+  const bool running = game_.round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause);
   if (running) PauseGame();
   std::string question = text::kStoreEditedBoard;
   if (CreatingSet) question += text::kNewSetNeedsItsBoard;
@@ -159,14 +160,14 @@ bool GameWindow::SettleEditorBeforeClosing() {
     default:
       break;
   }
-  if (!settled && running && round.InGame) ContinueGame();
+  if (!settled && running && game_.round.InGame) ContinueGame();
   return settled;
 }
 
 // --- The window
 
 BoardEditorWindow::BoardEditorWindow(GameWindow& owner)
-    : Owner(owner), cellSize_(owner.layout.CellSize) {
+    : Owner(owner), cellSize_(owner.screen().layout().CellSize) {
   Open(Owner.platform().window, EditorSpec(cellSize_));
   DescribeCursor();
 }
@@ -254,7 +255,7 @@ bool BoardEditorWindow::StoreBeforeClosing() {
   if (!MayStore() || HasClosed()) return false;
   // The game ends with the window: a game on this very board stops now rather than a moment
   // later, so that the drawing can go into the set.
-  const Board* inPlay = Owner.round.InGame ? Owner.loaded.CurrentBoard : nullptr;
+  const Board* inPlay = Owner.game().round.InGame ? Owner.game().loaded.CurrentBoard : nullptr;
   if (inPlay != nullptr && inPlay->Number == Owner.edit.EditNumber) Owner.StopGame();
   return !HasClosed() && StoreAndClose();
 }

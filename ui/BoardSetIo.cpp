@@ -42,7 +42,7 @@ bool GameWindow::LoadBoardSet(const std::string& path, FileError* why) {
   KnownFile known{platform_.files.StampOf(path)};
   ContentDigest digest;
   FileError error = IsPattern(path) ? FileError{FileError::Kind::NotFound, "there is no such file"}
-                                    : ReadBoardSet(platform_.files, path, loaded.Boards, digest);
+                                    : ReadBoardSet(platform_.files, path, game_.loaded.Boards, digest);
   if (why) *why = error;
   if (error) return false;
   known.digest = digest.Value();
@@ -55,7 +55,7 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
     ShowError(text::kSetWithoutFile, text::kErrorCaption);
     return false;
   }
-  const bool ownFile = path == loaded.SetPath;
+  const bool ownFile = path == game_.loaded.SetPath;
   bool merged = false;
   FileError error;
   {
@@ -65,13 +65,13 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
     if (!error && ownFile && !SetReplacesFile && !SetChanges.empty())
       merged = TakeOutsideSetChanges(path, error);
     if (!error) {
-      std::vector<std::uint8_t> image = BoardSetImage();
+      std::vector<std::uint8_t> image = game_.BoardSetImage();
       error = platform_.files.WriteFile(path, image);
       if (!error && ownFile) {
         SetFileKnown = {platform_.files.StampOf(path), DigestOf(image)};
         SetChanges.clear();
         SetReplacesFile = false;
-        loaded.SetUnwritten = false;
+        game_.loaded.SetUnwritten = false;
       }
     }
   }
@@ -86,17 +86,17 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
 
 Board* GameWindow::ChangeBoardSet(const BoardSetChange& change) {
   SetChanges.push_back(change);
-  return ApplyBoardSetChange(loaded.Boards, change);
+  return ApplyBoardSetChange(game_.loaded.Boards, change);
 }
 
 bool GameWindow::BoardSetChanged() {
-  loaded.SetUnwritten = true;
+  game_.loaded.SetUnwritten = true;
   // With no set loaded the boards belong to no file; nothing would write them at exit either.
-  return loaded.SetLoaded && SaveBoardSet(loaded.SetPath);
+  return game_.loaded.SetLoaded && SaveBoardSet(game_.loaded.SetPath);
 }
 
 bool GameWindow::WriteBackBoardSet() {
-  return !loaded.SetUnwritten || SaveBoardSet(loaded.SetPath);
+  return !game_.loaded.SetUnwritten || SaveBoardSet(game_.loaded.SetPath);
 }
 
 }  // namespace wyrm

@@ -13,14 +13,11 @@
 #include "boards/BoardSet.h"
 #include "boards/BoardSetChange.h"
 #include "game/Game.h"
-#include "game/PlayView.h"
 #include "platform/FileStamp.h"
-#include "platform/Font.h"
 #include "platform/Platform.h"
 #include "scores/ScoreChange.h"
 #include "scores/ScoreRecord.h"
-#include "ui/Layout.h"
-#include "ui/SpokenState.h"
+#include "ui/PlayScreen.h"
 
 namespace wyrm {
 
@@ -38,17 +35,19 @@ struct EditedBoard {
 // the first board of a set being created, whose file is now written.
 enum class BoardStored { No, Yes, NewSetWritten };
 
-// The game's main window: the Game (its state and rules) with the window around it. It owns
-// every piece of program state for the life of the program and is the view the rules report
-// to. The platform turns the desktop's messages into the WindowEvents calls below.
-class GameWindow : public PlayView, public Game, public WindowEvents {
+// The game's main window: it owns the Game (the state and the rules), the PlayScreen that
+// shows it, and every other piece of program state for the life of the program, and puts
+// them together. The platform turns the desktop's messages into the WindowEvents calls
+// below; the window answers them through the command and key tables (ui/Commands.h) and
+// changes the game only through the Game's named calls.
+class GameWindow : public WindowEvents {
  public:
   explicit GameWindow(const Platform& platform);
   ~GameWindow() override;
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // --- Messages from the platform (app/GameWindowLife.cpp, ui/Commands.cpp, ui/Paint.cpp)
+  // --- Messages from the platform
   void OnSetUp() override;
   void OnPaint() override;
   void OnSize(int outerWidth, int outerHeight, SizeKind kind) override;
@@ -61,44 +60,21 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void OnKeyboardLost() override;
   void OnDestroy() override;
 
-  // --- Screen layout and drawing (ui/Paint.cpp, ui/PlayView.cpp, ui/PanelLines.cpp)
+  // --- The screen
+  // Lays the screen out for the window's size and draws it all.
   void Paint();
-  // A cell's square: the apple sprite, black for a wall, white for anything else.
-  void DrawCell(int column, int row, std::int16_t code);
-  void DrawLifeIcon(int x, int y, std::int16_t code);
-  void DrawTimerBar();
-  void EraseBarStrip();
-  void ShowSetName();
-  void ShowBoardCount();
-  void ShowLevel();
-  void ShowTopScore() override;
-  void ShowScore() override;
-  void ShowTime() override;
-
-  // --- What the rules report (ui/PlayView.cpp)
-  void CellChanged(int x, int y, std::int16_t code) override;
-  void SnakeBorn(int x, int y) override;
-  void HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
-                 std::int32_t gameTime) override;
-  void TailMoved(const SnakeSegment& tail, std::int32_t gameTime) override;
-  void AppleIconChanged(int n, bool shown) override;
-  void TimerBarFull() override;
-  void TimerBarShrunk() override;
-  void AppleEaten() override;
   // Invalidates the whole client area with erasing and repaints it at once.
   void RepaintWindow();
-
-  // --- Heard by a screen reader (ui/SpokenState.cpp)
   // Gives the view the panel's state in words when it changed in a way worth saying.
   void SayState();
 
-  // --- Information dialogs (ui/InfoDialogs.cpp)
+  // --- Information dialogs
   void ShowAbout();
   void ShowHowToPlay();
 
-  // --- Starting, pausing and stopping (ui/GameControl.cpp)
+  // --- Starting, pausing and stopping
   void NewGame();
-  void BeginBoard() override;
+  void BeginBoard();
   void PauseGame();
   void ContinueGame();
   void StopGame();
@@ -149,7 +125,7 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
 
   // --- Scores and saved games (scores/)
   void BuildPendingRecord();
-  void GameOver() override;
+  void GameOver();
   void LoadScoreTable();
   void SaveScoreTable();
   // A score was entered or the table cleared: the file follows at once, and the open top
@@ -174,12 +150,12 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void EnableMenuItem(int commandId, bool enabled);
 
   const Platform& platform() const { return platform_; }
+  // The game, to read; the window changes it through its named calls.
+  const Game& game() const { return game_; }
+  const PlayScreen& screen() const { return screen_; }
 
   // ------------------------------------------------------------------------------------
   // The window's state; the game's own is the Game's.
-  Surface& WindowDC;
-  LogFont PanelFont;
-  ScreenLayout layout;
   std::string HomeDir;
   std::string ScorePath;
   EditedBoard edit;
@@ -190,10 +166,6 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // A new set is being made: its path is chosen and it exists only in the editor until the
   // editor stores its first board. Cleared as the editor closes, or as the program ends.
   bool CreatingSet = false;
-
-  // What the view last said, and the boards begun so far.
-  std::optional<SpokenState> Said;
-  int BoardsBegun = 0;
 
   // The text last typed for a new set's name, offered again next time.
   std::string NewSetName = " ";
@@ -216,7 +188,24 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   KnownFile ScoreFileKnown;
   std::vector<ScoreChange> ScoreChanges;
 
+ protected:
+  // The game itself, for a test that sets a scene by hand (a score, a life count, a snake at
+  // a known cell) where no command of the player's leads there in a few steps.
+  Game& sceneGame() { return game_; }
+
  private:
+  // The rules hand a lost game and the next board to the window through these two hooks.
+  class PlayedGame final : public Game {
+   public:
+    PlayedGame(PlayView& view, Clock& clock, GameWindow& window)
+        : Game(view, clock), window_(window) {}
+    void GameOver() override { window_.GameOver(); }
+    void BeginBoard() override { window_.BeginBoard(); }
+
+   private:
+    GameWindow& window_;
+  };
+
   // OpenBoardSet's work, with or without asking the player for the file.
   void OpenSet(bool ask);
 
@@ -234,6 +223,9 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void RetireClosedWindows();
 
   Platform platform_;
+  // The screen is made first: it only keeps a reference to the game until it draws.
+  PlayScreen screen_;
+  PlayedGame game_;
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;
   void Retire(std::unique_ptr<OwnedWindowEvents> window) { retired_.push_back(std::move(window)); }
 };

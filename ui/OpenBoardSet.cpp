@@ -30,51 +30,51 @@ void GameWindow::OpenBoardSet() {
 }
 
 void GameWindow::OpenBoardSetQuietly(const std::string& path) {
-  loaded.SetPath = path;
+  game_.loaded.SetPath = path;
   OpenSet(false);
 }
 
 void GameWindow::OpenSet(bool ask) {
   // An empty set gets what its file holds, so nothing of it waits to be written back.
-  if (loaded.Boards.Count() == 0) {
-    loaded.SetUnwritten = false;
+  if (game_.loaded.Boards.Count() == 0) {
+    game_.loaded.SetUnwritten = false;
     SetChanges.clear();
     SetReplacesFile = false;
   }
-  const std::string previous = loaded.SetPath;
+  const std::string previous = game_.loaded.SetPath;
   bool cancelled = false;
   if (ask) {
     std::optional<std::string> chosen = platform_.dialogs.OpenFile(kSetPattern);
     cancelled = !chosen.has_value();
-    loaded.SetPath = cancelled ? std::string(kSetPattern)
+    game_.loaded.SetPath = cancelled ? std::string(kSetPattern)
                                : WithSetExtension(platform_.files, std::move(*chosen));
   }
 
   if (!cancelled) {
-    if (FileError why; !LoadBoardSet(loaded.SetPath, &why)) {
+    if (FileError why; !LoadBoardSet(game_.loaded.SetPath, &why)) {
       // A set that is there but cannot be held is not called missing.
       if (why.kind == FileError::Kind::TooLarge)
-        ShowError("Cannot open the board set " + loaded.SetPath + ": " + why.reason + ".",
+        ShowError("Cannot open the board set " + game_.loaded.SetPath + ": " + why.reason + ".",
                   text::kErrorCaption);
       else
         ShowError(text::kCannotFindSet, text::kOldErrorCaption);
       // The previous set may be gone as well (no default set at start-up, a new set never
       // saved, or the pattern itself); the set then simply stays as it is.
       LoadBoardSet(previous);
-      loaded.SetPath = previous;
+      game_.loaded.SetPath = previous;
     }
-  } else if (loaded.SetLoaded) {
+  } else if (game_.loaded.SetLoaded) {
     LoadBoardSet(previous);
-    loaded.SetPath = previous;
+    game_.loaded.SetPath = previous;
   }
 
-  if (loaded.Boards.Count() > 0) {
-    loaded.SetLoaded = true;
-    loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = loaded.Boards.At(0);
+  if (game_.loaded.Boards.Count() > 0) {
+    game_.loaded.SetLoaded = true;
+    game_.loaded.CurrentBoard = game_.loaded.StartBoard = game_.loaded.ShownBoard = game_.loaded.Boards.At(0);
     ApplyMenuChange(*this, menu_change::kSetOpenedWithBoards);
   } else {
-    loaded.SetLoaded = false;
-    loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = nullptr;
+    game_.loaded.SetLoaded = false;
+    game_.loaded.CurrentBoard = game_.loaded.StartBoard = game_.loaded.ShownBoard = nullptr;
     ApplyMenuChange(*this, menu_change::kSetOpenedEmpty);
   }
 }

@@ -38,7 +38,7 @@ void GameWindow::LoadScoreTable() {
   Scores = table ? *table : DefaultScoreTable();
   // A table that could not be read for want of memory is still there: it is not written over.
   ScoresUnwritten = !table && !outOfMemory;
-  round.TopScore = Scores[0].Score;
+  game_.round.TopScore = Scores[0].Score;
   if (outOfMemory)
     ShowError("Cannot read the top scores from " + ScorePath + ": " +
                   text::kSetTooLargeForTheMemory + ".",
@@ -61,7 +61,7 @@ bool GameWindow::TakeOutsideScoreChanges() {
   ScoreFileKnown = {now, DigestOf(file.bytes)};
   // The panel's top score follows the table, as at the start, unless the player's own Reset
   // cleared it.
-  round.TopScore = reset ? 0 : Scores[0].Score;
+  game_.round.TopScore = reset ? 0 : Scores[0].Score;
   return true;
 }
 

@@ -109,7 +109,7 @@ void GameWindow::OpenScoreWindow() {
 
 void GameWindow::ClearScores() {
   ChangeScoreTable({ScoreChange::Kind::Reset});
-  round.TopScore = 0;
+  game_.round.TopScore = 0;
 }
 
 void GameWindow::RepaintScoreWindows() {

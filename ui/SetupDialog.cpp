@@ -28,11 +28,11 @@ void StepShown(std::int16_t& value, int step, std::int16_t highest, int field, D
 }  // namespace
 
 void GameWindow::SetUpGame() {
-  SetupDialog dialog(*this);
+  SetupDialog dialog(game_);
   platform_.dialogs.RunDialog(kDialogSetUp, dialog);
   // However it ended, the window shows the start board again.
-  loaded.CurrentBoard = loaded.StartBoard;
-  loaded.ShownBoard = loaded.StartBoard;
+  game_.loaded.CurrentBoard = game_.loaded.StartBoard;
+  game_.loaded.ShownBoard = game_.loaded.StartBoard;
   RepaintWindow();
 }
 
