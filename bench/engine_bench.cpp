@@ -32,7 +32,7 @@ void Press(GameWindow& game, Turn turn) {
 
 // A game at level 10 with lives to spare, so a crash replays the board rather than ending.
 void StartAtLevel10(GameHarness& h) {
-  SceneOf(*h.game).StartLevel = 10;
+  test::ChooseLevel(*h.game, 10);
   test::StartPlaying(h);
   SceneOf(*h.game).round.Lives = 9;
 }
@@ -211,7 +211,7 @@ void BM_SaveBoardInThousandBoardSet(benchmark::State& state) {
     if (board.Number == 500) board.Grid = test::OpenField();
   GameHarness h(boards);
   GameWindow& g = *h.game;
-  SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.Boards.FindNumber(500);
+  test::ShowBoard(g, 500);
   for (auto _ : state) {
     state.PauseTiming();
     g.OnCommand(cmd::ModifyBoard);

@@ -10,6 +10,7 @@
 
 #include "boards/BoardSetFile.h"
 #include "resources/CommandIds.h"
+#include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
 #include "ui/BoardEditorWindow.h"
@@ -45,7 +46,7 @@ std::vector<Board> Boards() {
 // The editor opened by Modify Board on board 2.
 struct EditorTest : ::testing::Test {
   EditorTest() : h(Boards()) {
-    SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.Boards.FindNumber(2);
+    ShowBoard(g, 2);
     g.OnCommand(cmd::ModifyBoard);
     auto open = h.host.OwnedWindows("Board");
     EXPECT_EQ(open.size(), 1u);
@@ -147,7 +148,7 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameHarness h(Boards());
-    SceneOf(*h.game).loaded.ShownBoard = SceneOf(*h.game).loaded.Boards.FindNumber(2);
+    ShowBoard(*h.game, 2);
     h.game->OnCommand(cmd::ModifyBoard);
     FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
     for (const Action& a : c.actions) {

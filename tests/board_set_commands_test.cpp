@@ -11,6 +11,7 @@
 
 #include "boards/SetName.h"
 #include "resources/CommandIds.h"
+#include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "ui/PanelLines.h"
 
@@ -237,7 +238,7 @@ TEST(DeleteBoard, LeavesAStartBoardThatIsNotShownWhereItWas) {
   GameHarness h;
   GameWindow& g = *h.game;
   SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = Find(g, 3);
-  SceneOf(g).loaded.ShownBoard = Find(g, 2);
+  ShowBoard(g, 2);
   g.OnCommand(cmd::DeleteBoard);
   EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 3));
   EXPECT_EQ(g.game().loaded.CurrentBoard, Find(g, 3));
@@ -280,7 +281,7 @@ TEST(BoardCommands, WithNoBoardShownDoNothing) {
 TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
   GameHarness h;
   GameWindow& g = *h.game;
-  SceneOf(g).loaded.ShownBoard = Find(g, 2);
+  ShowBoard(g, 2);
   SceneOf(g).loaded.ShownBoard->Grid[7][7] = Wall;
   g.OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
@@ -307,7 +308,7 @@ TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
     GameHarness h(Numbered(c.boards));
     GameWindow& g = *h.game;
     Board* start = g.game().loaded.StartBoard;
-    SceneOf(g).loaded.ShownBoard = Find(g, c.shown);
+    ShowBoard(g, c.shown);
     int repaints = h.host.repaints;
     g.OnCommand(c.command);
     EXPECT_EQ(g.game().loaded.ShownBoard, Find(g, c.shownAfter));
@@ -405,7 +406,7 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
     GameWindow& g = *h.game;
     WriteSetFile(h.File("old.Set"), Numbered({9}));
     const auto oldFile = ReadBytes(h.File("old.Set"));
-    SceneOf(g).loaded.ShownBoard = Find(g, 2);
+    ShowBoard(g, 2);
     h.dialogs.inputAnswers = {c.typed};
     if (c.replaceAnswer) h.dialogs.okCancelAnswers = {c.replaceAnswer};
     if (c.numberDialog) h.dialogs.dialogScripts = {NumberDialog({}, End::Escape)};

@@ -53,7 +53,7 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
     FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
     editor.MouseDown({7 * g.screen().layout().CellSize + 1, 7 * g.screen().layout().CellSize + 1});
     editor.MouseUp({7 * g.screen().layout().CellSize + 1, 7 * g.screen().layout().CellSize + 1});
-    SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.Boards.FindNumber(1);
+    SceneOf(g).ChooseStart(1, g.game().StartLevel);
     g.OnCommand(cmd::NewGame);
     h.Tick(40);
     ASSERT_TRUE(h.host.TimerRunning());

@@ -11,6 +11,7 @@
 #include "boards/BoardSetFile.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
+#include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 
 // The board editor meeting the set commands: a drawing is only ever stored into the set it was
@@ -55,7 +56,7 @@ TEST(EditorAndSets, EveryWayOfChangingTheSetAsksToFinishTheOpenEditorFirst) {
     WriteSetFile(h.File("other.set"), Numbered({1, 2}));
     const auto otherFile = ReadBytes(h.File("other.set"));
     WriteBytes(h.File("g.sav"), SavedGameOn("other", 2));
-    SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.Boards.FindNumber(2);
+    ShowBoard(g, 2);
     g.OnCommand(cmd::ModifyBoard);
     FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
     editor.MouseDown(Centre(7, 7));

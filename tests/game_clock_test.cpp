@@ -22,7 +22,7 @@ class GameClock : public ::testing::Test {
   }
   void Start(int level = 10) {
     if (!h) Load();
-    SceneOf(g()).StartLevel = static_cast<std::int16_t>(level);
+    ChooseLevel(g(), static_cast<std::int16_t>(level));
     StartPlaying(*h);
     ASSERT_TRUE(g().game().round.InGame);
     ASSERT_FALSE(g().game().field.Intro);
@@ -64,7 +64,7 @@ TEST_F(GameClock, TheSnakeMovesEveryElevenMinusLevelTicks) {
 
 TEST_F(GameClock, TheCountdownRunsTheBarDownInTwentyFourTicksAtCellSizeFourteen) {
   Load();
-  SceneOf(g()).StartLevel = 10;
+  ChooseLevel(g(), 10);
   h->game->NewGame();
   ASSERT_EQ(g().game().bar.BarLength, 140);
   h->Tick(23);
@@ -192,7 +192,7 @@ void OpenTheExitAndGoStraightUp(GameHarness& h, GameWindow& g) {
 
 TEST_F(GameClock, LeavingByTheExitPaysTheBoardNumberPerSegmentAddsALifeAndGoesOn) {
   Load({Board(1, OpenField()), Board(3, OpenField()), Board(5, OpenField())});
-  SceneOf(g()).loaded.StartBoard = SceneOf(g()).loaded.Boards.FindNumber(3);
+  ChooseStart(g(), 3, 4);
   Start(4);
   OpenTheExitAndGoStraightUp(*h, g());
   EXPECT_EQ(g().game().round.Lives, 3);
@@ -219,7 +219,7 @@ TEST_F(GameClock, LeavingTheLastBoardWrapsToTheFirstOneLevelFasterUpToTen) {
   for (auto [level, next] : {std::pair{9, 10}, std::pair{10, 10}}) {
     h.reset();
     Load();
-    SceneOf(g()).loaded.StartBoard = SceneOf(g()).loaded.Boards.At(2);
+    ChooseStart(g(), 3, static_cast<std::int16_t>(level));
     Start(level);
     OpenTheExitAndGoStraightUp(*h, g());
     ASSERT_TRUE(h->TickUntil([&] { return g().game().field.Intro; }, 10));

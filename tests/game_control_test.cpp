@@ -91,7 +91,7 @@ TEST_F(GameControl, StoppingRightAfterACrashIntoAWallKeepsTheWall) {
   const BoardGrid walled = FieldWithWalls({{15, 20}});
   Board* board = g().game().loaded.StartBoard;
   board->Grid = walled;
-  SceneOf(g()).StartLevel = 10;
+  ChooseLevel(g(), 10);
   StartPlaying(h);
   ClearApples(g());
   ASSERT_TRUE(h.TickUntil([&] { return g().game().field.Ending; }, 100));
@@ -108,8 +108,7 @@ TEST_F(GameControl, NewGameDuringAnEndingStartsAfreshAndLeavesTheOldBoardClean) 
   // exit (the exit still open) and after a crash.
   for (bool byExit : {true, false}) {
     h.dialogs.okCancelAnswers.assign(2, kIdCancel);  // two stops: never save
-    SceneOf(g()).loaded.StartBoard = SceneOf(g()).loaded.Boards.At(1);
-    SceneOf(g()).StartLevel = 10;
+    ChooseStart(g(), 2, 10);
     StartPlaying(h);
     ClearApples(g());
     if (byExit) {
@@ -120,8 +119,7 @@ TEST_F(GameControl, NewGameDuringAnEndingStartsAfreshAndLeavesTheOldBoardClean) 
     ASSERT_TRUE(h.TickUntil([&] { return g().game().field.Ending && g().game().field.Head == nullptr; }, 200));
     Board* old = g().game().loaded.CurrentBoard;
 
-    SceneOf(g()).loaded.StartBoard = SceneOf(g()).loaded.Boards.At(0);
-    SceneOf(g()).StartLevel = 3;
+    ChooseStart(g(), 1, 3);
     g().OnCommand(cmd::NewGame);
     EXPECT_EQ(old->Grid, OpenField()) << (byExit ? "exit" : "crash");
     EXPECT_EQ(g().game().loaded.CurrentBoard, g().game().loaded.Boards.At(0));

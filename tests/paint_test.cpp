@@ -165,7 +165,7 @@ TEST_F(Screen, ErasingLifeIconZeroBlanksExactlyItsThreeCells) {
 
 TEST_F(Screen, BarStripsCoverTheFullHeightOfALargeBar) {
   h.host.Resize(1024, 768);
-  SceneOf(g()).StartLevel = 10;
+  ChooseLevel(g(), 10);
   g().OnCommand(cmd::NewGame);
   h.Tick();
   ASSERT_EQ(g().screen().layout().CellSize, 24);
@@ -220,7 +220,7 @@ TEST_F(Screen, ATinyWindowDrawsNothingVisibleAndStillPaints) {
       EXPECT_EQ(screen().texts[i].at.y, 0);
   }
   // Play goes on at size 0, drawing nothing and failing nothing.
-  SceneOf(g()).StartLevel = 10;
+  ChooseLevel(g(), 10);
   g().OnCommand(cmd::NewGame);
   h.Tick(10);
   EXPECT_TRUE(g().game().round.InGame);
@@ -228,7 +228,7 @@ TEST_F(Screen, ATinyWindowDrawsNothingVisibleAndStillPaints) {
 }
 
 TEST_F(Screen, ARepaintMidGameShowsPlainSquaresAndAFullBar) {
-  SceneOf(g()).StartLevel = 10;
+  ChooseLevel(g(), 10);
   StartPlaying(h);
   ClearApples(g());
   PutAppleAt(g(), 5, 5);

@@ -115,8 +115,7 @@ TEST(SetUpGame, EachRunStartsAtBoardOneAndLevelSevenWhateverWasChosenBefore) {
 TEST(SetUpGame, CancelAfterBrowsingStoresNothingAndShowsTheStartBoardAgain) {
   GameHarness h;
   GameWindow& g = *h.game;
-  SceneOf(g).loaded.StartBoard = Find(g, 2);
-  SceneOf(g).StartLevel = 4;
+  SceneOf(g).ChooseStart(2, 4);  // as an earlier Set up Game left it
   g.OnCommand(cmd::NextBoard);
   g.OnCommand(cmd::NextBoard);
   ASSERT_EQ(g.game().loaded.ShownBoard, Find(g, 3));

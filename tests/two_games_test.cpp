@@ -17,6 +17,7 @@
 #include "platform/PosixFileStore.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
+#include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "ui/ScoreWindow.h"
 
@@ -165,7 +166,7 @@ void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
       e.boards[p.stores] = p.stores;
       break;
     case Change::Delete:
-      SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.Boards.FindNumber(p.deletes);
+      ShowBoard(g, p.deletes);
       ASSERT_NE(g.game().loaded.ShownBoard, nullptr);
       g.DeleteBoard();
       e.boards.erase(p.deletes);

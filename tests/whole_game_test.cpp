@@ -88,7 +88,7 @@ TEST(WholeGame, PlayedFromNewGameToTheLastLifeKeepsEveryInvariantOnEveryTick) {
   // No score of this game can enter the table, so the end asks for no name.
   for (ScoreRecord& entry : g.Scores) entry.Score = 2000000000;
 
-  SceneOf(g).StartLevel = 8;
+  ChooseLevel(g, 8);
   g.OnCommand(cmd::NewGame);
   ASSERT_TRUE(g.game().round.InGame);
 

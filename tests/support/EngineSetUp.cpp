@@ -23,6 +23,25 @@ void StartPlaying(GameHarness& h) {
   h.TickUntil([&] { return !h.game->game().field.Intro; }, 1000);
 }
 
+void ChooseStart(GameWindow& g, std::int16_t number, std::int16_t level) {
+  EXPECT_TRUE(SceneOf(g).ChooseStart(number, level)) << "no board " << number;
+}
+
+void ChooseLevel(GameWindow& g, std::int16_t level) {
+  const Board* start = g.game().loaded.StartBoard;
+  ASSERT_NE(start, nullptr);
+  ChooseStart(g, start->Number, level);
+}
+
+void ShowBoard(GameWindow& g, std::int16_t number) {
+  for (int i = 0; i <= g.game().loaded.Boards.Count(); ++i) {
+    const Board* shown = g.game().loaded.ShownBoard;
+    if (shown != nullptr && shown->Number == number) return;
+    g.NextBoard();
+  }
+  ADD_FAILURE() << "board " << number << " is never shown";
+}
+
 void PutAppleAt(GameWindow& g, int x, int y) {
   PlayField& field = SceneOf(g).field;
   field.PlayGrid[x][y] = Apple;
