@@ -83,7 +83,10 @@ void GameWindow::EnableMenuItem(int commandId, bool enabled) {
 // --- Messages from the platform
 
 void GameWindow::OnPaint() {
-  Paint();
+  screen_.LayOut();
+  game_.FitTimerBar(BarLengthFor(screen_.layout().CellSize));
+  // A repaint shows the bar full, and the bar starts again from full.
+  if (screen_.Paint()) game_.RefillTimerBar();
 }
 
 void GameWindow::OnSize(int outerWidth, int outerHeight, SizeKind kind) {
@@ -146,13 +149,6 @@ void GameWindow::OnKeyboardLost() {
 }
 
 // --- The screen
-
-void GameWindow::Paint() {
-  screen_.LayOut();
-  game_.FitTimerBar(BarLengthFor(screen_.layout().CellSize));
-  // A repaint shows the bar full, and the bar starts again from full.
-  if (screen_.Paint()) game_.RefillTimerBar();
-}
 
 void GameWindow::RepaintWindow() {
   screen_.RepaintWindow();

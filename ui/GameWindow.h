@@ -61,8 +61,6 @@ class GameWindow : public WindowEvents {
   void OnDestroy() override;
 
   // --- The screen
-  // Lays the screen out for the window's size and draws it all.
-  void Paint();
   // Invalidates the whole client area with erasing and repaints it at once.
   void RepaintWindow();
   // Gives the view the panel's state in words when it changed in a way worth saying.
