@@ -27,7 +27,8 @@ Field ReadField(const GameWindow& game) {
   Field field;
   const BoardGrid& grid = game.game().field.PlayGrid;
   // The bar running out on this tick closes the exit before the move.
-  bool exitOpen = game.game().field.ApplesLeft < 0 && game.game().bar.BarUsed < game.game().bar.BarLength;
+  bool exitOpen =
+      game.game().field.ApplesLeft < 0 && game.game().bar.BarUsed < game.game().bar.BarLength;
   for (int x = 0; x < kSide; ++x)
     for (int y = 0; y < kSide; ++y) {
       std::int16_t code = grid[x][y];
@@ -75,8 +76,8 @@ Reach Explore(const Field& field, int startX, int startY, int tailX, int tailY) 
 }  // namespace
 
 bool InPlay(const GameWindow& game) {
-  return game.game().round.InGame && !game.game().field.Intro && !game.game().field.Ending && game.game().field.Head &&
-         game.game().loaded.CurrentBoard;
+  return game.game().round.InGame && !game.game().field.Intro && !game.game().field.Ending &&
+         game.game().field.Head && game.game().loaded.CurrentBoard;
 }
 
 Turn ChooseTurn(const GameWindow& game) {
@@ -84,7 +85,8 @@ Turn ChooseTurn(const GameWindow& game) {
   Field field = ReadField(game);
   int length = static_cast<int>(game.game().field.Segments.size()) + game.game().field.Growth;
   // The head's Ahead is the tail; a snake fresh from the entrance has no links yet.
-  const SnakeSegment* tail = game.game().field.Head->Ahead ? game.game().field.Head->Ahead : game.game().field.Head;
+  const SnakeSegment* tail =
+      game.game().field.Head->Ahead ? game.game().field.Head->Ahead : game.game().field.Head;
 
   struct Option {
     Turn turn;

@@ -139,7 +139,10 @@ void PlayScript::BeforeTick() {
     ++ticks_;
   }
   // What the coming tick does, so the log can tell play from countdowns and endings.
-  int state = !game_.game().round.InGame ? 0 : game_.game().field.Intro ? 1 : game_.game().field.Ending ? 3 : 2;
+  int state = !game_.game().round.InGame  ? 0
+              : game_.game().field.Intro  ? 1
+              : game_.game().field.Ending ? 3
+                                          : 2;
   if (state != lastState_) Mark("state", lastState_ = state);
   if (!InPlay(game_)) return;
   std::int64_t start = ThreadCpuNanos();

@@ -40,7 +40,8 @@ void StartAtLevel10(GameHarness& h) {
 // Ticks through countdowns and endings until the snake moves again; starts a new game when
 // the last one ended.
 void BackToPlay(GameHarness& h) {
-  if (SceneOf(*h.game).round.InGame && SceneOf(*h.game).round.Lives < 5) SceneOf(*h.game).round.Lives = 9;
+  if (SceneOf(*h.game).round.InGame && SceneOf(*h.game).round.Lives < 5)
+    SceneOf(*h.game).round.Lives = 9;
   for (int i = 0; i < 1000 && !InPlay(*h.game); ++i) {
     if (!h.game->game().round.InGame) StartAtLevel10(h);
     h.Tick();
@@ -93,7 +94,8 @@ void BM_MoveWithEating(benchmark::State& state) {
     Press(g, ChooseTurn(g));
     Step step = StepOf(g.game().field.Direction);
     int x = g.game().field.Head->X + step.dx, y = g.game().field.Head->Y + step.dy;
-    if (SceneOf(g).field.ApplesLeft < 1) SceneOf(g).field.ApplesLeft = 5;  // keep the exit shut and apples coming
+    if (SceneOf(g).field.ApplesLeft < 1)
+      SceneOf(g).field.ApplesLeft = 5;  // keep the exit shut and apples coming
     if (g.game().field.PlayGrid[x][y] == Empty) test::PutAppleAt(g, x, y);
     ForgetRecords(h);
     auto start = Clock::now();

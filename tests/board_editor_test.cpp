@@ -52,7 +52,9 @@ struct EditorTest : ::testing::Test {
     EXPECT_EQ(open.size(), 1u);
     editor = open.empty() ? nullptr : open[0];
   }
-  Board& Numbered(int n) { return *g.game().loaded.Boards.FindNumber(static_cast<std::int16_t>(n)); }
+  Board& Numbered(int n) {
+    return *g.game().loaded.Boards.FindNumber(static_cast<std::int16_t>(n));
+  }
   // Walls up the apple, so that Save stores without asking.
   void MakePlayable() {
     editor->MouseDown(Centre(6, 6));

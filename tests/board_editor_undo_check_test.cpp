@@ -156,7 +156,8 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
     BoardGrid start = Start();
     for (GridCell cell : watched) rest[cell.x][cell.y] = start[cell.x][cell.y] = Empty;
     EXPECT_EQ(rest, start);
-    EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid, Start()) << "the set changed while painting";
+    EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid, Start())
+        << "the set changed while painting";
   }
 }
 

@@ -209,7 +209,8 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
     GameHarness h(Numbered(c.boards));
     GameWindow& g = *h.game;
     // The start and current board are the one deleted: they must not be left on it.
-    SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = Find(g, c.shown);
+    SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard =
+        Find(g, c.shown);
     int repaints = h.host.repaints;
 
     g.OnCommand(cmd::DeleteBoard);
@@ -376,8 +377,8 @@ TEST(CreateBoardSet, GivenUpInTheEditorAndTheFileDialogTheWindowShowsWhatIsLoade
   ASSERT_GE(repaintsAtTheDialog, 0) << "no file dialog";
   EXPECT_GT(h.host.repaints, repaintsAtTheDialog);
   EXPECT_FALSE(g.game().loaded.SetLoaded);
-  const std::string shownName =
-      h.host.surface.TextAt({g.screen().layout().PanelLeft, kSetNameRow * g.screen().layout().CellSize});
+  const std::string shownName = h.host.surface.TextAt(
+      {g.screen().layout().PanelLeft, kSetNameRow * g.screen().layout().CellSize});
   EXPECT_EQ(shownName, SetNameOfPath(g.game().loaded.SetPath));
   EXPECT_NE(shownName, "standard");
 }

@@ -166,9 +166,9 @@ TEST(EditorAndSets, TheEditorKeepsItsCellSizeWhenTheGameWindowIsResized) {
   EXPECT_EQ(g.edit.EditGrid, expected);
   editor.Repaint();
   EXPECT_EQ(editor.surface.Pixel(Centre(7, 7).x, Centre(7, 7).y), kBlack);
-  EXPECT_EQ(
-      editor.surface.Pixel(Centre(7, 7, g.screen().layout().CellSize).x, Centre(7, 7, g.screen().layout().CellSize).y),
-      kWhite);
+  EXPECT_EQ(editor.surface.Pixel(Centre(7, 7, g.screen().layout().CellSize).x,
+                                 Centre(7, 7, g.screen().layout().CellSize).y),
+            kWhite);
   // The border's last column is still where the window's edge is.
   EXPECT_EQ(editor.surface.Pixel(30 * kCell + 1, 5 * kCell), kBlack);
 }

@@ -34,8 +34,8 @@ class GameClock : public ::testing::Test {
       std::int16_t x = before->X, y = before->Y;
       ASSERT_TRUE(h->TickUntil(
           [&] {
-            return g().game().field.Ending || g().game().field.Head != before || g().game().field.Head->X != x ||
-                   g().game().field.Head->Y != y;
+            return g().game().field.Ending || g().game().field.Head != before ||
+                   g().game().field.Head->X != x || g().game().field.Head->Y != y;
           },
           20));
     }
@@ -344,7 +344,8 @@ TEST_F(GameClock, AMinimisedWindowFreezesTheGame) {
   Start(10);
   h->Tick(5);
   h->host.iconic = true;
-  std::int16_t x = g().game().field.Head->X, y = g().game().field.Head->Y, ticks = g().game().round.SecondTicks;
+  std::int16_t x = g().game().field.Head->X, y = g().game().field.Head->Y,
+               ticks = g().game().round.SecondTicks;
   std::int32_t time = g().game().round.GameTime;
   h->Tick(100);
   EXPECT_EQ(g().game().field.Head->X, x);

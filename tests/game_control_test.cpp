@@ -116,7 +116,8 @@ TEST_F(GameControl, NewGameDuringAnEndingStartsAfreshAndLeavesTheOldBoardClean) 
       SceneOf(g()).OpenExit();
     }
     SceneOf(g()).round.Score = 500;
-    ASSERT_TRUE(h.TickUntil([&] { return g().game().field.Ending && g().game().field.Head == nullptr; }, 200));
+    ASSERT_TRUE(h.TickUntil(
+        [&] { return g().game().field.Ending && g().game().field.Head == nullptr; }, 200));
     Board* old = g().game().loaded.CurrentBoard;
 
     ChooseStart(g(), 1, 3);

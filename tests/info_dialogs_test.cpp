@@ -49,7 +49,8 @@ TEST(InfoDialogs, TheGameGoesOnBehindHowToPlay) {
   });
   h.game->OnCommand(cmd::HowToPlay);
   EXPECT_TRUE(h.host.TimerRunning());
-  EXPECT_TRUE(h.game->game().field.Head->X != x || h.game->game().field.Head->Y != y || h.game->game().field.Ending);
+  EXPECT_TRUE(h.game->game().field.Head->X != x || h.game->game().field.Head->Y != y ||
+              h.game->game().field.Ending);
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBo
   g.game().loaded.Boards.At(1)->Grid[4][4] = Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
   SceneOf(g).loaded.SetUnwritten = true;
-  SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.Boards.At(2);
+  SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.ShownBoard =
+      SceneOf(g).loaded.Boards.At(2);
   std::vector<bool> boardItemsWhileAsked;
   h.dialogs.whileModal = [&] {
     for (int id :

@@ -42,10 +42,12 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
   ClearApples(g);  // no apple of the game's own on the way
   SceneOf(g).field.ApplesOnBoard = 0;
   PutAppleAt(g, 3, 3);
-  ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Head && g.game().field.Head->Y <= 18; }, 2000));
+  ASSERT_TRUE(
+      h.TickUntil([&] { return g.game().field.Head && g.game().field.Head->Y <= 18; }, 2000));
 
   EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[0].Grid);
-  EXPECT_NE(g.game().field.PlayGrid[15][27], kOdd);  // the playfield is the game's: the snake went over it
+  EXPECT_NE(g.game().field.PlayGrid[15][27],
+            kOdd);  // the playfield is the game's: the snake went over it
   // The stray apples were not eaten: no point, no growth beyond the start's, none counted.
   EXPECT_EQ(g.game().field.ApplesLeft, 9);
   EXPECT_EQ(g.game().round.Score, 0);
@@ -69,7 +71,7 @@ TEST(PlayCopy, AStrayAppleMetAfterTheExitOpenedDrawsNothingOutsideThePanelRows) 
   ClearApples(g);
   SceneOf(g).field.ApplesLeft = -1;
   SceneOf(g).OpenExit();
-  SceneOf(g).round.Level = 10;                              // a move on every tick
+  SceneOf(g).round.Level = 10;                     // a move on every tick
   const Point lastIconBefore = AppleIconCell(-1);  // the right edge's wall, (30, 9)
   ASSERT_TRUE(h.host.surface.IsFilled(CellAt(lastIconBefore.x, lastIconBefore.y), kBlack));
   h.Tick();
@@ -92,7 +94,8 @@ TEST(PlayCopy, AnExitCodeFromTheFileIsPassedOverAndOnlyTheOpenedExitLeads) {
   SceneOf(g).field.ApplesOnBoard = 0;
   PutAppleAt(g, 3, 3);
 
-  ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Head && g.game().field.Head->Y <= 25; }, 2000));
+  ASSERT_TRUE(
+      h.TickUntil([&] { return g.game().field.Head && g.game().field.Head->Y <= 25; }, 2000));
   EXPECT_FALSE(g.game().field.Ending);
   EXPECT_EQ(g.game().round.Lives, 2);
   ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Ending; }, 4000));

@@ -23,7 +23,8 @@ class Playfield : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadBoards(h, GameHarness::DefaultBoards());
-    SceneOf(g()).field.PlayGrid = SceneOf(g()).loaded.CurrentBoard->Grid;  // as a board's start takes it
+    SceneOf(g()).field.PlayGrid =
+        SceneOf(g()).loaded.CurrentBoard->Grid;  // as a board's start takes it
   }
   GameWindow& g() { return *h.game; }
   BoardGrid& grid() { return SceneOf(g()).field.PlayGrid; }

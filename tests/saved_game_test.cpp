@@ -78,7 +78,8 @@ struct SavedGameTest : ::testing::Test {
   void InGame() {
     GameWindow& g = *h.game;
     SceneOf(g).round.InGame = true;
-    SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.Boards.FindNumber(2);
+    SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.ShownBoard =
+        SceneOf(g).loaded.Boards.FindNumber(2);
     SceneOf(g).round.Level = 5;
     SceneOf(g).round.Score = 1234;
     SceneOf(g).round.Lives = 1;

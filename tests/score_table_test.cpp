@@ -211,7 +211,8 @@ struct GameOverTest : ::testing::Test {
     SceneOf(g).round.TopScore = 60000;
     SceneOf(g).loaded.SetPath = h.File("standard.set");
     g.ScorePath = h.File("topScore.scr");
-    SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
+    SceneOf(g).loaded.CurrentBoard =
+        SceneOf(g).loaded.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
     SceneOf(g).round.Level = 8;
     SceneOf(g).round.GameTime = 33;
     SceneOf(g).round.Lives = -1;
@@ -302,9 +303,10 @@ TEST(GameOverInPlay, LosingTheLastSnakeEntersLivesMinusOneAndErasesTheLastIcon) 
   EXPECT_EQ(FieldText(g.Scores[0].Name), "Zed");
   EXPECT_EQ(g.Scores[0].Lives, -1);
   EXPECT_EQ(std::count(h.dialogs.log.begin(), h.dialogs.log.end(), "message:Save this Game?"), 0);
-  EXPECT_TRUE(h.host.surface.IsFilled(
-      {g.screen().layout().PanelLeft, 12 * g.screen().layout().CellSize, g.screen().layout().CellSize, 3 * g.screen().layout().CellSize},
-      kWhite));
+  EXPECT_TRUE(
+      h.host.surface.IsFilled({g.screen().layout().PanelLeft, 12 * g.screen().layout().CellSize,
+                               g.screen().layout().CellSize, 3 * g.screen().layout().CellSize},
+                              kWhite));
   EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), 1u);
 }
 

@@ -78,12 +78,14 @@ class RandomPlayer {
   // The game's counters, flags and pieces on one line.
   std::string StateLine() const {
     std::ostringstream s;
-    s << "board " << (g_.game().loaded.CurrentBoard ? g_.game().loaded.CurrentBoard->Number : -999) << " lvl "
-      << g_.game().round.Level << " lives " << g_.game().round.Lives << " apples " << g_.game().field.ApplesLeft << "/"
-      << g_.game().field.ApplesOnBoard << " head " << g_.game().field.HeadX << "," << g_.game().field.HeadY << " cell "
-      << g_.game().field.HeadCell << " InGame " << g_.game().round.InGame << " Ending " << g_.game().field.Ending
-      << " Intro " << g_.game().field.Intro << " growth " << g_.game().field.Growth << " bar " << g_.game().bar.BarUsed
-      << "/" << g_.game().bar.BarLength << " segments";
+    s << "board " << (g_.game().loaded.CurrentBoard ? g_.game().loaded.CurrentBoard->Number : -999)
+      << " lvl " << g_.game().round.Level << " lives " << g_.game().round.Lives << " apples "
+      << g_.game().field.ApplesLeft << "/" << g_.game().field.ApplesOnBoard << " head "
+      << g_.game().field.HeadX << "," << g_.game().field.HeadY << " cell "
+      << g_.game().field.HeadCell << " InGame " << g_.game().round.InGame << " Ending "
+      << g_.game().field.Ending << " Intro " << g_.game().field.Intro << " growth "
+      << g_.game().field.Growth << " bar " << g_.game().bar.BarUsed << "/"
+      << g_.game().bar.BarLength << " segments";
     for (const auto& seg : g_.game().field.Segments) s << " " << seg->X << "," << seg->Y;
     return s.str();
   }
@@ -92,13 +94,15 @@ class RandomPlayer {
   // game's folder, which differs from run to run.
   std::string Fingerprint() const {
     std::ostringstream s;
-    s << Relative(g_.game().loaded.SetPath) << " lvl " << g_.game().round.Level << "/" << g_.game().StartLevel
-      << " score " << g_.game().round.Score << " top " << g_.game().round.TopScore << " time "
-      << g_.game().round.GameTime << " lives " << g_.game().round.Lives << " apples " << g_.game().field.ApplesLeft
-      << "/" << g_.game().field.ApplesOnBoard << " head " << g_.game().field.HeadX << "," << g_.game().field.HeadY
-      << " dir " << g_.game().field.Direction << " flags " << g_.game().round.InGame << g_.game().field.Ending
-      << g_.game().field.Intro << g_.game().loaded.SetLoaded << " segments " << g_.game().field.Segments.size()
-      << " ticks " << ticksRun << "\n";
+    s << Relative(g_.game().loaded.SetPath) << " lvl " << g_.game().round.Level << "/"
+      << g_.game().StartLevel << " score " << g_.game().round.Score << " top "
+      << g_.game().round.TopScore << " time " << g_.game().round.GameTime << " lives "
+      << g_.game().round.Lives << " apples " << g_.game().field.ApplesLeft << "/"
+      << g_.game().field.ApplesOnBoard << " head " << g_.game().field.HeadX << ","
+      << g_.game().field.HeadY << " dir " << g_.game().field.Direction << " flags "
+      << g_.game().round.InGame << g_.game().field.Ending << g_.game().field.Intro
+      << g_.game().loaded.SetLoaded << " segments " << g_.game().field.Segments.size() << " ticks "
+      << ticksRun << "\n";
     for (int i = 0; i < g_.game().loaded.Boards.Count(); ++i) {
       const Board& b = *g_.game().loaded.Boards.At(i);
       s << "board " << b.Number << ":";
@@ -190,7 +194,8 @@ class RandomPlayer {
                              std::vector<std::uint8_t>(table.begin(), table.end());
     }
     bool editorOpen = !h_.host.OwnedWindows("Board").empty();
-    if (editorOpen && !record.EditorOpen()) record.EditorOpened(g_.game().loaded.SetPath, g_.CreatingSet);
+    if (editorOpen && !record.EditorOpen())
+      record.EditorOpened(g_.game().loaded.SetPath, g_.CreatingSet);
     if (!editorOpen && record.EditorOpen()) record.EditorClosed(false, 0, {});
 
     // In the order they were answered: a game can end, and a name be entered, behind the
@@ -211,7 +216,8 @@ class RandomPlayer {
         const FakeDialogs::Input& in = d.inputs[seenInputs_];
         if (in.prompt == "Enter name of game:" && in.answer && IsFileName(*in.answer))
           record.GameSaved(*in.answer, SetPathAt(seenInputs_, true));
-        if (in.prompt == "Enter Name:") record.NameEntered(in.answer.value_or(""), g_.game().round.Score);
+        if (in.prompt == "Enter Name:")
+          record.NameEntered(in.answer.value_or(""), g_.game().round.Score);
         ++seenInputs_;
       }
     }
@@ -247,8 +253,8 @@ class RandomPlayer {
 
   // A board's countdown with the fresh snake on the entrance: nothing has moved yet.
   bool BoardIsStarting() const {
-    return g_.game().field.Intro && g_.game().field.Head != nullptr && g_.game().field.Segments.size() == 1 &&
-           g_.game().field.Head->Ahead == nullptr;
+    return g_.game().field.Intro && g_.game().field.Head != nullptr &&
+           g_.game().field.Segments.size() == 1 && g_.game().field.Head->Ahead == nullptr;
   }
 
   // The board as its play began: the grid without the first apple, which lies on an empty
@@ -347,7 +353,8 @@ class RandomPlayer {
     std::int16_t number = shown ? shown->Number : 0;
     std::string set = g_.game().loaded.SetPath;
     action();
-    if (shown && number != 1 && g_.game().loaded.SetPath == set && !g_.game().loaded.Boards.FindNumber(number))
+    if (shown && number != 1 && g_.game().loaded.SetPath == set &&
+        !g_.game().loaded.Boards.FindNumber(number))
       record.BoardDeleted(set, number);
   }
 

@@ -45,8 +45,9 @@ int RoomFrom(const BoardGrid& grid, Point from, int enough) {
 // cannot pass, and avoids pockets too small for its length. Returns the key to press, or 0.
 int ChooseKey(const GameWindow& g) {
   const BoardGrid& grid = g.game().field.PlayGrid;
-  Point target = g.game().field.Apples ? Point{g.game().field.Apples->X, g.game().field.Apples->Y}
-                                : (g.game().field.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
+  Point target = g.game().field.Apples
+                     ? Point{g.game().field.Apples->X, g.game().field.Apples->Y}
+                     : (g.game().field.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
   int length = static_cast<int>(g.game().field.Segments.size()) + g.game().field.Growth;
   struct Option {
     int key;
@@ -119,7 +120,8 @@ TEST(WholeGame, PlayedFromNewGameToTheLastLifeKeepsEveryInvariantOnEveryTick) {
   EXPECT_FALSE(g.game().round.InGame) << "the game was not lost in " << ticks << " ticks";
   EXPECT_EQ(g.game().round.Lives, -1);
   EXPECT_EQ(exits, 3);
-  EXPECT_EQ(g.game().round.Level, 9) << "the third exit wrapped to the first board one level faster";
+  EXPECT_EQ(g.game().round.Level, 9)
+      << "the third exit wrapped to the first board one level faster";
   EXPECT_EQ(crashes, exits + 3) << "two lives in reserve, one won per exit, and the last";
   EXPECT_GE(eaten, 10);
   EXPECT_EQ(g.game().field.Head, nullptr);

@@ -143,7 +143,8 @@ void GameWindow::DeleteBoard() {
 
   // No reference may outlive its board: the start and current board fall back to the first.
   Board* first = game_.loaded.Boards.Count() > 0 ? game_.loaded.Boards.At(0) : nullptr;
-  game_.loaded.ShownBoard = index >= 0 && index < game_.loaded.Boards.Count() ? game_.loaded.Boards.At(index) : first;
+  game_.loaded.ShownBoard =
+      index >= 0 && index < game_.loaded.Boards.Count() ? game_.loaded.Boards.At(index) : first;
   if (wasStart) game_.loaded.StartBoard = first;
   if (wasCurrent) game_.loaded.CurrentBoard = first;
   RepaintWindow();
@@ -161,14 +162,16 @@ void GameWindow::ModifyBoard() {
 void GameWindow::NextBoard() {
   if (game_.loaded.ShownBoard == nullptr) return;
   int index = game_.loaded.Boards.IndexOf(game_.loaded.ShownBoard);
-  game_.loaded.ShownBoard = game_.loaded.Boards.At(index + 1 < game_.loaded.Boards.Count() ? index + 1 : 0);
+  game_.loaded.ShownBoard =
+      game_.loaded.Boards.At(index + 1 < game_.loaded.Boards.Count() ? index + 1 : 0);
   RepaintWindow();
 }
 
 void GameWindow::PrevBoard() {
   if (game_.loaded.ShownBoard == nullptr) return;
   int index = game_.loaded.Boards.IndexOf(game_.loaded.ShownBoard);
-  game_.loaded.ShownBoard = game_.loaded.Boards.At(index > 0 ? index - 1 : game_.loaded.Boards.Count() - 1);
+  game_.loaded.ShownBoard =
+      game_.loaded.Boards.At(index > 0 ? index - 1 : game_.loaded.Boards.Count() - 1);
   RepaintWindow();
 }
 

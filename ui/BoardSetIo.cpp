@@ -41,8 +41,9 @@ bool GameWindow::LoadBoardSet(const std::string& path, FileError* why) {
   // The stamp before the read: a change while reading then shows as a changed stamp.
   KnownFile known{platform_.files.StampOf(path)};
   ContentDigest digest;
-  FileError error = IsPattern(path) ? FileError{FileError::Kind::NotFound, "there is no such file"}
-                                    : ReadBoardSet(platform_.files, path, game_.loaded.Boards, digest);
+  FileError error = IsPattern(path)
+                        ? FileError{FileError::Kind::NotFound, "there is no such file"}
+                        : ReadBoardSet(platform_.files, path, game_.loaded.Boards, digest);
   if (why) *why = error;
   if (error) return false;
   known.digest = digest.Value();

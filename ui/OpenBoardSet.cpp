@@ -47,7 +47,7 @@ void GameWindow::OpenSet(bool ask) {
     std::optional<std::string> chosen = platform_.dialogs.OpenFile(kSetPattern);
     cancelled = !chosen.has_value();
     game_.loaded.SetPath = cancelled ? std::string(kSetPattern)
-                               : WithSetExtension(platform_.files, std::move(*chosen));
+                                     : WithSetExtension(platform_.files, std::move(*chosen));
   }
 
   if (!cancelled) {
@@ -70,7 +70,8 @@ void GameWindow::OpenSet(bool ask) {
 
   if (game_.loaded.Boards.Count() > 0) {
     game_.loaded.SetLoaded = true;
-    game_.loaded.CurrentBoard = game_.loaded.StartBoard = game_.loaded.ShownBoard = game_.loaded.Boards.At(0);
+    game_.loaded.CurrentBoard = game_.loaded.StartBoard = game_.loaded.ShownBoard =
+        game_.loaded.Boards.At(0);
     ApplyMenuChange(*this, menu_change::kSetOpenedWithBoards);
   } else {
     game_.loaded.SetLoaded = false;

@@ -93,7 +93,8 @@ void PlayScreen::ShowScore() {
 }
 
 void PlayScreen::ShowTime() {
-  DrawLine(kTimeRow, TimeText(game_.round.GameTime).view(), layout_.PanelLeft + layout_.WindowWidth);
+  DrawLine(kTimeRow, TimeText(game_.round.GameTime).view(),
+           layout_.PanelLeft + layout_.WindowWidth);
 }
 
 }  // namespace wyrm

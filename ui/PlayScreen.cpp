@@ -29,9 +29,9 @@ void PlayScreen::DrawTimerBar() {
   surface_.StretchSprite(SpriteSheet::Body, {0, kLeftRow},
                          {layout_.PanelLeft + layout_.CellSize, 0,
                           bar.BarLength - 2 * layout_.CellSize, layout_.CellSize});
-  surface_.StretchSprite(
-      SpriteSheet::Tail, {0, kLeftRow},
-      {layout_.PanelLeft + bar.BarLength - layout_.CellSize, 0, layout_.CellSize, layout_.CellSize});
+  surface_.StretchSprite(SpriteSheet::Tail, {0, kLeftRow},
+                         {layout_.PanelLeft + bar.BarLength - layout_.CellSize, 0, layout_.CellSize,
+                          layout_.CellSize});
 }
 
 void PlayScreen::EraseBarStrip() {

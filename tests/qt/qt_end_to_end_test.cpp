@@ -53,16 +53,20 @@ class EndToEndTest : public ::testing::Test, public WithApp {
 
 TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWritesTheFiles) {
   std::filesystem::remove(home.File("standard.set"));
-  SceneOf(game).loaded.SetUnwritten = true;  // a change of the set not yet in its file: written at quit
+  SceneOf(game).loaded.SetUnwritten =
+      true;  // a change of the set not yet in its file: written at quit
   window.MenuAction(cmd::NewGame)->trigger();
   ASSERT_TRUE(game.game().round.InGame);
-  ASSERT_TRUE(WaitUntil([&] { return !game.game().field.Intro; }, 5000)) << "the countdown never ended";
+  ASSERT_TRUE(WaitUntil([&] { return !game.game().field.Intro; }, 5000))
+      << "the countdown never ended";
   // Up from the entrance for a few moves, then to the right.
-  ASSERT_TRUE(WaitUntil([&] { return game.game().field.Head && game.game().field.Head->Y <= 27; }, 5000));
+  ASSERT_TRUE(
+      WaitUntil([&] { return game.game().field.Head && game.game().field.Head->Y <= 27; }, 5000));
   Press(Qt::Key_Right);
   EXPECT_EQ(game.game().field.Direction, Right);
   std::int16_t x = game.game().field.Head->X;
-  ASSERT_TRUE(WaitUntil([&] { return game.game().field.Head && game.game().field.Head->X >= x + 2; }, 5000))
+  ASSERT_TRUE(
+      WaitUntil([&] { return game.game().field.Head && game.game().field.Head->X >= x + 2; }, 5000))
       << "the snake did not go right";
   EXPECT_FALSE(game.game().field.Ending);
 

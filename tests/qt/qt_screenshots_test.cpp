@@ -190,9 +190,12 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
   ASSERT_NE(editor, nullptr);
   // The wall across row 10 closed at both ends.
-  game.EditorWin->OnLButtonDown({game.screen().layout().CellSize * 5 + 2, game.screen().layout().CellSize * 10 + 2});
-  game.EditorWin->OnMouseMove({game.screen().layout().CellSize * 25 + 2, game.screen().layout().CellSize * 10 + 2});
-  game.EditorWin->OnLButtonUp({game.screen().layout().CellSize * 25 + 2, game.screen().layout().CellSize * 10 + 2});
+  game.EditorWin->OnLButtonDown(
+      {game.screen().layout().CellSize * 5 + 2, game.screen().layout().CellSize * 10 + 2});
+  game.EditorWin->OnMouseMove(
+      {game.screen().layout().CellSize * 25 + 2, game.screen().layout().CellSize * 10 + 2});
+  game.EditorWin->OnLButtonUp(
+      {game.screen().layout().CellSize * 25 + 2, game.screen().layout().CellSize * 10 + 2});
   for (int x = 1; x <= 4; ++x) game.edit.EditGrid[x][10] = Wall;
   for (int x = 26; x <= 29; ++x) game.edit.EditGrid[x][10] = Wall;
 

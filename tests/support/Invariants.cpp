@@ -75,7 +75,8 @@ Failure CheckRing(const GameWindow& g) {
 
 ::testing::AssertionResult GameInvariantsHold(const GameWindow& g) {
   if (auto ring = CheckRing(g); !ring) return ring;
-  if (g.game().round.Lives < -1) return ::testing::AssertionFailure() << "Lives " << g.game().round.Lives;
+  if (g.game().round.Lives < -1)
+    return ::testing::AssertionFailure() << "Lives " << g.game().round.Lives;
   if (g.game().round.SecondTicks < 0 || g.game().round.SecondTicks > 19)
     return ::testing::AssertionFailure() << "SecondTicks " << g.game().round.SecondTicks;
 
@@ -92,29 +93,34 @@ Failure CheckRing(const GameWindow& g) {
     if (g.game().field.MoveTicks < 0 || g.game().field.MoveTicks > 10 - g.game().round.Level)
       return ::testing::AssertionFailure()
              << "MoveTicks " << g.game().field.MoveTicks << " at level " << g.game().round.Level;
-    if (g.game().loaded.CurrentBoard == nullptr || g.game().loaded.ShownBoard != g.game().loaded.CurrentBoard ||
+    if (g.game().loaded.CurrentBoard == nullptr ||
+        g.game().loaded.ShownBoard != g.game().loaded.CurrentBoard ||
         g.game().loaded.Boards.IndexOf(g.game().loaded.CurrentBoard) < 0)
       return ::testing::AssertionFailure() << "a game not on a shown board of the set";
     // The run-out is tested before a move, so a bar of no length (a window too small for
     // cells) still holds the latest move's step.
-    if (g.game().bar.BarUsed < 0 || g.game().bar.BarUsed > std::max(g.game().bar.BarLength, g.game().bar.MoveBarStep))
+    if (g.game().bar.BarUsed < 0 ||
+        g.game().bar.BarUsed > std::max(g.game().bar.BarLength, g.game().bar.MoveBarStep))
       return ::testing::AssertionFailure()
              << "BarUsed " << g.game().bar.BarUsed << " of " << g.game().bar.BarLength;
     if (!g.game().field.Ending && g.game().field.Head == nullptr)
       return ::testing::AssertionFailure() << "play with no snake";
-    if (g.game().field.Intro && (g.game().field.Segments.size() != 1 || g.game().field.Head->Ahead != nullptr ||
-                          g.game().field.Head->X != 15 || g.game().field.Head->Y != 30))
+    if (g.game().field.Intro &&
+        (g.game().field.Segments.size() != 1 || g.game().field.Head->Ahead != nullptr ||
+         g.game().field.Head->X != 15 || g.game().field.Head->Y != 30))
       return ::testing::AssertionFailure() << "countdown without a fresh snake on the entrance";
   }
 
-  const bool playing = g.game().round.InGame && !g.game().field.Ending && g.game().field.Head != nullptr;
+  const bool playing =
+      g.game().round.InGame && !g.game().field.Ending && g.game().field.Head != nullptr;
   if (playing) {
     if (g.game().field.ApplesOnBoard != nodes)
       return ::testing::AssertionFailure()
              << "ApplesOnBoard " << g.game().field.ApplesOnBoard << " but " << nodes << " nodes";
     if (g.game().field.ApplesOnBoard > g.game().field.ApplesLeft + 1)
-      return ::testing::AssertionFailure() << g.game().field.ApplesOnBoard << " apples lie but only "
-                                           << g.game().field.ApplesLeft + 1 << " are left to eat";
+      return ::testing::AssertionFailure()
+             << g.game().field.ApplesOnBoard << " apples lie but only "
+             << g.game().field.ApplesLeft + 1 << " are left to eat";
   }
 
   if (g.game().loaded.CurrentBoard == nullptr) {
@@ -319,10 +325,12 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
                                          << " holds boards before its first board was saved";
   if (loaded) {
     auto it = sets_.find(g.game().loaded.SetPath);
-    if (it == sets_.end()) it = sets_.emplace(g.game().loaded.SetPath, FromFile(g.game().loaded.SetPath)).first;
+    if (it == sets_.end())
+      it = sets_.emplace(g.game().loaded.SetPath, FromFile(g.game().loaded.SetPath)).first;
     const Grids shown = InMemory(g.game().loaded.Boards);
     auto lag = lagging_.find(g.game().loaded.SetPath);
-    if (auto same = SameBoards(shown, it->second, "the loaded set " + g.game().loaded.SetPath); same) {
+    if (auto same = SameBoards(shown, it->second, "the loaded set " + g.game().loaded.SetPath);
+        same) {
       if (lag != lagging_.end()) lagging_.erase(lag);
     } else if (lag == lagging_.end() || !SameBoards(shown, lag->second, "")) {
       // Changed from outside and not written since, the game may still show its set as it

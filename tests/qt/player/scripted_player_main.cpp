@@ -268,7 +268,9 @@ class Script {
       Later([this, who, step, end] { Pair(who, step + 1, end); });
     };
     auto show = [this](std::int16_t number) {
-      if (!Browse([number](GameWindow& game) { return game.game().loaded.ShownBoard->Number == number; }))
+      if (!Browse([number](GameWindow& game) {
+            return game.game().loaded.ShownBoard->Number == number;
+          }))
         Fail("board " + std::to_string(number) + " is not in the set");
     };
     switch (series::PairKindOf(step)) {
@@ -289,7 +291,8 @@ class Script {
     Trigger(cmd::NewGame);
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [this, poll, thenAsk] {
-      if (!p_.game.game().round.InGame || p_.game.game().field.Intro || !p_.game.game().field.Head) return;
+      if (!p_.game.game().round.InGame || p_.game.game().field.Intro || !p_.game.game().field.Head)
+        return;
       poll->stop();
       if (!thenAsk) return Say("playing");
       // Stop Game asks whether to save; the question stays open for the test's signal.
