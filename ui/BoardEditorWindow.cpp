@@ -83,12 +83,13 @@ void GameWindow::OpenEditor() {
 }
 
 void GameWindow::EditorClosed(bool newSetWritten) {
+  const LoadedSet& loaded = game_.loaded;
   if (EditorWin) Retire(std::move(EditorWin));
   if (!CreatingSet) return;
   CreatingSet = false;
   // Written, the new set opens as it is; given up, the player picks a set to go on with.
   if (newSetWritten)
-    OpenBoardSetQuietly(game_.loaded.SetPath);
+    OpenBoardSetQuietly(loaded.SetPath);
   else
     OpenBoardSet();
   // The window shows what is loaded now, whatever the file dialog's answer was.
@@ -96,23 +97,25 @@ void GameWindow::EditorClosed(bool newSetWritten) {
 }
 
 BoardStored GameWindow::StoreEditedBoard() {
+  LoadedSet& loaded = game_.loaded;
+  const Round& round = game_.round;
   // Play runs on a copy taken when the board began, so a new drawing of the board in play
   // would be met only at its next start, in the middle of the game; it waits for the stop.
-  if (game_.round.InGame && game_.loaded.CurrentBoard != nullptr &&
-      game_.loaded.CurrentBoard->Number == edit.EditNumber) {
+  if (round.InGame && loaded.CurrentBoard != nullptr &&
+      loaded.CurrentBoard->Number == edit.EditNumber) {
     ShowError("Board " + std::to_string(edit.EditNumber) +
                   " is being played. Stop the game before saving it.",
               text::kErrorCaption);
     return BoardStored::No;
   }
-  const bool added = game_.loaded.Boards.FindNumber(edit.EditNumber) == nullptr;
+  const bool added = loaded.Boards.FindNumber(edit.EditNumber) == nullptr;
   Board* board = ChangeBoardSet({BoardSetChange::Kind::Store, edit.EditNumber, edit.EditGrid});
   // A set that held no board had no start or current board: now it has one to refer to.
-  if (game_.loaded.StartBoard == nullptr) game_.loaded.StartBoard = board;
-  if (game_.loaded.CurrentBoard == nullptr) game_.loaded.CurrentBoard = board;
+  if (loaded.StartBoard == nullptr) loaded.StartBoard = board;
+  if (loaded.CurrentBoard == nullptr) loaded.CurrentBoard = board;
   // During a game the window keeps showing the board in play, which has not changed.
-  if (!game_.round.InGame) {
-    game_.loaded.ShownBoard = board;
+  if (!round.InGame) {
+    loaded.ShownBoard = board;
     RepaintWindow();
   }
   bool written = BoardSetChanged();
@@ -123,12 +126,11 @@ BoardStored GameWindow::StoreEditedBoard() {
     if (!written) {
       // Found again: a write may have read the set afresh (never a new set's, which replaces
       // its file), and the board object with it.
-      board = game_.loaded.Boards.FindNumber(edit.EditNumber);
+      board = loaded.Boards.FindNumber(edit.EditNumber);
       if (added && board != nullptr) {
-        for (Board** reference :
-             {&game_.loaded.ShownBoard, &game_.loaded.StartBoard, &game_.loaded.CurrentBoard})
+        for (Board** reference : {&loaded.ShownBoard, &loaded.StartBoard, &loaded.CurrentBoard})
           if (*reference == board) *reference = nullptr;
-        game_.loaded.Boards.Discard(board);
+        loaded.Boards.Discard(board);
         SetChanges.pop_back();
         RepaintWindow();
       }
@@ -140,10 +142,11 @@ BoardStored GameWindow::StoreEditedBoard() {
 }
 
 bool GameWindow::SettleEditorBeforeClosing() {
+  const Round& round = game_.round;
   if (!EditorWin) return true;
   EditorWin->Raise();
   // The game stands still while the player answers, and goes on if they go back to it.
-  const bool running = game_.round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause);
+  const bool running = round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause);
   if (running) PauseGame();
   std::string question = text::kStoreEditedBoard;
   if (CreatingSet) question += text::kNewSetNeedsItsBoard;
@@ -160,7 +163,7 @@ bool GameWindow::SettleEditorBeforeClosing() {
     default:
       break;
   }
-  if (!settled && running && game_.round.InGame) ContinueGame();
+  if (!settled && running && round.InGame) ContinueGame();
   return settled;
 }
 

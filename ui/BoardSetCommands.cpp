@@ -45,10 +45,11 @@ bool GameWindow::EditorBlocksSetChange() {
 }
 
 void GameWindow::SwitchBoardSet() {
+  LoadedSet& loaded = game_.loaded;
   if (EditorBlocksSetChange()) return;
-  if (game_.loaded.SetLoaded) {
+  if (loaded.SetLoaded) {
     if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
-    game_.loaded.Release();
+    loaded.Release();
     ApplyMenuChange(*this, menu_change::kSwitchingSet);
   }
   OpenBoardSet();
@@ -56,6 +57,7 @@ void GameWindow::SwitchBoardSet() {
 }
 
 void GameWindow::CreateBoardSet() {
+  LoadedSet& loaded = game_.loaded;
   if (EditorBlocksSetChange()) return;
 
   // Everything is settled before the loaded set is let go, so giving up leaves it as it was.
@@ -84,11 +86,11 @@ void GameWindow::CreateBoardSet() {
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, 1);
   if (!number) return;
 
-  if (game_.loaded.SetLoaded) {
+  if (loaded.SetLoaded) {
     if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
-    game_.loaded.Release();
-    game_.loaded.SetUnwritten = false;  // its changes, if any, went with it
-    game_.loaded.SetLoaded = false;
+    loaded.Release();
+    loaded.SetUnwritten = false;  // its changes, if any, went with it
+    loaded.SetLoaded = false;
     ApplyMenuChange(*this, menu_change::kCreatingSetReleasedOld);
   }
   CreatingSet = true;
@@ -96,30 +98,31 @@ void GameWindow::CreateBoardSet() {
   SetReplacesFile = true;
   RepaintWindow();
 
-  game_.loaded.SetPath = std::move(path);
+  loaded.SetPath = std::move(path);
   ApplyMenuChange(*this, menu_change::kCreatingSetPathChosen);
-  game_.loaded.SetLoaded = true;
+  loaded.SetLoaded = true;
   edit.EditNumber = *number;
   InitBoardGrid(edit.EditGrid);
   OpenEditor();
 }
 
 void GameWindow::AddBoard() {
+  const LoadedSet& loaded = game_.loaded;
   if (EditorWin) return EditorWin->Raise();
   // A board drawn with no set loaded would belong to none: it would be merged into whichever
   // set came next, or dropped at exit.
-  if (!game_.loaded.SetLoaded) {
+  if (!loaded.SetLoaded) {
     ShowError(text::kNoSetOpen, text::kErrorCaption);
     return;
   }
-  std::optional<std::int16_t> offer = OfferedNumber(game_.loaded.Boards);
+  std::optional<std::int16_t> offer = OfferedNumber(loaded.Boards);
   if (!offer) {
     ShowError(text::kEveryNumberTaken, text::kErrorCaption);
     return;
   }
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, *offer);
   if (!number) return;
-  if (game_.loaded.Boards.FindNumber(*number) != nullptr) {
+  if (loaded.Boards.FindNumber(*number) != nullptr) {
     ShowError(text::kBoardNumberTaken, text::kErrorCaption);
     return;
   }
@@ -129,49 +132,50 @@ void GameWindow::AddBoard() {
 }
 
 void GameWindow::DeleteBoard() {
-  if (game_.loaded.ShownBoard == nullptr) return;
+  LoadedSet& loaded = game_.loaded;
+  if (loaded.ShownBoard == nullptr) return;
   // The editor's Save would bring a deleted board back, or store it into a set that moved on.
   if (EditorBlocksSetChange()) return;
-  if (game_.loaded.ShownBoard->Number == 1) {
+  if (loaded.ShownBoard->Number == 1) {
     ShowError(text::kCannotDeleteFirstBoard, text::kOldErrorCaption);
     return;
   }
-  int index = game_.loaded.Boards.IndexOf(game_.loaded.ShownBoard);
-  bool wasStart = game_.loaded.StartBoard == game_.loaded.ShownBoard;
-  bool wasCurrent = game_.loaded.CurrentBoard == game_.loaded.ShownBoard;
-  ChangeBoardSet({BoardSetChange::Kind::Delete, game_.loaded.ShownBoard->Number});
+  int index = loaded.Boards.IndexOf(loaded.ShownBoard);
+  bool wasStart = loaded.StartBoard == loaded.ShownBoard;
+  bool wasCurrent = loaded.CurrentBoard == loaded.ShownBoard;
+  ChangeBoardSet({BoardSetChange::Kind::Delete, loaded.ShownBoard->Number});
 
   // No reference may outlive its board: the start and current board fall back to the first.
-  Board* first = game_.loaded.Boards.Count() > 0 ? game_.loaded.Boards.At(0) : nullptr;
-  game_.loaded.ShownBoard =
-      index >= 0 && index < game_.loaded.Boards.Count() ? game_.loaded.Boards.At(index) : first;
-  if (wasStart) game_.loaded.StartBoard = first;
-  if (wasCurrent) game_.loaded.CurrentBoard = first;
+  Board* first = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;
+  loaded.ShownBoard = index >= 0 && index < loaded.Boards.Count() ? loaded.Boards.At(index) : first;
+  if (wasStart) loaded.StartBoard = first;
+  if (wasCurrent) loaded.CurrentBoard = first;
   RepaintWindow();
   BoardSetChanged();
 }
 
 void GameWindow::ModifyBoard() {
+  const LoadedSet& loaded = game_.loaded;
   if (EditorWin) return EditorWin->Raise();
-  if (game_.loaded.ShownBoard == nullptr) return;
-  edit.EditNumber = game_.loaded.ShownBoard->Number;
-  edit.EditGrid = game_.loaded.ShownBoard->Grid;
+  if (loaded.ShownBoard == nullptr) return;
+  edit.EditNumber = loaded.ShownBoard->Number;
+  edit.EditGrid = loaded.ShownBoard->Grid;
   OpenEditor();
 }
 
 void GameWindow::NextBoard() {
-  if (game_.loaded.ShownBoard == nullptr) return;
-  int index = game_.loaded.Boards.IndexOf(game_.loaded.ShownBoard);
-  game_.loaded.ShownBoard =
-      game_.loaded.Boards.At(index + 1 < game_.loaded.Boards.Count() ? index + 1 : 0);
+  LoadedSet& loaded = game_.loaded;
+  if (loaded.ShownBoard == nullptr) return;
+  int index = loaded.Boards.IndexOf(loaded.ShownBoard);
+  loaded.ShownBoard = loaded.Boards.At(index + 1 < loaded.Boards.Count() ? index + 1 : 0);
   RepaintWindow();
 }
 
 void GameWindow::PrevBoard() {
-  if (game_.loaded.ShownBoard == nullptr) return;
-  int index = game_.loaded.Boards.IndexOf(game_.loaded.ShownBoard);
-  game_.loaded.ShownBoard =
-      game_.loaded.Boards.At(index > 0 ? index - 1 : game_.loaded.Boards.Count() - 1);
+  LoadedSet& loaded = game_.loaded;
+  if (loaded.ShownBoard == nullptr) return;
+  int index = loaded.Boards.IndexOf(loaded.ShownBoard);
+  loaded.ShownBoard = loaded.Boards.At(index > 0 ? index - 1 : loaded.Boards.Count() - 1);
   RepaintWindow();
 }
 

@@ -38,12 +38,12 @@ FileError ReadBoardSet(FileStore& files, const std::string& path, BoardSet& set,
 }  // namespace
 
 bool GameWindow::LoadBoardSet(const std::string& path, FileError* why) {
+  LoadedSet& loaded = game_.loaded;
   // The stamp before the read: a change while reading then shows as a changed stamp.
   KnownFile known{platform_.files.StampOf(path)};
   ContentDigest digest;
-  FileError error = IsPattern(path)
-                        ? FileError{FileError::Kind::NotFound, "there is no such file"}
-                        : ReadBoardSet(platform_.files, path, game_.loaded.Boards, digest);
+  FileError error = IsPattern(path) ? FileError{FileError::Kind::NotFound, "there is no such file"}
+                                    : ReadBoardSet(platform_.files, path, loaded.Boards, digest);
   if (why) *why = error;
   if (error) return false;
   known.digest = digest.Value();
@@ -52,11 +52,12 @@ bool GameWindow::LoadBoardSet(const std::string& path, FileError* why) {
 }
 
 bool GameWindow::SaveBoardSet(const std::string& path) {
+  LoadedSet& loaded = game_.loaded;
   if (IsPattern(path)) {
     ShowError(text::kSetWithoutFile, text::kErrorCaption);
     return false;
   }
-  const bool ownFile = path == game_.loaded.SetPath;
+  const bool ownFile = path == loaded.SetPath;
   bool merged = false;
   FileError error;
   {
@@ -72,7 +73,7 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
         SetFileKnown = {platform_.files.StampOf(path), DigestOf(image)};
         SetChanges.clear();
         SetReplacesFile = false;
-        game_.loaded.SetUnwritten = false;
+        loaded.SetUnwritten = false;
       }
     }
   }
@@ -86,18 +87,21 @@ bool GameWindow::SaveBoardSet(const std::string& path) {
 }
 
 Board* GameWindow::ChangeBoardSet(const BoardSetChange& change) {
+  LoadedSet& loaded = game_.loaded;
   SetChanges.push_back(change);
-  return ApplyBoardSetChange(game_.loaded.Boards, change);
+  return ApplyBoardSetChange(loaded.Boards, change);
 }
 
 bool GameWindow::BoardSetChanged() {
-  game_.loaded.SetUnwritten = true;
+  LoadedSet& loaded = game_.loaded;
+  loaded.SetUnwritten = true;
   // With no set loaded the boards belong to no file; nothing would write them at exit either.
-  return game_.loaded.SetLoaded && SaveBoardSet(game_.loaded.SetPath);
+  return loaded.SetLoaded && SaveBoardSet(loaded.SetPath);
 }
 
 bool GameWindow::WriteBackBoardSet() {
-  return !game_.loaded.SetUnwritten || SaveBoardSet(game_.loaded.SetPath);
+  const LoadedSet& loaded = game_.loaded;
+  return !loaded.SetUnwritten || SaveBoardSet(loaded.SetPath);
 }
 
 }  // namespace wyrm

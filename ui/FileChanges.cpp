@@ -18,6 +18,7 @@
 namespace wyrm {
 
 bool GameWindow::TakeOutsideSetChanges(const std::string& path, FileError& error) {
+  LoadedSet& loaded = game_.loaded;
   FileStamp now = platform_.files.StampOf(path);
   // A file gone since is no set to merge with: the game's own set is written in its place.
   if (!now.found || SetFileKnown.StampProvesUnchanged(now)) return false;
@@ -49,16 +50,16 @@ bool GameWindow::TakeOutsideSetChanges(const std::string& path, FileError& error
 
   // The three boards the game points at keep their numbers where the set still has them.
   auto numberOf = [](const Board* b) { return b ? std::optional(b->Number) : std::nullopt; };
-  auto current = numberOf(game_.loaded.CurrentBoard);
-  auto start = numberOf(game_.loaded.StartBoard);
-  auto shown = numberOf(game_.loaded.ShownBoard);
-  game_.loaded.CurrentBoard = game_.loaded.StartBoard = game_.loaded.ShownBoard = nullptr;
-  game_.loaded.Boards = std::move(fresh);
+  auto current = numberOf(loaded.CurrentBoard);
+  auto start = numberOf(loaded.StartBoard);
+  auto shown = numberOf(loaded.ShownBoard);
+  loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = nullptr;
+  loaded.Boards = std::move(fresh);
   // The player's own changes may have emptied it (the last board deleted).
-  Board* first = game_.loaded.Boards.Count() > 0 ? game_.loaded.Boards.At(0) : nullptr;
-  game_.loaded.CurrentBoard = current ? NearestBoard(game_.loaded.Boards, *current) : first;
-  game_.loaded.StartBoard = start ? NearestBoard(game_.loaded.Boards, *start) : first;
-  game_.loaded.ShownBoard = shown ? NearestBoard(game_.loaded.Boards, *shown) : first;
+  Board* first = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;
+  loaded.CurrentBoard = current ? NearestBoard(loaded.Boards, *current) : first;
+  loaded.StartBoard = start ? NearestBoard(loaded.Boards, *start) : first;
+  loaded.ShownBoard = shown ? NearestBoard(loaded.Boards, *shown) : first;
   return true;
 }
 

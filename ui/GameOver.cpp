@@ -10,23 +10,26 @@
 namespace wyrm {
 
 void GameWindow::BuildPendingRecord() {
+  const LoadedSet& loaded = game_.loaded;
+  const Round& round = game_.round;
   // Only the fields named here change; the other bytes of Pending keep what they held.
   Pending.Name[0] = '\0';
   Pending.Reserved[0] = 0;
-  Pending.Level = game_.round.Level;
-  Pending.Time = game_.round.GameTime;
-  Pending.Score = game_.round.Score;
-  Pending.Lives = game_.round.Lives;
-  if (game_.loaded.CurrentBoard) Pending.BoardNumber = game_.loaded.CurrentBoard->Number;
-  SetFieldText(Pending.SetName, Utf8ToWindows1252(SetNameOfPath(game_.loaded.SetPath)));
+  Pending.Level = round.Level;
+  Pending.Time = round.GameTime;
+  Pending.Score = round.Score;
+  Pending.Lives = round.Lives;
+  if (loaded.CurrentBoard) Pending.BoardNumber = loaded.CurrentBoard->Number;
+  SetFieldText(Pending.SetName, Utf8ToWindows1252(SetNameOfPath(loaded.SetPath)));
 }
 
 void GameWindow::GameOver() {
+  const Round& round = game_.round;
   // Lives is below zero here, so the stop offers no save.
   StopGame();
   const ScreenLayout& layout = screen_.layout();
   screen_.DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, Empty);
-  if (!ScoreQualifies(Scores, game_.round.Score)) return;
+  if (!ScoreQualifies(Scores, round.Score)) return;
 
   BuildPendingRecord();
   // Cancel still makes the entry, with an empty name.
@@ -34,7 +37,7 @@ void GameWindow::GameOver() {
                                               Windows1252ToUtf8(FieldText(Pending.Name)),
                                               static_cast<int>(kNameBytes - 1)))
     SetFieldText(Pending.Name, Utf8ToWindows1252(*name));
-  ChangeScoreTable({ScoreChange::Kind::Enter, game_.round.Score, Pending});
+  ChangeScoreTable({ScoreChange::Kind::Enter, round.Score, Pending});
   ScoreTableChanged();
   OpenScoreWindow();
 }

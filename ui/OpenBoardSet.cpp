@@ -30,52 +30,53 @@ void GameWindow::OpenBoardSet() {
 }
 
 void GameWindow::OpenBoardSetQuietly(const std::string& path) {
-  game_.loaded.SetPath = path;
+  LoadedSet& loaded = game_.loaded;
+  loaded.SetPath = path;
   OpenSet(false);
 }
 
 void GameWindow::OpenSet(bool ask) {
+  LoadedSet& loaded = game_.loaded;
   // An empty set gets what its file holds, so nothing of it waits to be written back.
-  if (game_.loaded.Boards.Count() == 0) {
-    game_.loaded.SetUnwritten = false;
+  if (loaded.Boards.Count() == 0) {
+    loaded.SetUnwritten = false;
     SetChanges.clear();
     SetReplacesFile = false;
   }
-  const std::string previous = game_.loaded.SetPath;
+  const std::string previous = loaded.SetPath;
   bool cancelled = false;
   if (ask) {
     std::optional<std::string> chosen = platform_.dialogs.OpenFile(kSetPattern);
     cancelled = !chosen.has_value();
-    game_.loaded.SetPath = cancelled ? std::string(kSetPattern)
-                                     : WithSetExtension(platform_.files, std::move(*chosen));
+    loaded.SetPath = cancelled ? std::string(kSetPattern)
+                               : WithSetExtension(platform_.files, std::move(*chosen));
   }
 
   if (!cancelled) {
-    if (FileError why; !LoadBoardSet(game_.loaded.SetPath, &why)) {
+    if (FileError why; !LoadBoardSet(loaded.SetPath, &why)) {
       // A set that is there but cannot be held is not called missing.
       if (why.kind == FileError::Kind::TooLarge)
-        ShowError("Cannot open the board set " + game_.loaded.SetPath + ": " + why.reason + ".",
+        ShowError("Cannot open the board set " + loaded.SetPath + ": " + why.reason + ".",
                   text::kErrorCaption);
       else
         ShowError(text::kCannotFindSet, text::kOldErrorCaption);
       // The previous set may be gone as well (no default set at start-up, a new set never
       // saved, or the pattern itself); the set then simply stays as it is.
       LoadBoardSet(previous);
-      game_.loaded.SetPath = previous;
+      loaded.SetPath = previous;
     }
-  } else if (game_.loaded.SetLoaded) {
+  } else if (loaded.SetLoaded) {
     LoadBoardSet(previous);
-    game_.loaded.SetPath = previous;
+    loaded.SetPath = previous;
   }
 
-  if (game_.loaded.Boards.Count() > 0) {
-    game_.loaded.SetLoaded = true;
-    game_.loaded.CurrentBoard = game_.loaded.StartBoard = game_.loaded.ShownBoard =
-        game_.loaded.Boards.At(0);
+  if (loaded.Boards.Count() > 0) {
+    loaded.SetLoaded = true;
+    loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = loaded.Boards.At(0);
     ApplyMenuChange(*this, menu_change::kSetOpenedWithBoards);
   } else {
-    game_.loaded.SetLoaded = false;
-    game_.loaded.CurrentBoard = game_.loaded.StartBoard = game_.loaded.ShownBoard = nullptr;
+    loaded.SetLoaded = false;
+    loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = nullptr;
     ApplyMenuChange(*this, menu_change::kSetOpenedEmpty);
   }
 }

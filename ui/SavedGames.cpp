@@ -132,13 +132,14 @@ bool SwitchToSavedSet(GameWindow& game, Game& rules, const std::string& path,
 }  // namespace
 
 void GameWindow::OfferSaveGame() {
+  const LoadedSet& loaded = game_.loaded;
   // A game that cannot be saved is not offered for saving: the player is told why, at the
   // moment the stop would have asked.
   if (auto problem = SetCannotBeNamed(*this)) return ShowError(*problem, kErrorCaption);
   if (platform_.dialogs.MessageBox(text::kSaveThisGame, text::kMessageCaption,
                                    MessageButtons::OkCancel) != kIdOk)
     return;
-  if (!game_.loaded.CurrentBoard) return;
+  if (!loaded.CurrentBoard) return;
 
   BuildPendingRecord();
   // A name that cannot make a file name is refused and asked for again, until the player
@@ -160,6 +161,7 @@ void GameWindow::OfferSaveGame() {
 }
 
 void GameWindow::LoadSavedGame() {
+  LoadedSet& loaded = game_.loaded;
   StopGame();
   auto chosen = platform_.dialogs.OpenFile("*.sav");
   if (!chosen) return;
@@ -178,10 +180,10 @@ void GameWindow::LoadSavedGame() {
   std::string setName = FieldText(saved->SetName);
   SetFile setFile = FindSetFile(platform_.files, HomeDir, setName);
   if (setFile.matches > 1) return RefuseResume(*this, *chosen, SeveralSetFiles(HomeDir, setName));
-  if (game_.loaded.SetLoaded && SamePath(setFile.path, game_.loaded.SetPath)) {
-    if (!game_.loaded.Boards.FindNumber(saved->BoardNumber))
+  if (loaded.SetLoaded && SamePath(setFile.path, loaded.SetPath)) {
+    if (!loaded.Boards.FindNumber(saved->BoardNumber))
       return RefuseResume(*this, *chosen,
-                          "the board set " + game_.loaded.SetPath + " holds no board " +
+                          "the board set " + loaded.SetPath + " holds no board " +
                               std::to_string(saved->BoardNumber) + ".");
     platform_.dialogs.Beep();
   } else if (!SwitchToSavedSet(*this, game_, setFile.path, saved->BoardNumber, *chosen)) {
@@ -191,9 +193,9 @@ void GameWindow::LoadSavedGame() {
   Pending = *saved;
   ApplyMenuChange(*this, menu_change::kGameStarted);
   RepaintWindow();
-  game_.loaded.StartBoard = game_.loaded.Boards.At(0);
-  game_.loaded.CurrentBoard = game_.loaded.Boards.FindNumber(Pending.BoardNumber);
-  game_.loaded.ShownBoard = game_.loaded.CurrentBoard;
+  loaded.StartBoard = loaded.Boards.At(0);
+  loaded.CurrentBoard = loaded.Boards.FindNumber(Pending.BoardNumber);
+  loaded.ShownBoard = loaded.CurrentBoard;
   game_.round = Round{.Score = Pending.Score,
                       .TopScore = Scores[0].Score,
                       .Level = Pending.Level,

@@ -20,6 +20,7 @@ constexpr std::size_t kMaxScoreFileSize = 64 * 1024;
 }  // namespace
 
 void GameWindow::LoadScoreTable() {
+  Round& round = game_.round;
   // A missing, unreadable or short file gives the game's own table, without a word: the
   // file is written afresh at shutdown, unless another program has written one by then.
   KnownFile known{platform_.files.StampOf(ScorePath)};
@@ -38,7 +39,7 @@ void GameWindow::LoadScoreTable() {
   Scores = table ? *table : DefaultScoreTable();
   // A table that could not be read for want of memory is still there: it is not written over.
   ScoresUnwritten = !table && !outOfMemory;
-  game_.round.TopScore = Scores[0].Score;
+  round.TopScore = Scores[0].Score;
   if (outOfMemory)
     ShowError("Cannot read the top scores from " + ScorePath + ": " +
                   text::kSetTooLargeForTheMemory + ".",
@@ -46,6 +47,7 @@ void GameWindow::LoadScoreTable() {
 }
 
 bool GameWindow::TakeOutsideScoreChanges() {
+  Round& round = game_.round;
   FileStamp now = platform_.files.StampOf(ScorePath);
   if (!now.found || ScoreFileKnown.StampProvesUnchanged(now)) return false;
   FileBytes file = platform_.files.ReadFile(ScorePath, kMaxScoreFileSize);
@@ -61,7 +63,7 @@ bool GameWindow::TakeOutsideScoreChanges() {
   ScoreFileKnown = {now, DigestOf(file.bytes)};
   // The panel's top score follows the table, as at the start, unless the player's own Reset
   // cleared it.
-  game_.round.TopScore = reset ? 0 : Scores[0].Score;
+  round.TopScore = reset ? 0 : Scores[0].Score;
   return true;
 }
 

@@ -108,8 +108,9 @@ void GameWindow::OpenScoreWindow() {
 }
 
 void GameWindow::ClearScores() {
+  Round& round = game_.round;
   ChangeScoreTable({ScoreChange::Kind::Reset});
-  game_.round.TopScore = 0;
+  round.TopScore = 0;
 }
 
 void GameWindow::RepaintScoreWindows() {

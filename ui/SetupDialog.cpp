@@ -28,11 +28,12 @@ void StepShown(std::int16_t& value, int step, std::int16_t highest, int field, D
 }  // namespace
 
 void GameWindow::SetUpGame() {
+  LoadedSet& loaded = game_.loaded;
   SetupDialog dialog(game_);
   platform_.dialogs.RunDialog(kDialogSetUp, dialog);
   // However it ended, the window shows the start board again.
-  game_.loaded.CurrentBoard = game_.loaded.StartBoard;
-  game_.loaded.ShownBoard = game_.loaded.StartBoard;
+  loaded.CurrentBoard = loaded.StartBoard;
+  loaded.ShownBoard = loaded.StartBoard;
   RepaintWindow();
 }
 
