@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Windows1252.h"
+#include "boards/Windows1252.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/GameWindow.h"
