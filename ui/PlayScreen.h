@@ -71,9 +71,6 @@ class PlayScreen : public PlayView {
 
   const ScreenLayout& layout() const { return layout_; }
   const LogFont& panelFont() const { return panelFont_; }
-  // What the view last said, and the boards begun so far.
-  const std::optional<SpokenState>& said() const { return said_; }
-  int boardsBegun() const { return boardsBegun_; }
 
  private:
   void DrawLine(int row, std::string_view text, int right);
@@ -84,6 +81,7 @@ class PlayScreen : public PlayView {
   Dialogs& dialogs_;
   ScreenLayout layout_;
   LogFont panelFont_;
+  // What the view last said, and the boards begun so far.
   std::optional<SpokenState> said_;
   int boardsBegun_ = 0;
 };
