@@ -297,8 +297,8 @@ TEST_F(GameClock, TurningRoundIntoTheEntranceIsACrashThatLeavesTheEntranceAWall)
   Start(10);
   ClearApples(g());
   Moves(1);
-  g().OnKeyDown(vk::Right);
-  g().OnKeyDown(vk::Right);
+  g().OnKeyDown(Key::Right);
+  g().OnKeyDown(Key::Right);
   h->Tick();
   ASSERT_TRUE(g().game().field.Ending);
   EXPECT_EQ(g().game().field.HeadCell, Body);
@@ -343,7 +343,7 @@ TEST_F(GameClock, AMoveOffTheGridIsACrashThatTouchesNoCellOutsideIt) {
 TEST_F(GameClock, AMinimisedWindowFreezesTheGame) {
   Start(10);
   h->Tick(5);
-  h->host.iconic = true;
+  h->host.minimized = true;
   std::int16_t x = g().game().field.Head->X, y = g().game().field.Head->Y,
                ticks = g().game().round.SecondTicks;
   std::int32_t time = g().game().round.GameTime;
@@ -352,7 +352,7 @@ TEST_F(GameClock, AMinimisedWindowFreezesTheGame) {
   EXPECT_EQ(g().game().field.Head->Y, y);
   EXPECT_EQ(g().game().round.SecondTicks, ticks);
   EXPECT_EQ(g().game().round.GameTime, time);
-  h->host.iconic = false;
+  h->host.minimized = false;
   h->Tick(20);
   EXPECT_EQ(g().game().round.GameTime, time + 1);
 }

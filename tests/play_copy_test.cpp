@@ -53,7 +53,7 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
   EXPECT_EQ(g.game().round.Score, 0);
   EXPECT_EQ(g.game().field.Segments.size(), 5u);
 
-  h.dialogs.okCancelAnswers = {kIdCancel};  // no save
+  h.dialogs.answers = {Answer::Cancel};  // no save
   g.OnCommand(cmd::StopGame);
   EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[0].Grid);
   h.Close();
@@ -124,7 +124,7 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   EXPECT_EQ(g.game().field.Apples->Next, nullptr) << "only the new board's first apple";
   EXPECT_EQ(g.game().field.ApplesOnBoard, 1);
   EXPECT_EQ(g.game().field.PlayGrid[5][5], Wall);
-  h.dialogs.okCancelAnswers = {kIdCancel};
+  h.dialogs.answers = {Answer::Cancel};
   g.OnCommand(cmd::StopGame);
   EXPECT_EQ(g.game().field.PlayGrid[5][5], Wall);
   EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[1].Grid);

@@ -102,7 +102,7 @@ struct SavedGameTest : ::testing::Test {
 
 TEST_F(SavedGameTest, SavesTheRunningGameAsOne53ByteRecordWithAnEmptyName) {
   InGame();
-  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("game1");
   h.game->OfferSaveGame();
 
@@ -122,7 +122,7 @@ TEST_F(SavedGameTest, SavesTheRunningGameAsOne53ByteRecordWithAnEmptyName) {
 TEST_F(SavedGameTest, SavingUnderAnExistingNameReplacesThatFileWhole) {
   InGame();
   WriteBytes(h.File("game1.sav"), std::vector<std::uint8_t>(100, 0x77));
-  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("game1");
   h.game->OfferSaveGame();
   EXPECT_EQ(ReadBytes(h.File("game1.sav")), SavedBytes({}));
@@ -131,7 +131,7 @@ TEST_F(SavedGameTest, SavingUnderAnExistingNameReplacesThatFileWhole) {
 
 TEST_F(SavedGameTest, CancellingTheQuestionOrTheNameWritesNothing) {
   InGame();
-  h.dialogs.okCancelAnswers = {kIdCancel, kIdOk};
+  h.dialogs.answers = {Answer::Cancel, Answer::Ok};
   h.dialogs.inputAnswers.push_back(std::nullopt);
   h.game->OfferSaveGame();
   EXPECT_TRUE(h.dialogs.inputs.empty());
@@ -147,7 +147,7 @@ TEST_F(SavedGameTest, ATypedNameThatCannotBeAFileNameIsRefusedAndAskedAgain) {
     fs::remove(h.File("good.sav"));
     h.dialogs.messages.clear();
     h.dialogs.inputs.clear();
-    h.dialogs.okCancelAnswers.push_back(kIdOk);
+    h.dialogs.answers.push_back(Answer::Ok);
     h.dialogs.inputAnswers = {bad, "good"};
     h.game->OfferSaveGame();
 
@@ -169,7 +169,7 @@ TEST_F(SavedGameTest, AGameThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) 
     h.dialogs.messages.clear();
     h.dialogs.log.clear();
     if (name == "full") ops.ShortWriteAt(1, true);  // the disk fills up halfway
-    h.dialogs.okCancelAnswers.push_back(kIdOk);
+    h.dialogs.answers.push_back(Answer::Ok);
     h.dialogs.inputAnswers.push_back(name);
     h.game->OfferSaveGame();
     ops.Reset();
@@ -343,7 +343,7 @@ TEST_F(SavedGameTest, ASetFileGoneAtTheSwitchBringsBackTheSetThatWasLoaded) {
   EXPECT_EQ(g.game().loaded.Boards.Count(), 3);
   ASSERT_NE(g.game().loaded.ShownBoard, nullptr);
   EXPECT_EQ(g.game().loaded.Boards.IndexOf(g.game().loaded.ShownBoard), 0);
-  EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
 }
 
 // --- With the rest of the game
@@ -435,7 +435,7 @@ TEST(SavedGameInPlay, AStopThatCannotSaveStillStops) {
       fs::copy_file(h.File("standard.set"), h.File("toolongname.set"));
       SceneOf(g).loaded.SetPath = h.File("toolongname.set");
     } else {
-      h.dialogs.okCancelAnswers.push_back(kIdOk);
+      h.dialogs.answers.push_back(Answer::Ok);
       fs::create_directories(h.File("g1.sav") + "/keep");
       h.dialogs.inputAnswers.push_back("g1");
     }

@@ -10,6 +10,7 @@
 #include "resources/Texts.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
+#include "ui/FileChanges.h"
 #include "ui/InfoDialogs.h"
 #include "ui/MenuStates.h"
 #include "ui/ScoreWindow.h"
@@ -17,7 +18,6 @@
 namespace wyrm {
 namespace {
 
-constexpr int kGameTimer = 1;
 constexpr int kTickMs = 50;
 
 }  // namespace
@@ -25,7 +25,10 @@ constexpr int kTickMs = 50;
 // --- Set-up and shutdown
 
 GameWindow::GameWindow(const Platform& platform)
-    : platform_(platform), screen_(game_, platform), game_(screen_, platform.clock, *this) {}
+    : platform_(platform),
+      screen_(game_, platform),
+      game_(screen_, platform.clock, *this),
+      sets_(platform, game_, *this, HomeDir) {}
 
 // Defined here, where the owned windows' types are complete.
 GameWindow::~GameWindow() = default;
@@ -36,13 +39,13 @@ void GameWindow::OnSetUp() {
   HomeDir = platform_.files.CurrentDirectory();
   // A write killed halfway leaves its temporary file; it is no file of the player's.
   platform_.files.RemoveUnfinishedWrites(HomeDir);
-  CreatingSet = false;
+  sets_.AbandonNewSet();
   ApplyMenuChange(*this, menu_change::kWindowSetUp);
 
   // Full paths, never shortened: a cut path would read or write some other file.
   ScorePath = PathInHome(HomeDir, "topScore", ".scr");
   LoadScoreTable();
-  OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
+  sets_.OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
 
   screen_.ResetPanelFont();
   SayState();
@@ -50,7 +53,7 @@ void GameWindow::OnSetUp() {
 
 bool GameWindow::OnCloseRequest() {
   RetireClosedWindows();
-  return SettleEditorBeforeClosing();
+  return sets_.SettleEditorBeforeClosing();
 }
 
 void GameWindow::OnDestroy() {
@@ -58,11 +61,11 @@ void GameWindow::OnDestroy() {
   // creation then must not reopen a set that has been written and released here, so the
   // creation ends now. An editor still open here was not settled by the player (an end by
   // signal or the session's): its board is not stored, and a new set is not made.
-  CreatingSet = false;
+  sets_.AbandonNewSet();
 
   StopGame();
-  if (game_.loaded.SetLoaded) WriteBackBoardSet();
-  game_.loaded.Release();
+  if (game_.loaded.SetLoaded) sets_.file().WriteBack();
+  game_.ReleaseSet();
   WriteBackScoreTable();
   RetireClosedWindows();
 }
@@ -71,13 +74,62 @@ void GameWindow::RetireClosedWindows() {
   retired_.clear();
 }
 
-void GameWindow::ShowError(std::string_view text, std::string_view caption) {
-  platform_.dialogs.Beep();
-  platform_.dialogs.MessageBox(text, caption, MessageButtons::Ok);
+void GameWindow::Retire(std::unique_ptr<OwnedWindowEvents> window) {
+  retired_.push_back(std::move(window));
 }
 
-void GameWindow::EnableMenuItem(int commandId, bool enabled) {
-  platform_.window.EnableMenuItem(commandId, enabled);
+// The set's commands, for the command and key tables and the game's own start and stop.
+void GameWindow::OpenBoardSet() {
+  sets_.OpenBoardSet();
+}
+void GameWindow::OpenBoardSetQuietly(const std::string& path) {
+  sets_.OpenBoardSetQuietly(path);
+}
+void GameWindow::SwitchBoardSet() {
+  sets_.SwitchBoardSet();
+}
+void GameWindow::CreateBoardSet() {
+  sets_.CreateBoardSet();
+}
+void GameWindow::AddBoard() {
+  sets_.AddBoard();
+}
+void GameWindow::DeleteBoard() {
+  sets_.DeleteBoard();
+}
+void GameWindow::ModifyBoard() {
+  sets_.ModifyBoard();
+}
+void GameWindow::NextBoard() {
+  sets_.NextBoard();
+}
+void GameWindow::PrevBoard() {
+  sets_.PrevBoard();
+}
+void GameWindow::SetUpGame() {
+  sets_.SetUpGame();
+}
+bool GameWindow::WriteBackBoardSet() {
+  return sets_.file().WriteBack();
+}
+bool GameWindow::SettleEditorBeforeClosing() {
+  return sets_.SettleEditorBeforeClosing();
+}
+bool GameWindow::EditorBlocksSetChange() {
+  return sets_.EditorBlocksSetChange();
+}
+
+void GameWindow::TellFileMerged(const std::string& what, const std::string& path) {
+  wyrm::TellFileMerged(platform_.dialogs, what, path);
+}
+
+void GameWindow::ShowError(std::string_view text, std::string_view caption) {
+  platform_.dialogs.Beep();
+  platform_.dialogs.ShowMessage(text, caption, MessageButtons::Ok);
+}
+
+void GameWindow::SetCommandEnabled(int commandId, bool enabled) {
+  platform_.window.SetCommandEnabled(commandId, enabled);
 }
 
 // --- Messages from the platform
@@ -106,30 +158,29 @@ void GameWindow::OnCommand(int commandId) {
   SayState();
 }
 
-void GameWindow::OnKeyDown(int virtualKey, bool autoRepeat) {
+void GameWindow::OnKeyDown(Key key, bool autoRepeat) {
   RetireClosedWindows();
   // A pause in the countdown (the program lost the keyboard as a board began) is continued
   // by the key that continues any other.
-  if (game_.field.Intro &&
-      !(virtualKey == vk::Down && platform_.window.IsMenuItemEnabled(cmd::Continue)))
+  if (game_.field.Intro && !(key == Key::Down && platform_.window.IsCommandEnabled(cmd::Continue)))
     return;
   // Turning keys change only the direction of the next move, in or out of a game.
-  if (virtualKey == vk::Right) game_.TurnSnakeRight();
-  if (virtualKey == vk::Left) game_.TurnSnakeLeft();
+  if (key == Key::Right) game_.TurnSnakeRight();
+  if (key == Key::Left) game_.TurnSnakeLeft();
   for (const KeyBinding& binding : kKeyTable) {
-    if (binding.virtualKey != virtualKey) continue;
+    if (binding.key != key) continue;
     if (binding.outsideGameOnly && game_.round.InGame) return;
     if (autoRepeat && !binding.repeats) return;
     return (this->*binding.operation)();
   }
 }
 
-void GameWindow::OnLButtonUp() {
+void GameWindow::OnLeftButtonReleased() {
   RetireClosedWindows();
   if (!game_.field.Intro) game_.TurnSnakeLeft();
 }
 
-void GameWindow::OnRButtonUp() {
+void GameWindow::OnRightButtonReleased() {
   RetireClosedWindows();
   if (!game_.field.Intro) game_.TurnSnakeRight();
 }
@@ -137,7 +188,7 @@ void GameWindow::OnRButtonUp() {
 void GameWindow::OnTimer(int) {
   RetireClosedWindows();
   // Game time stands still while the window is minimised.
-  if (platform_.window.IsIconic()) return;
+  if (platform_.window.IsMinimized()) return;
   game_.GameTick();
   SayState();
 }
@@ -145,7 +196,7 @@ void GameWindow::OnTimer(int) {
 void GameWindow::OnKeyboardLost() {
   RetireClosedWindows();
   // The player is in another program: a running game waits for them, as after the Up key.
-  if (game_.round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause)) PauseGame();
+  if (game_.round.InGame && platform_.window.IsCommandEnabled(cmd::Pause)) PauseGame();
 }
 
 // --- The screen
@@ -197,12 +248,12 @@ void GameWindow::BeginBoard() {
   RepaintWindow();
   game_.PlaceSnakeAndApple();
   screen_.DrawTimerBar();
-  platform_.window.SetTimer(kGameTimer, kTickMs);
+  timer_.Start(kTickMs);
 }
 
 void GameWindow::PauseGame() {
   if (!game_.round.InGame) return;
-  platform_.window.KillTimer(kGameTimer);
+  timer_.Stop();
   ApplyMenuChange(*this, menu_change::kPaused);
   SayState();
 }
@@ -210,14 +261,14 @@ void GameWindow::PauseGame() {
 void GameWindow::ContinueGame() {
   // Only a paused game continues: the menu's Continue is available exactly then. Restarting
   // a running timer would put its next tick off, so a held Down would stop the snake.
-  if (!game_.round.InGame || !platform_.window.IsMenuItemEnabled(cmd::Continue)) return;
-  platform_.window.SetTimer(kGameTimer, kTickMs);
+  if (!game_.round.InGame || !platform_.window.IsCommandEnabled(cmd::Continue)) return;
+  timer_.Start(kTickMs);
   ApplyMenuChange(*this, menu_change::kContinued);
   SayState();
 }
 
 void GameWindow::StopGame() {
-  platform_.window.KillTimer(kGameTimer);
+  timer_.Stop();
   if (game_.round.InGame && game_.round.Lives >= 0) OfferSaveGame();
   game_.EndRound();
   ApplyMenuChange(*this, menu_change::kGameStopped);

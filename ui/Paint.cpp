@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <algorithm>
-#include <cstring>
 
 #include "ui/Layout.h"
 #include "ui/PlayScreen.h"
@@ -44,11 +43,9 @@ void PlayScreen::RepaintWindow() {
 }
 
 void PlayScreen::ResetPanelFont() {
-  panelFont_ = LogFont{};
-  panelFont_.Height = static_cast<std::int16_t>(layout_.CellSize - 1);
-  panelFont_.Weight = 400;
-  panelFont_.Quality = 2;
-  std::strncpy(panelFont_.FaceName, "Helvetica", sizeof panelFont_.FaceName - 1);
+  panelFont_ = {.family = "Helvetica",
+                .pixelSize = layout_.CellSize - 1,
+                .measure = FontDescription::Measure::LineHeight};
 }
 
 void PlayScreen::LayOut() {
@@ -59,7 +56,7 @@ void PlayScreen::LayOut() {
 bool PlayScreen::Paint() {
   // The font rule: one panel font per paint, sized for this layout, kept between paints. A
   // window too small for a cell still gets a positive height: the smallest font there is.
-  panelFont_.Height = static_cast<std::int16_t>(std::max(layout_.CellSize - 1, 1));
+  panelFont_.pixelSize = std::max(layout_.CellSize - 1, 1);
   surface_.SelectFont(panelFont_);
 
   ShowTime();

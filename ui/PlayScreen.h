@@ -70,7 +70,7 @@ class PlayScreen : public PlayView {
   void BoardBegun() { ++boardsBegun_; }
 
   const ScreenLayout& layout() const { return layout_; }
-  const LogFont& panelFont() const { return panelFont_; }
+  const FontDescription& panelFont() const { return panelFont_; }
 
  private:
   void DrawLine(int row, std::string_view text, int right);
@@ -80,7 +80,7 @@ class PlayScreen : public PlayView {
   WindowHost& window_;
   Dialogs& dialogs_;
   ScreenLayout layout_;
-  LogFont panelFont_;
+  FontDescription panelFont_;
   // What the view last said, and the boards begun so far.
   std::optional<SpokenState> said_;
   int boardsBegun_ = 0;

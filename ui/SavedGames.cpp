@@ -136,8 +136,8 @@ void GameWindow::OfferSaveGame() {
   // A game that cannot be saved is not offered for saving: the player is told why, at the
   // moment the stop would have asked.
   if (auto problem = SetCannotBeNamed(*this)) return ShowError(*problem, kErrorCaption);
-  if (platform_.dialogs.MessageBox(text::kSaveThisGame, text::kMessageCaption,
-                                   MessageButtons::OkCancel) != kIdOk)
+  if (platform_.dialogs.ShowMessage(text::kSaveThisGame, text::kMessageCaption,
+                                    MessageButtons::OkCancel) != Answer::Ok)
     return;
   if (!loaded.CurrentBoard) return;
 

@@ -82,7 +82,7 @@ bool WorthSaying(const SpokenState& before, const SpokenState& now) {
 
 void PlayScreen::SayState() {
   // The menu is the record of a pause: Continue is available exactly while there is one.
-  const bool paused = window_.IsMenuItemEnabled(cmd::Continue);
+  const bool paused = window_.IsCommandEnabled(cmd::Continue);
   SpokenState now = SpokenStateOf(game_, paused, boardsBegun_);
   if (said_ && !WorthSaying(*said_, now)) return;
   said_ = now;

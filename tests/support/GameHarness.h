@@ -48,6 +48,9 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path);
 std::vector<std::string> FolderEntries(const std::string& folder);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
+// The board in the game's open editor; a test that asks with no editor open fails.
+const EditedBoard& EditorBoard(const GameWindow& game);
+
 // The whole game on the test double: a game window in its own folder, started like the
 // program starts it, with ticks delivered by hand.
 class GameHarness {

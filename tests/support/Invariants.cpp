@@ -315,12 +315,12 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
 }
 
 ::testing::AssertionResult ConfirmedRecord::Check(const GameWindow& g, bool withFiles) {
-  const bool loaded = g.game().loaded.SetLoaded && !g.CreatingSet;
+  const bool loaded = g.game().loaded.SetLoaded && !g.sets().Creating();
   if (!g.game().loaded.SetLoaded && g.game().loaded.Boards.Count() != 0)
     return ::testing::AssertionFailure()
            << g.game().loaded.Boards.Count() << " boards held with no set loaded (path "
            << g.game().loaded.SetPath << ")";
-  if (g.CreatingSet && g.game().loaded.Boards.Count() != 0)
+  if (g.sets().Creating() && g.game().loaded.Boards.Count() != 0)
     return ::testing::AssertionFailure() << "the new set " << g.game().loaded.SetPath
                                          << " holds boards before its first board was saved";
   if (loaded) {
@@ -342,7 +342,7 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
   for (const auto& entry : withFiles ? sets_ : std::map<std::string, Boards>{}) {
     const std::string& path = entry.first;
     if (loaded && path == g.game().loaded.SetPath && !loadedSetFileFollows) continue;
-    if (g.CreatingSet && path == g.game().loaded.SetPath) continue;
+    if (g.sets().Creating() && path == g.game().loaded.SetPath) continue;
     if (auto file = CheckFile(path); !file) return file;
   }
 
