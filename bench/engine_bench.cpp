@@ -68,7 +68,7 @@ void BM_PlayTick(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     ++moves;
     eaten += h.game->field.ApplesLeft < applesLeft;
-    crashes += h.game->field.Ending && h.game->field.HeadCell != Exit;
+    crashes += h.game->field.Ending && h.game->field.HeadCell != CellCode::Exit;
     if ((moves & 1023) == 0) ForgetRecords(h);
   }
   state.counters["eat_share"] = moves ? static_cast<double>(eaten) / moves : 0;
@@ -93,7 +93,7 @@ void BM_MoveWithEating(benchmark::State& state) {
     Step step = StepOf(g.field.Direction);
     int x = g.field.Head->X + step.dx, y = g.field.Head->Y + step.dy;
     if (g.field.ApplesLeft < 1) g.field.ApplesLeft = 5;  // keep the exit shut and apples coming
-    if (g.field.PlayGrid[x][y] == Empty) test::PutAppleAt(g, x, y);
+    if (g.field.PlayGrid[x][y] == CellCode::Empty) test::PutAppleAt(g, x, y);
     ForgetRecords(h);
     auto start = Clock::now();
     h.Tick();
@@ -116,7 +116,7 @@ BENCHMARK(BM_ClockPairOverhead)->UseManualTime();
 // Every cell a wall: the most a repaint of the board ever fills.
 Board WalledBoard(int number) {
   BoardGrid grid{};
-  for (auto& column : grid) column.fill(Wall);
+  for (auto& column : grid) column.fill(CellCode::Wall);
   return Board(static_cast<std::int16_t>(number), grid);
 }
 
@@ -138,7 +138,7 @@ std::vector<Board> HundredBoards() {
   std::vector<Board> boards;
   for (int n = 1; n <= 100; ++n) {
     BoardGrid grid = test::OpenField();
-    for (int i = 0; i < 120; ++i) grid[1 + rng() % 29][1 + rng() % 28] = Wall;
+    for (int i = 0; i < 120; ++i) grid[1 + rng() % 29][1 + rng() % 28] = CellCode::Wall;
     boards.emplace_back(static_cast<std::int16_t>(n), grid);
   }
   return boards;
@@ -232,7 +232,7 @@ std::vector<Board> ShuffledBoards(int count) {
   boards.reserve(static_cast<std::size_t>(count));
   BoardGrid grid = test::OpenField();
   for (int n = 1; n <= count; ++n) {
-    grid[1 + n % 29][1 + n / 29 % 29] = Wall;
+    grid[1 + n % 29][1 + n / 29 % 29] = CellCode::Wall;
     boards.emplace_back(static_cast<std::int16_t>(n), grid);
   }
   std::shuffle(boards.begin(), boards.end(), std::minstd_rand(static_cast<unsigned>(count)));

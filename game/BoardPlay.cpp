@@ -41,15 +41,16 @@ void Game::PlaceSnakeAndApple() {
 void Game::ClearPlayfield() {
   if (loaded.CurrentBoard != nullptr)
     while (field.Apples)
-      RemoveApple(view_, field.Apples->X, field.Apples->Y, Empty, field.Apples, field.PlayGrid);
+      RemoveApple(view_, field.Apples->X, field.Apples->Y, CellCode::Empty, field.Apples,
+                  field.PlayGrid);
 
   // Stopped between a crash into a wall and the snake's removal: the head's removal blanks
   // that wall's cell, so it is put back as the ending would have.
-  bool wallUnderHead = field.Ending && field.Head != nullptr && field.HeadCell == Wall;
+  bool wallUnderHead = field.Ending && field.Head != nullptr && field.HeadCell == CellCode::Wall;
   while (field.Head != nullptr) DropTail();
   if (wallUnderHead && loaded.CurrentBoard != nullptr) {
-    field.PlayGrid[field.HeadX][field.HeadY] = Wall;
-    view_.CellChanged(field.HeadX, field.HeadY, Wall);
+    field.PlayGrid[field.HeadX][field.HeadY] = CellCode::Wall;
+    view_.CellChanged(field.HeadX, field.HeadY, CellCode::Wall);
   }
   CloseExit();
 }

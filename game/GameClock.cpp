@@ -94,36 +94,38 @@ void Game::MoveSnake() {
   field.HeadY = field.Head->Y;
   field.HeadCell = grid[field.HeadX][field.HeadY];
 
-  bool crash =
-      offGrid || field.HeadCell == Wall || field.HeadCell == Body || field.HeadCell == Tail;
+  bool crash = offGrid || field.HeadCell == CellCode::Wall || field.HeadCell == CellCode::Body ||
+               field.HeadCell == CellCode::Tail;
   // Only the exit the game opened, entered, is the way out. An Exit code anywhere else (or
   // there while the exit is closed) came with the board's file: the snake passes over it like
   // any other code it does not know, and it reads as the empty cell it becomes once the snake
   // has passed, so the ending never takes a crash for the way out.
-  bool throughTheExit = !crash && field.HeadCell == Exit && field.ExitOpen &&
+  bool throughTheExit = !crash && field.HeadCell == CellCode::Exit && field.ExitOpen &&
                         field.HeadX == kExitX && field.HeadY == kExitY;
-  if (field.HeadCell == Exit && !throughTheExit) field.HeadCell = Empty;
+  if (field.HeadCell == CellCode::Exit && !throughTheExit) field.HeadCell = CellCode::Empty;
   if (crash) {
     --round.Lives;
     while (field.Apples)
-      RemoveApple(view_, field.Apples->X, field.Apples->Y, Empty, field.Apples, grid);
+      RemoveApple(view_, field.Apples->X, field.Apples->Y, CellCode::Empty, field.Apples, grid);
     field.Ending = true;
     return;
   }
-  if (field.HeadCell == Exit) {
+  if (field.HeadCell == CellCode::Exit) {
     round.Lives = Saturated(round.Lives, 1);
     field.Ending = true;
     return;
   }
   // Only the game's own apples are eaten: an Apple code that came with the board's file has
   // no node, and the snake passes over it like any other code it does not know.
-  if (field.HeadCell != Apple || !HasAppleAt(field.Apples.get(), field.HeadX, field.HeadY)) return;
+  if (field.HeadCell != CellCode::Apple ||
+      !HasAppleAt(field.Apples.get(), field.HeadX, field.HeadY))
+    return;
 
   bar.BarUsed = 0;
   view_.TimerBarFull();
   view_.AppleEaten();
   field.Growth = static_cast<std::int16_t>(field.Growth + kGrowthPerApple);
-  RemoveApple(view_, field.HeadX, field.HeadY, Apple, field.Apples, grid);
+  RemoveApple(view_, field.HeadX, field.HeadY, CellCode::Apple, field.Apples, grid);
   --field.ApplesOnBoard;
   AddAppleScore();
   view_.AppleIconChanged(field.ApplesLeft, false);
@@ -156,13 +158,13 @@ void Game::AddPenaltyApples() {
 void Game::EndingStep() {
   if (loaded.CurrentBoard == nullptr) return;
   if (field.Head != nullptr) {
-    if (field.HeadCell != Exit) {
+    if (field.HeadCell != CellCode::Exit) {
       while (field.Head != nullptr) DropTail();
       // The last segment's removal blanked the cell the head crashed into; a wall goes
       // straight back, so a game stopped now cannot leave a hole in the board.
-      if (field.HeadCell == Wall) {
-        field.PlayGrid[field.HeadX][field.HeadY] = Wall;
-        view_.CellChanged(field.HeadX, field.HeadY, Wall);
+      if (field.HeadCell == CellCode::Wall) {
+        field.PlayGrid[field.HeadX][field.HeadY] = CellCode::Wall;
+        view_.CellChanged(field.HeadX, field.HeadY, CellCode::Wall);
       }
     } else {
       DropTail();
@@ -176,16 +178,16 @@ void Game::EndingStep() {
     return;
   }
 
-  if (field.HeadCell == Wall) {
-    field.PlayGrid[field.HeadX][field.HeadY] = Wall;
-    view_.CellChanged(field.HeadX, field.HeadY, Wall);
+  if (field.HeadCell == CellCode::Wall) {
+    field.PlayGrid[field.HeadX][field.HeadY] = CellCode::Wall;
+    view_.CellChanged(field.HeadX, field.HeadY, CellCode::Wall);
   }
   if (round.Lives < 0) {
     GameOver();
     return;
   }
   CloseExit();
-  if (field.HeadCell == Exit) {
+  if (field.HeadCell == CellCode::Exit) {
     int count = loaded.Boards.Count();
     int i = loaded.Boards.IndexOf(loaded.ShownBoard);
     if (i < count - 1) {

@@ -64,9 +64,9 @@ struct PlayField {
   // Where the last move ended, and the code that cell held.
   std::int16_t HeadX = 0;
   std::int16_t HeadY = 0;
-  std::int16_t HeadCell = Empty;
+  CellCode HeadCell = CellCode::Empty;
   std::int16_t Growth = 0;
-  wyrm::Direction Direction = Up;  // direction of the next move
+  wyrm::Direction Direction = Direction::Up;  // direction of the next move
   std::int16_t MoveTicks = 0;
   bool Intro = false;   // the countdown before the first move
   bool Ending = false;  // the snake leaving, by the exit or after a crash

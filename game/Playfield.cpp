@@ -27,7 +27,7 @@ int DrawCoordinate(std::minstd_rand& rng) {
 }
 
 bool IsFreeForApple(const BoardGrid& grid, const SnakeSegment* head, int x, int y) {
-  return grid[x][y] == Empty && !(head != nullptr && head->X == x && head->Y == y);
+  return grid[x][y] == CellCode::Empty && !(head != nullptr && head->X == x && head->Y == y);
 }
 
 // The tail is the last owned segment; should the two ever disagree, the segment freed is
@@ -44,7 +44,7 @@ void NewSnake(PlayView& view, std::deque<std::unique_ptr<SnakeSegment>>& segment
   auto segment = std::make_unique<SnakeSegment>();
   segment->X = kEntranceX;
   segment->Y = kEntranceY;
-  segment->Dir = Up;
+  segment->Dir = Direction::Up;
   head = segment.get();
   // A new snake owns nothing of an old one.
   segments.clear();
@@ -76,7 +76,7 @@ bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGr
         if (IsFreeForApple(grid, head, cx, cy) && wanted-- == 0) x = cx, y = cy;
   }
 
-  grid[x][y] = Apple;
+  grid[x][y] = CellCode::Apple;
   auto node = std::make_unique<AppleNode>();
   node->X = static_cast<std::int16_t>(x);
   node->Y = static_cast<std::int16_t>(y);
@@ -86,10 +86,10 @@ bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGr
   return true;
 }
 
-bool RemoveApple(PlayView& view, int x, int y, std::int16_t code,
-                 std::unique_ptr<AppleNode>& apples, BoardGrid& grid) {
-  if (InGrid(x, y)) grid[x][y] = Empty;
-  if (code != Apple) view.CellChanged(x, y, Empty);
+bool RemoveApple(PlayView& view, int x, int y, CellCode code, std::unique_ptr<AppleNode>& apples,
+                 BoardGrid& grid) {
+  if (InGrid(x, y)) grid[x][y] = CellCode::Empty;
+  if (code != CellCode::Apple) view.CellChanged(x, y, CellCode::Empty);
   for (std::unique_ptr<AppleNode>* link = &apples; *link; link = &(*link)->Next) {
     if ((*link)->X == x && (*link)->Y == y) {
       *link = std::move((*link)->Next);
@@ -104,7 +104,7 @@ bool PlaceAndDrawApple(Game& game) {
   if (!PlaceApple(game.field.Apples, game.field.ApplesOnBoard, game.field.PlayGrid, game.field.Head,
                   game.clock().Now()))
     return false;
-  game.view().CellChanged(game.field.Apples->X, game.field.Apples->Y, Apple);
+  game.view().CellChanged(game.field.Apples->X, game.field.Apples->Y, CellCode::Apple);
   return true;
 }
 
@@ -132,7 +132,7 @@ void Game::AddHead() {
   field.Segments.push_front(std::move(segment));
   field.Head = n;
 
-  field.PlayGrid[h->X][h->Y] = Body;
+  field.PlayGrid[h->X][h->Y] = CellCode::Body;
   view_.HeadMoved(*n, *h, round.GameTime);
 }
 
@@ -142,7 +142,7 @@ void Game::DropTail() {
 
   if (h->Ahead == nullptr) {
     // Fresh from NewSnake: it stands on the entrance wall, which stays.
-    view_.CellChanged(h->X, h->Y, Wall);
+    view_.CellChanged(h->X, h->Y, CellCode::Wall);
     field.Head = nullptr;
     FreeSegment(field.Segments, h);
     return;
@@ -152,7 +152,7 @@ void Game::DropTail() {
   // into the entrance and crashed there is the last segment to go, standing on it.
   bool entrance = t->X == kEntranceX && t->Y == kEntranceY;
   if (t == h) {
-    field.PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
+    field.PlayGrid[t->X][t->Y] = entrance ? CellCode::Wall : CellCode::Empty;
     view_.CellChanged(t->X, t->Y, field.PlayGrid[t->X][t->Y]);
     field.Head = nullptr;
     FreeSegment(field.Segments, t);
@@ -162,28 +162,28 @@ void Game::DropTail() {
   SnakeSegment* n = t->Ahead;
   h->Ahead = n;
   n->Behind = h;
-  field.PlayGrid[n->X][n->Y] = Tail;
+  field.PlayGrid[n->X][n->Y] = CellCode::Tail;
   // The new tail points toward the segment in front of it; with two segments that is the
   // head itself, and the tail picture covers it.
   view_.TailMoved(*n, round.GameTime);
 
-  field.PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
+  field.PlayGrid[t->X][t->Y] = entrance ? CellCode::Wall : CellCode::Empty;
   view_.CellChanged(t->X, t->Y, field.PlayGrid[t->X][t->Y]);
   FreeSegment(field.Segments, t);
 }
 
 void Game::OpenExit() {
   if (loaded.CurrentBoard == nullptr) return;
-  field.PlayGrid[kExitX][kExitY] = Exit;
+  field.PlayGrid[kExitX][kExitY] = CellCode::Exit;
   field.ExitOpen = true;
-  view_.CellChanged(kExitX, kExitY, Exit);
+  view_.CellChanged(kExitX, kExitY, CellCode::Exit);
 }
 
 void Game::CloseExit() {
   if (loaded.CurrentBoard == nullptr) return;
-  field.PlayGrid[kExitX][kExitY] = Wall;
+  field.PlayGrid[kExitX][kExitY] = CellCode::Wall;
   field.ExitOpen = false;
-  view_.CellChanged(kExitX, kExitY, Wall);
+  view_.CellChanged(kExitX, kExitY, CellCode::Wall);
 }
 
 std::vector<std::uint8_t> Game::BoardSetImage() const {

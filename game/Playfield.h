@@ -33,8 +33,8 @@ bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGr
 
 // Marks (x, y) Empty, shows it blank unless `code` is Apple (the head was just drawn there),
 // and frees the newest node at that cell. Returns whether a node was freed.
-bool RemoveApple(PlayView& view, int x, int y, std::int16_t code,
-                 std::unique_ptr<AppleNode>& apples, BoardGrid& grid);
+bool RemoveApple(PlayView& view, int x, int y, CellCode code, std::unique_ptr<AppleNode>& apples,
+                 BoardGrid& grid);
 
 // PlaceApple on the current board with the game's clock, then shows the apple it placed.
 bool PlaceAndDrawApple(Game& game);

@@ -118,7 +118,7 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
     SCOPED_TRACE(c.name);
     auto owner = LoadedSet(c.boards);
     GameHarness& h = *owner;
-    h.game->edit.EditGrid[9][9] = Wall;  // left over from an earlier edit
+    h.game->edit.EditGrid[9][9] = CellCode::Wall;  // left over from an earlier edit
     std::string shown;
     h.dialogs.dialogScripts = {NumberDialog(c.presses, End::Ok, nullptr, &shown)};
     h.game->OnCommand(cmd::AddBoard);
@@ -174,7 +174,7 @@ TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
   h.game->OnCommand(cmd::AddBoard);
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board")[0];
-  h.game->edit.EditGrid[5][5] = Wall;  // the open editor's drawing
+  h.game->edit.EditGrid[5][5] = CellCode::Wall;  // the open editor's drawing
 
   h.game->OnCommand(cmd::AddBoard);
   h.game->OnCommand(cmd::ModifyBoard);
@@ -182,7 +182,7 @@ TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(editor.raises, 2);
   EXPECT_EQ(h.game->edit.EditNumber, 4);
-  EXPECT_EQ(h.game->edit.EditGrid[5][5], Wall);
+  EXPECT_EQ(h.game->edit.EditGrid[5][5], CellCode::Wall);
 }
 
 // --- Delete, Modify, Next and Prev
@@ -281,13 +281,13 @@ TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
   GameHarness h;
   GameWindow& g = *h.game;
   g.loaded.ShownBoard = Find(g, 2);
-  g.loaded.ShownBoard->Grid[7][7] = Wall;
+  g.loaded.ShownBoard->Grid[7][7] = CellCode::Wall;
   g.OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(g.edit.EditNumber, 2);
   EXPECT_EQ(g.edit.EditGrid, g.loaded.ShownBoard->Grid);
-  g.edit.EditGrid[8][8] = Wall;
-  EXPECT_EQ(g.loaded.ShownBoard->Grid[8][8], Empty);
+  g.edit.EditGrid[8][8] = CellCode::Wall;
+  EXPECT_EQ(g.loaded.ShownBoard->Grid[8][8], CellCode::Empty);
 }
 
 TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
@@ -322,7 +322,7 @@ TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
 TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   GameHarness h;
   GameWindow& g = *h.game;
-  Find(g, 2)->Grid[3][3] = Wall;
+  Find(g, 2)->Grid[3][3] = CellCode::Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
   g.loaded.SetUnwritten = true;
   h.dialogs.inputAnswers = {"mine"};
@@ -335,7 +335,8 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   EXPECT_EQ(h.dialogs.inputs[0].prompt, "Enter name of new set:");
   EXPECT_EQ(h.dialogs.inputs[0].initial, " ");
   EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
-  EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 3 * 62 + 3 * 2), Wall);
+  EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 3 * 62 + 3 * 2),
+            CodeValue(CellCode::Wall));
   EXPECT_EQ(g.loaded.SetPath, h.File("mine.Set"));
   EXPECT_FALSE(fs::exists(h.File("mine.Set")));  // written by the first Save
   EXPECT_EQ(g.loaded.Boards.Count(), 0);

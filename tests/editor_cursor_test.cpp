@@ -31,7 +31,7 @@ struct Editor {
   }
   static BoardGrid Walled() {
     BoardGrid grid = OpenField();
-    grid[16][15] = Wall;
+    grid[16][15] = CellCode::Wall;
     return grid;
   }
   void Keys(std::initializer_list<int> keys, int times = 1) {
@@ -66,23 +66,23 @@ TEST(EditorCursor, TheGridIsAKeyAreaThatTellsTheCellUnderTheCursorFromTheStart) 
 TEST(EditorCursor, SpacePaintsAndErasesAsAClickAndEachPressIsAStrokeForUndo) {
   Editor e;
   e.Keys({vk::Up, vk::Space});
-  EXPECT_EQ(e.grid()[15][14], Wall);
+  EXPECT_EQ(e.grid()[15][14], CellCode::Wall);
   EXPECT_EQ(e.w->keyAreaDescription, "column 15, row 14, wall");
   EXPECT_EQ(CentreColour(*e.w, 15, 14), kBlack);
   EXPECT_EQ(CornerColour(*e.w, 15, 14), kBlue) << "the cursor stays drawn over the new wall";
   e.Keys({vk::Right, vk::Space});
-  EXPECT_EQ(e.grid()[16][14], Wall);
+  EXPECT_EQ(e.grid()[16][14], CellCode::Wall);
   e.Keys({vk::Down, vk::Space});
-  EXPECT_EQ(e.grid()[16][15], Empty) << "Space on a wall erases it";
+  EXPECT_EQ(e.grid()[16][15], CellCode::Empty) << "Space on a wall erases it";
 
   // One Ctrl+Z a press, the last first; the description follows the cell under the cursor.
   e.w->KeyDown(vk::Z, keymod::Control);
-  EXPECT_EQ(e.grid()[16][15], Wall);
-  EXPECT_EQ(e.grid()[16][14], Wall);
+  EXPECT_EQ(e.grid()[16][15], CellCode::Wall);
+  EXPECT_EQ(e.grid()[16][14], CellCode::Wall);
   EXPECT_EQ(e.w->keyAreaDescription, "column 16, row 15, wall");
   e.w->KeyDown(vk::Z, keymod::Control);
-  EXPECT_EQ(e.grid()[16][14], Empty);
-  EXPECT_EQ(e.grid()[15][14], Wall);
+  EXPECT_EQ(e.grid()[16][14], CellCode::Empty);
+  EXPECT_EQ(e.grid()[15][14], CellCode::Wall);
 }
 
 TEST(EditorCursor, TheCursorStopsAtTheBorderWhichNoStrokeCanPaint) {
@@ -90,20 +90,20 @@ TEST(EditorCursor, TheCursorStopsAtTheBorderWhichNoStrokeCanPaint) {
   e.Keys({vk::Left, vk::Up}, 40);
   EXPECT_EQ(e.w->keyAreaDescription, "column 1, row 1, empty");
   e.Keys({vk::Space});
-  EXPECT_EQ(e.grid()[1][1], Wall);
+  EXPECT_EQ(e.grid()[1][1], CellCode::Wall);
   e.Keys({vk::Right, vk::Down}, 40);
   EXPECT_EQ(e.w->keyAreaDescription, "column 29, row 29, empty");
   // The arrows with a modifier held are not the cursor's.
   e.w->KeyDown(vk::Left, keymod::Shift);
   e.w->KeyDown(vk::Space, keymod::Control);
   EXPECT_EQ(e.w->keyAreaDescription, "column 29, row 29, empty");
-  EXPECT_EQ(e.grid()[29][29], Empty);
+  EXPECT_EQ(e.grid()[29][29], CellCode::Empty);
 }
 
 TEST(EditorCursor, ACellAtFaultSaysSoAndTheCursorLeavingItKeepsItsMark) {
   Editor e;
   // A wall in the snake's first moves: Save asks, Go Back marks it.
-  e.grid()[15][25] = Wall;
+  e.grid()[15][25] = CellCode::Wall;
   e.h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.PressEscape(); });
   e.w->Press(500);
   e.Keys({vk::Down}, 10);

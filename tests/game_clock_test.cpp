@@ -84,10 +84,10 @@ TEST_F(GameClock, TheCountdownRunsTheBarDownInTwentyFourTicksAtCellSizeFourteen)
 // At level 10, circling a 3 x 3 square above the entrance: the snake never meets an apple
 // (the test clears them) nor itself, so only the bar decides.
 Direction AroundTheSquare(const SnakeSegment& head) {
-  if (head.X == 15 && head.Y > 18) return Up;
-  if (head.Y == 18 && head.X < 17) return Right;
-  if (head.X == 17 && head.Y < 20) return Down;
-  return Left;
+  if (head.X == 15 && head.Y > 18) return Direction::Up;
+  if (head.Y == 18 && head.X < 17) return Direction::Right;
+  if (head.X == 17 && head.Y < 20) return Direction::Down;
+  return Direction::Left;
 }
 
 TEST_F(GameClock, TheBarRunsOutOnTheTickAfterTheSeventiethMoveAddingFourApples) {
@@ -122,7 +122,7 @@ TEST_F(GameClock, TheBarRunningOutWhileTheExitIsOpenClosesItAndBringsFourApples)
   g().OpenExit();
   g().bar.BarUsed = 140;
   h->Tick();
-  EXPECT_EQ(grid()[15][0], Wall);
+  EXPECT_EQ(grid()[15][0], CellCode::Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 0), kBlack));
   EXPECT_EQ(g().field.ApplesLeft, 3);
   EXPECT_EQ(g().field.ApplesOnBoard, 4);
@@ -139,7 +139,7 @@ TEST_F(GameClock, ANewSnakeGrowsToFiveInFourMovesAndStaysFive) {
   EXPECT_EQ(g().field.Growth, 0);
   Moves(10);
   EXPECT_EQ(g().field.Segments.size(), 5u);
-  EXPECT_EQ(grid()[15][30], Wall) << "the tail has left the entrance";
+  EXPECT_EQ(grid()[15][30], CellCode::Wall) << "the tail has left the entrance";
 }
 
 TEST_F(GameClock, EatingWithTwoSegmentsStillToGrowLeavesSixAndScoresBoardTimesLevel) {
@@ -151,12 +151,12 @@ TEST_F(GameClock, EatingWithTwoSegmentsStillToGrowLeavesSixAndScoresBoardTimesLe
   std::int32_t score = g().round.Score;
   int beeps = h->dialogs.beeps;
   Moves(1);
-  ASSERT_EQ(g().field.HeadCell, Apple);
+  ASSERT_EQ(g().field.HeadCell, CellCode::Apple);
   EXPECT_EQ(g().field.Growth, 6);
   EXPECT_EQ(g().round.Score, score + 1 * 10);
   EXPECT_EQ(h->dialogs.beeps, beeps + 1);
   EXPECT_EQ(g().field.ApplesLeft, 8);
-  EXPECT_EQ(grid()[15][28], Empty);
+  EXPECT_EQ(grid()[15][28], CellCode::Empty);
   // 26 ticks into the game GameTime is 1: the odd frame.
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, CellAt(15, 28)))
       << "the head stays drawn where the apple was";
@@ -176,7 +176,7 @@ TEST_F(GameClock, EatingTheLastAppleOpensTheExitAndPlacesNoMore) {
   EXPECT_EQ(g().field.ApplesLeft, -1);
   EXPECT_EQ(g().field.ApplesOnBoard, 0);
   EXPECT_EQ(g().field.Apples, nullptr);
-  EXPECT_EQ(grid()[15][0], Exit);
+  EXPECT_EQ(grid()[15][0], CellCode::Exit);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 0), kWhite));
   EXPECT_TRUE(GameInvariantsHold(g()));
 }
@@ -187,7 +187,7 @@ void OpenTheExitAndGoStraightUp(GameHarness& h, GameWindow& g) {
   g.field.ApplesLeft = -1;
   g.OpenExit();
   ASSERT_TRUE(h.TickUntil([&] { return g.field.Ending; }, 400));
-  ASSERT_EQ(g.field.HeadCell, Exit);
+  ASSERT_EQ(g.field.HeadCell, CellCode::Exit);
 }
 
 TEST_F(GameClock, LeavingByTheExitPaysTheBoardNumberPerSegmentAddsALifeAndGoesOn) {
@@ -236,7 +236,7 @@ TEST_F(GameClock, CrashingWithNoLifeLeftReachesGameOverTwoTicksLater) {
   // Straight up into the closed exit: a wall.
   ASSERT_TRUE(h->TickUntil([&] { return g().field.Ending; }, 100));
   EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 0}));
-  EXPECT_EQ(g().field.HeadCell, Wall);
+  EXPECT_EQ(g().field.HeadCell, CellCode::Wall);
   EXPECT_EQ(g().round.Lives, -1);
   EXPECT_EQ(g().field.Apples, nullptr);
   EXPECT_NE(g().field.Head, nullptr);
@@ -268,12 +268,12 @@ TEST_F(GameClock, ACrashPutsTheWallBackAndReplaysTheBoardKeepingTheGame) {
   ASSERT_TRUE(h->TickUntil([&] { return g().field.Ending; }, 100));
   EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 20}));
   EXPECT_EQ(g().round.Lives, 1);
-  EXPECT_EQ(grid()[4][4], Empty) << "a crash takes the apples away";
+  EXPECT_EQ(grid()[4][4], CellCode::Empty) << "a crash takes the apples away";
   EXPECT_TRUE(screen().IsFilled(CellAt(4, 4), kWhite));
 
   h->Tick();
   EXPECT_EQ(g().field.Head, nullptr);
-  EXPECT_EQ(grid()[15][20], Wall);
+  EXPECT_EQ(grid()[15][20], CellCode::Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 20), kBlack));
 
   h->Tick();
@@ -285,7 +285,7 @@ TEST_F(GameClock, ACrashPutsTheWallBackAndReplaysTheBoardKeepingTheGame) {
   EXPECT_GE(g().round.GameTime, 5);
   EXPECT_EQ(g().field.ApplesLeft, 9);
   EXPECT_EQ(g().field.Growth, 4);
-  EXPECT_EQ(g().field.Direction, Up);
+  EXPECT_EQ(g().field.Direction, Direction::Up);
   EXPECT_EQ(g().field.ApplesOnBoard, 1);
   ASSERT_EQ(g().field.Segments.size(), 1u);
   EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), FieldWithWalls({{15, 20}})));
@@ -301,7 +301,7 @@ TEST_F(GameClock, TurningRoundIntoTheEntranceIsACrashThatLeavesTheEntranceAWall)
   g().OnKeyDown(vk::Right);
   h->Tick();
   ASSERT_TRUE(g().field.Ending);
-  EXPECT_EQ(g().field.HeadCell, Body);
+  EXPECT_EQ(g().field.HeadCell, CellCode::Body);
   EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 30}));
   h->Tick();
   EXPECT_EQ(g().field.Head, nullptr);
@@ -312,18 +312,18 @@ TEST_F(GameClock, TurningRoundIntoTheEntranceIsACrashThatLeavesTheEntranceAWall)
 TEST_F(GameClock, AMoveOffTheGridIsACrashThatTouchesNoCellOutsideIt) {
   // The first move Down from the entrance, and a move off a board whose border has a gap.
   BoardGrid gap = OpenField();
-  gap[0][29] = Empty;
+  gap[0][29] = CellCode::Empty;
   Load({Board(1, gap)});
   Start(10);
   ClearApples(g());
-  g().field.Direction = Down;
+  g().field.Direction = Direction::Down;
   h->Tick();
   ASSERT_TRUE(g().field.Ending);
   EXPECT_EQ(g().round.Lives, 1);
   EXPECT_EQ(g().field.Segments.size(), 1u);
   h->Tick();
   EXPECT_EQ(g().field.Head, nullptr);
-  EXPECT_EQ(grid()[15][30], Wall);
+  EXPECT_EQ(grid()[15][30], CellCode::Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
   h->Tick();
   ASSERT_TRUE(g().field.Intro) << "the board is replayed";
@@ -331,12 +331,12 @@ TEST_F(GameClock, AMoveOffTheGridIsACrashThatTouchesNoCellOutsideIt) {
 
   ClearApples(g());
   Moves(1);  // to (15, 29), then left along row 29 and out through the gap
-  g().field.Direction = Left;
+  g().field.Direction = Direction::Left;
   ASSERT_TRUE(h->TickUntil([&] { return g().field.Ending; }, 100));
   EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{0, 29}));
   EXPECT_EQ(g().round.Lives, 0);
   h->Tick(2);
-  EXPECT_EQ(grid()[0][29], Empty) << "no wall is put where there was none";
+  EXPECT_EQ(grid()[0][29], CellCode::Empty) << "no wall is put where there was none";
   EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), gap));
 }
 

@@ -50,7 +50,7 @@ TEST(KeyboardLost, TheCountdownPausesTooAndDownContinuesItWhereItStopped) {
   EXPECT_EQ(h.game->bar.BarUsed, used);
   // Only Down acts in the countdown, and only on a pause: the other keys stay ignored.
   h.game->OnKeyDown(vk::Right);
-  EXPECT_EQ(h.game->field.Direction, Up);
+  EXPECT_EQ(h.game->field.Direction, Direction::Up);
   h.game->OnKeyDown(vk::Down);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_TRUE(h.game->field.Intro);

@@ -175,7 +175,7 @@ TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
 
 TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBoard) {
   GameWindow& g = *h.game;
-  g.loaded.Boards.At(1)->Grid[4][4] = Wall;
+  g.loaded.Boards.At(1)->Grid[4][4] = CellCode::Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
   g.loaded.SetUnwritten = true;
   g.loaded.StartBoard = g.loaded.CurrentBoard = g.loaded.ShownBoard = g.loaded.Boards.At(2);
@@ -196,8 +196,9 @@ TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBo
   EXPECT_EQ(boardItemsWhileAsked, std::vector<bool>(5, false));
   EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
   EXPECT_EQ(Numbers(g.loaded.Boards), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 4 * 62 + 4 * 2), Wall);  // written
-  EXPECT_EQ(g.loaded.Boards.At(1)->Grid[4][4], Wall);
+  EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 4 * 62 + 4 * 2),
+            CodeValue(CellCode::Wall));  // written
+  EXPECT_EQ(g.loaded.Boards.At(1)->Grid[4][4], CellCode::Wall);
   ExpectConsistent();
   EXPECT_GT(h.host.repaints, repaints);
 }
@@ -224,14 +225,14 @@ TEST(OpenSet, CancelWithNoSetLoadedLeavesThePatternAsThePathAndNoSet) {
 TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
   GameWindow& g = *h.game;
   g.loaded.SetPath = h.File("no-such-folder/standard.set");
-  g.loaded.Boards.At(0)->Grid[2][2] = Wall;
+  g.loaded.Boards.At(0)->Grid[2][2] = CellCode::Wall;
   g.loaded.SetUnwritten = true;
 
   h.dialogs.okCancelAnswers = {kIdCancel};
   g.OnCommand(cmd::OpenBoardSet);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_EQ(Numbers(g.loaded.Boards), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(g.loaded.Boards.At(0)->Grid[2][2], Wall);
+  EXPECT_EQ(g.loaded.Boards.At(0)->Grid[2][2], CellCode::Wall);
   EXPECT_TRUE(g.loaded.SetLoaded);
   ASSERT_EQ(h.dialogs.messages.size(), 2u);  // why it failed, then the question
   EXPECT_EQ(h.dialogs.messages[1].buttons, MessageButtons::OkCancel);

@@ -151,7 +151,7 @@ TEST_F(Screen, ErasingLifeIconZeroBlanksExactlyItsThreeCells) {
   g().round.Lives = 10;
   Repaint();
   long long touched = screen().touchedPixels;
-  g().DrawLifeIcon(g().layout.PanelLeft, 12 * g().layout.CellSize, Empty);
+  g().DrawLifeIcon(g().layout.PanelLeft, 12 * g().layout.CellSize, CellCode::Empty);
   EXPECT_EQ(screen().touchedPixels - touched, 14 * 42);
   EXPECT_TRUE(screen().IsFilled({441, 168, 14, 42}, kWhite));
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, {441, 210, 14, 14}))

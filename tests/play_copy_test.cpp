@@ -18,8 +18,8 @@
 namespace wyrm::test {
 namespace {
 
-constexpr std::int16_t kOdd = 7;
-constexpr std::int16_t kMinusOne = -1;  // 65535 in the file
+constexpr CellCode kOdd{7};
+constexpr CellCode kMinusOne{-1};  // 65535 in the file
 
 // Board 1 with codes the game does not know, and two apple codes, on the snake's first way
 // up from the entrance; board 2 with a wall at (5, 5).
@@ -28,9 +28,9 @@ std::vector<Board> BoardsWithStrangeCodes() {
   BoardGrid& one = boards[0].Grid;
   one[15][27] = kOdd;
   one[15][25] = kMinusOne;
-  one[15][23] = Apple;
-  one[15][21] = Apple;
-  boards[1].Grid[5][5] = Wall;
+  one[15][23] = CellCode::Apple;
+  one[15][21] = CellCode::Apple;
+  boards[1].Grid[5][5] = CellCode::Wall;
   return boards;
 }
 
@@ -62,7 +62,7 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
 
 TEST(PlayCopy, AStrayAppleMetAfterTheExitOpenedDrawsNothingOutsideThePanelRows) {
   std::vector<Board> boards = GameHarness::DefaultBoards();
-  boards[0].Grid[15][29] = Apple;  // the first move's cell
+  boards[0].Grid[15][29] = CellCode::Apple;  // the first move's cell
   GameHarness h(boards);
   GameWindow& g = *h.game;
   StartPlaying(h);
@@ -83,8 +83,8 @@ TEST(PlayCopy, AStrayAppleMetAfterTheExitOpenedDrawsNothingOutsideThePanelRows) 
 // before the game opened it. The snake passes over them; leaving the grid there is a crash.
 TEST(PlayCopy, AnExitCodeFromTheFileIsPassedOverAndOnlyTheOpenedExitLeads) {
   std::vector<Board> boards = GameHarness::DefaultBoards();
-  boards[0].Grid[15][27] = Exit;
-  boards[0].Grid[15][0] = Exit;
+  boards[0].Grid[15][27] = CellCode::Exit;
+  boards[0].Grid[15][0] = CellCode::Exit;
   GameHarness h(boards);
   GameWindow& g = *h.game;
   StartPlaying(h);
@@ -112,7 +112,7 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   // An apple still lying where board 2 has a wall, as the snake leaves by the exit.
   PutAppleAt(g, 5, 5);
   g.field.Ending = true;
-  g.field.HeadCell = Exit;
+  g.field.HeadCell = CellCode::Exit;
   while (g.field.Head) g.DropTail();
   g.EndingStep();
   ASSERT_EQ(g.loaded.CurrentBoard->Number, 2);
@@ -120,10 +120,10 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   ASSERT_NE(g.field.Apples, nullptr);
   EXPECT_EQ(g.field.Apples->Next, nullptr) << "only the new board's first apple";
   EXPECT_EQ(g.field.ApplesOnBoard, 1);
-  EXPECT_EQ(g.field.PlayGrid[5][5], Wall);
+  EXPECT_EQ(g.field.PlayGrid[5][5], CellCode::Wall);
   h.dialogs.okCancelAnswers = {kIdCancel};
   g.OnCommand(cmd::StopGame);
-  EXPECT_EQ(g.field.PlayGrid[5][5], Wall);
+  EXPECT_EQ(g.field.PlayGrid[5][5], CellCode::Wall);
   EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[1].Grid);
   h.Close();
   EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(1)->Grid, boards[1].Grid);

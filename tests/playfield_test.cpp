@@ -34,7 +34,7 @@ class Playfield : public ::testing::Test {
 
 TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastToItself) {
   NewSnake(g(), g().field.Segments, g().field.Head);
-  g().field.Direction = Up;
+  g().field.Direction = Direction::Up;
   g().round.GameTime = 8;
   g().AddHead();
 
@@ -46,8 +46,8 @@ TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastTo
   EXPECT_EQ(head->Behind, first);
   EXPECT_EQ(first->Ahead, head);
   EXPECT_EQ(first->Behind, head);
-  EXPECT_EQ(grid()[15][30], Body);
-  EXPECT_EQ(grid()[15][29], Empty) << "the head's own cell is never marked";
+  EXPECT_EQ(grid()[15][30], CellCode::Body);
+  EXPECT_EQ(grid()[15][29], CellCode::Empty) << "the head's own cell is never marked";
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {16, 0}, CellAt(15, 29)));
 
   g().DropTail();
@@ -55,15 +55,15 @@ TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastTo
   EXPECT_EQ(g().field.Head, head);
   EXPECT_EQ(head->Ahead, head);
   EXPECT_EQ(head->Behind, head);
-  EXPECT_EQ(grid()[15][29], Tail);
+  EXPECT_EQ(grid()[15][29], CellCode::Tail);
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Tail, {16, 0}, CellAt(15, 29)));
-  EXPECT_EQ(grid()[15][30], Wall);
+  EXPECT_EQ(grid()[15][30], CellCode::Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
 
   g().DropTail();
   EXPECT_EQ(g().field.Head, nullptr);
   EXPECT_TRUE(g().field.Segments.empty());
-  EXPECT_EQ(grid()[15][29], Empty);
+  EXPECT_EQ(grid()[15][29], CellCode::Empty);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 29), kWhite));
   EXPECT_EQ(grid(), OpenField());
 }
@@ -77,7 +77,7 @@ TEST_F(Playfield, RemovingAFreshSnakeLeavesTheEntranceBlackAndWall) {
   g().DropTail();
   EXPECT_EQ(g().field.Head, nullptr);
   EXPECT_TRUE(g().field.Segments.empty());
-  EXPECT_EQ(grid()[15][30], Wall);
+  EXPECT_EQ(grid()[15][30], CellCode::Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
 }
 
@@ -85,25 +85,26 @@ TEST_F(Playfield, FollowingTheTailIntoTheCellItLeavesIsNotACrash) {
   // Up three, right, down: then drop the stem so four segments form a square, the tail at
   // (15, 28) just left of the head at (16, 28).
   NewSnake(g(), g().field.Segments, g().field.Head);
-  for (Direction d : {Up, Up, Up, Right, Down}) {
+  for (Direction d :
+       {Direction::Up, Direction::Up, Direction::Up, Direction::Right, Direction::Down}) {
     g().field.Direction = d;
     g().AddHead();
   }
   g().DropTail();
   g().DropTail();
   ASSERT_EQ(g().field.Segments.size(), 4u);
-  ASSERT_EQ(grid()[15][28], Tail);
+  ASSERT_EQ(grid()[15][28], CellCode::Tail);
 
   g().round.InGame = true;
   g().field.Growth = 0;
-  g().field.Direction = Left;
+  g().field.Direction = Direction::Left;
   g().MoveSnake();
   EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 28}));
-  EXPECT_EQ(g().field.HeadCell, Empty);
+  EXPECT_EQ(g().field.HeadCell, CellCode::Empty);
   EXPECT_FALSE(g().field.Ending);
   EXPECT_EQ(g().round.Lives, 2);
   EXPECT_EQ(g().field.Segments.size(), 4u);
-  EXPECT_EQ(grid()[15][27], Tail);
+  EXPECT_EQ(grid()[15][27], CellCode::Tail);
   EXPECT_TRUE(GameInvariantsHold(g()));
 }
 
@@ -113,16 +114,21 @@ TEST_F(Playfield, TheBendAtTheOldHeadShowsTheBodySpriteOfTheTurn) {
     Point sprite;
   };
   const Case cases[] = {
-      {Up, Up, {0, 0}},     {Left, Left, {0, 48}},   {Up, Right, {32, 16}},
-      {Up, Left, {16, 48}}, {Right, Down, {32, 32}}, {Down, Right, {16, 16}},
-      {Left, Up, {32, 0}},  {Up, Down, {32, 32}},  // a reversal bends like a right turn
+      {Direction::Up, Direction::Up, {0, 0}},
+      {Direction::Left, Direction::Left, {0, 48}},
+      {Direction::Up, Direction::Right, {32, 16}},
+      {Direction::Up, Direction::Left, {16, 48}},
+      {Direction::Right, Direction::Down, {32, 32}},
+      {Direction::Down, Direction::Right, {16, 16}},
+      {Direction::Left, Direction::Up, {32, 0}},
+      {Direction::Up, Direction::Down, {32, 32}},  // a reversal bends like a right turn
   };
   for (const Case& c : cases) {
     PutHead(g(), 10, 10, c.from);
     g().field.Direction = c.to;
     g().AddHead();
     EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Body, c.sprite, CellAt(10, 10)))
-        << "from " << c.from << " to " << c.to;
+        << "from " << DirectionIndex(c.from) << " to " << DirectionIndex(c.to);
     while (g().field.Head) g().DropTail();
   }
 }
@@ -133,9 +139,9 @@ TEST_F(Playfield, TheHeadFrameFollowsTheParityOfTheGameTime) {
     int column;
   } cases[] = {{7, 0}, {8, 16}, {0, 16}, {1, 0}};
   for (auto c : cases) {
-    PutHead(g(), 10, 10, Right);
+    PutHead(g(), 10, 10, Direction::Right);
     g().round.GameTime = c.time;
-    g().field.Direction = Right;
+    g().field.Direction = Direction::Right;
     g().AddHead();
     EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {c.column, 16}, CellAt(11, 10)))
         << "at time " << c.time;
@@ -145,8 +151,8 @@ TEST_F(Playfield, TheHeadFrameFollowsTheParityOfTheGameTime) {
 
 // Hears which cells the rules say changed, and nothing else.
 struct CellsHeard : PlayView {
-  std::map<std::pair<int, int>, std::int16_t> cells;
-  void CellChanged(int x, int y, std::int16_t code) override { cells[{x, y}] = code; }
+  std::map<std::pair<int, int>, CellCode> cells;
+  void CellChanged(int x, int y, CellCode code) override { cells[{x, y}] = code; }
   void SnakeBorn(int, int) override {}
   void HeadMoved(const SnakeSegment&, const SnakeSegment&, std::int32_t) override {}
   void TailMoved(const SnakeSegment&, std::int32_t) override {}
@@ -170,13 +176,13 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
     node->Y = static_cast<std::int16_t>(p.y);
     node->Next = std::move(apples);
     apples = std::move(node);
-    grid[p.x][p.y] = Apple;
+    grid[p.x][p.y] = CellCode::Apple;
   }
   AppleNode* older = apples->Next->Next.get();
 
-  EXPECT_TRUE(RemoveApple(view, 5, 5, Empty, apples, grid));
-  EXPECT_EQ(grid[5][5], Empty);
-  EXPECT_EQ(view.cells, (std::map<std::pair<int, int>, std::int16_t>{{{5, 5}, Empty}}));
+  EXPECT_TRUE(RemoveApple(view, 5, 5, CellCode::Empty, apples, grid));
+  EXPECT_EQ(grid[5][5], CellCode::Empty);
+  EXPECT_EQ(view.cells, (std::map<std::pair<int, int>, CellCode>{{{5, 5}, CellCode::Empty}}));
   ASSERT_NE(apples, nullptr);
   EXPECT_EQ((Point{apples->X, apples->Y}), (Point{6, 6}));
   EXPECT_EQ(apples->Next.get(), older);
@@ -184,20 +190,20 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
 }
 
 TEST(RemoveApple, AtACellWithNoNodeStillClearsItAndLeavesTheListAlone) {
-  for (std::int16_t code : {Empty, Apple}) {
+  for (CellCode code : {CellCode::Empty, CellCode::Apple}) {
     CellsHeard view;
     BoardGrid grid = OpenField();
-    grid[7][7] = Apple;
+    grid[7][7] = CellCode::Apple;
     auto apples = std::make_unique<AppleNode>();
     apples->X = 3;
     apples->Y = 3;
 
     EXPECT_FALSE(RemoveApple(view, 7, 7, code, apples, grid));
-    EXPECT_EQ(grid[7][7], Empty);
+    EXPECT_EQ(grid[7][7], CellCode::Empty);
     ASSERT_NE(apples, nullptr);
     EXPECT_EQ(apples->Next, nullptr);
     // The eating move passes Apple: the head just drawn there must stay.
-    EXPECT_EQ(view.cells.count({7, 7}), code == Apple ? 0u : 1u) << code;
+    EXPECT_EQ(view.cells.count({7, 7}), code == CellCode::Apple ? 0u : 1u) << CodeValue(code);
   }
 }
 
@@ -218,8 +224,8 @@ TEST(PlaceApple, FindsTheLastFreeCellOrPlacesNothingAndNeverTheHeadsCell) {
   for (const Case& c : cases) {
     for (int hundredths = 0; hundredths < 20; ++hundredths) {
       BoardGrid grid;
-      for (auto& column : grid) column.fill(Wall);
-      for (Point p : c.empty) grid[p.x][p.y] = Empty;
+      for (auto& column : grid) column.fill(CellCode::Wall);
+      for (Point p : c.empty) grid[p.x][p.y] = CellCode::Empty;
       const BoardGrid before = grid;
       SnakeSegment head;
       head.X = static_cast<std::int16_t>(c.head.x);
@@ -237,7 +243,7 @@ TEST(PlaceApple, FindsTheLastFreeCellOrPlacesNothingAndNeverTheHeadsCell) {
       }
       ASSERT_NE(apples, nullptr);
       EXPECT_EQ((Point{apples->X, apples->Y}), *c.placed) << c.what;
-      EXPECT_EQ(grid[c.placed->x][c.placed->y], Apple) << c.what;
+      EXPECT_EQ(grid[c.placed->x][c.placed->y], CellCode::Apple) << c.what;
       EXPECT_EQ(count, 4) << c.what;
     }
   }
@@ -252,7 +258,7 @@ TEST(PlaceApple, SpreadsOverTheOpenFieldAndPutsNewApplesInFront) {
     AppleNode* previous = apples.get();
     ASSERT_TRUE(PlaceApple(apples, count, grid, nullptr, {9, 0, i / 10, i % 10 * 7}));
     EXPECT_EQ(apples->Next.get(), previous);
-    EXPECT_EQ(grid[apples->X][apples->Y], Apple);
+    EXPECT_EQ(grid[apples->X][apples->Y], CellCode::Apple);
     cells.insert({apples->X, apples->Y});
   }
   EXPECT_EQ(count, 40);

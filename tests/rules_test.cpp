@@ -21,8 +21,8 @@ struct Heard : PlayView {
   std::vector<std::string> log;
   void Say(std::string s) { log.push_back(std::move(s)); }
   static std::string At(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
-  void CellChanged(int x, int y, std::int16_t code) override {
-    Say("cell " + At(x, y) + "=" + std::to_string(code));
+  void CellChanged(int x, int y, CellCode code) override {
+    Say("cell " + At(x, y) + "=" + std::to_string(CodeValue(code)));
   }
   void SnakeBorn(int x, int y) override { Say("born " + At(x, y)); }
   void HeadMoved(const SnakeSegment& head, const SnakeSegment& neck, std::int32_t) override {
@@ -83,11 +83,11 @@ TEST_F(Rules, ABoardStartsWithTheSnakeInTheEntranceAndOneApple) {
 TEST_F(Rules, EatingAnAppleNamesTheHeadTheBarTheScoreTheIconAndTheNextApple) {
   // The apple right above the head, the only one on the board.
   while (game.field.Apples) {
-    RemoveApple(heard, game.field.Apples->X, game.field.Apples->Y, Empty, game.field.Apples,
-                game.field.PlayGrid);
+    RemoveApple(heard, game.field.Apples->X, game.field.Apples->Y, CellCode::Empty,
+                game.field.Apples, game.field.PlayGrid);
   }
   game.field.ApplesOnBoard = 0;
-  game.field.PlayGrid[15][29] = Apple;
+  game.field.PlayGrid[15][29] = CellCode::Apple;
   game.field.Apples = std::make_unique<AppleNode>();
   game.field.Apples->X = 15;
   game.field.Apples->Y = 29;
@@ -107,7 +107,7 @@ TEST_F(Rules, EatingAnAppleNamesTheHeadTheBarTheScoreTheIconAndTheNextApple) {
 }
 
 TEST_F(Rules, ACrashTakesTheApplesOffAndTheEndingEmptiesTheFieldThenBeginsTheBoardAgain) {
-  game.field.PlayGrid[15][29] = Wall;
+  game.field.PlayGrid[15][29] = CellCode::Wall;
   game.MoveSnake();
   EXPECT_EQ(game.round.Lives, 1);
   EXPECT_TRUE(game.field.Ending);
@@ -118,7 +118,7 @@ TEST_F(Rules, ACrashTakesTheApplesOffAndTheEndingEmptiesTheFieldThenBeginsTheBoa
   EXPECT_EQ(game.gamesOver, 0);
   EXPECT_EQ(game.field.Head, nullptr);
   // The wall the head went into is shown again, and the exit stays shut.
-  EXPECT_EQ(game.field.PlayGrid[15][29], Wall);
+  EXPECT_EQ(game.field.PlayGrid[15][29], CellCode::Wall);
   EXPECT_NE(std::find(heard.log.begin(), heard.log.end(), "cell 15,29=1"), heard.log.end());
   EXPECT_EQ(heard.log.back(), "cell 15,0=1");
 }

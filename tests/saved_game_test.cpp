@@ -390,7 +390,7 @@ TEST(SavedGameInPlay, ExtremeValuesPlayOnWithoutWrapping) {
     g.field.ApplesLeft = -1;
     g.OpenExit();
     ASSERT_TRUE(h.TickUntil([&] { return g.field.Ending; }, 400)) << c.what;
-    ASSERT_EQ(g.field.HeadCell, Exit) << c.what;
+    ASSERT_EQ(g.field.HeadCell, CellCode::Exit) << c.what;
     EXPECT_EQ(g.round.Lives, std::min<int>(c.saved.lives + 1, kMostLives)) << c.what;
     ASSERT_TRUE(h.TickUntil([&] { return g.field.Intro; }, 100)) << c.what;
     EXPECT_EQ(g.round.Score, c.score) << c.what;

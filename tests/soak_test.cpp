@@ -81,9 +81,9 @@ class RandomPlayer {
     s << "board " << (g_.loaded.CurrentBoard ? g_.loaded.CurrentBoard->Number : -999) << " lvl "
       << g_.round.Level << " lives " << g_.round.Lives << " apples " << g_.field.ApplesLeft << "/"
       << g_.field.ApplesOnBoard << " head " << g_.field.HeadX << "," << g_.field.HeadY << " cell "
-      << g_.field.HeadCell << " InGame " << g_.round.InGame << " Ending " << g_.field.Ending
-      << " Intro " << g_.field.Intro << " growth " << g_.field.Growth << " bar " << g_.bar.BarUsed
-      << "/" << g_.bar.BarLength << " segments";
+      << CodeValue(g_.field.HeadCell) << " InGame " << g_.round.InGame << " Ending "
+      << g_.field.Ending << " Intro " << g_.field.Intro << " growth " << g_.field.Growth << " bar "
+      << g_.bar.BarUsed << "/" << g_.bar.BarLength << " segments";
     for (const auto& seg : g_.field.Segments) s << " " << seg->X << "," << seg->Y;
     return s.str();
   }
@@ -96,14 +96,14 @@ class RandomPlayer {
       << " score " << g_.round.Score << " top " << g_.round.TopScore << " time "
       << g_.round.GameTime << " lives " << g_.round.Lives << " apples " << g_.field.ApplesLeft
       << "/" << g_.field.ApplesOnBoard << " head " << g_.field.HeadX << "," << g_.field.HeadY
-      << " dir " << g_.field.Direction << " flags " << g_.round.InGame << g_.field.Ending
-      << g_.field.Intro << g_.loaded.SetLoaded << " segments " << g_.field.Segments.size()
-      << " ticks " << ticksRun << "\n";
+      << " dir " << DirectionIndex(g_.field.Direction) << " flags " << g_.round.InGame
+      << g_.field.Ending << g_.field.Intro << g_.loaded.SetLoaded << " segments "
+      << g_.field.Segments.size() << " ticks " << ticksRun << "\n";
     for (int i = 0; i < g_.loaded.Boards.Count(); ++i) {
       const Board& b = *g_.loaded.Boards.At(i);
       s << "board " << b.Number << ":";
       for (const auto& column : b.Grid)
-        for (std::int16_t cell : column) s << static_cast<char>('0' + cell);
+        for (CellCode cell : column) s << static_cast<char>('0' + CodeValue(cell));
       s << "\n";
     }
     for (std::uint8_t byte : EncodeScoreTable(g_.Scores)) s << int(byte) << ",";
@@ -238,9 +238,10 @@ class RandomPlayer {
       const Board& b = *g_.loaded.Boards.At(i);
       for (int x = 0; x < kGridSize; ++x)
         for (int y = 0; y < kGridSize; ++y)
-          if (b.Grid[x][y] != Empty && b.Grid[x][y] != Wall)
-            return ::testing::AssertionFailure() << "no game, yet board " << b.Number << " holds "
-                                                 << b.Grid[x][y] << " at " << x << "," << y;
+          if (b.Grid[x][y] != CellCode::Empty && b.Grid[x][y] != CellCode::Wall)
+            return ::testing::AssertionFailure()
+                   << "no game, yet board " << b.Number << " holds " << CodeValue(b.Grid[x][y])
+                   << " at " << x << "," << y;
     }
     return ::testing::AssertionSuccess();
   }
@@ -257,7 +258,7 @@ class RandomPlayer {
   void TakeCleanGrid() {
     clean_ = g_.field.PlayGrid;
     for (const AppleNode* a = g_.field.Apples.get(); a; a = a->Next.get())
-      clean_[a->X][a->Y] = Empty;
+      clean_[a->X][a->Y] = CellCode::Empty;
     haveClean_ = true;
   }
 
@@ -442,7 +443,8 @@ class RandomPlayer {
       } else {
         const auto number = static_cast<std::int16_t>(1 + Roll(40));
         BoardGrid grid = OpenField();
-        for (int walls = Roll(30); walls > 0; --walls) grid[1 + Roll(13)][1 + Roll(28)] = Wall;
+        for (int walls = Roll(30); walls > 0; --walls)
+          grid[1 + Roll(13)][1 + Roll(28)] = CellCode::Wall;
         Note("outside store " + std::to_string(number));
         record.SetChangedOutside(set, number, grid, g_.loaded.Boards);
         if (Board* there = boards.FindNumber(number))
@@ -645,8 +647,9 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
     if (ext != ".set" && ext != ".Set") continue;
     for (auto& board : DecodeBoardSet(ReadBytes(e.path().string())).boards)
       for (const auto& column : board->Grid)
-        for (std::int16_t cell : column)
-          ASSERT_TRUE(cell == Empty || cell == Wall) << e.path() << " board " << board->Number;
+        for (CellCode cell : column)
+          ASSERT_TRUE(cell == CellCode::Empty || cell == CellCode::Wall)
+              << e.path() << " board " << board->Number;
   }
 }
 

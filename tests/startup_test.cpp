@@ -39,7 +39,7 @@ TEST(StartUp, OpensOnTheLowestBoardWithTheFileTopScoreAndTheDefaults) {
   EXPECT_EQ(g.StartLevel, 7);
   EXPECT_EQ(g.round.Lives, 2);
   EXPECT_EQ(g.field.ApplesLeft, 9);
-  EXPECT_EQ(g.field.Direction, Up);
+  EXPECT_EQ(g.field.Direction, Direction::Up);
   EXPECT_EQ(g.field.Head, nullptr);
   EXPECT_EQ(g.field.Apples, nullptr);
   EXPECT_EQ(g.round.Score, 0);

@@ -16,8 +16,8 @@
 namespace wyrm::test {
 namespace {
 
-bool Passable(std::int16_t code) {
-  return code == Empty || code == Apple || code == Exit;
+bool Passable(CellCode code) {
+  return code == CellCode::Empty || code == CellCode::Apple || code == CellCode::Exit;
 }
 
 // Cells reachable from `from` over passable cells, counting no further than `enough`.
@@ -30,7 +30,7 @@ int RoomFrom(const BoardGrid& grid, Point from, int enough) {
     Point p = stack.back();
     stack.pop_back();
     ++room;
-    for (Direction d : {Up, Right, Down, Left}) {
+    for (Direction d : {Direction::Up, Direction::Right, Direction::Down, Direction::Left}) {
       Point q = StepFrom(p.x, p.y, d);
       if (InGrid(q.x, q.y) && !seen[q.x][q.y] && Passable(grid[q.x][q.y])) {
         seen[q.x][q.y] = true;
@@ -72,9 +72,9 @@ int ChooseKey(const GameWindow& g) {
 
 std::vector<Board> ThreeBoards() {
   BoardGrid two = OpenField();
-  for (int x = 5; x <= 25; ++x) two[x][15] = Wall;
+  for (int x = 5; x <= 25; ++x) two[x][15] = CellCode::Wall;
   BoardGrid three = OpenField();
-  for (int i = 4; i <= 26; i += 4) three[i][i] = three[30 - i][i] = Wall;
+  for (int i = 4; i <= 26; i += 4) three[i][i] = three[30 - i][i] = CellCode::Wall;
   return {Board(1, OpenField()), Board(2, two), Board(3, three)};
 }
 

@@ -179,11 +179,11 @@ std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point a
   return cell;
 }
 
-void BoardEditorWindow::SetCell(Cell cell, std::int16_t code) {
+void BoardEditorWindow::SetCell(Cell cell, CellCode code) {
   Owner.edit.EditGrid[cell.x][cell.y] = code;
   if (!IsOpen()) return;
   window().ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
-                                    code == Empty ? kWhite : kBlack);
+                                    code == CellCode::Empty ? kWhite : kBlack);
   if (cursorShown_ && cell.x == cursor_.x && cell.y == cursor_.y)
     DrawCursorCell(window().ClientSurface(), cell);
 }
@@ -193,7 +193,8 @@ void BoardEditorWindow::OnPaint(Surface& surface) {
   surface.FillRect({0, 0, kGridSize * cellSize_, kGridSize * cellSize_}, kWhite);
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (Owner.edit.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
+      if (Owner.edit.EditGrid[x][y] != CellCode::Empty)
+        surface.FillRect(CellRect(x, y, cellSize_), kBlack);
   PaintMarks(surface, marked_, cellSize_);
   if (cursorShown_) DrawCursorCell(surface, cursor_);
 }
@@ -205,7 +206,8 @@ void BoardEditorWindow::OnLButtonDown(Point at) {
   std::optional<Cell> cell = InteriorCellAt(at);
   if (!cell) return;
   // A wall starts an erasing drag; an empty cell, or one of any other code, a walling one.
-  PaintValue = Owner.edit.EditGrid[cell->x][cell->y] == Wall ? Empty : Wall;
+  PaintValue =
+      Owner.edit.EditGrid[cell->x][cell->y] == CellCode::Wall ? CellCode::Empty : CellCode::Wall;
   PaintCell(*cell, PaintValue);
 }
 
@@ -272,7 +274,7 @@ void BoardEditorWindow::Closed() {
 
 // --- Taking strokes back, and the check before storing
 
-void BoardEditorWindow::PaintCell(Cell cell, std::int16_t code) {
+void BoardEditorWindow::PaintCell(Cell cell, CellCode code) {
   history_.Record({cell.x, cell.y}, Owner.edit.EditGrid[cell.x][cell.y], code);
   SetCell(cell, code);
 }

@@ -24,7 +24,7 @@ void GameWindow::BuildPendingRecord() {
 void GameWindow::GameOver() {
   // Lives is below zero here, so the stop offers no save.
   StopGame();
-  DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, Empty);
+  DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, CellCode::Empty);
   if (!ScoreQualifies(Scores, round.Score)) return;
 
   BuildPendingRecord();

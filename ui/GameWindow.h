@@ -64,8 +64,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // --- Screen layout and drawing (ui/Paint.cpp, ui/PlayView.cpp, ui/PanelLines.cpp)
   void Paint();
   // A cell's square: the apple sprite, black for a wall, white for anything else.
-  void DrawCell(int column, int row, std::int16_t code);
-  void DrawLifeIcon(int x, int y, std::int16_t code);
+  void DrawCell(int column, int row, CellCode code);
+  void DrawLifeIcon(int x, int y, CellCode code);
   void DrawTimerBar();
   void EraseBarStrip();
   void ShowSetName();
@@ -76,7 +76,7 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   void ShowTime() override;
 
   // --- What the rules report (ui/PlayView.cpp)
-  void CellChanged(int x, int y, std::int16_t code) override;
+  void CellChanged(int x, int y, CellCode code) override;
   void SnakeBorn(int x, int y) override;
   void HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
                  std::int32_t gameTime) override;

@@ -11,14 +11,14 @@ namespace {
 
 // A repaint shows the board's pieces as plain squares; the game's own drawing brings the
 // sprites back as the snake moves.
-Rgb RepaintColor(std::int16_t code) {
+Rgb RepaintColor(CellCode code) {
   switch (code) {
-    case Wall:
+    case CellCode::Wall:
       return kBlack;
-    case Apple:
+    case CellCode::Apple:
       return kRed;
-    case Body:
-    case Tail:
+    case CellCode::Body:
+    case CellCode::Tail:
       return kGreen;
     default:
       return kWhite;
@@ -73,12 +73,12 @@ void GameWindow::Paint() {
   for (int n = 0; n <= field.ApplesLeft; ++n) {
     Point icon = AppleIconCell(n);
     if (icon.y * layout.CellSize >= layout.WindowHeight) break;
-    DrawCell(icon.x, icon.y, Apple);
+    DrawCell(icon.x, icon.y, CellCode::Apple);
   }
   for (int n = 0; n <= round.Lives; ++n) {
     Point at = LifeIconOrigin(n, layout.PanelLeft, layout.CellSize);
     if (at.y >= layout.WindowHeight) break;
-    DrawLifeIcon(at.x, at.y, Body);
+    DrawLifeIcon(at.x, at.y, CellCode::Body);
   }
   // A repaint shows the bar full, and the bar starts again from full.
   bar.BarUsed = 0;
@@ -89,8 +89,9 @@ void GameWindow::Paint() {
                               : loaded.ShownBoard->Grid;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y) {
-      std::int16_t code = grid[x][y];
-      if (code != Empty) WindowDC.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
+      CellCode code = grid[x][y];
+      if (code != CellCode::Empty)
+        WindowDC.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
     }
 }
 

@@ -8,7 +8,7 @@
 namespace wyrm {
 namespace {
 
-constexpr int kLeftRow = SpriteRow(Left);  // the bar lies head to the left
+constexpr int kLeftRow = SpriteRow(Direction::Left);  // the bar lies head to the left
 
 }  // namespace
 
@@ -32,17 +32,17 @@ void GameWindow::EraseBarStrip() {
       kWhite);
 }
 
-void GameWindow::DrawCell(int column, int row, std::int16_t code) {
+void GameWindow::DrawCell(int column, int row, CellCode code) {
   Rect cell = CellRect(column, row, layout.CellSize);
-  if (code == Apple)
+  if (code == CellCode::Apple)
     WindowDC.StretchSprite(SpriteSheet::Apple, {0, 0}, cell);
   else
-    WindowDC.FillRect(cell, code == Wall ? kBlack : kWhite);
+    WindowDC.FillRect(cell, code == CellCode::Wall ? kBlack : kWhite);
 }
 
-void GameWindow::DrawLifeIcon(int x, int y, std::int16_t code) {
+void GameWindow::DrawLifeIcon(int x, int y, CellCode code) {
   // A snake three cells tall facing up.
-  if (code != Body) {
+  if (code != CellCode::Body) {
     WindowDC.FillRect({x, y, layout.CellSize, 3 * layout.CellSize}, kWhite);
     return;
   }
@@ -55,17 +55,18 @@ void GameWindow::DrawLifeIcon(int x, int y, std::int16_t code) {
 
 // --- What the rules report
 
-void GameWindow::CellChanged(int x, int y, std::int16_t code) {
+void GameWindow::CellChanged(int x, int y, CellCode code) {
   DrawCell(x, y, code);
 }
 
 void GameWindow::SnakeBorn(int x, int y) {
-  WindowDC.StretchSprite(SpriteSheet::Head, {0, SpriteRow(Up)}, CellRect(x, y, layout.CellSize));
+  WindowDC.StretchSprite(SpriteSheet::Head, {0, SpriteRow(Direction::Up)},
+                         CellRect(x, y, layout.CellSize));
 }
 
 void GameWindow::HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
                            std::int32_t gameTime) {
-  WindowDC.StretchSprite(SpriteSheet::Head, {FrameColumn(gameTime), 16 * head.Dir},
+  WindowDC.StretchSprite(SpriteSheet::Head, {FrameColumn(gameTime), SpriteRow(head.Dir)},
                          CellRect(head.X, head.Y, layout.CellSize));
   WindowDC.StretchSprite(SpriteSheet::Body, BodySprite(neck.Dir, head.Dir),
                          CellRect(neck.X, neck.Y, layout.CellSize));
@@ -78,7 +79,7 @@ void GameWindow::TailMoved(const SnakeSegment& tail, std::int32_t gameTime) {
 
 void GameWindow::AppleIconChanged(int n, bool shown) {
   Point icon = AppleIconCell(n);
-  DrawCell(icon.x, icon.y, shown ? Apple : Empty);
+  DrawCell(icon.x, icon.y, shown ? CellCode::Apple : CellCode::Empty);
 }
 
 void GameWindow::TimerBarFull() {

@@ -42,8 +42,8 @@ void Save(QWidget& widget, const char* name) {
 // A board with a few walls inside, so the picture shows more than a frame.
 BoardGrid WalledField() {
   BoardGrid grid = OpenField();
-  for (int x = 6; x <= 24; ++x) grid[x][10] = Wall;
-  for (int y = 16; y <= 26; ++y) grid[8][y] = grid[22][y] = Wall;
+  for (int x = 6; x <= 24; ++x) grid[x][10] = CellCode::Wall;
+  for (int y = 16; y <= 26; ++y) grid[8][y] = grid[22][y] = CellCode::Wall;
   return grid;
 }
 
@@ -193,8 +193,8 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
   game.EditorWin->OnLButtonDown({game.layout.CellSize * 5 + 2, game.layout.CellSize * 10 + 2});
   game.EditorWin->OnMouseMove({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
   game.EditorWin->OnLButtonUp({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
-  for (int x = 1; x <= 4; ++x) game.edit.EditGrid[x][10] = Wall;
-  for (int x = 26; x <= 29; ++x) game.edit.EditGrid[x][10] = Wall;
+  for (int x = 1; x <= 4; ++x) game.edit.EditGrid[x][10] = CellCode::Wall;
+  for (int x = 26; x <= 29; ++x) game.edit.EditGrid[x][10] = CellCode::Wall;
 
   bool asked = false;
   auto modal = WhenModal([&](QWidget& dialog) {

@@ -24,19 +24,20 @@ void StartPlaying(GameHarness& h) {
 }
 
 void PutAppleAt(GameWindow& g, int x, int y) {
-  g.field.PlayGrid[x][y] = Apple;
+  g.field.PlayGrid[x][y] = CellCode::Apple;
   auto node = std::make_unique<AppleNode>();
   node->X = static_cast<std::int16_t>(x);
   node->Y = static_cast<std::int16_t>(y);
   node->Next = std::move(g.field.Apples);
   g.field.Apples = std::move(node);
   ++g.field.ApplesOnBoard;
-  g.DrawCell(x, y, Apple);
+  g.DrawCell(x, y, CellCode::Apple);
 }
 
 void ClearApples(GameWindow& g) {
   while (g.field.Apples)
-    RemoveApple(g, g.field.Apples->X, g.field.Apples->Y, Empty, g.field.Apples, g.field.PlayGrid);
+    RemoveApple(g, g.field.Apples->X, g.field.Apples->Y, CellCode::Empty, g.field.Apples,
+                g.field.PlayGrid);
   g.field.ApplesOnBoard = 0;
 }
 
@@ -52,7 +53,7 @@ void PutHead(GameWindow& g, int x, int y, Direction dir) {
 
 BoardGrid FieldWithWalls(std::initializer_list<Point> walls) {
   BoardGrid grid = OpenField();
-  for (Point p : walls) grid[p.x][p.y] = Wall;
+  for (Point p : walls) grid[p.x][p.y] = CellCode::Wall;
   return grid;
 }
 

@@ -125,27 +125,27 @@ Failure CheckRing(const GameWindow& g) {
   const BoardGrid& grid = g.field.PlayGrid;
   Occupancy o = Occupied(g);
   for (const AppleNode* a = g.field.Apples.get(); a; a = a->Next.get()) {
-    if (grid[a->X][a->Y] != Apple)
+    if (grid[a->X][a->Y] != CellCode::Apple)
       return ::testing::AssertionFailure() << "apple node on an unmarked cell " << At(a->X, a->Y);
     if (o.segments[a->X][a->Y] != 0)
       return ::testing::AssertionFailure() << "apple hidden under the snake at " << At(a->X, a->Y);
   }
   for (std::size_t i = 1; i < g.field.Segments.size(); ++i) {
     const SnakeSegment& s = *g.field.Segments[i];
-    if (grid[s.X][s.Y] != Body && grid[s.X][s.Y] != Tail)
-      return ::testing::AssertionFailure()
-             << "segment " << i << " at " << At(s.X, s.Y) << " marked " << grid[s.X][s.Y];
+    if (grid[s.X][s.Y] != CellCode::Body && grid[s.X][s.Y] != CellCode::Tail)
+      return ::testing::AssertionFailure() << "segment " << i << " at " << At(s.X, s.Y)
+                                           << " marked " << CodeValue(grid[s.X][s.Y]);
   }
   if (playing && g.field.Segments.size() >= 2) {
     for (int x = 0; x < kGridSize; ++x)
       for (int y = 0; y < kGridSize; ++y)
         if (o.segments[x][y] > 1)
           return ::testing::AssertionFailure() << "two segments on " << At(x, y) << " in play";
-    std::int16_t under = grid[g.field.Head->X][g.field.Head->Y];
-    if (under == Body || under == Tail || under == Apple)
-      return ::testing::AssertionFailure() << "the head's cell is marked " << under;
+    CellCode under = grid[g.field.Head->X][g.field.Head->Y];
+    if (under == CellCode::Body || under == CellCode::Tail || under == CellCode::Apple)
+      return ::testing::AssertionFailure() << "the head's cell is marked " << CodeValue(under);
   }
-  if (grid[15][0] == Exit && g.field.ApplesLeft != -1)
+  if (grid[15][0] == CellCode::Exit && g.field.ApplesLeft != -1)
     return ::testing::AssertionFailure()
            << "exit open with " << g.field.ApplesLeft + 1 << " apples left";
   return ::testing::AssertionSuccess();
@@ -157,31 +157,32 @@ Failure CheckRing(const GameWindow& g) {
   Occupancy o = Occupied(g);
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
-      std::int16_t now = grid[x][y], was = original[x][y];
+      CellCode now = grid[x][y], was = original[x][y];
       if (now == was) continue;
       bool ok = false;
       switch (now) {
-        case Apple:
+        case CellCode::Apple:
           ok = o.apples[x][y] > 0;
           break;
-        case Body:
-        case Tail:
+        case CellCode::Body:
+        case CellCode::Tail:
           ok = o.segments[x][y] > 0;
           break;
-        case Exit:
+        case CellCode::Exit:
           ok = x == 15 && y == 0;
           break;
-        case Empty:
+        case CellCode::Empty:
           // Only the exit is blank for a moment: the last segment left by it.
-          ok = x == 15 && y == 0 && g.field.Ending && g.field.HeadCell == Exit &&
+          ok = x == 15 && y == 0 && g.field.Ending && g.field.HeadCell == CellCode::Exit &&
                g.field.Head == nullptr;
           break;
         default:
           break;
       }
       if (!ok)
-        return ::testing::AssertionFailure() << "cell " << At(x, y) << " was " << was << ", is "
-                                             << now << " with nothing there to explain it";
+        return ::testing::AssertionFailure()
+               << "cell " << At(x, y) << " was " << CodeValue(was) << ", is " << CodeValue(now)
+               << " with nothing there to explain it";
     }
   }
   return ::testing::AssertionSuccess();
@@ -221,8 +222,8 @@ Grids InMemory(const BoardSet& set) {
       for (int y = 0; y < kGridSize; ++y)
         if (it->second[x][y] != grid[x][y])
           return ::testing::AssertionFailure()
-                 << what << ": board " << number << " holds " << it->second[x][y] << " at "
-                 << At(x, y) << " where the player confirmed " << grid[x][y];
+                 << what << ": board " << number << " holds " << CodeValue(it->second[x][y])
+                 << " at " << At(x, y) << " where the player confirmed " << CodeValue(grid[x][y]);
   }
   for (const auto& [number, grid] : have)
     if (!want.count(number))
