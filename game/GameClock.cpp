@@ -33,17 +33,14 @@ bool HasAppleAt(const AppleNode* apple, int x, int y) {
 
 }  // namespace
 
-void Game::GameTick() {
+TickOutcome Game::GameTick() {
   if (++round.SecondTicks >= kTicksPerSecond) {
     round.SecondTicks = 0;
     round.GameTime = Saturated(round.GameTime, 1);
     view_.ShowTime();
   }
 
-  if (field.Ending) {
-    EndingStep();
-    return;
-  }
+  if (field.Ending) return EndingStep();
 
   if (field.Intro) {
     bar.BarUsed = static_cast<std::int16_t>(bar.BarUsed + bar.IntroBarStep);
@@ -54,7 +51,7 @@ void Game::GameTick() {
       view_.TimerBarFull();
       field.Intro = false;
     }
-    return;
+    return TickOutcome::Nothing;
   }
 
   ++field.MoveTicks;
@@ -72,6 +69,7 @@ void Game::GameTick() {
     bar.BarUsed = static_cast<std::int16_t>(bar.BarUsed + bar.MoveBarStep);
     bar.BarStepShown = bar.MoveBarStep;
   }
+  return TickOutcome::Nothing;
 }
 
 void Game::MoveSnake() {
@@ -155,8 +153,8 @@ void Game::AddPenaltyApples() {
   }
 }
 
-void Game::EndingStep() {
-  if (loaded.CurrentBoard == nullptr) return;
+TickOutcome Game::EndingStep() {
+  if (loaded.CurrentBoard == nullptr) return TickOutcome::Nothing;
   if (field.Head != nullptr) {
     if (field.HeadCell != CellCode::Exit) {
       while (field.Head != nullptr) DropTail();
@@ -175,17 +173,14 @@ void Game::EndingStep() {
         view_.ShowTopScore();
       }
     }
-    return;
+    return TickOutcome::Nothing;
   }
 
   if (field.HeadCell == CellCode::Wall) {
     field.PlayGrid[field.HeadX][field.HeadY] = CellCode::Wall;
     view_.CellChanged(field.HeadX, field.HeadY, CellCode::Wall);
   }
-  if (round.Lives < 0) {
-    GameOver();
-    return;
-  }
+  if (round.Lives < 0) return TickOutcome::GameLost;
   CloseExit();
   if (field.HeadCell == CellCode::Exit) {
     int count = loaded.Boards.Count();
@@ -197,7 +192,7 @@ void Game::EndingStep() {
       loaded.CurrentBoard = loaded.Boards.At(0);
     }
   }
-  BeginBoard();
+  return TickOutcome::BoardOver;
 }
 
 }  // namespace wyrm

@@ -48,6 +48,8 @@ struct Round {
   std::int32_t GameTime = 0;
   std::int16_t SecondTicks = 0;
   bool InGame = false;
+  // A game in progress that stands still (Pause) until the player continues it.
+  bool Paused = false;
 };
 
 // One board in play: a working copy of CurrentBoard's grid, taken as each board begins, with

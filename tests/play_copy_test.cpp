@@ -114,7 +114,8 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   g.field.Ending = true;
   g.field.HeadCell = CellCode::Exit;
   while (g.field.Head) g.DropTail();
-  g.EndingStep();
+  ASSERT_EQ(g.EndingStep(), TickOutcome::BoardOver);
+  g.BeginBoard();
   ASSERT_EQ(g.loaded.CurrentBoard->Number, 2);
 
   ASSERT_NE(g.field.Apples, nullptr);

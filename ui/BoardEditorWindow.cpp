@@ -7,7 +7,6 @@
 
 #include "boards/Playability.h"
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
 #include "ui/Layout.h"
@@ -142,7 +141,7 @@ bool GameWindow::SettleEditorBeforeClosing() {
   if (!EditorWin) return true;
   EditorWin->Raise();
   // The game stands still while the player answers, and goes on if they go back to it.
-  const bool running = round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause);
+  const bool running = IsRunning();
   if (running) PauseGame();
   std::string question = text::kStoreEditedBoard;
   if (CreatingSet) question += text::kNewSetNeedsItsBoard;

@@ -20,8 +20,7 @@ void GameWindow::OnKeyDown(int virtualKey, bool autoRepeat) {
   RetireClosedWindows();
   // A pause in the countdown (the program lost the keyboard as a board began) is continued
   // by the key that continues any other.
-  if (field.Intro && !(virtualKey == vk::Down && platform_.window.IsMenuItemEnabled(cmd::Continue)))
-    return;
+  if (field.Intro && !(virtualKey == vk::Down && IsPaused())) return;
   // Turning keys change only the direction of the next move, in or out of a game.
   if (virtualKey == vk::Right) field.Direction = TurnRight(field.Direction);
   if (virtualKey == vk::Left) field.Direction = TurnLeft(field.Direction);
@@ -47,14 +46,23 @@ void GameWindow::OnTimer(int) {
   RetireClosedWindows();
   // Game time stands still while the window is minimised.
   if (platform_.window.IsIconic()) return;
-  GameTick();
+  switch (GameTick()) {
+    case TickOutcome::BoardOver:
+      BeginBoard();
+      break;
+    case TickOutcome::GameLost:
+      GameOver();
+      break;
+    case TickOutcome::Nothing:
+      break;
+  }
   SayState();
 }
 
 void GameWindow::OnKeyboardLost() {
   RetireClosedWindows();
   // The player is in another program: a running game waits for them, as after the Up key.
-  if (round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause)) PauseGame();
+  if (IsRunning()) PauseGame();
 }
 
 }  // namespace wyrm

@@ -47,15 +47,17 @@ void GameWindow::BeginBoard() {
 
 void GameWindow::PauseGame() {
   if (!round.InGame) return;
+  Pause();
   platform_.window.KillTimer(kGameTimer);
   ApplyMenuChange(*this, menu_change::kPaused);
   SayState();
 }
 
 void GameWindow::ContinueGame() {
-  // Only a paused game continues: the menu's Continue is available exactly then. Restarting
-  // a running timer would put its next tick off, so a held Down would stop the snake.
-  if (!round.InGame || !platform_.window.IsMenuItemEnabled(cmd::Continue)) return;
+  // Only a paused game continues. Restarting a running timer would put its next tick off, so
+  // a held Down would stop the snake.
+  if (!IsPaused()) return;
+  Continue();
   platform_.window.SetTimer(kGameTimer, kTickMs);
   ApplyMenuChange(*this, menu_change::kContinued);
   SayState();

@@ -98,7 +98,9 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
 
   // --- Starting, pausing and stopping (ui/GameControl.cpp)
   void NewGame();
-  void BeginBoard() override;
+  // The board in play begins (again), or the lost game ends: what a tick that ended one
+  // asks for.
+  void BeginBoard();
   void PauseGame();
   void ContinueGame();
   void StopGame();
@@ -149,7 +151,7 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
 
   // --- Scores and saved games (scores/)
   void BuildPendingRecord();
-  void GameOver() override;
+  void GameOver();
   void LoadScoreTable();
   void SaveScoreTable();
   // A score was entered or the table cleared: the file follows at once, and the open top

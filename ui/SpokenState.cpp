@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "boards/SetName.h"
-#include "resources/CommandIds.h"
 #include "ui/GameWindow.h"
 
 namespace wyrm {
@@ -38,10 +37,8 @@ SpokenState SpokenStateOf(const GameWindow& game, int boardsBegun) {
   s.time = game.round.GameTime;
   s.applesToEat = game.field.ApplesLeft + 1;
   s.lives = game.round.Lives + 1;
-  // The menu is the record of a pause: Continue is available exactly while there is one.
   if (game.round.InGame)
-    s.play = game.platform().window.IsMenuItemEnabled(cmd::Continue) ? PlayState::Paused
-                                                                     : PlayState::Running;
+    s.play = game.IsPaused() ? PlayState::Paused : PlayState::Running;
   else
     s.play = game.round.Lives < 0 ? PlayState::Over : PlayState::NotPlaying;
   s.boardsBegun = boardsBegun;
