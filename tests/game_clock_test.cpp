@@ -47,12 +47,16 @@ class GameClock : public ::testing::Test {
   std::unique_ptr<GameHarness> h;
 };
 
-TEST_F(GameClock, TheSnakeMovesEveryElevenMinusLevelTicks) {
-  for (int level : {1, 10}) {
+TEST_F(GameClock, EachLevelMovesTheSnakeOnceInItsOwnNumberOfTicks) {
+  struct Case {
+    int level;
+    int perMove;  // ticks from one move to the next
+  };
+  const Case cases[] = {{1, 10}, {4, 7}, {7, 4}, {9, 2}, {10, 1}};
+  for (auto [level, perMove] : cases) {
     h.reset();
     Start(level);
     ClearApples(g());
-    int perMove = 11 - level;
     for (int move = 1; move <= 3; ++move) {
       h->Tick(perMove - 1);
       EXPECT_EQ(g().field.Head->Y, 31 - move) << "level " << level << " moved early";
