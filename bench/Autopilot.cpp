@@ -25,14 +25,13 @@ bool Inside(int x, int y) {
 // in the grid, so it is blocked here by hand.
 Field ReadField(const GameWindow& game) {
   Field field;
-  const BoardGrid& grid = game.field.PlayGrid;
+  const BoardGrid grid = game.field.Shown();
   // The bar running out on this tick closes the exit before the move.
   bool exitOpen = game.field.ApplesLeft < 0 && game.bar.BarUsed < game.bar.BarLength;
   for (int x = 0; x < kSide; ++x)
     for (int y = 0; y < kSide; ++y) {
       CellCode code = grid[x][y];
-      field.blocked[x][y] =
-          code == CellCode::Wall || code == CellCode::Body || code == CellCode::Tail;
+      field.blocked[x][y] = !CanEnter(code);
       if (code == CellCode::Exit && !exitOpen) field.blocked[x][y] = true;
       field.target[x][y] = exitOpen ? code == CellCode::Exit : code == CellCode::Apple;
     }
@@ -103,7 +102,7 @@ Turn ChooseTurn(const GameWindow& game) {
     int x = game.field.Head->X + step.dx, y = game.field.Head->Y + step.dy;
     if (!Inside(x, y) || field.blocked[x][y]) continue;
     // The open exit ends the board: no room is needed behind it.
-    if (field.target[x][y] && game.field.PlayGrid[x][y] == CellCode::Exit) return option.turn;
+    if (field.target[x][y] && game.field.CodeAt(x, y) == CellCode::Exit) return option.turn;
     Reach reach = Explore(field, x, y, tail->X, tail->Y);
     bool safe = reach.room > length || (reach.tail && game.field.Growth == 0);
     bool better = !any || (safe && !bestSafe) ||

@@ -93,7 +93,7 @@ void BM_MoveWithEating(benchmark::State& state) {
     Step step = StepOf(g.field.Direction);
     int x = g.field.Head->X + step.dx, y = g.field.Head->Y + step.dy;
     if (g.field.ApplesLeft < 1) g.field.ApplesLeft = 5;  // keep the exit shut and apples coming
-    if (g.field.PlayGrid[x][y] == CellCode::Empty) test::PutAppleAt(g, x, y);
+    if (g.field.CodeAt(x, y) == CellCode::Empty) test::PutAppleAt(g, x, y);
     ForgetRecords(h);
     auto start = Clock::now();
     h.Tick();

@@ -25,12 +25,6 @@ Counter Saturated(Counter value, std::int64_t add) {
                                                        std::numeric_limits<Counter>::max()));
 }
 
-bool HasAppleAt(const AppleNode* apple, int x, int y) {
-  for (; apple != nullptr; apple = apple->Next.get())
-    if (apple->X == x && apple->Y == y) return true;
-  return false;
-}
-
 }  // namespace
 
 TickOutcome Game::GameTick() {
@@ -74,7 +68,6 @@ TickOutcome Game::GameTick() {
 
 void Game::MoveSnake() {
   if (field.Head == nullptr || loaded.CurrentBoard == nullptr) return;
-  BoardGrid& grid = field.PlayGrid;
 
   Point to = StepFrom(field.Head->X, field.Head->Y, field.Direction);
   bool offGrid = !InGrid(to.x, to.y);
@@ -86,14 +79,12 @@ void Game::MoveSnake() {
       DropTail();
   }
   // Off the grid there is no cell to enter: the head stays where it is and the move ends as
-  // a crash, with HeadCell still the code under the head, so the ending restores nothing
-  // that was not there.
+  // a crash, with HeadCell still the code under the head.
   field.HeadX = field.Head->X;
   field.HeadY = field.Head->Y;
-  field.HeadCell = grid[field.HeadX][field.HeadY];
+  field.HeadCell = field.CodeAt(field.HeadX, field.HeadY);
 
-  bool crash = offGrid || field.HeadCell == CellCode::Wall || field.HeadCell == CellCode::Body ||
-               field.HeadCell == CellCode::Tail;
+  bool crash = offGrid || !CanEnter(field.HeadCell);
   // Only the exit the game opened, entered, is the way out. An Exit code anywhere else (or
   // there while the exit is closed) came with the board's file: the snake passes over it like
   // any other code it does not know, and it reads as the empty cell it becomes once the snake
@@ -104,7 +95,7 @@ void Game::MoveSnake() {
   if (crash) {
     --round.Lives;
     while (field.Apples)
-      RemoveApple(view_, field.Apples->X, field.Apples->Y, CellCode::Empty, field.Apples, grid);
+      RemoveApple(view_, field.Apples->X, field.Apples->Y, CellCode::Empty, field);
     field.Ending = true;
     return;
   }
@@ -113,17 +104,15 @@ void Game::MoveSnake() {
     field.Ending = true;
     return;
   }
-  // Only the game's own apples are eaten: an Apple code that came with the board's file has
-  // no node, and the snake passes over it like any other code it does not know.
-  if (field.HeadCell != CellCode::Apple ||
-      !HasAppleAt(field.Apples.get(), field.HeadX, field.HeadY))
-    return;
+  // Only the game's own apples are eaten: an Apple code that came with the board's file is
+  // one of its cells, and the snake passes over it like any other code it does not know.
+  if (field.Movers[field.HeadX][field.HeadY] != Mover::Apple) return;
 
   bar.BarUsed = 0;
   view_.TimerBarFull();
   view_.AppleEaten();
   field.Growth = static_cast<std::int16_t>(field.Growth + kGrowthPerApple);
-  RemoveApple(view_, field.HeadX, field.HeadY, CellCode::Apple, field.Apples, grid);
+  RemoveApple(view_, field.HeadX, field.HeadY, CellCode::Apple, field);
   --field.ApplesOnBoard;
   AddAppleScore();
   view_.AppleIconChanged(field.ApplesLeft, false);
@@ -157,13 +146,8 @@ TickOutcome Game::EndingStep() {
   if (loaded.CurrentBoard == nullptr) return TickOutcome::Nothing;
   if (field.Head != nullptr) {
     if (field.HeadCell != CellCode::Exit) {
+      // A wall the head crashed into stays as the last segment goes.
       while (field.Head != nullptr) DropTail();
-      // The last segment's removal blanked the cell the head crashed into; a wall goes
-      // straight back, so a game stopped now cannot leave a hole in the board.
-      if (field.HeadCell == CellCode::Wall) {
-        field.PlayGrid[field.HeadX][field.HeadY] = CellCode::Wall;
-        view_.CellChanged(field.HeadX, field.HeadY, CellCode::Wall);
-      }
     } else {
       DropTail();
       round.Score = Saturated(round.Score, loaded.CurrentBoard->Number);
@@ -176,10 +160,6 @@ TickOutcome Game::EndingStep() {
     return TickOutcome::Nothing;
   }
 
-  if (field.HeadCell == CellCode::Wall) {
-    field.PlayGrid[field.HeadX][field.HeadY] = CellCode::Wall;
-    view_.CellChanged(field.HeadX, field.HeadY, CellCode::Wall);
-  }
   if (round.Lives < 0) return TickOutcome::GameLost;
   CloseExit();
   if (field.HeadCell == CellCode::Exit) {

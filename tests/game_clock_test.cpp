@@ -41,7 +41,7 @@ class GameClock : public ::testing::Test {
     }
   }
   GameWindow& g() { return *h->game; }
-  BoardGrid& grid() { return g().field.PlayGrid; }
+  BoardGrid grid() { return g().field.Shown(); }
   FakeSurface& screen() { return h->host.surface; }
 
   std::unique_ptr<GameHarness> h;

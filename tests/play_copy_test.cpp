@@ -45,7 +45,7 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
   ASSERT_TRUE(h.TickUntil([&] { return g.field.Head && g.field.Head->Y <= 18; }, 2000));
 
   EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[0].Grid);
-  EXPECT_NE(g.field.PlayGrid[15][27], kOdd);  // the playfield is the game's: the snake went over it
+  EXPECT_NE(g.field.CodeAt(15, 27), kOdd);  // the playfield is the game's: the snake went over it
   // The stray apples were not eaten: no point, no growth beyond the start's, none counted.
   EXPECT_EQ(g.field.ApplesLeft, 9);
   EXPECT_EQ(g.round.Score, 0);
@@ -121,10 +121,10 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   ASSERT_NE(g.field.Apples, nullptr);
   EXPECT_EQ(g.field.Apples->Next, nullptr) << "only the new board's first apple";
   EXPECT_EQ(g.field.ApplesOnBoard, 1);
-  EXPECT_EQ(g.field.PlayGrid[5][5], CellCode::Wall);
+  EXPECT_EQ(g.field.CodeAt(5, 5), CellCode::Wall);
   h.dialogs.okCancelAnswers = {kIdCancel};
   g.OnCommand(cmd::StopGame);
-  EXPECT_EQ(g.field.PlayGrid[5][5], CellCode::Wall);
+  EXPECT_EQ(g.field.CodeAt(5, 5), CellCode::Wall);
   EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[1].Grid);
   h.Close();
   EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(1)->Grid, boards[1].Grid);

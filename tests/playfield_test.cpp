@@ -23,10 +23,10 @@ class Playfield : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadBoards(h, GameHarness::DefaultBoards());
-    g().field.PlayGrid = g().loaded.CurrentBoard->Grid;  // as a board's start takes it
+    g().field.Cells = g().loaded.CurrentBoard->Grid;  // as a board's start takes it
   }
   GameWindow& g() { return *h.game; }
-  BoardGrid& grid() { return g().field.PlayGrid; }
+  BoardGrid grid() { return g().field.Shown(); }
   FakeSurface& screen() { return h.host.surface; }
 
   GameHarness h;
@@ -167,8 +167,9 @@ struct CellsHeard : PlayView {
 
 TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
   CellsHeard view;
-  BoardGrid grid = OpenField();
-  std::unique_ptr<AppleNode> apples;
+  PlayField field;
+  field.Cells = OpenField();
+  std::unique_ptr<AppleNode>& apples = field.Apples;
   // Two nodes on (5, 5) and one on (6, 6), newest first.
   for (Point p : {Point{5, 5}, Point{6, 6}, Point{5, 5}}) {
     auto node = std::make_unique<AppleNode>();
@@ -176,12 +177,12 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
     node->Y = static_cast<std::int16_t>(p.y);
     node->Next = std::move(apples);
     apples = std::move(node);
-    grid[p.x][p.y] = CellCode::Apple;
+    field.Movers[p.x][p.y] = Mover::Apple;
   }
   AppleNode* older = apples->Next->Next.get();
 
-  EXPECT_TRUE(RemoveApple(view, 5, 5, CellCode::Empty, apples, grid));
-  EXPECT_EQ(grid[5][5], CellCode::Empty);
+  EXPECT_TRUE(RemoveApple(view, 5, 5, CellCode::Empty, field));
+  EXPECT_EQ(field.CodeAt(5, 5), CellCode::Empty);
   EXPECT_EQ(view.cells, (std::map<std::pair<int, int>, CellCode>{{{5, 5}, CellCode::Empty}}));
   ASSERT_NE(apples, nullptr);
   EXPECT_EQ((Point{apples->X, apples->Y}), (Point{6, 6}));
@@ -192,14 +193,16 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
 TEST(RemoveApple, AtACellWithNoNodeStillClearsItAndLeavesTheListAlone) {
   for (CellCode code : {CellCode::Empty, CellCode::Apple}) {
     CellsHeard view;
-    BoardGrid grid = OpenField();
-    grid[7][7] = CellCode::Apple;
-    auto apples = std::make_unique<AppleNode>();
+    PlayField field;
+    field.Cells = OpenField();
+    field.Movers[7][7] = Mover::Apple;
+    auto& apples = field.Apples;
+    apples = std::make_unique<AppleNode>();
     apples->X = 3;
     apples->Y = 3;
 
-    EXPECT_FALSE(RemoveApple(view, 7, 7, code, apples, grid));
-    EXPECT_EQ(grid[7][7], CellCode::Empty);
+    EXPECT_FALSE(RemoveApple(view, 7, 7, code, field));
+    EXPECT_EQ(field.CodeAt(7, 7), CellCode::Empty);
     ASSERT_NE(apples, nullptr);
     EXPECT_EQ(apples->Next, nullptr);
     // The eating move passes Apple: the head just drawn there must stay.
@@ -223,45 +226,48 @@ TEST(PlaceApple, FindsTheLastFreeCellOrPlacesNothingAndNeverTheHeadsCell) {
   };
   for (const Case& c : cases) {
     for (int hundredths = 0; hundredths < 20; ++hundredths) {
-      BoardGrid grid;
-      for (auto& column : grid) column.fill(CellCode::Wall);
-      for (Point p : c.empty) grid[p.x][p.y] = CellCode::Empty;
-      const BoardGrid before = grid;
+      PlayField field;
+      for (auto& column : field.Cells) column.fill(CellCode::Wall);
+      for (Point p : c.empty) field.Cells[p.x][p.y] = CellCode::Empty;
+      const BoardGrid before = field.Shown();
       SnakeSegment head;
       head.X = static_cast<std::int16_t>(c.head.x);
       head.Y = static_cast<std::int16_t>(c.head.y);
-      std::unique_ptr<AppleNode> apples;
-      std::int16_t count = 3;
+      field.Head = &head;
+      field.ApplesOnBoard = 3;
 
-      bool placed = PlaceApple(apples, count, grid, &head, {12, 34, 56, hundredths});
+      bool placed = PlaceApple(field, {12, 34, 56, hundredths});
       ASSERT_EQ(placed, c.placed.has_value()) << c.what;
+      const std::unique_ptr<AppleNode>& apples = field.Apples;
       if (!placed) {
         EXPECT_EQ(apples, nullptr) << c.what;
-        EXPECT_EQ(count, 3) << c.what;
-        EXPECT_EQ(grid, before) << c.what;
+        EXPECT_EQ(field.ApplesOnBoard, 3) << c.what;
+        EXPECT_EQ(field.Shown(), before) << c.what;
         continue;
       }
       ASSERT_NE(apples, nullptr);
       EXPECT_EQ((Point{apples->X, apples->Y}), *c.placed) << c.what;
-      EXPECT_EQ(grid[c.placed->x][c.placed->y], CellCode::Apple) << c.what;
-      EXPECT_EQ(count, 4) << c.what;
+      EXPECT_EQ(field.CodeAt(c.placed->x, c.placed->y), CellCode::Apple) << c.what;
+      EXPECT_EQ(field.Cells[c.placed->x][c.placed->y], CellCode::Empty)
+          << c.what << ": an apple moves on the board, it is no cell of it";
+      EXPECT_EQ(field.ApplesOnBoard, 4) << c.what;
     }
   }
 }
 
 TEST(PlaceApple, SpreadsOverTheOpenFieldAndPutsNewApplesInFront) {
-  BoardGrid grid = OpenField();
-  std::unique_ptr<AppleNode> apples;
-  std::int16_t count = 0;
+  PlayField field;
+  field.Cells = OpenField();
+  const std::unique_ptr<AppleNode>& apples = field.Apples;
   std::set<std::pair<int, int>> cells;
   for (int i = 0; i < 40; ++i) {
     AppleNode* previous = apples.get();
-    ASSERT_TRUE(PlaceApple(apples, count, grid, nullptr, {9, 0, i / 10, i % 10 * 7}));
+    ASSERT_TRUE(PlaceApple(field, {9, 0, i / 10, i % 10 * 7}));
     EXPECT_EQ(apples->Next.get(), previous);
-    EXPECT_EQ(grid[apples->X][apples->Y], CellCode::Apple);
+    EXPECT_EQ(field.CodeAt(apples->X, apples->Y), CellCode::Apple);
     cells.insert({apples->X, apples->Y});
   }
-  EXPECT_EQ(count, 40);
+  EXPECT_EQ(field.ApplesOnBoard, 40);
   EXPECT_EQ(cells.size(), 40u) << "an apple went on a cell that was not Empty";
 }
 

@@ -79,11 +79,10 @@ TEST_F(Rules, ABoardStartsWithTheSnakeInTheEntranceAndOneApple) {
 TEST_F(Rules, EatingAnAppleNamesTheHeadTheBarTheScoreTheIconAndTheNextApple) {
   // The apple right above the head, the only one on the board.
   while (game.field.Apples) {
-    RemoveApple(heard, game.field.Apples->X, game.field.Apples->Y, CellCode::Empty,
-                game.field.Apples, game.field.PlayGrid);
+    RemoveApple(heard, game.field.Apples->X, game.field.Apples->Y, CellCode::Empty, game.field);
   }
   game.field.ApplesOnBoard = 0;
-  game.field.PlayGrid[15][29] = CellCode::Apple;
+  game.field.Movers[15][29] = Mover::Apple;
   game.field.Apples = std::make_unique<AppleNode>();
   game.field.Apples->X = 15;
   game.field.Apples->Y = 29;
@@ -103,7 +102,7 @@ TEST_F(Rules, EatingAnAppleNamesTheHeadTheBarTheScoreTheIconAndTheNextApple) {
 }
 
 TEST_F(Rules, ACrashTakesTheApplesOffAndTheEndingEmptiesTheFieldThenBeginsTheBoardAgain) {
-  game.field.PlayGrid[15][29] = CellCode::Wall;
+  game.field.Cells[15][29] = CellCode::Wall;
   game.MoveSnake();
   EXPECT_EQ(game.round.Lives, 1);
   EXPECT_TRUE(game.field.Ending);
@@ -116,7 +115,7 @@ TEST_F(Rules, ACrashTakesTheApplesOffAndTheEndingEmptiesTheFieldThenBeginsTheBoa
   EXPECT_EQ(outcomes, (std::vector{TickOutcome::Nothing, TickOutcome::BoardOver}));
   EXPECT_EQ(game.field.Head, nullptr);
   // The wall the head went into is shown again, and the exit stays shut.
-  EXPECT_EQ(game.field.PlayGrid[15][29], CellCode::Wall);
+  EXPECT_EQ(game.field.CodeAt(15, 29), CellCode::Wall);
   EXPECT_NE(std::find(heard.log.begin(), heard.log.end(), "cell 15,29=1"), heard.log.end());
   EXPECT_EQ(heard.log.back(), "cell 15,0=1");
 }
@@ -163,8 +162,7 @@ TEST(TickOutcomes, ACrashReplaysOrLosesTheGameAndTheExitGoesOnAndEachIsReturnedN
     game.PlaceSnakeAndApple();
     game.field.Intro = false;
     while (game.field.Apples)
-      RemoveApple(heard, game.field.Apples->X, game.field.Apples->Y, CellCode::Empty,
-                  game.field.Apples, game.field.PlayGrid);
+      RemoveApple(heard, game.field.Apples->X, game.field.Apples->Y, CellCode::Empty, game.field);
     game.field.ApplesOnBoard = 0;
     if (c.exitOpen) {
       game.field.ApplesLeft = -1;

@@ -256,7 +256,7 @@ class RandomPlayer {
   // cell. Later in the board's play every change must be one of the game's pieces. (Boards
   // may be edited between and during games, so the grid is taken afresh at each start.)
   void TakeCleanGrid() {
-    clean_ = g_.field.PlayGrid;
+    clean_ = g_.field.Shown();
     for (const AppleNode* a = g_.field.Apples.get(); a; a = a->Next.get())
       clean_[a->X][a->Y] = CellCode::Empty;
     haveClean_ = true;

@@ -44,7 +44,7 @@ int RoomFrom(const BoardGrid& grid, Point from, int enough) {
 // A plain player: heads for the newest apple (or the open exit), never turns into a cell it
 // cannot pass, and avoids pockets too small for its length. Returns the key to press, or 0.
 int ChooseKey(const GameWindow& g) {
-  const BoardGrid& grid = g.field.PlayGrid;
+  const BoardGrid grid = g.field.Shown();
   Point target = g.field.Apples ? Point{g.field.Apples->X, g.field.Apples->Y}
                                 : (g.field.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
   int length = static_cast<int>(g.field.Segments.size()) + g.field.Growth;

@@ -84,12 +84,11 @@ void GameWindow::Paint() {
   bar.BarUsed = 0;
   DrawTimerBar();
   // In a game the board in play is drawn as the game has it, with its pieces.
-  const BoardGrid& grid = round.InGame && loaded.ShownBoard == loaded.CurrentBoard
-                              ? field.PlayGrid
-                              : loaded.ShownBoard->Grid;
+  const bool inPlay = round.InGame && loaded.ShownBoard == loaded.CurrentBoard;
+  const BoardGrid& grid = loaded.ShownBoard->Grid;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y) {
-      CellCode code = grid[x][y];
+      CellCode code = inPlay ? field.CodeAt(x, y) : grid[x][y];
       if (code != CellCode::Empty)
         WindowDC.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
     }

@@ -24,7 +24,7 @@ void StartPlaying(GameHarness& h) {
 }
 
 void PutAppleAt(GameWindow& g, int x, int y) {
-  g.field.PlayGrid[x][y] = CellCode::Apple;
+  g.field.Movers[x][y] = Mover::Apple;
   auto node = std::make_unique<AppleNode>();
   node->X = static_cast<std::int16_t>(x);
   node->Y = static_cast<std::int16_t>(y);
@@ -36,8 +36,7 @@ void PutAppleAt(GameWindow& g, int x, int y) {
 
 void ClearApples(GameWindow& g) {
   while (g.field.Apples)
-    RemoveApple(g, g.field.Apples->X, g.field.Apples->Y, CellCode::Empty, g.field.Apples,
-                g.field.PlayGrid);
+    RemoveApple(g, g.field.Apples->X, g.field.Apples->Y, CellCode::Empty, g.field);
   g.field.ApplesOnBoard = 0;
 }
 

@@ -122,7 +122,7 @@ Failure CheckRing(const GameWindow& g) {
       return ::testing::AssertionFailure() << "pieces with no current board";
     return ::testing::AssertionSuccess();
   }
-  const BoardGrid& grid = g.field.PlayGrid;
+  const BoardGrid grid = g.field.Shown();
   Occupancy o = Occupied(g);
   for (const AppleNode* a = g.field.Apples.get(); a; a = a->Next.get()) {
     if (grid[a->X][a->Y] != CellCode::Apple)
@@ -153,7 +153,7 @@ Failure CheckRing(const GameWindow& g) {
 
 ::testing::AssertionResult BoardHoldsOnlyItsPieces(const GameWindow& g, const BoardGrid& original) {
   if (g.loaded.CurrentBoard == nullptr) return ::testing::AssertionSuccess();
-  const BoardGrid& grid = g.field.PlayGrid;
+  const BoardGrid grid = g.field.Shown();
   Occupancy o = Occupied(g);
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
