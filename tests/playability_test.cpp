@@ -120,6 +120,18 @@ TEST(Playability, EachBrokenRuleIsNamedWithTheCellsThatBreakIt) {
   }
 }
 
+// The one judge of entry, which play and this check share: a wall and the snake's own codes
+// stop a snake, every other code (the game's, or any a file brings) is entered.
+TEST(CanEnter, StopsAtAWallAndTheSnakesOwnCodesAndLetsEveryOtherCodeIn) {
+  const std::pair<CellCode, bool> cases[] = {
+      {CellCode::Empty, true},  {CellCode::Wall, false}, {CellCode::Apple, true},
+      {CellCode::Body, false},  {CellCode{4}, true},     {CellCode::Tail, false},
+      {CellCode::Exit, true},   {CellCode{7}, true},     {CellCode{-1}, true},
+      {CellCode{-32768}, true}, {CellCode{32767}, true},
+  };
+  for (auto [code, enters] : cases) EXPECT_EQ(CanEnter(code), enters) << CodeValue(code);
+}
+
 // Play passes over every code but a wall and the snake's own: the check goes the same way,
 // so odd codes from a file never make a board unfinishable, and are room to move in.
 TEST(Playability, CodesThatPlayPassesOverArePassableEverywhere) {

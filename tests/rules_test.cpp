@@ -120,6 +120,35 @@ TEST_F(Rules, ACrashTakesTheApplesOffAndTheEndingEmptiesTheFieldThenBeginsTheBoa
   EXPECT_EQ(heard.log.back(), "cell 15,0=1");
 }
 
+// What a move into each code does: the table says it, not the rules' own judge.
+TEST_F(Rules, EachCodeAboveTheEntranceIsEnteredOrCrashedIntoAsTheTableSays) {
+  struct Case {
+    CellCode code;
+    bool crash;
+  };
+  const Case cases[] = {
+      {CellCode::Empty, false}, {CellCode::Wall, true}, {CellCode::Apple, false},
+      {CellCode::Body, true},   {CellCode::Tail, true}, {CellCode::Exit, false},
+      {CellCode{4}, false},     {CellCode{7}, false},   {CellCode{-1}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("code " + std::to_string(CodeValue(c.code)));
+    Heard fresh;
+    BareGame g{fresh, clock};
+    ASSERT_TRUE(g.ResetBoard());
+    g.PlaceSnakeAndApple();
+    g.field.Intro = false;
+    while (g.field.Apples)
+      RemoveApple(fresh, g.field.Apples->X, g.field.Apples->Y, CellCode::Empty, g.field);
+    g.field.ApplesOnBoard = 0;
+    g.field.Cells[15][29] = c.code;
+    g.MoveSnake();
+    EXPECT_EQ(g.field.Ending, c.crash);
+    EXPECT_EQ(g.round.Lives, c.crash ? 1 : 2);
+    EXPECT_EQ(g.field.ApplesLeft, 9) << "a code from the board is never an apple to eat";
+  }
+}
+
 // Every tick's outcome until one is more than Nothing, and how many ticks that took.
 struct Ending {
   TickOutcome outcome = TickOutcome::Nothing;

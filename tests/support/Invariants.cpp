@@ -136,6 +136,16 @@ Failure CheckRing(const GameWindow& g) {
       return ::testing::AssertionFailure() << "segment " << i << " at " << At(s.X, s.Y)
                                            << " marked " << CodeValue(grid[s.X][s.Y]);
   }
+  // A mover is marked only where one is: a mark left behind would stop the snake, or hide
+  // the board's cell, with nothing there.
+  for (int x = 0; x < kGridSize; ++x)
+    for (int y = 0; y < kGridSize; ++y) {
+      Mover m = g.field.Movers[x][y];
+      bool there = m == Mover::Apple ? o.apples[x][y] > 0 : o.segments[x][y] > 0;
+      if (m != Mover::None && !there)
+        return ::testing::AssertionFailure()
+               << "a mover marked on " << At(x, y) << " with none there";
+    }
   if (playing && g.field.Segments.size() >= 2) {
     for (int x = 0; x < kGridSize; ++x)
       for (int y = 0; y < kGridSize; ++y)
