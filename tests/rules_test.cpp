@@ -50,6 +50,16 @@ struct BareGame : Game {
   }
 };
 
+// The board begun, the countdown over, and no apple anywhere: the snake's first move is next.
+void BeginWithoutApples(BareGame& game, PlayView& view) {
+  ASSERT_TRUE(game.ResetBoard());
+  game.PlaceSnakeAndApple();
+  game.field.Intro = false;
+  while (game.field.Apples)
+    RemoveApple(view, game.field.Apples->X, game.field.Apples->Y, CellCode::Empty, game.field);
+  game.field.ApplesOnBoard = 0;
+}
+
 class Rules : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -135,12 +145,7 @@ TEST_F(Rules, EachCodeAboveTheEntranceIsEnteredOrCrashedIntoAsTheTableSays) {
     SCOPED_TRACE("code " + std::to_string(CodeValue(c.code)));
     Heard fresh;
     BareGame g{fresh, clock};
-    ASSERT_TRUE(g.ResetBoard());
-    g.PlaceSnakeAndApple();
-    g.field.Intro = false;
-    while (g.field.Apples)
-      RemoveApple(fresh, g.field.Apples->X, g.field.Apples->Y, CellCode::Empty, g.field);
-    g.field.ApplesOnBoard = 0;
+    BeginWithoutApples(g, fresh);
     g.field.Cells[15][29] = c.code;
     g.MoveSnake();
     EXPECT_EQ(g.field.Ending, c.crash);
@@ -187,12 +192,7 @@ TEST(TickOutcomes, ACrashReplaysOrLosesTheGameAndTheExitGoesOnAndEachIsReturnedN
     game.loaded.Boards.AddBoardToSet(std::make_unique<Board>(5, OpenField()));
     game.bar.BarLength = 10000;  // the bar never runs out here
     game.round.Lives = c.lives;
-    ASSERT_TRUE(game.ResetBoard());
-    game.PlaceSnakeAndApple();
-    game.field.Intro = false;
-    while (game.field.Apples)
-      RemoveApple(heard, game.field.Apples->X, game.field.Apples->Y, CellCode::Empty, game.field);
-    game.field.ApplesOnBoard = 0;
+    BeginWithoutApples(game, heard);
     if (c.exitOpen) {
       game.field.ApplesLeft = -1;
       game.OpenExit();
