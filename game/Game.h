@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boards/BoardSet.h"
+#include "boards/BoardSetChange.h"
 #include "game/GameState.h"
 #include "game/PlayView.h"
 #include "game/Snake.h"
@@ -63,6 +64,33 @@ class Game {
   // Set up Game's choice: new games start at `level` on board `boardNumber`, or on the set's
   // first board (none in an empty set) when it holds no such board; false then.
   bool ChooseStart(std::int16_t boardNumber, std::int16_t level);
+
+  // --- The loaded set as its commands and its file change it (game/LoadedSet.cpp)
+  // The set's file is now `path`; what it holds is read apart.
+  void NameSetFile(std::string path);
+  // Adds boards read from the file; out of memory (std::bad_alloc) the set stays unchanged.
+  void AddBoardsToSet(std::vector<std::unique_ptr<Board>> boards);
+  // The file's boards are in: a set with any counts as loaded and starts, plays and shows its
+  // first. Reports whether it has boards.
+  bool SetOpened();
+  // A new set at `path`, held only in the editor until its first board is stored.
+  void BeginNewSet(std::string path);
+  // Lets go of the boards; the set still counts as loaded, so its file can be read again.
+  void ReleaseSet();
+  // Lets go of the set altogether: no boards, not loaded, nothing owed to its file.
+  void ForgetSet();
+  // Whether the set in memory holds what its file does not.
+  void MarkSetUnwritten(bool unwritten);
+  // Makes one change to the set. A stored board becomes the start and current board of a set
+  // that had none; a deleted one leaves no reference behind (the shown board becomes the one
+  // in its place, the others the first). Returns the board stored, or null.
+  Board* ChangeSet(const BoardSetChange& change);
+  // The set read again from its file: the three boards keep their numbers where it still
+  // has them.
+  void ReplaceSet(BoardSet fresh);
+  void ShowBoard(Board* board);
+  // After Set up Game: the window shows the start board, the one a new game plays.
+  void ShowStartBoard();
 
   // --- The pause: a game in progress runs or stands still, whatever the menu shows.
   // A game in progress stands still until Continue; outside a game neither changes anything.

@@ -35,7 +35,7 @@ using ScoreTable = std::array<ScoreRecord, kScoreEntries>;  // entry 1 is [0]
 
 // The text of a name field up to its first NUL, never past the field.
 std::string FieldText(const std::array<char, kNameBytes>& field);
-// The fields hold one byte per character, in Windows-1252 (platform/Windows1252.h); these two
+// The fields hold one byte per character, in Windows-1252 (boards/Windows1252.h); these two
 // see only the bytes.
 // Sets a name field to `text` and zeroes the bytes after it. The text ends at a NUL it holds
 // and is cut to 8 bytes.

@@ -64,7 +64,7 @@ struct EditorTest : ::testing::Test {
 
 TEST_F(EditorTest, OpensAsAFixedWindowSizedByTheCellsWithSaveAndCancelUnderTheGrid) {
   const OwnedWindowLook& look = editor->look;
-  EXPECT_EQ(look.className, "BoardEditorWindow");
+  EXPECT_EQ(look.objectName, "BoardEditorWindow");
   EXPECT_EQ(look.caption, "Board");
   EXPECT_EQ(look.position, (Point{10, 10}));
   EXPECT_EQ(look.outerWidth, 434);
@@ -80,7 +80,7 @@ TEST_F(EditorTest, OpensAsAFixedWindowSizedByTheCellsWithSaveAndCancelUnderTheGr
   EXPECT_EQ(look.buttons[1].text, "Cancel");
   EXPECT_EQ(look.buttons[1].rect, (Rect{217, 434, 217, 20}));
   EXPECT_FALSE(look.buttons[1].isDefault);
-  EXPECT_NE(g.EditorWin, nullptr);
+  EXPECT_NE(g.sets().Editor(), nullptr);
 }
 
 TEST_F(EditorTest, PaintFillsEveryCellThatIsNotEmptyBlack) {
@@ -163,7 +163,7 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
       if (a.kind == A::Up) w.MouseUp(a.at);
     }
     for (const Expect& e : c.cells) {
-      EXPECT_EQ(h.game->edit.EditGrid[e.x][e.y], e.code) << e.x << "," << e.y;
+      EXPECT_EQ(EditorBoard(*h.game).EditGrid[e.x][e.y], e.code) << e.x << "," << e.y;
       EXPECT_EQ(CellColour(w, e.x, e.y), e.code == CellCode::Empty ? kWhite : kBlack)
           << e.x << "," << e.y;
     }
@@ -194,7 +194,7 @@ TEST_F(EditorTest, SavingAnExistingNumberReplacesItsCellsForEveryReferenceToIt) 
   EXPECT_EQ(g.loaded.ShownBoard, board2);
   EXPECT_GT(h.host.repaints, repaints);
   EXPECT_TRUE(editor->closed);
-  EXPECT_EQ(g.EditorWin, nullptr);
+  EXPECT_EQ(g.sets().Editor(), nullptr);
   EXPECT_TRUE(h.dialogs.log.empty());
 }
 
@@ -235,7 +235,7 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   expected[7][7] = CellCode::Wall;
   EXPECT_EQ(file.boards[0]->Grid, expected);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
-  EXPECT_FALSE(g.CreatingSet);
+  EXPECT_FALSE(g.sets().Creating().has_value());
   EXPECT_TRUE(g.loaded.SetLoaded);
   ASSERT_EQ(g.loaded.Boards.Count(), 1);
   EXPECT_EQ(g.loaded.StartBoard, g.loaded.Boards.At(0));
@@ -243,7 +243,7 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   EXPECT_EQ(g.loaded.ShownBoard, g.loaded.Boards.At(0));
   for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
                  cmd::PrevBoard})
-    EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
+    EXPECT_TRUE(h.host.IsCommandEnabled(id)) << id;
 
   // Opening a set afterwards asks again.
   h.dialogs.fileAnswers = {std::nullopt};
@@ -257,16 +257,16 @@ TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
   GameHarness h;
   GameWindow& g = *h.game;
   FakeOwnedWindow& w = StartNewSet(h);
-  ASSERT_TRUE(g.CreatingSet);
+  ASSERT_TRUE(g.sets().Creating().has_value());
 
-  h.dialogs.okCancelAnswers = {kIdNo};  // the board being edited: throw it away
+  h.dialogs.answers = {Answer::No};  // the board being edited: throw it away
   g.OnCommand(cmd::Quit);
 
   EXPECT_TRUE(h.host.closed);
   EXPECT_TRUE(w.closed);
   // The editor's going would otherwise ask for a set to go on with, after the end.
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
-  EXPECT_FALSE(g.CreatingSet);
+  EXPECT_FALSE(g.sets().Creating().has_value());
 }
 
 TEST_F(EditorTest, CancelBeepsAndLeavesTheSetAndItsFileUnchanged) {
@@ -278,7 +278,7 @@ TEST_F(EditorTest, CancelBeepsAndLeavesTheSetAndItsFileUnchanged) {
   EXPECT_EQ(Numbered(2).Grid, Boards()[1].Grid);
   EXPECT_EQ(g.loaded.ShownBoard, shown);
   EXPECT_TRUE(editor->closed);
-  EXPECT_EQ(g.EditorWin, nullptr);
+  EXPECT_EQ(g.sets().Editor(), nullptr);
   EXPECT_EQ(ReadBytes(h.File("standard.set")), file);
 }
 
@@ -292,14 +292,14 @@ TEST(BoardEditor, CancelWhileCreatingASetAsksWhichSetToOpen) {
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
   EXPECT_EQ(h.game->loaded.SetPath, h.File("standard.set"));
   EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
-  EXPECT_FALSE(h.game->CreatingSet);
+  EXPECT_FALSE(h.game->sets().Creating().has_value());
   EXPECT_FALSE(std::filesystem::exists(h.File("mine.Set")));
 }
 
 TEST_F(EditorTest, TheEditorIsDestroyedOnlyAfterItsOwnHandlerHasReturned) {
   MakePlayable();
   editor->Press(kSave);
-  EXPECT_EQ(g.EditorWin, nullptr);
+  EXPECT_EQ(g.sets().Editor(), nullptr);
   // Still alive behind the closed window; the next message lets it go.
   EXPECT_EQ(h.host.owned.size(), 1u);
   g.OnCommand(cmd::NextBoard);
@@ -323,7 +323,7 @@ TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
   EXPECT_FALSE(editor->closed);
-  EXPECT_EQ(g.edit.EditGrid[20][20], CellCode::Wall);
+  EXPECT_EQ(EditorBoard(g).EditGrid[20][20], CellCode::Wall);
   EXPECT_EQ(Numbered(2).Grid, playfield);
   EXPECT_TRUE(GameInvariantsHold(g));
   h.Tick(20);
@@ -354,7 +354,7 @@ TEST(BoardEditor, ClosingTheGameWindowDuringCreationReopensNothing) {
   h.host.EndUnasked();  // as at a signal: nothing asked, the drawing not stored
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
-  EXPECT_FALSE(h.game->CreatingSet);
+  EXPECT_FALSE(h.game->sets().Creating().has_value());
   EXPECT_EQ(h.game->loaded.Boards.Count(), 0);
 }
 

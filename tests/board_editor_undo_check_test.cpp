@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kCell = 14;  // the game window's cell size at 640 x 480
 constexpr int kSave = 500;
-constexpr unsigned kCtrl = keymod::Control;
-constexpr unsigned kCtrlShift = keymod::Control | keymod::Shift;
+constexpr Modifiers kCtrl = Modifiers::Control;
+constexpr Modifiers kCtrlShift = Modifiers::Control | Modifiers::Shift;
 
 Point Centre(int x, int y) {
   return {x * kCell + kCell / 2, y * kCell + kCell / 2};
@@ -60,14 +60,17 @@ struct Editor {
 
 TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
   struct Step {
-    enum Kind { Down, Move, Up, Key } kind;
-    int x = 0;  // a cell, or for Key the virtual key
-    int y = 0;  // a cell, or for Key the modifiers
+    enum Kind { Down, Move, Up, Press } kind;
+    int x = 0;  // a cell
+    int y = 0;
+    Key key = Key::Z;  // for Press
+    Modifiers held = Modifiers::None;
   };
   using S = Step;
-  const Step undo{S::Key, vk::Z, kCtrl};
-  const Step redoShiftZ{S::Key, vk::Z, kCtrlShift};
-  const Step redoY{S::Key, vk::Y, kCtrl};
+  auto press = [](Key key, Modifiers held) { return Step{S::Press, 0, 0, key, held}; };
+  const Step undo = press(Key::Z, kCtrl);
+  const Step redoShiftZ = press(Key::Z, kCtrlShift);
+  const Step redoY = press(Key::Y, kCtrl);
   struct Case {
     const char* name;
     std::vector<Step> steps;
@@ -126,11 +129,11 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
       {"Z or Y without Control, and Ctrl+Shift+Y, do nothing",
        {{S::Down, 7, 7},
         {S::Up, 7, 7},
-        {S::Key, vk::Z, 0},
-        {S::Key, vk::Z, keymod::Shift},
-        {S::Key, vk::Y, kCtrlShift},
+        press(Key::Z, Modifiers::None),
+        press(Key::Z, Modifiers::Shift),
+        press(Key::Y, kCtrlShift),
         undo,
-        {S::Key, vk::Y, 0}},
+        press(Key::Y, Modifiers::None)},
        {{3, 20}, {4, 20}, {5, 20}}},
   };
   for (const Case& c : cases) {
@@ -140,20 +143,20 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
       if (s.kind == S::Down) e.w->MouseDown(Centre(s.x, s.y));
       if (s.kind == S::Move) e.w->MouseMove(Centre(s.x, s.y));
       if (s.kind == S::Up) e.w->MouseUp(Centre(s.x, s.y));
-      if (s.kind == S::Key) e.w->KeyDown(s.x, static_cast<unsigned>(s.y));
+      if (s.kind == S::Press) e.w->KeyDown(s.key, s.held);
     }
     std::vector<GridCell> watched;
     for (int x = 7; x <= 10; ++x) watched.push_back({x, 7});
     for (int x = 3; x <= 6; ++x) watched.push_back({x, 20});
     for (GridCell cell : watched) {
       bool wall = std::find(c.walls.begin(), c.walls.end(), cell) != c.walls.end();
-      EXPECT_EQ(e.g.edit.EditGrid[cell.x][cell.y], wall ? CellCode::Wall : CellCode::Empty)
+      EXPECT_EQ(EditorBoard(e.g).EditGrid[cell.x][cell.y], wall ? CellCode::Wall : CellCode::Empty)
           << cell.x << "," << cell.y;
       EXPECT_EQ(CentreColour(*e.w, cell.x, cell.y), wall ? kBlack : kWhite)
           << cell.x << "," << cell.y;
     }
     // Everything else is as it opened, the apple included unless a case walled it for good.
-    BoardGrid rest = e.g.edit.EditGrid;
+    BoardGrid rest = EditorBoard(e.g).EditGrid;
     BoardGrid start = Start();
     for (GridCell cell : watched) rest[cell.x][cell.y] = start[cell.x][cell.y] = CellCode::Empty;
     EXPECT_EQ(rest, start);
@@ -169,10 +172,10 @@ TEST(EditorUndo, TheHistoryLastsThroughASaveThatWentBack) {
   e.w->MouseUp(Centre(7, 7));
   e.h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(dlg::UnplayableBack); }};
   e.w->Press(kSave);
-  e.w->KeyDown(vk::Z, kCtrl);
-  EXPECT_EQ(e.g.edit.EditGrid[7][7], CellCode::Empty);
-  e.w->KeyDown(vk::Y, kCtrl);
-  EXPECT_EQ(e.g.edit.EditGrid[7][7], CellCode::Wall);
+  e.w->KeyDown(Key::Z, kCtrl);
+  EXPECT_EQ(EditorBoard(e.g).EditGrid[7][7], CellCode::Empty);
+  e.w->KeyDown(Key::Y, kCtrl);
+  EXPECT_EQ(EditorBoard(e.g).EditGrid[7][7], CellCode::Wall);
 }
 
 // A closed room of 12 cells in the top-left corner: x 1..3, y 1..4.
@@ -251,8 +254,8 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
     std::string shownReason, shownHeading;
     Rgb markedWhileAsked{}, clearWhileAsked{};
     e.h.dialogs.dialogScripts = {[&](FakeDialogHost& d) {
-      shownReason = d.itemText[dlg::UnplayableReason];
-      shownHeading = d.itemText[dlg::UnplayableHeading];
+      shownReason = d.controlText[dlg::UnplayableReason];
+      shownHeading = d.controlText[dlg::UnplayableHeading];
       if (c.marked.x >= 0) markedWhileAsked = CentreColour(*e.w, c.marked.x, c.marked.y);
       clearWhileAsked = CentreColour(*e.w, c.clear.x, c.clear.y);
       d.Press(dlg::UnplayableBack);
@@ -270,7 +273,7 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
     EXPECT_NE(clearWhileAsked, kRed);
     // Back in the editor, the drawing as it was and nothing stored.
     EXPECT_FALSE(e.w->closed);
-    EXPECT_EQ(e.g.edit.EditGrid, grid);
+    EXPECT_EQ(EditorBoard(e.g).EditGrid, grid);
     EXPECT_EQ(e.h.host.repaints, repaints) << "the game window showed a stored board";
     EXPECT_EQ(ReadBytes(e.h.File("standard.set")), file);
     if (c.marked.x >= 0) {
@@ -310,8 +313,8 @@ TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) 
     e.w->Press(kSave);
     EXPECT_FALSE(e.w->closed);
     EXPECT_EQ(e.w->raises, 1) << "the drawing must come back to the front";
-    EXPECT_NE(e.g.EditorWin, nullptr);
-    EXPECT_EQ(e.g.edit.EditGrid[15][29], CellCode::Wall);
+    EXPECT_NE(e.g.sets().Editor(), nullptr);
+    EXPECT_EQ(EditorBoard(e.g).EditGrid[15][29], CellCode::Wall);
     EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, OpenField());
     EXPECT_EQ(CentreColour(*e.w, 15, 29), kRed);
 
@@ -334,7 +337,7 @@ TEST(EditorCheck, UndoTakesTheMarksAwayWithTheStroke) {
   e.w->MouseUp(Centre(15, 29));
   e.h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.PressEscape(); }};
   e.w->Press(kSave);
-  e.w->KeyDown(vk::Z, kCtrl);
+  e.w->KeyDown(Key::Z, kCtrl);
   EXPECT_EQ(CentreColour(*e.w, 15, 29), kWhite);
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
@@ -364,7 +367,7 @@ TEST(EditorCheck, StoreAnywayStoresTheBoardAsSaveAlwaysHas) {
   int repaints = e.h.host.repaints;
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
-  EXPECT_EQ(e.g.EditorWin, nullptr);
+  EXPECT_EQ(e.g.sets().Editor(), nullptr);
   Board* board = e.g.loaded.Boards.FindNumber(1);
   EXPECT_EQ(board->Grid[15][29], CellCode::Wall);
   EXPECT_EQ(e.g.loaded.ShownBoard, board);
@@ -386,13 +389,13 @@ TEST(EditorCheck, StoreAnywayDuringSetCreationWritesTheFileAndOpensIt) {
                              [](FakeDialogHost& d) { d.Press(dlg::UnplayableStore); }};
   w.Press(kSave);
   EXPECT_FALSE(std::filesystem::exists(h.File("mine.Set")));
-  EXPECT_TRUE(g.CreatingSet);
+  EXPECT_TRUE(g.sets().Creating().has_value());
   w.Press(kSave);
 
   DecodedBoards file = DecodeBoardSet(ReadBytes(h.File("mine.Set")));
   ASSERT_EQ(file.boards.size(), 1u);
   EXPECT_EQ(file.boards[0]->Grid[15][1], CellCode::Wall);
-  EXPECT_FALSE(g.CreatingSet);
+  EXPECT_FALSE(g.sets().Creating().has_value());
   EXPECT_TRUE(g.loaded.SetLoaded);
   EXPECT_EQ(g.loaded.ShownBoard, g.loaded.Boards.At(0));
   EXPECT_TRUE(h.dialogs.filePatterns.empty());

@@ -75,7 +75,7 @@ TEST(EditorAndSets, EveryWayOfChangingTheSetAsksToFinishTheOpenEditorFirst) {
     EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
     EXPECT_EQ(g.loaded.Boards.Count(), 3);
     EXPECT_FALSE(g.round.InGame);
-    EXPECT_FALSE(g.CreatingSet);
+    EXPECT_FALSE(g.sets().Creating().has_value());
 
     // The drawing goes into the set it was started on, and nowhere else.
     editor.Press(kSave);
@@ -96,13 +96,13 @@ TEST(EditorAndSets, ANewSetsFirstBoardGoesIntoTheNewSetWhateverIsTriedMeanwhile)
   const auto standardFile = ReadBytes(h.File("standard.set"));
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) {
-    d.itemText.clear();
+    d.controlText.clear();
     d.Press(103);
     d.Press(103);  // board 3, the number the shipped set has too
     d.Press(101);
   }};
   g.OnCommand(cmd::CreateBoardSet);
-  ASSERT_EQ(g.edit.EditNumber, 3);
+  ASSERT_EQ(EditorBoard(g).EditNumber, 3);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
   editor.MouseDown(Centre(7, 7));
   h.dialogs.fileAnswers = {h.File("standard.set")};
@@ -124,7 +124,7 @@ TEST(EditorAndSets, ANewSetsBoardThatCouldNotBeWrittenIsNotHeldForTheNextSet) {
     GameWindow& g = *h.game;
     fs::create_directories(h.File("mine.Set") + "/keep");  // the new set's file cannot be made
     h.dialogs.inputAnswers = {"mine"};
-    h.dialogs.okCancelAnswers = {kIdOk};  // "replace" what is there
+    h.dialogs.answers = {Answer::Ok};  // "replace" what is there
     h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
     g.OnCommand(cmd::CreateBoardSet);
     FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
@@ -145,7 +145,7 @@ TEST(EditorAndSets, ANewSetsBoardThatCouldNotBeWrittenIsNotHeldForTheNextSet) {
       EXPECT_FALSE(g.loaded.SetLoaded);
       EXPECT_EQ(g.loaded.Boards.Count(), 0);
     }
-    h.dialogs.okCancelAnswers = {kIdCancel};
+    h.dialogs.answers = {Answer::Cancel};
     h.Close();
     EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(0)->Grid, OpenField());
   }
@@ -163,7 +163,7 @@ TEST(EditorAndSets, TheEditorKeepsItsCellSizeWhenTheGameWindowIsResized) {
   editor.MouseUp(Centre(7, 7));
   BoardGrid expected = OpenField();
   expected[7][7] = CellCode::Wall;
-  EXPECT_EQ(g.edit.EditGrid, expected);
+  EXPECT_EQ(EditorBoard(g).EditGrid, expected);
   editor.Repaint();
   EXPECT_EQ(editor.surface.Pixel(Centre(7, 7).x, Centre(7, 7).y), kBlack);
   EXPECT_EQ(

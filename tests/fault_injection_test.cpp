@@ -203,7 +203,7 @@ void PlayAWhile(GameHarness& h) {
 }
 
 void StopAndSaveAs(GameHarness& h, const std::string& name) {
-  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back(name);
   h.game->OnCommand(cmd::StopGame);
 }
@@ -213,7 +213,7 @@ TEST(FaultInjection, SavingTheBoardSetFailsCleanlyAtEveryStep) {
                 {"standard.set"},
                 [](GameHarness&) {},
                 ChangeABoard,
-                [](GameHarness& h) { h.game->SaveBoardSet(h.game->loaded.SetPath); }};
+                [](GameHarness& h) { h.game->sets().file().Save(h.game->loaded.SetPath); }};
   EXPECT_GE(Sweep(writer), 5 + 2);
 }
 

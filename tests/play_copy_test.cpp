@@ -51,7 +51,7 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
   EXPECT_EQ(g.round.Score, 0);
   EXPECT_EQ(g.field.Segments.size(), 5u);
 
-  h.dialogs.okCancelAnswers = {kIdCancel};  // no save
+  h.dialogs.answers = {Answer::Cancel};  // no save
   g.OnCommand(cmd::StopGame);
   EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[0].Grid);
   h.Close();
@@ -122,7 +122,7 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   EXPECT_EQ(g.field.Apples->Next, nullptr) << "only the new board's first apple";
   EXPECT_EQ(g.field.ApplesOnBoard, 1);
   EXPECT_EQ(g.field.CodeAt(5, 5), CellCode::Wall);
-  h.dialogs.okCancelAnswers = {kIdCancel};
+  h.dialogs.answers = {Answer::Cancel};
   g.OnCommand(cmd::StopGame);
   EXPECT_EQ(g.field.CodeAt(5, 5), CellCode::Wall);
   EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[1].Grid);

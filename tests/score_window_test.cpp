@@ -57,11 +57,11 @@ struct ScoreWindowTest : ::testing::Test {
 TEST_F(ScoreWindowTest, OpensAsAFixedWindowWithItsTwoButtonsAndTheHeader) {
   FakeOwnedWindow& window = Open();
   const OwnedWindowLook& look = window.look;
-  EXPECT_EQ(look.className, "ScoreWindow");
+  EXPECT_EQ(look.objectName, "ScoreWindow");
   EXPECT_EQ(look.position, (Point{100, 100}));
   EXPECT_EQ(look.outerWidth, 300);
   EXPECT_EQ(look.outerHeight, 300);
-  EXPECT_EQ(look.background, SystemColor::ScrollBar);
+  EXPECT_EQ(look.background, SystemColor::Mid);
   EXPECT_TRUE(look.closeBox);
   ASSERT_EQ(look.buttons.size(), 2u);
   EXPECT_EQ(look.buttons[0].id, 500);
@@ -118,7 +118,7 @@ TEST_F(ScoreWindowTest, TwoWindowsOpenAndClosingOneLeavesTheOtherWorking) {
   EXPECT_EQ(h.host.owned, std::vector<FakeOwnedWindow*>{&second});
 
   int repaints = second.repaints;
-  h.dialogs.okCancelAnswers = {kIdYes};
+  h.dialogs.answers = {Answer::Yes};
   second.Press(ScoreWindow::kResetId);
   EXPECT_EQ(second.repaints, repaints + 1);
 
@@ -147,7 +147,7 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   FakeOwnedWindow& window = Open();
 
   // No, or the question closed: nothing changes, nothing is written.
-  h.dialogs.okCancelAnswers = {kIdNo};
+  h.dialogs.answers = {Answer::No};
   window.Press(ScoreWindow::kResetId);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].text, "Clear the top scores?");
@@ -159,7 +159,7 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   EXPECT_FALSE(std::filesystem::exists(h.File("topScore.scr")));
 
   int repaints = window.repaints;
-  h.dialogs.okCancelAnswers = {kIdYes};
+  h.dialogs.answers = {Answer::Yes};
   window.Press(ScoreWindow::kResetId);
   EXPECT_EQ(h.dialogs.beeps, 1);
   EXPECT_EQ(h.game->round.TopScore, 0);
@@ -189,7 +189,7 @@ TEST_F(ScoreWindowTest, AnUncoveredWindowShowsTheTableAsItIsNow) {
   }
   FakeOwnedWindow& older = Open();
   FakeOwnedWindow& newer = Open();
-  h.dialogs.okCancelAnswers = {kIdYes};
+  h.dialogs.answers = {Answer::Yes};
   newer.Press(ScoreWindow::kResetId);
   older.Uncover();
   for (int row = 2; row <= 10; ++row)
@@ -221,7 +221,7 @@ TEST_F(ScoreWindowTest, EveryOpenWindowShowsAChangedTableWithoutBeingUncovered) 
   }
   FakeOwnedWindow& older = Open();
   FakeOwnedWindow& newer = Open();
-  h.dialogs.okCancelAnswers = {kIdYes};
+  h.dialogs.answers = {Answer::Yes};
   newer.Press(ScoreWindow::kResetId);
   for (FakeOwnedWindow* window : {&older, &newer})
     EXPECT_EQ(Row(window->surface, 2)[0], "") << "the old row 2 is still shown";
@@ -243,7 +243,7 @@ TEST(ScoreWindowInGame, ResetDuringAGameZeroesTopScoreUntilTheNextPoints) {
   ASSERT_EQ(windows.size(), 1u);
   h.game->OnCommand(cmd::NewGame);
   ASSERT_TRUE(h.game->round.InGame);
-  h.dialogs.okCancelAnswers = {kIdYes};
+  h.dialogs.answers = {Answer::Yes};
   windows[0]->Press(ScoreWindow::kResetId);
   EXPECT_EQ(h.game->round.TopScore, 0);
   EXPECT_TRUE(h.game->round.InGame);

@@ -16,28 +16,28 @@ void GameWindow::OnCommand(int commandId) {
   SayState();
 }
 
-void GameWindow::OnKeyDown(int virtualKey, bool autoRepeat) {
+void GameWindow::OnKeyDown(Key key, bool autoRepeat) {
   RetireClosedWindows();
   // A pause in the countdown (the program lost the keyboard as a board began) is continued
   // by the key that continues any other.
-  if (field.Intro && !(virtualKey == vk::Down && IsPaused())) return;
+  if (field.Intro && !(key == Key::Down && IsPaused())) return;
   // Turning keys change only the direction of the next move, in or out of a game.
-  if (virtualKey == vk::Right) field.Direction = TurnRight(field.Direction);
-  if (virtualKey == vk::Left) field.Direction = TurnLeft(field.Direction);
+  if (key == Key::Right) field.Direction = TurnRight(field.Direction);
+  if (key == Key::Left) field.Direction = TurnLeft(field.Direction);
   for (const KeyBinding& binding : kKeyTable) {
-    if (binding.virtualKey != virtualKey) continue;
+    if (binding.key != key) continue;
     if (binding.outsideGameOnly && round.InGame) return;
     if (autoRepeat && !binding.repeats) return;
     return (this->*binding.operation)();
   }
 }
 
-void GameWindow::OnLButtonUp() {
+void GameWindow::OnLeftButtonReleased() {
   RetireClosedWindows();
   if (!field.Intro) field.Direction = TurnLeft(field.Direction);
 }
 
-void GameWindow::OnRButtonUp() {
+void GameWindow::OnRightButtonReleased() {
   RetireClosedWindows();
   if (!field.Intro) field.Direction = TurnRight(field.Direction);
 }
@@ -45,7 +45,7 @@ void GameWindow::OnRButtonUp() {
 void GameWindow::OnTimer(int) {
   RetireClosedWindows();
   // Game time stands still while the window is minimised.
-  if (platform_.window.IsIconic()) return;
+  if (platform_.window.IsMinimized()) return;
   switch (GameTick()) {
     case TickOutcome::BoardOver:
       BeginBoard();

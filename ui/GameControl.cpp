@@ -9,7 +9,6 @@
 namespace wyrm {
 namespace {
 
-constexpr int kGameTimer = 1;
 constexpr int kTickMs = 50;
 
 }  // namespace
@@ -42,13 +41,13 @@ void GameWindow::BeginBoard() {
   RepaintWindow();
   PlaceSnakeAndApple();
   DrawTimerBar();
-  platform_.window.SetTimer(kGameTimer, kTickMs);
+  timer_.Start(kTickMs);
 }
 
 void GameWindow::PauseGame() {
   if (!round.InGame) return;
   Pause();
-  platform_.window.KillTimer(kGameTimer);
+  timer_.Stop();
   ApplyMenuChange(*this, menu_change::kPaused);
   SayState();
 }
@@ -58,13 +57,13 @@ void GameWindow::ContinueGame() {
   // a held Down would stop the snake.
   if (!IsPaused()) return;
   Continue();
-  platform_.window.SetTimer(kGameTimer, kTickMs);
+  timer_.Start(kTickMs);
   ApplyMenuChange(*this, menu_change::kContinued);
   SayState();
 }
 
 void GameWindow::StopGame() {
-  platform_.window.KillTimer(kGameTimer);
+  timer_.Stop();
   if (round.InGame && round.Lives >= 0) OfferSaveGame();
   round.InGame = false;
   // A stop during the countdown ends it too: the keys and buttons it held back act again.

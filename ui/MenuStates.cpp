@@ -8,8 +8,12 @@
 namespace wyrm {
 
 void ApplyMenuChange(GameWindow& game, const MenuChange& change) {
-  for (int id : change.enable) game.EnableMenuItem(id, true);
-  for (int id : change.gray) game.EnableMenuItem(id, false);
+  ApplyMenuChange(game.platform().window, change);
+}
+
+void ApplyMenuChange(WindowHost& window, const MenuChange& change) {
+  for (int id : change.enable) window.SetCommandEnabled(id, true);
+  for (int id : change.gray) window.SetCommandEnabled(id, false);
 }
 
 }  // namespace wyrm

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "platform/WindowHost.h"
 #include "resources/CommandIds.h"
 
 namespace wyrm {
@@ -54,5 +55,6 @@ inline constexpr MenuChange kGameStopped{kOutOfGame, kPauseAndContinue};
 }  // namespace menu_change
 
 void ApplyMenuChange(GameWindow& game, const MenuChange& change);
+void ApplyMenuChange(WindowHost& window, const MenuChange& change);
 
 }  // namespace wyrm

@@ -57,8 +57,8 @@ void GameWindow::Paint() {
 
   // The font rule: one panel font per paint, sized for this layout, kept between paints. A
   // window too small for a cell still gets a positive height: the smallest font there is.
-  PanelFont.Height = static_cast<std::int16_t>(std::max(layout.CellSize - 1, 1));
-  WindowDC.SelectFont(PanelFont);
+  PanelFont.pixelSize = std::max(layout.CellSize - 1, 1);
+  WindowSurface.SelectFont(PanelFont);
 
   ShowTime();
   ShowTopScore();
@@ -90,7 +90,7 @@ void GameWindow::Paint() {
     for (int y = 0; y < kGridSize; ++y) {
       CellCode code = inPlay ? field.CodeAt(x, y) : grid[x][y];
       if (code != CellCode::Empty)
-        WindowDC.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
+        WindowSurface.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
     }
 }
 

@@ -11,7 +11,7 @@
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "boards/SetName.h"
-#include "platform/Windows1252.h"
+#include "boards/Windows1252.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
@@ -134,8 +134,8 @@ void GameWindow::OfferSaveGame() {
   // A game that cannot be saved is not offered for saving: the player is told why, at the
   // moment the stop would have asked.
   if (auto problem = SetCannotBeNamed(*this)) return ShowError(*problem, kErrorCaption);
-  if (platform_.dialogs.MessageBox(text::kSaveThisGame, text::kMessageCaption,
-                                   MessageButtons::OkCancel) != kIdOk)
+  if (platform_.dialogs.ShowMessage(text::kSaveThisGame, text::kMessageCaption,
+                                    MessageButtons::OkCancel) != Answer::Ok)
     return;
   if (!loaded.CurrentBoard) return;
 

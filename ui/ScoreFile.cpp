@@ -5,7 +5,7 @@
 #include <array>
 #include <new>
 
-#include "platform/FileLock.h"
+#include "posix/FileLock.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/GameWindow.h"

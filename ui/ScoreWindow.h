@@ -26,9 +26,9 @@ class ScoreWindow : public OwnedGameWindow {
   explicit ScoreWindow(GameWindow& owner);
 
   void OnPaint(Surface& surface) override;
-  void OnLButtonDown(Point) override {}
+  void OnLeftButtonPressed(Point) override {}
   void OnMouseMove(Point) override {}
-  void OnLButtonUp(Point) override {}
+  void OnLeftButtonReleased(Point) override {}
   void OnButton(int id) override;
 
   void ResetScores();

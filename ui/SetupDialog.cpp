@@ -7,7 +7,6 @@
 
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
-#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {
@@ -22,19 +21,10 @@ void StepShown(std::int16_t& value, int step, std::int16_t highest, int field, D
   value = static_cast<std::int16_t>(next);
   char text[8];
   std::snprintf(text, sizeof text, "%3d", next);
-  host.SetItemText(field, text);
+  host.SetControlText(field, text);
 }
 
 }  // namespace
-
-void GameWindow::SetUpGame() {
-  SetupDialog dialog(*this);
-  platform_.dialogs.RunDialog(kDialogSetUp, dialog);
-  // However it ended, the window shows the start board again.
-  loaded.CurrentBoard = loaded.StartBoard;
-  loaded.ShownBoard = loaded.StartBoard;
-  RepaintWindow();
-}
 
 void SetupDialog::OnButton(int id, DialogHost& host) {
   switch (id) {
@@ -54,7 +44,7 @@ void SetupDialog::OnButton(int id, DialogHost& host) {
 bool SetupDialog::CanClose(DialogHost& host) {
   if (!Owner.ChooseStart(ChosenBoard, ChosenLevel)) {
     host.Beep();
-    host.MessageBox(text::kInvalidBoardNumber, text::kErrorCaption, MessageButtons::Ok);
+    host.ShowMessage(text::kInvalidBoardNumber, text::kErrorCaption, MessageButtons::Ok);
   }
   return true;
 }

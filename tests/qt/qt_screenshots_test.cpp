@@ -13,10 +13,10 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtOwnedWindow.h"
-#include "platform/qt/QtTemplateDialog.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtOwnedWindow.h"
+#include "qt/QtTemplateDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "scores/ScoreTable.h"
@@ -117,11 +117,11 @@ TEST_F(ScreenshotTest, APlayMomentAndItsRepaint) {
     for (int i = 0; i < n; ++i) game.OnTimer(1);
   };
   ticks(24 + 4 * 6);  // the countdown, then six moves up
-  game.OnKeyDown(0x27);
+  game.OnKeyDown(Key::Right);
   ticks(4 * 5);
-  game.OnKeyDown(0x25);
+  game.OnKeyDown(Key::Left);
   ticks(4 * 3);
-  game.OnKeyDown(0x25);
+  game.OnKeyDown(Key::Left);
   ticks(4 * 2);
   QApplication::processEvents();
   Save(window, "main_in_play.png");
@@ -152,7 +152,7 @@ TEST_F(ScreenshotTest, SetUpAndNumberDialogs) {
   // The number dialog as Add Board shows it, run straight from its template.
   class Idle : public DialogController {
     void OnInit(DialogHost&) override {}
-    void OnButton(int, DialogHost& host) override { host.EndDialog(kIdOk); }
+    void OnButton(int, DialogHost& host) override { host.Accept(); }
     bool CanClose(DialogHost&) override { return true; }
   } idle;
   auto modal = WhenModal([&](QWidget& dialog) {
@@ -190,11 +190,17 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
   ASSERT_NE(editor, nullptr);
   // The wall across row 10 closed at both ends.
-  game.EditorWin->OnLButtonDown({game.layout.CellSize * 5 + 2, game.layout.CellSize * 10 + 2});
-  game.EditorWin->OnMouseMove({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
-  game.EditorWin->OnLButtonUp({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
-  for (int x = 1; x <= 4; ++x) game.edit.EditGrid[x][10] = CellCode::Wall;
-  for (int x = 26; x <= 29; ++x) game.edit.EditGrid[x][10] = CellCode::Wall;
+  BoardEditorWindow& drawing = *game.sets().Editor();
+  auto at = [&](int x) {
+    return Point{game.layout.CellSize * x + 2, game.layout.CellSize * 10 + 2};
+  };
+  drawing.OnLeftButtonPressed(at(5));
+  drawing.OnMouseMove(at(25));
+  drawing.OnLeftButtonReleased(at(25));
+  for (int x : {1, 2, 3, 4, 26, 27, 28, 29}) {
+    drawing.OnLeftButtonPressed(at(x));
+    drawing.OnLeftButtonReleased(at(x));
+  }
 
   bool asked = false;
   auto modal = WhenModal([&](QWidget& dialog) {

@@ -88,6 +88,13 @@ GameHarness::GameHarness(const SharedFolder& shared, bool start)
   if (start) Start();
 }
 
+const EditedBoard& EditorBoard(const GameWindow& game) {
+  static const EditedBoard none{};
+  const BoardEditorWindow* editor = game.sets().Editor();
+  if (editor == nullptr) ADD_FAILURE() << "no editor is open";
+  return editor ? editor->Edited() : none;
+}
+
 GameHarness::~GameHarness() {
   // Owned windows hold references to the game; let them go first.
   dialogs.whileModal = nullptr;
@@ -99,8 +106,7 @@ void GameHarness::Start() {
 }
 
 void GameHarness::Tick(int count) {
-  for (int i = 0; i < count; ++i)
-    if (host.TimerRunning(1)) game->OnTimer(1);
+  for (int i = 0; i < count; ++i) host.Tick();
 }
 
 bool GameHarness::TickUntil(const std::function<bool()>& done, int limit) {

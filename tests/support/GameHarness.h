@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "boards/Board.h"
-#include "platform/PosixFileStore.h"
+#include "posix/PosixFileStore.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/GameWindow.h"
 
@@ -46,6 +46,9 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path);
 // The names in a folder, sorted.
 std::vector<std::string> FolderEntries(const std::string& folder);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// The board in the game's open editor; a test that asks with no editor open fails.
+const EditedBoard& EditorBoard(const GameWindow& game);
 
 // The whole game on the test double: a game window in its own folder, started like the
 // program starts it, with ticks delivered by hand.

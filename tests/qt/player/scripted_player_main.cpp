@@ -41,11 +41,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/FileOps.h"
-#include "platform/ProcessLimits.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtOwnedWindow.h"
-#include "platform/qt/QtProgram.h"
+#include "posix/FileOps.h"
+#include "posix/ProcessLimits.h"
+#include "qt/QtApplication.h"
+#include "qt/QtOwnedWindow.h"
+#include "qt/QtProgram.h"
 #include "resources/CommandIds.h"
 #include "tests/qt/player/CrashSeries.h"
 
@@ -137,10 +137,10 @@ class Script {
     Fail("no button " + text.toStdString() + " in " + root.windowTitle().toStdString());
   }
 
-  QWidget& Owned(const char* className) {
+  QWidget& Owned(const char* objectName) {
     for (auto* widget : p_.window.findChildren<OwnedWindowWidget*>())
-      if (widget->objectName() == QLatin1String(className) && !widget->finished()) return *widget;
-    Fail(std::string("no open ") + className);
+      if (widget->objectName() == QLatin1String(objectName) && !widget->finished()) return *widget;
+    Fail(std::string("no open ") + objectName);
   }
 
   void Press(QWidget& editor, Point cell) {

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "posix/FileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "posix/PosixFileStore.h"
+#include "posix/SymbolicLinks.h"
+
+namespace wyrm {
+namespace {
+
+// The folder of the file `path` leads to, through every link: two programs that reach one
+// file by different ways must take the same lock. A file not there yet is made in its own
+// folder, wherever that leads.
+std::string LockedFolder(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) != nullptr) return FolderOf(resolved);
+  return FolderOf(path);
+}
+
+constexpr std::chrono::milliseconds kPollStep{10};
+
+}  // namespace
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_), error_(std::move(other.error_)) {
+  other.fd_ = -1;
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    error_ = std::move(other.error_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+FileLock::~FileLock() {
+  // Closing the folder lets go of the lock.
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds wait) {
+  FileLock lock;
+  int fd = ::open(LockedFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    // Missing or forbidden, the folder takes no write either, and the write says so in the
+    // player's words. Any other failure (out of file handles) is this lock's to report.
+    if (errno != ENOENT && errno != ENOTDIR && errno != EACCES && errno != EPERM)
+      lock.error_ = {FileError::Kind::WriteFailed,
+                     std::string("locking its folder failed (") + std::strerror(errno) + ")"};
+    return lock;
+  }
+  // Polled rather than blocking, so that a writer that hangs costs a report, not the game.
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      lock.fd_ = fd;
+      return lock;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) {
+      lock.error_ = {FileError::Kind::WriteFailed,
+                     std::string("locking its folder failed (") + std::strerror(errno) + ")"};
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      lock.error_ = {FileError::Kind::WriteFailed,
+                     "another program (another copy of the game, or wyrmset) is writing in its "
+                     "folder and did not finish in time; try again in a moment"};
+      break;
+    }
+    std::this_thread::sleep_for(kPollStep);
+  }
+  ::close(fd);
+  return lock;
+}
+
+FileLock PosixFileStore::LockFor(const std::string& path) {
+  return FileLock::Take(path, lockWait_);
+}
+
+}  // namespace wyrm

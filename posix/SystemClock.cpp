@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "posix/SystemClock.h"
+
+#include <sys/time.h>
+
+#include <ctime>
+
+namespace wyrm {
+
+TimeOfDay SystemClock::Now() {
+  timeval now{};
+  ::gettimeofday(&now, nullptr);
+  std::tm local{};
+  ::localtime_r(&now.tv_sec, &local);
+  return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_usec / 10000)};
+}
+
+}  // namespace wyrm

@@ -1,0 +1,331 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/QtMainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QWindow>
+#include <utility>
+
+#include "platform/Keys.h"
+#include "qt/QtArt.h"
+#include "qt/QtOwnedWindow.h"
+#include "qt/QtReadable.h"
+#include "qt/QtTrace.h"
+#include "qt/QtX11Iconic.h"
+#include "resources/Menu.h"
+#include "resources/Texts.h"
+
+namespace wyrm {
+namespace {
+
+struct KeyMapping {
+  int qtKey;
+  Key key;
+};
+
+// The keys the game listens to; every other key is left alone.
+constexpr KeyMapping kKeys[] = {
+    {Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},         {Qt::Key_Right, Key::Right},
+    {Qt::Key_Down, Key::Down},     {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete}, {Qt::Key_F10, Key::F10},
+};
+
+bool IsGameKey(int qtKey) {
+  for (const KeyMapping& key : kKeys)
+    if (key.qtKey == qtKey) return true;
+  return false;
+}
+
+constexpr int kInitialWidth = 640;
+constexpr int kInitialHeight = 480;
+// Well above the size at which the board's cells would shrink to nothing.
+constexpr int kMinimumWidth = 260;
+constexpr int kMinimumHeight = 200;
+
+}  // namespace
+
+// --- The client area
+
+GameView::GameView(QtMainWindow& host) : QWidget(&host), host_(host), surface_(this) {
+  InstallAccessibleRoles();
+  setObjectName(QStringLiteral("GameView"));
+  setAccessibleName(QString::fromUtf8(text::kGameViewName));
+  setFocusPolicy(Qt::StrongFocus);
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GameView::paintEvent(QPaintEvent* event) {
+  // A play tick repaints a few cells: copied straight into the window's backing image, they
+  // cost far less than a painter set up for them.
+  QPoint offset;
+  QPaintDevice* device = sharedPainter() ? nullptr : redirected(&offset);
+  surface_.Show(*this, device, offset, event->region(), host_.background());
+  if (trace::On()) {
+    std::int64_t area = 0;
+    for (const QRect& rect : event->region()) area += std::int64_t{rect.width()} * rect.height();
+    trace::Write("paint", trace::Now(), area);
+  }
+  // The icon goes to the desktop once the first frame is up: on X11 its four sizes are a third
+  // of a megabyte, which the toolkit sends twice as it creates the window. Every window made
+  // later takes the application's icon from the start.
+  if (!std::exchange(painted_, true) && QApplication::windowIcon().isNull())
+    QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(AppIcon()); });
+  // Moved to a screen of another pixel ratio: draw the whole picture again at that ratio.
+  if (!surface_.Fits(size(), devicePixelRatioF()) && !refitQueued_) {
+    refitQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      refitQueued_ = false;
+      if (!surface_.Fits(size(), devicePixelRatioF())) host_.Repaint();
+    });
+  }
+}
+
+void GameView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // A resize of the whole window repaints from there; this catches the client area changing
+  // on its own, as when the menu bar wraps onto a second line.
+  update();
+}
+
+void GameView::keyPressEvent(QKeyEvent* event) {
+  if (!IsGameKey(event->key())) return QWidget::keyPressEvent(event);
+  host_.KeyDown(event->key(), event->isAutoRepeat());
+  event->accept();
+}
+
+void GameView::mouseReleaseEvent(QMouseEvent* event) {
+  // The desktop sends a release to the window the button went down in; only one over the
+  // client area counts.
+  if (rect().contains(event->position().toPoint())) host_.ButtonReleased(event->button());
+  event->accept();
+}
+
+// --- The main window
+
+QtMainWindow::QtMainWindow()
+    : view_(new GameView(*this)), x11Iconic_(std::make_unique<X11Iconic>(*this)) {
+  setObjectName(QStringLiteral("WyrmPath"));
+  setWindowTitle(QStringLiteral("Wyrmpath"));
+  // The bar belongs to the window, whose recorded size includes it, on every desktop.
+  menuBar()->setNativeMenuBar(false);
+  // The bar keeps the keyboard after its menus were used by keys (Alt+P, Escape, Alt+P, P
+  // leaves it there), which would leave the snake deaf until the board is clicked.
+  menuBar()->installEventFilter(this);
+  BuildMenu();
+  setCentralWidget(view_);
+  view_->setFocus();
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  resize(kInitialWidth, kInitialHeight);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          &QtMainWindow::ApplicationStateChanged);
+}
+
+QtMainWindow::~QtMainWindow() = default;
+
+void QtMainWindow::BuildMenu() {
+  for (const MenuPopup& popup : kWyrmPathMenu) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title.data(), popup.title.size()));
+    // Once the menu has closed and the bar has settled (a neighbouring menu may open next).
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, &QtMainWindow::ReturnKeyboardToView); });
+    for (const MenuItem& item : popup.items) {
+      if (item.id == 0) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* action = menu->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
+      action->setEnabled(!item.grayed);
+      int id = item.id;
+      connect(action, &QAction::triggered, this, [this, id] {
+        if (Live()) events_->OnCommand(id);
+      });
+      actions_[id] = action;
+    }
+  }
+}
+
+QAction* QtMainWindow::MenuAction(int commandId) const {
+  auto it = actions_.find(commandId);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void QtMainWindow::SetCommandEnabled(int commandId, bool enabled) {
+  if (QAction* action = MenuAction(commandId)) action->setEnabled(enabled);
+}
+
+bool QtMainWindow::IsCommandEnabled(int commandId) const {
+  QAction* action = MenuAction(commandId);
+  return action && action->isEnabled();
+}
+
+QColor QtMainWindow::background() const {
+  return SystemQColor(SystemColor::Menu);
+}
+
+QPoint QtMainWindow::ClientOrigin() const {
+  return view_->mapToGlobal(QPoint(0, 0));
+}
+
+void QtMainWindow::Repaint() {
+  if (painting_) return;
+  QtSurface& surface = view_->surface();
+  surface.Fit(view_->size(), view_->devicePixelRatioF());
+  surface.Erase(background());
+  if (Live()) {
+    painting_ = true;
+    surface.SetPainting(true);
+    events_->OnPaint();
+    surface.SetPainting(false);
+    painting_ = false;
+  }
+  view_->repaint();
+}
+
+bool QtMainWindow::IsMinimized() const {
+  const QWindow* shown = windowHandle();
+  return isMinimized() || shown == nullptr || !shown->isExposed() || x11Iconic_->iconic();
+}
+
+int QtMainWindow::StartTimer(int intervalMs) {
+  int id = startTimer(intervalMs, Qt::PreciseTimer);
+  if (id != 0) timers_.insert(id);
+  return id;
+}
+
+void QtMainWindow::StopTimer(int timerId) {
+  if (timers_.erase(timerId) != 0) killTimer(timerId);
+}
+
+bool QtMainWindow::TimerRunning(int id) const {
+  return timers_.count(id) != 0;
+}
+
+void QtMainWindow::timerEvent(QTimerEvent* event) {
+  const int id = event->timerId();
+  if (timers_.count(id) == 0) return QMainWindow::timerEvent(event);
+  if (!Live()) return;
+  if (!trace::On()) return events_->OnTimer(id);
+  std::int64_t start = trace::Now();
+  events_->OnTimer(id);
+  trace::Write("tick", start, trace::Now() - start);
+}
+
+std::unique_ptr<OwnedWindow> QtMainWindow::CreateOwnedWindow(const OwnedWindowLook& look,
+                                                             OwnedWindowEvents& events) {
+  return std::make_unique<QtOwnedWindow>(this, look, events);
+}
+
+void QtMainWindow::DescribeView(std::string_view description) {
+  if (!destroyed_) Describe(*view_, description);
+}
+
+void QtMainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
+  // The program stays active while the keyboard goes from the game window to one of its own
+  // dialogs or windows (the platform waits for the next window to take it before it says
+  // otherwise); it goes inactive only when another program has it.
+  if (state != Qt::ApplicationActive && Live()) events_->OnKeyboardLost();
+}
+
+void QtMainWindow::KeyDown(int qtKey, bool autoRepeat) {
+  for (const KeyMapping& key : kKeys)
+    if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.key, autoRepeat);
+}
+
+void QtMainWindow::ReturnKeyboardToView() {
+  if (!isActiveWindow() || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+    return;
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != view_ && (focus == nullptr || focus->window() == this))
+    view_->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A key in an open menu goes to that menu; with none open, the game's keys are the game's
+  // even while the bar is lit for keyboard navigation.
+  if (watched == menuBar() && event->type() == QEvent::KeyPress &&
+      IsGameKey(static_cast<QKeyEvent*>(event)->key()) && !QApplication::activePopupWidget()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    view_->setFocus(Qt::OtherFocusReason);
+    KeyDown(key->key(), key->isAutoRepeat());
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void QtMainWindow::keyPressEvent(QKeyEvent* event) {
+  // The window itself hears keys when nothing in it has the keyboard.
+  if (!IsGameKey(event->key())) return QMainWindow::keyPressEvent(event);
+  view_->setFocus(Qt::OtherFocusReason);
+  KeyDown(event->key(), event->isAutoRepeat());
+  event->accept();
+}
+
+void QtMainWindow::ButtonReleased(Qt::MouseButton button) {
+  if (!Live()) return;
+  if (button == Qt::LeftButton) events_->OnLeftButtonReleased();
+  if (button == Qt::RightButton) events_->OnRightButtonReleased();
+}
+
+SizeKind QtMainWindow::CurrentSizeKind() const {
+  Qt::WindowStates state = windowState();
+  if (state & Qt::WindowMinimized) return SizeKind::Minimized;
+  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return SizeKind::Maximized;
+  return SizeKind::Normal;
+}
+
+void QtMainWindow::ReportSize() {
+  // The recorded size is the window with its menu bar; the frame is the window manager's.
+  if (Live()) events_->OnSize(width(), height(), CurrentSizeKind());
+}
+
+void QtMainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ReportSize();
+  Repaint();
+}
+
+void QtMainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Back from a dialog, the editor or a score window: the keyboard goes to the board.
+  if (event->type() == QEvent::ActivationChange)
+    QTimer::singleShot(0, this, &QtMainWindow::ReturnKeyboardToView);
+  if (event->type() != QEvent::WindowStateChange) return;
+  ReportSize();
+  if (CurrentSizeKind() != SizeKind::Minimized) Repaint();
+}
+
+void QtMainWindow::CloseUnasked() {
+  closeUnasked_ = true;
+  close();
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+  // The player's close: the game may ask first (about a board in the editor) and say no.
+  if (!destroyed_ && !closeUnasked_ && Live() && !events_->OnCloseRequest()) return event->ignore();
+  if (!destroyed_) {
+    destroyed_ = true;
+    for (int id : std::exchange(timers_, {})) killTimer(id);
+    // The game's shutdown, once, whichever way the window is closed.
+    if (events_) events_->OnDestroy();
+    // The owned windows go with their owner.
+    for (auto* owned : findChildren<OwnedWindowWidget*>(Qt::FindDirectChildrenOnly))
+      owned->Finish();
+  }
+  event->accept();
+  QMainWindow::closeEvent(event);
+  QCoreApplication::quit();
+}
+
+}  // namespace wyrm

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "posix/PosixFileStore.h"
+#include "posix/SystemClock.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtEndRequests.h"
+#include "qt/QtFontSetUp.h"
+#include "qt/QtMainWindow.h"
+#include "ui/GameWindow.h"
+
+namespace wyrm {
+
+// The game put together on the desktop: real files in the start-up folder, the machine's
+// clock, the main window with its dialogs, the game window attached to them, and the orderly
+// end on a signal or at the session's end. The program entry and the benchmark's player both
+// start the game through this, so they run the same program. Needs a QApplication.
+struct QtProgram {
+  QtProgram() : QtProgram(SystemFileOps()) {}
+  // Files through the given system calls (a test watches or stops a write there).
+  explicit QtProgram(FileOps& fileOps) : files(fileOps) { window.Attach(game); }
+
+  // The game's set-up, then the window shown.
+  void Start() {
+    game.OnSetUp();
+    // Showing the window measures the menu bar's text.
+    FinishFontSetUp();
+    window.show();
+  }
+
+  PosixFileStore files;
+  SystemClock clock;
+  QtMainWindow window;
+  QtDialogs dialogs{window};
+  GameWindow game{Platform{window, dialogs, files, clock}};
+  QtEndRequests ends{window, dialogs};
+};
+
+}  // namespace wyrm

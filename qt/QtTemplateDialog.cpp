@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt/QtTemplateDialog.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <algorithm>
+
+#include "qt/QtArt.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtFrames.h"
+#include "qt/QtSound.h"
+
+namespace wyrm {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsStatic(ControlKind kind) {
+  return kind == ControlKind::StaticCentered || kind == ControlKind::StaticLeft ||
+         kind == ControlKind::StaticRight;
+}
+
+bool IsButton(ControlKind kind) {
+  return kind == ControlKind::DefaultButton || kind == ControlKind::Button;
+}
+
+QFont DialogFont(const DialogTemplate& dialog) {
+  if (dialog.fontFace.empty()) return QApplication::font();
+  QFont font(ToQString(dialog.fontFace), dialog.fontPoints > 0 ? dialog.fontPoints : -1);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+}  // namespace
+
+QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
+                                   const DialogTemplate& dialog, DialogController& controller)
+    : QDialog(owner, FrameFor(FrameKind::Modal).flags), controller_(controller) {
+  setObjectName(ToQString(dialog.name));
+  setWindowTitle(ToQString(dialog.caption));
+  setFont(DialogFont(dialog));
+  setModal(true);
+
+  // The base units the usual way: the average width of the letters, rounded, and the height
+  // of a line of the dialog's font.
+  QFontMetrics metrics(font());
+  int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  baseX_ = std::max((letters / 26 + 1) / 2, 1);
+  baseY_ = std::max(metrics.height(), 1);
+  // The layouts were made for the fonts of their day. Where a one-line text or a button's
+  // caption would not fit our font, the whole dialog grows across a little so nothing is cut.
+  for (const ControlTemplate& control : dialog.controls) {
+    if (!(IsStatic(control.kind) || IsButton(control.kind)) || control.width <= 0) continue;
+    int needed =
+        metrics.horizontalAdvance(ToQString(control.text)) + (IsButton(control.kind) ? 8 : 1);
+    while (UnitsToX(control.width) < needed && baseX_ < 4 * metrics.averageCharWidth()) ++baseX_;
+  }
+
+  move(ownerClientOrigin + QPoint(UnitsToX(dialog.x), UnitsToY(dialog.y)));
+  setFixedSize(UnitsToX(dialog.width), UnitsToY(dialog.height));
+  AskForFrame(this, FrameKind::Modal);
+  for (const ControlTemplate& control : dialog.controls) AddControl(control);
+  // A label names its field for a screen reader; the field is made after it.
+  for (const ControlTemplate& control : dialog.controls) {
+    auto label = labels_.find(&control);
+    auto field = items_.find(control.labelFor);
+    if (label != labels_.end() && field != items_.end()) label->second->setBuddy(field->second);
+  }
+
+  // The keyboard starts on the default button, or the first button: a read-only field that
+  // took it would only show its number selected.
+  QPushButton* first = defaultButton_;
+  for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+    if (!first) first = button;
+  if (first) first->setFocus();
+}
+
+int QtTemplateDialog::UnitsToX(int units) const {
+  return (units * baseX_ + 2) / 4;
+}
+int QtTemplateDialog::UnitsToY(int units) const {
+  return (units * baseY_ + 4) / 8;
+}
+
+void QtTemplateDialog::AddControl(const ControlTemplate& control) {
+  QRect rect(UnitsToX(control.x), UnitsToY(control.y), UnitsToX(control.width),
+             UnitsToY(control.height));
+  QString text = ToQString(control.text);
+  QWidget* widget = nullptr;
+
+  switch (control.kind) {
+    case ControlKind::DefaultButton:
+    case ControlKind::Button: {
+      auto* button = new QPushButton(text, this);
+      // Enter presses the template's default button only, whichever button has the focus.
+      button->setAutoDefault(false);
+      if (control.kind == ControlKind::DefaultButton) {
+        button->setDefault(true);
+        defaultButton_ = button;
+      }
+      int id = control.id;
+      connect(button, &QPushButton::clicked, this, [this, id] { Pressed(id); });
+      widget = button;
+      break;
+    }
+    case ControlKind::StaticCentered:
+    case ControlKind::StaticLeft:
+    case ControlKind::StaticLeftWrapping:
+    case ControlKind::StaticRight: {
+      auto* label = new QLabel(this);
+      label->setTextFormat(Qt::PlainText);
+      label->setText(text);
+      Qt::Alignment across = control.kind == ControlKind::StaticCentered ? Qt::AlignHCenter
+                             : control.kind == ControlKind::StaticRight  ? Qt::AlignRight
+                                                                         : Qt::AlignLeft;
+      label->setAlignment(across | Qt::AlignTop);
+      label->setWordWrap(control.kind == ControlKind::StaticLeftWrapping);
+      if (control.labelFor != 0) labels_[&control] = label;
+      widget = label;
+      break;
+    }
+    case ControlKind::EditReadOnlyRight:
+    case ControlKind::EditReadOnlyCentered: {
+      auto* edit = new QLineEdit(text, this);
+      edit->setReadOnly(true);
+      edit->setAlignment(control.kind == ControlKind::EditReadOnlyRight ? Qt::AlignRight
+                                                                        : Qt::AlignHCenter);
+      // The fields are a couple of digits wide: no room for the usual inner margins.
+      edit->setTextMargins(0, 0, 0, 0);
+      edit->setFocusPolicy(Qt::StrongFocus);
+      // Made for the fonts of their day, they would cut a third digit off in ours: the field
+      // grows to its widest number, from its left edge or about its centre as it aligns.
+      if (!control.widest.empty()) {
+        int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        // The frame, the line edit's own 2-pixel inner margin and a pixel of slack a side.
+        int needed = fontMetrics().horizontalAdvance(ToQString(control.widest)) + 2 * frame + 6;
+        int grow = std::max(needed - rect.width(), 0);
+        if (control.kind == ControlKind::EditReadOnlyCentered)
+          rect.moveLeft(rect.left() - grow / 2);
+        rect.setWidth(rect.width() + grow);
+      }
+      widget = edit;
+      break;
+    }
+    case ControlKind::Icon: {
+      // Like the desktop's icon controls: the icon at its own size, the control made to fit
+      // it. Pixel art scaled down to an odd size would lose its lines.
+      auto* label = new QLabel(this);
+      qreal ratio = devicePixelRatioF();
+      QPixmap icon = QPixmap::fromImage(IconImageAt(qRound(IconImage().width() * ratio)));
+      icon.setDevicePixelRatio(ratio);
+      label->setPixmap(icon);
+      rect.setSize(IconImage().size());
+      widget = label;
+      break;
+    }
+    case ControlKind::BlackFrame: {
+      auto* frame = new QFrame(this);
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+      frame->setLineWidth(1);
+      QPalette palette = frame->palette();
+      palette.setColor(QPalette::WindowText, Qt::black);
+      frame->setPalette(palette);
+      // Only a line around the others: it must never take their clicks.
+      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+      widget = frame;
+      break;
+    }
+  }
+  widget->setGeometry(rect);
+  if (!control.name.empty()) widget->setAccessibleName(ToQString(control.name));
+  if (control.kind == ControlKind::BlackFrame) widget->lower();
+  if (control.id != 0) items_[control.id] = widget;
+}
+
+DialogResult QtTemplateDialog::Run() {
+  controller_.OnInit(*this);
+  if (!result_) {
+    running_ = true;
+    exec();
+    running_ = false;
+  }
+  return result_.value_or(DialogResult::Rejected);
+}
+
+void QtTemplateDialog::SetControlText(int id, std::string_view text) {
+  auto it = items_.find(id);
+  if (it == items_.end()) return;
+  QString string = ToQString(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(it->second)) edit->setText(string);
+  if (auto* label = qobject_cast<QLabel*>(it->second)) label->setText(string);
+  if (auto* button = qobject_cast<QPushButton*>(it->second)) button->setText(string);
+}
+
+void QtTemplateDialog::Done(DialogResult result) {
+  if (result_) return;
+  result_ = result;
+  // The loop ends once the handler that asked for it has returned.
+  if (running_) done(result == DialogResult::Accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+Answer QtTemplateDialog::ShowMessage(std::string_view text, std::string_view caption,
+                                     MessageButtons buttons) {
+  return RunMessageBox(this, text, caption, buttons);
+}
+
+void QtTemplateDialog::Beep() {
+  QtSound::Shared().Beep();
+}
+
+void QtTemplateDialog::Pressed(int id) {
+  if (result_) return;
+  if (id == kAcceptButton) {
+    if (controller_.CanClose(*this)) Accept();
+  } else {
+    controller_.OnButton(id, *this);
+  }
+}
+
+void QtTemplateDialog::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // With no default button Enter is Ok, whichever button has the focus: the number
+      // dialog would otherwise end on the "<" it starts on, unanswered.
+      if (defaultButton_)
+        defaultButton_->click();
+      else
+        Pressed(kAcceptButton);
+      return event->accept();
+    case Qt::Key_Escape:
+      reject();
+      return event->accept();
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void QtTemplateDialog::reject() {
+  Reject();
+}
+
+}  // namespace wyrm
