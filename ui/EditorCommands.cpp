@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "resources/CommandIds.h"
 #include "resources/Texts.h"
 #include "ui/BoardSetCommands.h"
 
