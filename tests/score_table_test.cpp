@@ -176,7 +176,7 @@ TEST_F(ScoreFileTest, AMissingShortOrNonRegularFileGivesTheDefaultTableSilently)
     h.game->LoadScoreTable();
     EXPECT_EQ(FieldText(h.game->Scores[0].Name), "Vok") << c.what;
     EXPECT_EQ(h.game->Scores[1].Score, 0) << c.what;
-    EXPECT_EQ(h.game->round.TopScore, 45000) << c.what;
+    EXPECT_EQ(h.game->game().round.TopScore, 45000) << c.what;
   }
   EXPECT_TRUE(h.dialogs.log.empty());
 }
@@ -185,7 +185,7 @@ TEST_F(ScoreFileTest, ALongerFileIsReadFromItsFirst530BytesAndWrittenBackAs530) 
   auto bytes = LongerScoreFile();
   WriteBytes(h.game->ScorePath, bytes);
   h.game->LoadScoreTable();
-  EXPECT_EQ(h.game->round.TopScore, 777);
+  EXPECT_EQ(h.game->game().round.TopScore, 777);
   h.game->SaveScoreTable();
   bytes.resize(kScoreTableSize);
   EXPECT_EQ(ReadBytes(h.game->ScorePath), bytes);
@@ -208,13 +208,14 @@ struct GameOverTest : ::testing::Test {
   GameOverTest() : h({}, false) {
     GameWindow& g = *h.game;
     g.Scores = DefaultScoreTable();
-    g.round.TopScore = 60000;
-    g.loaded.SetPath = h.File("standard.set");
+    SceneOf(g).round.TopScore = 60000;
+    SceneOf(g).loaded.SetPath = h.File("standard.set");
     g.ScorePath = h.File("topScore.scr");
-    g.loaded.CurrentBoard = g.loaded.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
-    g.round.Level = 8;
-    g.round.GameTime = 33;
-    g.round.Lives = -1;
+    SceneOf(g).loaded.CurrentBoard =
+        SceneOf(g).loaded.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
+    SceneOf(g).round.Level = 8;
+    SceneOf(g).round.GameTime = 33;
+    SceneOf(g).round.Lives = -1;
   }
   GameHarness h;
 };
@@ -237,7 +238,7 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
   for (const Case& c : cases) {
     GameWindow& g = *h.game;
     g.Scores = DefaultScoreTable();
-    g.round.Score = c.score;
+    SceneOf(g).round.Score = c.score;
     h.dialogs.inputs.clear();
     if (c.place) h.dialogs.inputAnswers.push_back(c.answer);
     std::size_t windows = h.host.OwnedWindows("TopScores").size();
@@ -265,7 +266,7 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
     EXPECT_EQ(entry.BoardNumber, 4);
     EXPECT_EQ(FieldText(entry.SetName), "standard");
     EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), windows + 1);
-    EXPECT_EQ(g.round.TopScore, 60000);  // game over leaves it alone
+    EXPECT_EQ(g.game().round.TopScore, 60000);  // game over leaves it alone
     // An entry made reaches the file at once.
     auto bytes = EncodeScoreTable(g.Scores);
     EXPECT_EQ(ReadBytes(h.File("topScore.scr")),
@@ -279,8 +280,8 @@ TEST_F(GameOverTest, TheRecordKeepsTheBytesItDoesNotNameAndTakesAWholeEightLette
   GameWindow& g = *h.game;
   g.Pending.Reserved.fill(0x44);
   SetFieldText(g.Pending.Name, "old");
-  g.loaded.SetPath = h.File("abcdefgh.set");
-  g.round.Score = 7;
+  SceneOf(g).loaded.SetPath = h.File("abcdefgh.set");
+  SceneOf(g).round.Score = 7;
   g.BuildPendingRecord();
   EXPECT_EQ(FieldText(g.Pending.Name), "");
   EXPECT_EQ(g.Pending.Reserved[0], 0);
@@ -297,14 +298,15 @@ TEST(GameOverInPlay, LosingTheLastSnakeEntersLivesMinusOneAndErasesTheLastIcon) 
   for (ScoreRecord& entry : g.Scores) entry.Score = -1;  // any finished game earns a place
   h.dialogs.inputAnswers.push_back("Zed");
   g.OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.TickUntil([&] { return !g.round.InGame; }));
-  EXPECT_EQ(g.round.Lives, -1);
+  ASSERT_TRUE(h.TickUntil([&] { return !g.game().round.InGame; }));
+  EXPECT_EQ(g.game().round.Lives, -1);
   EXPECT_EQ(FieldText(g.Scores[0].Name), "Zed");
   EXPECT_EQ(g.Scores[0].Lives, -1);
   EXPECT_EQ(std::count(h.dialogs.log.begin(), h.dialogs.log.end(), "message:Save this Game?"), 0);
-  EXPECT_TRUE(h.host.surface.IsFilled(
-      {g.layout.PanelLeft, 12 * g.layout.CellSize, g.layout.CellSize, 3 * g.layout.CellSize},
-      kWhite));
+  EXPECT_TRUE(
+      h.host.surface.IsFilled({g.screen().layout().PanelLeft, 12 * g.screen().layout().CellSize,
+                               g.screen().layout().CellSize, 3 * g.screen().layout().CellSize},
+                              kWhite));
   EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), 1u);
 }
 

@@ -143,7 +143,7 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
     t[k].Reserved.fill(0x33);
   }
   const ScoreTable before = t;
-  h.game->round.TopScore = 45000;
+  SceneOf(*h.game).round.TopScore = 45000;
   FakeOwnedWindow& window = Open();
 
   // No, or the question closed: nothing changes, nothing is written.
@@ -155,14 +155,14 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(window.raises, 1) << "the keyboard was left on the game window, the question's owner";
   EXPECT_EQ(EncodeScoreTable(t), EncodeScoreTable(before));
-  EXPECT_EQ(h.game->round.TopScore, 45000);
+  EXPECT_EQ(h.game->game().round.TopScore, 45000);
   EXPECT_FALSE(std::filesystem::exists(h.File("topScore.scr")));
 
   int repaints = window.repaints;
   h.dialogs.answers = {Answer::Yes};
   window.Press(ScoreWindow::kResetId);
   EXPECT_EQ(h.dialogs.beeps, 1);
-  EXPECT_EQ(h.game->round.TopScore, 0);
+  EXPECT_EQ(h.game->game().round.TopScore, 0);
   // Entry 1 as it was; the others zero bytes whole in memory and in the file, so no old
   // name or set name is left to be read there.
   const auto file = ReadBytes(h.File("topScore.scr"));
@@ -199,8 +199,8 @@ TEST_F(ScoreWindowTest, AnUncoveredWindowShowsTheTableAsItIsNow) {
 
   // A game over enters its score and opens a window of its own; the others show the entry
   // at their next paint.
-  h.game->round.Score = 500;
-  h.game->round.Lives = -1;
+  SceneOf(*h.game).round.Score = 500;
+  SceneOf(*h.game).round.Lives = -1;
   h.dialogs.inputAnswers.push_back("Zed");
   h.game->GameOver();
   ASSERT_EQ(h.host.OwnedWindows("TopScores").size(), 3u);
@@ -226,8 +226,8 @@ TEST_F(ScoreWindowTest, EveryOpenWindowShowsAChangedTableWithoutBeingUncovered) 
   for (FakeOwnedWindow* window : {&older, &newer})
     EXPECT_EQ(Row(window->surface, 2)[0], "") << "the old row 2 is still shown";
 
-  h.game->round.Score = 500;
-  h.game->round.Lives = -1;
+  SceneOf(*h.game).round.Score = 500;
+  SceneOf(*h.game).round.Lives = -1;
   h.dialogs.inputAnswers.push_back("Zed");
   h.game->GameOver();
   for (FakeOwnedWindow* window : {&older, &newer}) {
@@ -242,14 +242,14 @@ TEST(ScoreWindowInGame, ResetDuringAGameZeroesTopScoreUntilTheNextPoints) {
   auto windows = h.host.OwnedWindows("TopScores");
   ASSERT_EQ(windows.size(), 1u);
   h.game->OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.game->round.InGame);
+  ASSERT_TRUE(h.game->game().round.InGame);
   h.dialogs.answers = {Answer::Yes};
   windows[0]->Press(ScoreWindow::kResetId);
-  EXPECT_EQ(h.game->round.TopScore, 0);
-  EXPECT_TRUE(h.game->round.InGame);
-  h.game->AddAppleScore();
-  EXPECT_GT(h.game->round.Score, 0);
-  EXPECT_EQ(h.game->round.TopScore, h.game->round.Score);
+  EXPECT_EQ(h.game->game().round.TopScore, 0);
+  EXPECT_TRUE(h.game->game().round.InGame);
+  SceneOf(*h.game).AddAppleScore();
+  EXPECT_GT(h.game->game().round.Score, 0);
+  EXPECT_EQ(h.game->game().round.TopScore, h.game->game().round.Score);
 }
 
 }  // namespace

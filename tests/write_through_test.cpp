@@ -71,7 +71,7 @@ void LoseAGameAs(GameHarness& h, const std::string& name) {
   GameWindow& g = *h.game;
   h.dialogs.inputAnswers.push_back(name);
   g.OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.TickUntil([&] { return !g.round.InGame; }));
+  ASSERT_TRUE(h.TickUntil([&] { return !g.game().round.InGame; }));
 }
 
 void EveryScoreBelowZero(GameHarness& h) {
@@ -127,8 +127,8 @@ std::vector<Change> Changes() {
          h.game->OnCommand(cmd::ModifyBoard);
          StartPlaying(h);
          h.Tick(12);
-         ASSERT_NE(h.game->field.Apples, nullptr);
-         ASSERT_NE(h.game->field.Head->Ahead, nullptr);
+         ASSERT_NE(h.game->game().field.Apples, nullptr);
+         ASSERT_NE(h.game->game().field.Head->Ahead, nullptr);
        },
        [](GameHarness& h) { PaintAndSave(h, 4, 20); },
        [](GameHarness& h) {
@@ -174,7 +174,7 @@ std::vector<Change> Changes() {
 // taken away, the state marked as not yet written, and the window closed.
 Bytes WhatTheShutdownWrites(GameHarness& h, const std::string& file) {
   fs::remove(h.File(file));
-  h.game->loaded.SetUnwritten = h.game->ScoresUnwritten = true;
+  SceneOf(*h.game).loaded.SetUnwritten = h.game->ScoresUnwritten = true;
   h.dialogs.answers.push_back(Answer::Cancel);  // a game in progress is not saved
   h.Close();
   return ReadBytes(h.File(file));
@@ -229,13 +229,13 @@ TEST(WriteThrough, AFailedWriteIsReportedThenTheGameGoesOnAndTheShutdownWritesTh
 
     // The game goes on: a new game starts and runs.
     GameWindow& g = *h.game;
-    if (g.round.InGame) {
+    if (g.game().round.InGame) {
       h.Tick(5);
     } else {
       g.OnCommand(cmd::NewGame);
       h.Tick(60);
     }
-    EXPECT_TRUE(g.round.InGame && h.host.TimerRunning());
+    EXPECT_TRUE(g.game().round.InGame && h.host.TimerRunning());
 
     h.dialogs.answers.push_back(Answer::Cancel);
     h.Close();

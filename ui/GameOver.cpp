@@ -10,6 +10,8 @@
 namespace wyrm {
 
 void GameWindow::BuildPendingRecord() {
+  const LoadedSet& loaded = game_.loaded;
+  const Round& round = game_.round;
   // Only the fields named here change; the other bytes of Pending keep what they held.
   Pending.Name[0] = '\0';
   Pending.Reserved[0] = 0;
@@ -22,9 +24,11 @@ void GameWindow::BuildPendingRecord() {
 }
 
 void GameWindow::GameOver() {
+  const Round& round = game_.round;
   // Lives is below zero here, so the stop offers no save.
   StopGame();
-  DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, CellCode::Empty);
+  const ScreenLayout& layout = screen_.layout();
+  screen_.DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, CellCode::Empty);
   if (!ScoreQualifies(Scores, round.Score)) return;
 
   BuildPendingRecord();

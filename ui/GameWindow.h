@@ -6,39 +6,37 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "boards/BoardSet.h"
 #include "game/Game.h"
-#include "game/PlayView.h"
 #include "platform/FileStamp.h"
-#include "platform/Font.h"
 #include "platform/Platform.h"
 #include "scores/ScoreChange.h"
 #include "scores/ScoreRecord.h"
 #include "ui/BoardSetCommands.h"
 #include "ui/GameTimer.h"
-#include "ui/Layout.h"
+#include "ui/PlayScreen.h"
 #include "ui/SetCommandsWindow.h"
-#include "ui/SpokenState.h"
 
 namespace wyrm {
 
 class ScoreWindow;
 
-// The game's main window: the Game (its state and rules) with the window around it. It owns
-// every piece of program state for the life of the program and is the view the rules report
-// to. The platform turns the desktop's messages into the WindowEvents calls below.
-class GameWindow : public PlayView, public Game, public WindowEvents, public SetCommandsWindow {
+// The game's main window: it owns the Game (the state and the rules), the PlayScreen that
+// shows it, the set's commands and every other piece of program state for the life of the
+// program, and puts them together. The platform turns the desktop's messages into the
+// WindowEvents calls below; the window answers them through the command and key tables
+// (ui/Commands.h) and changes the game only through the Game's named calls.
+class GameWindow : public WindowEvents, public SetCommandsWindow {
  public:
   explicit GameWindow(const Platform& platform);
   ~GameWindow() override;
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // --- Messages from the platform (ui/GameWindow.cpp, ui/Commands.cpp, ui/Paint.cpp)
+  // --- Messages from the platform
   void OnSetUp() override;
   void OnPaint() override;
   void OnSize(int outerWidth, int outerHeight, SizeKind kind) override;
@@ -51,42 +49,17 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
   void OnKeyboardLost() override;
   void OnDestroy() override;
 
-  // --- Screen layout and drawing (ui/Paint.cpp, ui/PlayView.cpp, ui/PanelLines.cpp)
-  void Paint();
-  // A cell's square: the apple sprite, black for a wall, white for anything else.
-  void DrawCell(int column, int row, CellCode code);
-  void DrawLifeIcon(int x, int y, CellCode code);
-  void DrawTimerBar();
-  void EraseBarStrip();
-  void ShowSetName();
-  void ShowBoardCount();
-  void ShowLevel();
-  void ShowTopScore() override;
-  void ShowScore() override;
-  void ShowTime() override;
-
-  // --- What the rules report (ui/PlayView.cpp)
-  void CellChanged(int x, int y, CellCode code) override;
-  void SnakeBorn(int x, int y) override;
-  void HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
-                 std::int32_t gameTime) override;
-  void TailMoved(const SnakeSegment& tail, std::int32_t gameTime) override;
-  void AppleIconChanged(int n, bool shown) override;
-  void TimerBarFull() override;
-  void TimerBarShrunk() override;
-  void AppleEaten() override;
+  // --- The screen
   // Invalidates the whole client area with erasing and repaints it at once.
   void RepaintWindow() override;
-
-  // --- Heard by a screen reader (ui/SpokenState.cpp)
   // Gives the view the panel's state in words when it changed in a way worth saying.
   void SayState();
 
-  // --- Information dialogs (ui/InfoDialogs.cpp)
+  // --- Information dialogs
   void ShowAbout();
   void ShowHowToPlay();
 
-  // --- Starting, pausing and stopping (ui/GameControl.cpp)
+  // --- Starting, pausing and stopping
   void NewGame();
   // The board in play begins (again), or the lost game ends: what a tick that ended one
   // asks for.
@@ -141,21 +114,17 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
   void SetCommandEnabled(int commandId, bool enabled);
 
   const Platform& platform() const { return platform_; }
+  // The game, to read; the window changes it through its named calls.
+  const Game& game() const { return game_; }
+  const PlayScreen& screen() const { return screen_; }
 
   // ------------------------------------------------------------------------------------
   // The window's state; the game's own is the Game's.
-  Surface& WindowSurface;
-  FontDescription PanelFont;
-  ScreenLayout layout;
   std::string HomeDir;
   std::string ScorePath;
   ScoreWindow* ScoresWin = nullptr;  // the newest open top scores window
   ScoreRecord Pending;
   ScoreTable Scores{};
-  // What the view last said, and the boards begun so far.
-  std::optional<SpokenState> Said;
-  int BoardsBegun = 0;
-
   // Owners of the open top scores windows.
   std::vector<std::unique_ptr<ScoreWindow>> ScoreWindows;
 
@@ -170,6 +139,11 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
   KnownFile ScoreFileKnown;
   std::vector<ScoreChange> ScoreChanges;
 
+ protected:
+  // The game itself, for a test that sets a scene by hand (a score, a life count, a snake at
+  // a known cell) where no command of the player's leads there in a few steps.
+  Game& sceneGame() { return game_; }
+
  private:
   // Under the file's lock: when another program has changed the file since the game last
   // read or wrote it, reads it again and makes the recorded changes to what it holds. Says
@@ -182,9 +156,12 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
   // message the game window receives, once no handler of theirs is running.
   void RetireClosedWindows();
   void Retire(std::unique_ptr<OwnedWindowEvents> window) override;
-  int CellSize() const override { return layout.CellSize; }
+  int CellSize() const override { return screen_.layout().CellSize; }
 
   Platform platform_;
+  // The screen is made first: it only keeps a reference to the game until it draws.
+  PlayScreen screen_;
+  Game game_;
   GameTimer timer_{platform_.window};
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;
   // The loaded set's commands, its file, the set being created and the board editor.

@@ -38,16 +38,17 @@ bool SamePath(const std::string& a, const std::string& b) {
 // A saved game names its set only by the short name and is resumed on the set of that name
 // in HomeDir, so it can be saved only on a set that this name finds again, and finds alone.
 std::optional<std::string> SetCannotBeNamed(const GameWindow& game) {
-  std::string name = SetNameOfPath(game.loaded.SetPath);
+  const LoadedSet& loaded = game.game().loaded;
+  std::string name = SetNameOfPath(loaded.SetPath);
   if (IsValidName(name)) {
     SetFile file = FindSetFile(game.platform().files, game.HomeDir, name);
-    if (file.matches <= 1 && SamePath(file.path, game.loaded.SetPath)) return std::nullopt;
+    if (file.matches <= 1 && SamePath(file.path, loaded.SetPath)) return std::nullopt;
     if (file.matches > 1)
       return "This game cannot be saved. " + SeveralSetFiles(game.HomeDir, name);
   }
   return "This game cannot be saved: a saved game finds its board set again by a name of 1 to 8 "
          "letters, digits, \"_\" or \"-\" with \".set\" in " +
-         game.HomeDir + ", and " + game.loaded.SetPath + " is not such a file.";
+         game.HomeDir + ", and " + loaded.SetPath + " is not such a file.";
 }
 
 // Why a record read from a file cannot be resumed, before anything is changed for it.
@@ -71,16 +72,16 @@ void RefuseResume(GameWindow& game, const std::string& savedPath, const std::str
   game.ShowError("Cannot resume the saved game " + savedPath + ": " + reason, kErrorCaption);
 }
 
-void ReopenQuietly(GameWindow& game, const std::string& path) {
-  game.loaded.Release();
+void ReopenQuietly(GameWindow& game, Game& rules, const std::string& path) {
+  rules.loaded.Release();
   game.OpenBoardSetQuietly(path);
 }
 
 // Loads the saved game's set in place of the loaded one. The new set's file is looked at
 // first, and the loaded set is released only once it has been written back, so a game that
 // cannot be resumed leaves the player with the set they had.
-bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t boardNumber,
-                      const std::string& savedPath) {
+bool SwitchToSavedSet(GameWindow& game, Game& rules, const std::string& path,
+                      std::int16_t boardNumber, const std::string& savedPath) {
   if (game.EditorBlocksSetChange()) return false;
   std::string missingBoard =
       "the board set " + path + " holds no board " + std::to_string(boardNumber) + ".";
@@ -108,8 +109,8 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
     return false;
   }
 
-  bool wasLoaded = game.loaded.SetLoaded;
-  std::string previous = game.loaded.SetPath;
+  bool wasLoaded = rules.loaded.SetLoaded;
+  std::string previous = rules.loaded.SetPath;
   if (wasLoaded && !game.WriteBackBoardSet()) {
     RefuseResume(game, savedPath,
                  "the board set " + previous +
@@ -117,13 +118,13 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
                      "be written back.");
     return false;
   }
-  game.loaded.SetLoaded = false;
+  rules.loaded.SetLoaded = false;
   ApplyMenuChange(game, menu_change::kSavedGameSwitchingSet);
-  ReopenQuietly(game, path);
-  if (game.loaded.SetLoaded && game.loaded.Boards.FindNumber(boardNumber)) return true;
+  ReopenQuietly(game, rules, path);
+  if (rules.loaded.SetLoaded && rules.loaded.Boards.FindNumber(boardNumber)) return true;
 
   // The file changed since it was looked at: go back to the set the player had.
-  if (wasLoaded) ReopenQuietly(game, previous);
+  if (wasLoaded) ReopenQuietly(game, rules, previous);
   RefuseResume(game, savedPath, missingBoard);
   return false;
 }
@@ -131,6 +132,7 @@ bool SwitchToSavedSet(GameWindow& game, const std::string& path, std::int16_t bo
 }  // namespace
 
 void GameWindow::OfferSaveGame() {
+  const LoadedSet& loaded = game_.loaded;
   // A game that cannot be saved is not offered for saving: the player is told why, at the
   // moment the stop would have asked.
   if (auto problem = SetCannotBeNamed(*this)) return ShowError(*problem, kErrorCaption);
@@ -159,6 +161,7 @@ void GameWindow::OfferSaveGame() {
 }
 
 void GameWindow::LoadSavedGame() {
+  LoadedSet& loaded = game_.loaded;
   StopGame();
   auto chosen = platform_.dialogs.OpenFile("*.sav");
   if (!chosen) return;
@@ -183,7 +186,7 @@ void GameWindow::LoadSavedGame() {
                           "the board set " + loaded.SetPath + " holds no board " +
                               std::to_string(saved->BoardNumber) + ".");
     platform_.dialogs.Beep();
-  } else if (!SwitchToSavedSet(*this, setFile.path, saved->BoardNumber, *chosen)) {
+  } else if (!SwitchToSavedSet(*this, game_, setFile.path, saved->BoardNumber, *chosen)) {
     return;
   }
 
@@ -193,12 +196,12 @@ void GameWindow::LoadSavedGame() {
   loaded.StartBoard = loaded.Boards.At(0);
   loaded.CurrentBoard = loaded.Boards.FindNumber(Pending.BoardNumber);
   loaded.ShownBoard = loaded.CurrentBoard;
-  round = Round{.Score = Pending.Score,
-                .TopScore = Scores[0].Score,
-                .Level = Pending.Level,
-                .Lives = Pending.Lives,
-                .GameTime = Pending.Time,
-                .InGame = true};
+  game_.round = Round{.Score = Pending.Score,
+                      .TopScore = Scores[0].Score,
+                      .Level = Pending.Level,
+                      .Lives = Pending.Lives,
+                      .GameTime = Pending.Time,
+                      .InGame = true};
   BeginBoard();
 }
 

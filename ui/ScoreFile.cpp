@@ -20,6 +20,7 @@ constexpr std::size_t kMaxScoreFileSize = 64 * 1024;
 }  // namespace
 
 void GameWindow::LoadScoreTable() {
+  Round& round = game_.round;
   // A missing, unreadable or short file gives the game's own table, without a word: the
   // file is written afresh at shutdown, unless another program has written one by then.
   KnownFile known{platform_.files.StampOf(ScorePath)};
@@ -46,6 +47,7 @@ void GameWindow::LoadScoreTable() {
 }
 
 bool GameWindow::TakeOutsideScoreChanges() {
+  Round& round = game_.round;
   FileStamp now = platform_.files.StampOf(ScorePath);
   if (!now.found || ScoreFileKnown.StampProvesUnchanged(now)) return false;
   FileBytes file = platform_.files.ReadFile(ScorePath, kMaxScoreFileSize);

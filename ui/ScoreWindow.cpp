@@ -102,6 +102,7 @@ void GameWindow::OpenScoreWindow() {
 }
 
 void GameWindow::ClearScores() {
+  Round& round = game_.round;
   ChangeScoreTable({ScoreChange::Kind::Reset});
   round.TopScore = 0;
 }

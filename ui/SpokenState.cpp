@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "boards/SetName.h"
-#include "ui/GameWindow.h"
+#include "ui/PlayScreen.h"
 
 namespace wyrm {
 namespace {
@@ -22,7 +22,7 @@ auto Salient(const SpokenState& s) {
 
 }  // namespace
 
-SpokenState SpokenStateOf(const GameWindow& game, int boardsBegun) {
+SpokenState SpokenStateOf(const Game& game, bool paused, int boardsBegun) {
   SpokenState s;
   s.setLoaded = game.loaded.SetLoaded;
   s.setName = SetNameOfPath(game.loaded.SetPath);
@@ -38,7 +38,7 @@ SpokenState SpokenStateOf(const GameWindow& game, int boardsBegun) {
   s.applesToEat = game.field.ApplesLeft + 1;
   s.lives = game.round.Lives + 1;
   if (game.round.InGame)
-    s.play = game.IsPaused() ? PlayState::Paused : PlayState::Running;
+    s.play = paused ? PlayState::Paused : PlayState::Running;
   else
     s.play = game.round.Lives < 0 ? PlayState::Over : PlayState::NotPlaying;
   s.boardsBegun = boardsBegun;
@@ -79,11 +79,11 @@ bool WorthSaying(const SpokenState& before, const SpokenState& now) {
   return Salient(before) != Salient(now);
 }
 
-void GameWindow::SayState() {
-  SpokenState now = SpokenStateOf(*this, BoardsBegun);
-  if (Said && !WorthSaying(*Said, now)) return;
-  Said = now;
-  platform_.window.DescribeView(SpokenText(now));
+void PlayScreen::SayState() {
+  SpokenState now = SpokenStateOf(game_, game_.IsPaused(), boardsBegun_);
+  if (said_ && !WorthSaying(*said_, now)) return;
+  said_ = now;
+  window_.DescribeView(SpokenText(now));
 }
 
 }  // namespace wyrm

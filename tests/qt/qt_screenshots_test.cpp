@@ -139,7 +139,7 @@ class NoSetScreenshotTest : public ScreenshotTest {
 TEST_F(NoSetScreenshotTest, MainWindowWithNoSetLoaded) {
   QApplication::processEvents();
   Save(window, "main_no_set.png");
-  EXPECT_EQ(game.loaded.ShownBoard, nullptr);
+  EXPECT_EQ(game.game().loaded.ShownBoard, nullptr);
 }
 
 TEST_F(ScreenshotTest, InformationDialogs) {
@@ -192,7 +192,7 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
   // The wall across row 10 closed at both ends.
   BoardEditorWindow& drawing = *game.sets().Editor();
   auto at = [&](int x) {
-    return Point{game.layout.CellSize * x + 2, game.layout.CellSize * 10 + 2};
+    return Point{game.screen().layout().CellSize * x + 2, game.screen().layout().CellSize * 10 + 2};
   };
   drawing.OnLeftButtonPressed(at(5));
   drawing.OnMouseMove(at(25));
