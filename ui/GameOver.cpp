@@ -28,7 +28,7 @@ void GameWindow::GameOver() {
   // Lives is below zero here, so the stop offers no save.
   StopGame();
   const ScreenLayout& layout = screen_.layout();
-  screen_.DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, Empty);
+  screen_.DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, CellCode::Empty);
   if (!ScoreQualifies(Scores, round.Score)) return;
 
   BuildPendingRecord();

@@ -61,6 +61,8 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
 
   // --- Starting, pausing and stopping
   void NewGame();
+  // The board in play begins (again), or the lost game ends: what a tick that ended one
+  // asks for.
   void BeginBoard();
   void PauseGame() override;
   void ContinueGame() override;
@@ -143,18 +145,6 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   Game& sceneGame() { return game_; }
 
  private:
-  // The rules hand a lost game and the next board to the window through these two hooks.
-  class PlayedGame final : public Game {
-   public:
-    PlayedGame(PlayView& view, Clock& clock, GameWindow& window)
-        : Game(view, clock), window_(window) {}
-    void GameOver() override { window_.GameOver(); }
-    void BeginBoard() override { window_.BeginBoard(); }
-
-   private:
-    GameWindow& window_;
-  };
-
   // Under the file's lock: when another program has changed the file since the game last
   // read or wrote it, reads it again and makes the recorded changes to what it holds. Says
   // whether it did (ui/ScoreFile.cpp).
@@ -171,7 +161,7 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   Platform platform_;
   // The screen is made first: it only keeps a reference to the game until it draws.
   PlayScreen screen_;
-  PlayedGame game_;
+  Game game_;
   GameTimer timer_{platform_.window};
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;
   // The loaded set's commands, its file, the set being created and the board editor.
