@@ -9,12 +9,19 @@
 #include "ui/BoardEditorWindow.h"
 #include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
+#include "ui/Messages.h"
 #include "ui/ScoreWindow.h"
+#include "ui/TopScoreEntry.h"
 
 namespace wyrm {
 
 GameWindow::GameWindow(const Platform& platform)
-    : Game(*this, platform.clock), WindowDC(platform.window.WindowSurface()), platform_(platform) {}
+    : Game(*this, platform.clock),
+      WindowDC(platform.window.WindowSurface()),
+      scores(platform.files, platform.dialogs, *this, scoreWindows),
+      scoreWindows(platform.window, platform.dialogs, scores),
+      savedGames(platform, *this, scores, savedGameLink_),
+      platform_(platform) {}
 
 // Defined here, where the owned windows' types are complete.
 GameWindow::~GameWindow() = default;
@@ -33,8 +40,7 @@ void GameWindow::OnSetUp() {
   ApplyMenuChange(*this, menu_change::kWindowSetUp);
 
   // Full paths, never shortened: a cut path would read or write some other file.
-  ScorePath = PathInHome(HomeDir, "topScore", ".scr");
-  LoadScoreTable();
+  scores.Load(PathInHome(HomeDir, "topScore", ".scr"));
   OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
 
   PanelFont = LogFont{};
@@ -60,17 +66,32 @@ void GameWindow::OnDestroy() {
   StopGame();
   if (loaded.SetLoaded) WriteBackBoardSet();
   loaded.Release();
-  WriteBackScoreTable();
+  scores.WriteBack();
   RetireClosedWindows();
 }
 
 void GameWindow::RetireClosedWindows() {
   retired_.clear();
+  scoreWindows.DropClosed();
+}
+
+void GameWindow::GameOver() {
+  // Lives is below zero here, so the stop offers no save.
+  StopGame();
+  DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, Empty);
+  EnterTopScore(*this, platform_.dialogs, scores, scoreWindows);
+}
+
+void GameWindow::OpenScoreWindow() {
+  scoreWindows.Open();
+}
+
+void GameWindow::LoadSavedGame() {
+  savedGames.LoadSavedGame();
 }
 
 void GameWindow::ShowError(std::string_view text, std::string_view caption) {
-  platform_.dialogs.Beep();
-  platform_.dialogs.MessageBox(text, caption, MessageButtons::Ok);
+  wyrm::ShowError(platform_.dialogs, text, caption);
 }
 
 void GameWindow::EnableMenuItem(int commandId, bool enabled) {

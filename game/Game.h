@@ -58,6 +58,16 @@ class Game {
   // first board (none in an empty set) when it holds no such board; false then.
   bool ChooseStart(std::int16_t boardNumber, std::int16_t level);
 
+  // --- What the score table and a resumed saved game set (game/ResumedGame.cpp)
+  // The panel's top score, as the score table gives it.
+  void SetTopScore(std::int32_t topScore) { round.TopScore = topScore; }
+  // Lets go of the loaded set and all its boards, before another set is opened in its place.
+  void LetGoOfSet();
+  // A saved game goes on: board `boardNumber` of the loaded set is the one in play and shown,
+  // the round is the one it brought, and new games start on the set's first board from now
+  // on. False, changing nothing, when the set holds no such board.
+  bool ResumeGame(std::int16_t boardNumber, const Round& resumed);
+
   // The game is lost (no life in reserve), or the board is over and the next one begins.
   virtual void GameOver() = 0;
   virtual void BeginBoard() = 0;

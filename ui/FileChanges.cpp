@@ -5,7 +5,7 @@
 // game has them in memory. A write then starts from the file as it is now: the game's own
 // changes not yet on disk are made again to what the other program left, as a careful text
 // editor notices a file changed on disk. The set's side is here; the score table's is in
-// ui/ScoreFile.cpp.
+// ui/ScoreBook.cpp.
 
 #include <memory>
 #include <new>
@@ -14,6 +14,7 @@
 #include "boards/SetFileReader.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
+#include "ui/Messages.h"
 
 namespace wyrm {
 
@@ -63,10 +64,7 @@ bool GameWindow::TakeOutsideSetChanges(const std::string& path, FileError& error
 }
 
 void GameWindow::TellFileMerged(const std::string& what, const std::string& path) {
-  platform_.dialogs.MessageBox("Another program changed the " + what + " " + path +
-                                   " while you played. Your change has been made to the file "
-                                   "as that program left it, so it now holds both changes.",
-                               text::kMessageCaption, MessageButtons::Ok);
+  wyrm::TellFileMerged(platform_.dialogs, what, path);
 }
 
 }  // namespace wyrm

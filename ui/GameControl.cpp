@@ -32,7 +32,7 @@ void GameWindow::NewGame() {
 
   loaded.CurrentBoard = loaded.StartBoard;
   loaded.ShownBoard = loaded.CurrentBoard;
-  round = Round{.TopScore = Scores[0].Score, .Level = StartLevel, .InGame = true};
+  round = Round{.TopScore = scores.Table()[0].Score, .Level = StartLevel, .InGame = true};
   BeginBoard();
 }
 
@@ -63,7 +63,7 @@ void GameWindow::ContinueGame() {
 
 void GameWindow::StopGame() {
   platform_.window.KillTimer(kGameTimer);
-  if (round.InGame && round.Lives >= 0) OfferSaveGame();
+  if (round.InGame && round.Lives >= 0) savedGames.OfferSaveGame();
   round.InGame = false;
   // A stop during the countdown ends it too: the keys and buttons it held back act again.
   field.Intro = false;

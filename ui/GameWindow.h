@@ -17,15 +17,15 @@
 #include "platform/FileStamp.h"
 #include "platform/Font.h"
 #include "platform/Platform.h"
-#include "scores/ScoreChange.h"
-#include "scores/ScoreRecord.h"
 #include "ui/Layout.h"
+#include "ui/SavedGames.h"
+#include "ui/ScoreBook.h"
+#include "ui/ScoreWindows.h"
 #include "ui/SpokenState.h"
 
 namespace wyrm {
 
 class BoardEditorWindow;
-class ScoreWindow;
 
 // The board the editor works on: its number and its working copy of the grid, set by Add
 // Board, Modify Board and Create New Board Set before the editor opens.
@@ -147,25 +147,11 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // stored into the set it was started on.
   bool EditorBlocksSetChange();
 
-  // --- Scores and saved games (scores/)
-  void BuildPendingRecord();
+  // --- Scores and saved games (scores, scoreWindows, savedGames below)
+  // The last snake is lost: the game stops, and a score good enough is entered.
   void GameOver() override;
-  void LoadScoreTable();
-  void SaveScoreTable();
-  // A score was entered or the table cleared: the file follows at once, and the open top
-  // scores windows show it.
-  void ScoreTableChanged();
-  // Makes one change to the table and records it until it reaches the file.
-  void ChangeScoreTable(const ScoreChange& change);
-  // At shutdown: writes the table if it holds what its file does not.
-  void WriteBackScoreTable();
+  // The menu's View Top Scores and Saved Game.
   void OpenScoreWindow();
-  // The top scores window's Reset: every entry but the first is cleared, and the top score.
-  void ClearScores();
-  // The table changed: every open top scores window shows it as it is now.
-  void RepaintScoreWindows();
-  void ScoreWindowClosed(ScoreWindow* window);
-  void OfferSaveGame();
   void LoadSavedGame();
 
   // --- Helpers shared by the subsystems
@@ -181,12 +167,8 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   LogFont PanelFont;
   ScreenLayout layout;
   std::string HomeDir;
-  std::string ScorePath;
   EditedBoard edit;
   std::unique_ptr<BoardEditorWindow> EditorWin;
-  ScoreWindow* ScoresWin = nullptr;  // the newest open top scores window
-  ScoreRecord Pending;
-  ScoreTable Scores{};
   // A new set is being made: its path is chosen and it exists only in the editor until the
   // editor stores its first board. Cleared as the editor closes, or as the program ends.
   bool CreatingSet = false;
@@ -198,23 +180,19 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   // The text last typed for a new set's name, offered again next time.
   std::string NewSetName = " ";
 
-  // Owners of the open top scores windows.
-  std::vector<std::unique_ptr<ScoreWindow>> ScoreWindows;
+  // The top score table and its file, the open top scores windows, and the saved games.
+  ScoreBook scores;
+  ScoreWindows scoreWindows;
+  SavedGames savedGames;
 
-  // The table in memory holds what its file does not: a write failed, or the file was missing
-  // or unreadable at start. The next write-back takes it there.
-  bool ScoresUnwritten = false;
-
-  // What the game last read from or wrote to the set's file and the score file, and the
-  // player's changes that have not reached them. Before a write the file is checked against
-  // what the game knew; changed by another program, it is read again and the changes made
-  // to what it holds now (ui/FileChanges.cpp).
+  // What the game last read from or wrote to the set's file, and the player's changes that
+  // have not reached it. Before a write the file is checked against what the game knew;
+  // changed by another program, it is read again and the changes made to what it holds now
+  // (ui/FileChanges.cpp).
   KnownFile SetFileKnown;
   std::vector<BoardSetChange> SetChanges;
   // The set being created replaces whatever file of its name there is: the player said so.
   bool SetReplacesFile = false;
-  KnownFile ScoreFileKnown;
-  std::vector<ScoreChange> ScoreChanges;
 
  private:
   // OpenBoardSet's work, with or without asking the player for the file.
@@ -222,16 +200,28 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
 
   // Under the file's lock: when another program has changed the file since the game last
   // read or wrote it, reads it again and makes the recorded changes to what it holds. Says
-  // whether it did; `error` is set when the file could not be read (ui/FileChanges.cpp,
-  // ui/ScoreFile.cpp).
+  // whether it did; `error` is set when the file could not be read (ui/FileChanges.cpp).
   bool TakeOutsideSetChanges(const std::string& path, FileError& error);
-  bool TakeOutsideScoreChanges();
   // Tells the player once that the file now holds both programs' changes.
   void TellFileMerged(const std::string& what, const std::string& path);
 
   // Owned windows close from inside their own handlers; they are destroyed at the next
   // message the game window receives, once no handler of theirs is running.
   void RetireClosedWindows();
+
+  // What the saved games ask of the window, answered by its own operations.
+  struct SavedGameLink final : SavedGameHost {
+    explicit SavedGameLink(GameWindow& window) : w(window) {}
+    const std::string& GameFolder() const override { return w.HomeDir; }
+    void StopGame() override { w.StopGame(); }
+    bool EditorBlocksSetChange() override { return w.EditorBlocksSetChange(); }
+    bool WriteBackBoardSet() override { return w.WriteBackBoardSet(); }
+    void OpenBoardSetQuietly(const std::string& path) override { w.OpenBoardSetQuietly(path); }
+    void RepaintWindow() override { w.RepaintWindow(); }
+    void BeginBoard() override { w.BeginBoard(); }
+    GameWindow& w;
+  };
+  SavedGameLink savedGameLink_{*this};
 
   Platform platform_;
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;

@@ -12,4 +12,9 @@ void ApplyMenuChange(GameWindow& game, const MenuChange& change) {
   for (int id : change.gray) game.EnableMenuItem(id, false);
 }
 
+void ApplyMenuChange(WindowHost& window, const MenuChange& change) {
+  for (int id : change.enable) window.EnableMenuItem(id, true);
+  for (int id : change.gray) window.EnableMenuItem(id, false);
+}
+
 }  // namespace wyrm
