@@ -166,8 +166,7 @@ void SavedGames::OfferSaveGame() {
     if (!name) return;
     if (auto problem = NameProblem(*name)) {
       ShowError(platform_.dialogs,
-                "Cannot save the game as \"" + Printable(*name) + "\". " + *problem,
-                kErrorCaption);
+                "Cannot save the game as \"" + Printable(*name) + "\". " + *problem, kErrorCaption);
       continue;
     }
     // The game goes only into the file; the typed name is the file's name.

@@ -47,10 +47,10 @@ void ScoreBook::Load(const std::string& path) {
   unwritten_ = !table && !outOfMemory;
   game_.SetTopScore(table_[0].Score);
   if (outOfMemory)
-    ShowError(dialogs_,
-              "Cannot read the top scores from " + path_ + ": " + text::kSetTooLargeForTheMemory +
-                  ".",
-              text::kErrorCaption);
+    ShowError(
+        dialogs_,
+        "Cannot read the top scores from " + path_ + ": " + text::kSetTooLargeForTheMemory + ".",
+        text::kErrorCaption);
 }
 
 bool ScoreBook::TakeOutsideChanges() {
