@@ -8,8 +8,7 @@
 namespace wyrm {
 
 void ApplyMenuChange(GameWindow& game, const MenuChange& change) {
-  for (int id : change.enable) game.EnableMenuItem(id, true);
-  for (int id : change.gray) game.EnableMenuItem(id, false);
+  ApplyMenuChange(game.platform().window, change);
 }
 
 void ApplyMenuChange(WindowHost& window, const MenuChange& change) {
