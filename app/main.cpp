@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ProcessLimits.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtProgram.h"
+#include "posix/ProcessLimits.h"
+#include "qt/QtApplication.h"
+#include "qt/QtProgram.h"
 #include "resources/AboutText.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "bench/Autopilot.h"
 #include "bench/RunMarks.h"
 #include "bench/SyntheticKeys.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtTrace.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtTrace.h"
 #include "ui/GameWindow.h"
 
 namespace wyrm::bench {

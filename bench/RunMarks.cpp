@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/qt/QtTrace.h"
+#include "qt/QtTrace.h"
 
 namespace wyrm::bench {
 

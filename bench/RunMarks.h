@@ -8,7 +8,7 @@
 namespace wyrm::bench {
 
 // The figures a measured run records about itself, written as extra lines of the event log
-// (platform/qt/QtTrace.h) that scripts/bench reads after the run.
+// (qt/QtTrace.h) that scripts/bench reads after the run.
 
 // CPU time of the whole process so far, user and system, in microseconds.
 std::int64_t ProcessCpuMicros();

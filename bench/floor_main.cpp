@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "bench/RunMarks.h"
-#include "platform/qt/QtTrace.h"
+#include "qt/QtTrace.h"
 #include "resources/Menu.h"
 
 namespace wyrm::bench {

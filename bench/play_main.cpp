@@ -10,10 +10,10 @@
 #include <cstdlib>
 
 #include "bench/PlayScript.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtProgram.h"
-#include "platform/qt/QtTrace.h"
+#include "qt/QtApplication.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtProgram.h"
+#include "qt/QtTrace.h"
 
 int main(int argc, char** argv) {
   int seconds = argc > 1 ? std::atoi(argv[1]) : 0;

@@ -24,8 +24,8 @@
 #endif
 
 #include "boards/BoardSetFile.h"
-#include "platform/qt/QtProgram.h"
-#include "platform/qt/QtSurface.h"
+#include "qt/QtProgram.h"
+#include "qt/QtSurface.h"
 
 namespace wyrm::bench {
 namespace {

@@ -55,7 +55,7 @@ class FileStore {
   // What the system says of the file `path` leads to (platform/FileStamp.h); not found when
   // nothing is there.
   virtual FileStamp StampOf(const std::string& path) = 0;
-  // The lock that writers of `path` share (platform/FileLock.h), after a short wait for
+  // The lock that writers of `path` share (posix/FileLock.h), after a short wait for
   // another writer; its error says why it could not be had.
   virtual FileLock LockFor(const std::string& path) = 0;
 };

@@ -13,7 +13,7 @@ namespace wyrm {
 inline constexpr std::size_t kNameBytes = 9;  // 8 characters and the NUL
 
 // A name as the score and saved-game files keep it: 9 bytes, the text ending at the first NUL.
-// The fields hold one byte per character, in Windows-1252 (platform/Windows1252.h); these two
+// The fields hold one byte per character, in Windows-1252 (boards/Windows1252.h); these two
 // see only the bytes.
 using NameField = std::array<char, kNameBytes>;
 

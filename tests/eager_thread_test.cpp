@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/EagerThread.h"
+#include "posix/EagerThread.h"
 
 // The thread the font set-up runs on: it does its work, is waited for, and once it runs it
 // may use every CPU its maker may, however few those are.

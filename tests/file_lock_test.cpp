@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileLock.h"
-#include "platform/PosixFileStore.h"
+#include "posix/FileLock.h"
+#include "posix/PosixFileStore.h"
 #include "tests/support/GameHarness.h"
 
 // The lock that makes two writers of one folder's files follow one another.

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/PosixFileStore.h"
-#include "platform/UnfinishedWrites.h"
+#include "posix/PosixFileStore.h"
+#include "posix/UnfinishedWrites.h"
 #include "tests/support/GameHarness.h"
 
 // Every name a folder holds can be replaced, through any chain of links, and the file that

@@ -17,7 +17,7 @@
 #include <future>
 #include <utility>
 
-#include "platform/PosixFileStore.h"
+#include "posix/PosixFileStore.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
 

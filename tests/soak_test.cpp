@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "boards/BoardSetFile.h"
-#include "platform/FileLock.h"
+#include "posix/FileLock.h"
 #include "platform/Keys.h"
-#include "platform/PosixFileStore.h"
+#include "posix/PosixFileStore.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "boards/BoardSetFile.h"
-#include "platform/FileLock.h"
+#include "posix/FileLock.h"
 #include "platform/Keys.h"
-#include "platform/PosixFileStore.h"
+#include "posix/PosixFileStore.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"

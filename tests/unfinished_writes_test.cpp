@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/PosixFileStore.h"
-#include "platform/UnfinishedWrites.h"
+#include "posix/PosixFileStore.h"
+#include "posix/UnfinishedWrites.h"
 #include "resources/CommandIds.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/Windows1252.h"
+#include "boards/Windows1252.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "boards/BoardSetFile.h"
-#include "platform/FileLock.h"
+#include "posix/FileLock.h"
 #include "resources/AboutText.h"
 #include "tests/support/GameHarness.h"
 

@@ -19,8 +19,8 @@
 #include "boards/BoardSetFile.h"
 #include "boards/BoardText.h"
 #include "boards/Playability.h"
-#include "platform/FileLock.h"
-#include "platform/PosixFileStore.h"
+#include "posix/FileLock.h"
+#include "posix/PosixFileStore.h"
 #include "resources/AboutText.h"
 #include "tools/SetSource.h"
 

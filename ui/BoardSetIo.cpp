@@ -5,7 +5,7 @@
 
 #include "boards/SetFileReader.h"
 #include "boards/SetFiles.h"
-#include "platform/FileLock.h"
+#include "posix/FileLock.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
 

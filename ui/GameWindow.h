@@ -48,7 +48,7 @@ class GameWindow : public PlayView, public Game, public WindowEvents {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // --- Messages from the platform (app/GameWindowLife.cpp, ui/Commands.cpp, ui/Paint.cpp)
+  // --- Messages from the platform (ui/GameWindow.cpp, ui/Commands.cpp, ui/Paint.cpp)
   void OnSetUp() override;
   void OnPaint() override;
   void OnSize(int outerWidth, int outerHeight, SizeKind kind) override;

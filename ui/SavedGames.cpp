@@ -13,7 +13,7 @@
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "boards/SetName.h"
-#include "platform/Windows1252.h"
+#include "boards/Windows1252.h"
 #include "resources/Texts.h"
 #include "ui/MenuStates.h"
 #include "ui/Messages.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "game/Game.h"
-#include "platform/FileLock.h"
+#include "posix/FileLock.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/Messages.h"

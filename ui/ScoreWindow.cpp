@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Windows1252.h"
+#include "boards/Windows1252.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/ScoreBook.h"

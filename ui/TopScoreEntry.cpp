@@ -4,7 +4,7 @@
 #include "ui/TopScoreEntry.h"
 
 #include "boards/SetName.h"
-#include "platform/Windows1252.h"
+#include "boards/Windows1252.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 

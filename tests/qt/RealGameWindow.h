@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "boards/Board.h"
-#include "platform/SystemClock.h"
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtMainWindow.h"
+#include "posix/SystemClock.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtMainWindow.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/support/GameHarness.h"
 #include "ui/GameWindow.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <random>
 
-#include "platform/UnfinishedWrites.h"
+#include "posix/UnfinishedWrites.h"
 #include "scores/ScoreRecord.h"
 #include "tests/qt/player/Child.h"
 #include "tests/qt/player/CrashSeries.h"

@@ -7,10 +7,10 @@
 #include <csignal>
 #include <filesystem>
 
-#include "platform/SystemClock.h"
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtEndRequests.h"
-#include "platform/qt/QtMainWindow.h"
+#include "posix/SystemClock.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtEndRequests.h"
+#include "qt/QtMainWindow.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/qt/QtTestSupport.h"

@@ -25,9 +25,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtTemplateDialog.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtTemplateDialog.h"
 #include "resources/DialogTemplates.h"
 #include "tests/qt/QtTestSupport.h"
 #include "ui/GetIntDialog.h"

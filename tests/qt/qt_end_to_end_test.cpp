@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "platform/SystemClock.h"
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtOwnedWindow.h"
+#include "posix/SystemClock.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtOwnedWindow.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/qt/QtTestSupport.h"

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtOwnedWindow.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtOwnedWindow.h"
 #include "resources/DialogTemplates.h"
 #include "tests/qt/QtTestSupport.h"
 

@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "boards/BoardSetFile.h"
-#include "platform/SystemClock.h"
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtEndRequests.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtOwnedWindow.h"
+#include "posix/SystemClock.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtEndRequests.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtOwnedWindow.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreTable.h"
 #include "tests/qt/QtTestSupport.h"

@@ -14,10 +14,10 @@
 #include <QWindow>
 
 #include "platform/Keys.h"
-#include "platform/qt/QtArt.h"
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtOwnedWindow.h"
+#include "qt/QtArt.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtOwnedWindow.h"
 #include "resources/Menu.h"
 #include "tests/qt/QtTestSupport.h"
 

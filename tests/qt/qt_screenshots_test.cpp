@@ -13,10 +13,10 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtOwnedWindow.h"
-#include "platform/qt/QtTemplateDialog.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtOwnedWindow.h"
+#include "qt/QtTemplateDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "scores/ScoreTable.h"

@@ -6,7 +6,7 @@
 
 #include <QElapsedTimer>
 
-#include "platform/qt/QtSound.h"
+#include "qt/QtSound.h"
 #include "tests/qt/QtTestSupport.h"
 
 namespace wyrm::test {

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <set>
 
-#include "platform/qt/QtArt.h"
-#include "platform/qt/QtSurface.h"
+#include "qt/QtArt.h"
+#include "qt/QtSurface.h"
 #include "resources/SpriteArt.h"
 #include "tests/qt/QtTestSupport.h"
 

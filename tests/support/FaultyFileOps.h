@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileOps.h"
+#include "posix/FileOps.h"
 
 namespace wyrm::test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "boards/Board.h"
-#include "platform/PosixFileStore.h"
+#include "posix/PosixFileStore.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/GameWindow.h"
 

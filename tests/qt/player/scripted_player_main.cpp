@@ -41,11 +41,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/FileOps.h"
-#include "platform/ProcessLimits.h"
-#include "platform/qt/QtApplication.h"
-#include "platform/qt/QtOwnedWindow.h"
-#include "platform/qt/QtProgram.h"
+#include "posix/FileOps.h"
+#include "posix/ProcessLimits.h"
+#include "qt/QtApplication.h"
+#include "qt/QtOwnedWindow.h"
+#include "qt/QtProgram.h"
 #include "resources/CommandIds.h"
 #include "tests/qt/player/CrashSeries.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/PosixFileStore.h"
+#include "posix/PosixFileStore.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SymbolicLinks.h"
-#include "platform/UnfinishedWrites.h"
+#include "posix/SymbolicLinks.h"
+#include "posix/UnfinishedWrites.h"
 
 namespace wyrm {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtTemplateDialog.h"
+#include "qt/QtTemplateDialog.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -11,10 +11,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "platform/qt/QtArt.h"
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtFrames.h"
-#include "platform/qt/QtSound.h"
+#include "qt/QtArt.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtFrames.h"
+#include "qt/QtSound.h"
 
 namespace wyrm {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/ProcessLimits.h"
+#include "posix/ProcessLimits.h"
 
 #include <sys/resource.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtEndRequests.h"
+#include "qt/QtEndRequests.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtMainWindow.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtMainWindow.h"
 
 namespace wyrm {
 namespace {

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtFontSetUp.h"
+#include "qt/QtFontSetUp.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <optional>
 
-#include "platform/EagerThread.h"
+#include "posix/EagerThread.h"
 
 namespace wyrm {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/OwnedWindow.h"
-#include "platform/qt/QtSurface.h"
+#include "qt/QtSurface.h"
 
 namespace wyrm {
 

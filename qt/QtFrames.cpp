@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/QtFrames.h"
+#include "qt/QtFrames.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "platform/PosixFileStore.h"
+#include "posix/PosixFileStore.h"
 
 namespace wyrm {
 namespace {

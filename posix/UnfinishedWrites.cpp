@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/UnfinishedWrites.h"
+#include "posix/UnfinishedWrites.h"
 
 #include <charconv>
 #include <climits>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtOwnedWindow.h"
+#include "qt/QtOwnedWindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,9 +10,9 @@
 #include <QWindow>
 
 #include "platform/Keys.h"
-#include "platform/qt/QtArt.h"
-#include "platform/qt/QtFrames.h"
-#include "platform/qt/QtReadable.h"
+#include "qt/QtArt.h"
+#include "qt/QtFrames.h"
+#include "qt/QtReadable.h"
 
 namespace wyrm {
 namespace {

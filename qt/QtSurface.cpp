@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtSurface.h"
+#include "qt/QtSurface.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/qt/QtArt.h"
+#include "qt/QtArt.h"
 
 namespace wyrm {
 namespace {

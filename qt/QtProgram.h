@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "platform/PosixFileStore.h"
-#include "platform/SystemClock.h"
-#include "platform/qt/QtDialogs.h"
-#include "platform/qt/QtEndRequests.h"
-#include "platform/qt/QtFontSetUp.h"
-#include "platform/qt/QtMainWindow.h"
+#include "posix/PosixFileStore.h"
+#include "posix/SystemClock.h"
+#include "qt/QtDialogs.h"
+#include "qt/QtEndRequests.h"
+#include "qt/QtFontSetUp.h"
+#include "qt/QtMainWindow.h"
 #include "ui/GameWindow.h"
 
 namespace wyrm {

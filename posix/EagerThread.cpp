@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/EagerThread.h"
+#include "posix/EagerThread.h"
 
 #include <sched.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtApplication.h"
+#include "qt/QtApplication.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/QtFontSetUp.h"
+#include "qt/QtFontSetUp.h"
 #include "resources/AboutText.h"
 
 namespace wyrm {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/SymbolicLinks.h"
+#include "posix/SymbolicLinks.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtMainWindow.h"
+#include "qt/QtMainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,11 +16,11 @@
 #include <utility>
 
 #include "platform/Keys.h"
-#include "platform/qt/QtArt.h"
-#include "platform/qt/QtOwnedWindow.h"
-#include "platform/qt/QtReadable.h"
-#include "platform/qt/QtTrace.h"
-#include "platform/qt/QtX11Iconic.h"
+#include "qt/QtArt.h"
+#include "qt/QtOwnedWindow.h"
+#include "qt/QtReadable.h"
+#include "qt/QtTrace.h"
+#include "qt/QtX11Iconic.h"
 #include "resources/Menu.h"
 #include "resources/Texts.h"
 

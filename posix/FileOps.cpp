@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/FileOps.h"
+#include "posix/FileOps.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtArt.h"
+#include "qt/QtArt.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtDialogs.h"
+#include "qt/QtDialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,12 +18,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/Windows1252.h"
-#include "platform/qt/QtByteNamedFiles.h"
-#include "platform/qt/QtFrames.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtSound.h"
-#include "platform/qt/QtTemplateDialog.h"
+#include "boards/Windows1252.h"
+#include "qt/QtByteNamedFiles.h"
+#include "qt/QtFrames.h"
+#include "qt/QtMainWindow.h"
+#include "qt/QtSound.h"
+#include "qt/QtTemplateDialog.h"
 #include "resources/Texts.h"
 
 namespace wyrm {

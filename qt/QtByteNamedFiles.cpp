@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtByteNamedFiles.h"
+#include "qt/QtByteNamedFiles.h"
 
 #include <dirent.h>
 #include <fnmatch.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/FileLock.h"
+#include "posix/FileLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,8 +13,8 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/PosixFileStore.h"
-#include "platform/SymbolicLinks.h"
+#include "posix/PosixFileStore.h"
+#include "posix/SymbolicLinks.h"
 
 namespace wyrm {
 namespace {

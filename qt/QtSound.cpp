@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/QtSound.h"
+#include "qt/QtSound.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "platform/FileLock.h"
-#include "platform/FileOps.h"
+#include "posix/FileLock.h"
+#include "posix/FileOps.h"
 #include "platform/FileStamp.h"
 #include "platform/FileStore.h"
 
@@ -39,8 +39,8 @@ class PosixFileStore : public FileStore {
   std::vector<std::string> NamesIn(const std::string& folder) override;
   std::string CurrentDirectory() override;
   int RemoveUnfinishedWrites(const std::string& folder) override;
-  FileStamp StampOf(const std::string& path) override;  // platform/FileStamp.cpp
-  FileLock LockFor(const std::string& path) override;   // platform/FileLock.cpp
+  FileStamp StampOf(const std::string& path) override;  // posix/FileStamp.cpp
+  FileLock LockFor(const std::string& path) override;   // posix/FileLock.cpp
 
   // How long LockFor waits for another writer (kFileLockWait unless a test wants less).
   void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }

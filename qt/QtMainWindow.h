@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/WindowHost.h"
-#include "platform/qt/QtSurface.h"
+#include "qt/QtSurface.h"
 
 class QAction;
 
