@@ -248,6 +248,19 @@ TEST_F(SavedGameTest, ALongerFileIsReadFromItsFirst53Bytes) {
   EXPECT_EQ(h.game->loaded.CurrentBoard->Number, 3);
 }
 
+// Bytes 29 to 48 are set by nothing and read by nothing: a game saved elsewhere keeps them when
+// it is resumed here and saved again.
+TEST_F(SavedGameTest, AResumedGameSavedAgainKeepsTheBytesNoOneReads) {
+  auto bytes = SavedBytes({});
+  for (std::size_t i = 29; i <= 48; ++i) bytes[i] = static_cast<std::uint8_t>(i);
+  Load(bytes);
+  ASSERT_TRUE(h.game->round.InGame);
+  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.inputAnswers.push_back("again");
+  h.game->OnCommand(cmd::StopGame);
+  EXPECT_EQ(ReadBytes(h.File("again.sav")), bytes);
+}
+
 TEST_F(SavedGameTest, ACancelledDialogOrAFileThatCannotBeOpenedChangesNothingSilently) {
   h.dialogs.fileAnswers = {std::nullopt, h.File("none.sav"), h.home.path()};
   for (int i = 0; i < 3; ++i) h.game->savedGames.LoadSavedGame();
