@@ -152,7 +152,7 @@ void BM_LoadBoardSetFile(benchmark::State& state) {
     state.PauseTiming();
     h.game->loaded.Release();
     state.ResumeTiming();
-    if (!h.game->LoadBoardSet(path)) state.SkipWithError("the set did not load");
+    if (!h.game->sets().file().Load(path)) state.SkipWithError("the set did not load");
   }
   state.counters["boards"] = h.game->loaded.Boards.Count();
 }
@@ -163,7 +163,7 @@ void BM_SaveBoardSetFile(benchmark::State& state) {
   GameHarness h(HundredBoards());
   std::string path = h.File("hundred.set");
   for (auto _ : state)
-    if (!h.game->SaveBoardSet(path)) state.SkipWithError("the set was not saved");
+    if (!h.game->sets().file().Save(path)) state.SkipWithError("the set was not saved");
   state.counters["boards"] = h.game->loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveBoardSetFile)->Unit(benchmark::kMicrosecond);
@@ -259,7 +259,7 @@ void BM_LoadLargeSet(benchmark::State& state) {
     h.game->loaded.Boards.DiscardAll();
     EvictCaches();
     state.ResumeTiming();
-    if (!h.game->LoadBoardSet(path)) state.SkipWithError("the set did not load");
+    if (!h.game->sets().file().Load(path)) state.SkipWithError("the set did not load");
   }
   state.counters["boards"] = h.game->loaded.Boards.Count();
 }
@@ -269,9 +269,9 @@ void BM_SaveLargeSet(benchmark::State& state) {
   GameHarness h({}, false);
   std::string path = h.File("large.set");
   test::WriteSetFile(path, ShuffledBoards(static_cast<int>(state.range(0))));
-  h.game->LoadBoardSet(path);
+  h.game->sets().file().Load(path);
   for (auto _ : state)
-    if (!h.game->SaveBoardSet(path)) state.SkipWithError("the set was not saved");
+    if (!h.game->sets().file().Save(path)) state.SkipWithError("the set was not saved");
   state.counters["boards"] = h.game->loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveLargeSet)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);

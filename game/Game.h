@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boards/BoardSet.h"
+#include "boards/BoardSetChange.h"
 #include "game/GameState.h"
 #include "game/PlayView.h"
 #include "game/Snake.h"
@@ -58,11 +59,36 @@ class Game {
   // first board (none in an empty set) when it holds no such board; false then.
   bool ChooseStart(std::int16_t boardNumber, std::int16_t level);
 
+  // --- The loaded set as its commands and its file change it (game/LoadedSet.cpp)
+  // The set's file is now `path`; what it holds is read apart.
+  void NameSetFile(std::string path);
+  // Adds boards read from the file; out of memory (std::bad_alloc) the set stays unchanged.
+  void AddBoardsToSet(std::vector<std::unique_ptr<Board>> boards);
+  // The file's boards are in: a set with any counts as loaded and starts, plays and shows its
+  // first. Reports whether it has boards.
+  bool SetOpened();
+  // A new set at `path`, held only in the editor until its first board is stored.
+  void BeginNewSet(std::string path);
+  // Lets go of the boards; the set still counts as loaded, so its file can be read again.
+  void ReleaseSet();
+  // Lets go of the set altogether: no boards, not loaded, nothing owed to its file.
+  void ForgetSet();
+  // Whether the set in memory holds what its file does not.
+  void MarkSetUnwritten(bool unwritten);
+  // Makes one change to the set. A stored board becomes the start and current board of a set
+  // that had none; a deleted one leaves no reference behind (the shown board becomes the one
+  // in its place, the others the first). Returns the board stored, or null.
+  Board* ChangeSet(const BoardSetChange& change);
+  // The set read again from its file: the three boards keep their numbers where it still
+  // has them.
+  void ReplaceSet(BoardSet fresh);
+  void ShowBoard(Board* board);
+  // After Set up Game: the window shows the start board, the one a new game plays.
+  void ShowStartBoard();
+
   // --- What the score table and a resumed saved game set (game/ResumedGame.cpp)
   // The panel's top score, as the score table gives it.
   void SetTopScore(std::int32_t topScore) { round.TopScore = topScore; }
-  // Lets go of the loaded set and all its boards, before another set is opened in its place.
-  void LetGoOfSet();
   // A saved game goes on: board `boardNumber` of the loaded set is the one in play and shown,
   // the round is the one it brought, and new games start on the set's first board from now
   // on. False, changing nothing, when the set holds no such board.

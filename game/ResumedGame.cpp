@@ -5,11 +5,6 @@
 
 namespace wyrm {
 
-void Game::LetGoOfSet() {
-  loaded.SetLoaded = false;
-  loaded.Release();
-}
-
 bool Game::ResumeGame(std::int16_t boardNumber, const Round& resumed) {
   Board* board = loaded.Boards.FindNumber(boardNumber);
   if (!board) return false;

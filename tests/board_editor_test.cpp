@@ -80,7 +80,7 @@ TEST_F(EditorTest, OpensAsAFixedWindowSizedByTheCellsWithSaveAndCancelUnderTheGr
   EXPECT_EQ(look.buttons[1].text, "Cancel");
   EXPECT_EQ(look.buttons[1].rect, (Rect{217, 434, 217, 20}));
   EXPECT_FALSE(look.buttons[1].isDefault);
-  EXPECT_NE(g.EditorWin, nullptr);
+  EXPECT_NE(g.sets().Editor(), nullptr);
 }
 
 TEST_F(EditorTest, PaintFillsEveryCellThatIsNotEmptyBlack) {
@@ -156,7 +156,7 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
       if (a.kind == A::Up) w.MouseUp(a.at);
     }
     for (const Expect& e : c.cells) {
-      EXPECT_EQ(h.game->edit.EditGrid[e.x][e.y], e.code) << e.x << "," << e.y;
+      EXPECT_EQ(EditorBoard(*h.game).EditGrid[e.x][e.y], e.code) << e.x << "," << e.y;
       EXPECT_EQ(CellColour(w, e.x, e.y), e.code == Empty ? kWhite : kBlack) << e.x << "," << e.y;
     }
     // Only the working copy changes while painting.
@@ -186,7 +186,7 @@ TEST_F(EditorTest, SavingAnExistingNumberReplacesItsCellsForEveryReferenceToIt) 
   EXPECT_EQ(g.loaded.ShownBoard, board2);
   EXPECT_GT(h.host.repaints, repaints);
   EXPECT_TRUE(editor->closed);
-  EXPECT_EQ(g.EditorWin, nullptr);
+  EXPECT_EQ(g.sets().Editor(), nullptr);
   EXPECT_TRUE(h.dialogs.log.empty());
 }
 
@@ -227,7 +227,7 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   expected[7][7] = Wall;
   EXPECT_EQ(file.boards[0]->Grid, expected);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
-  EXPECT_FALSE(g.CreatingSet);
+  EXPECT_FALSE(g.sets().Creating().has_value());
   EXPECT_TRUE(g.loaded.SetLoaded);
   ASSERT_EQ(g.loaded.Boards.Count(), 1);
   EXPECT_EQ(g.loaded.StartBoard, g.loaded.Boards.At(0));
@@ -249,7 +249,7 @@ TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
   GameHarness h;
   GameWindow& g = *h.game;
   FakeOwnedWindow& w = StartNewSet(h);
-  ASSERT_TRUE(g.CreatingSet);
+  ASSERT_TRUE(g.sets().Creating().has_value());
 
   h.dialogs.okCancelAnswers = {kIdNo};  // the board being edited: throw it away
   g.OnCommand(cmd::Quit);
@@ -258,7 +258,7 @@ TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
   EXPECT_TRUE(w.closed);
   // The editor's going would otherwise ask for a set to go on with, after the end.
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
-  EXPECT_FALSE(g.CreatingSet);
+  EXPECT_FALSE(g.sets().Creating().has_value());
 }
 
 TEST_F(EditorTest, CancelBeepsAndLeavesTheSetAndItsFileUnchanged) {
@@ -270,7 +270,7 @@ TEST_F(EditorTest, CancelBeepsAndLeavesTheSetAndItsFileUnchanged) {
   EXPECT_EQ(Numbered(2).Grid, Boards()[1].Grid);
   EXPECT_EQ(g.loaded.ShownBoard, shown);
   EXPECT_TRUE(editor->closed);
-  EXPECT_EQ(g.EditorWin, nullptr);
+  EXPECT_EQ(g.sets().Editor(), nullptr);
   EXPECT_EQ(ReadBytes(h.File("standard.set")), file);
 }
 
@@ -284,14 +284,14 @@ TEST(BoardEditor, CancelWhileCreatingASetAsksWhichSetToOpen) {
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
   EXPECT_EQ(h.game->loaded.SetPath, h.File("standard.set"));
   EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
-  EXPECT_FALSE(h.game->CreatingSet);
+  EXPECT_FALSE(h.game->sets().Creating().has_value());
   EXPECT_FALSE(std::filesystem::exists(h.File("mine.Set")));
 }
 
 TEST_F(EditorTest, TheEditorIsDestroyedOnlyAfterItsOwnHandlerHasReturned) {
   MakePlayable();
   editor->Press(kSave);
-  EXPECT_EQ(g.EditorWin, nullptr);
+  EXPECT_EQ(g.sets().Editor(), nullptr);
   // Still alive behind the closed window; the next message lets it go.
   EXPECT_EQ(h.host.owned.size(), 1u);
   g.OnCommand(cmd::NextBoard);
@@ -315,7 +315,7 @@ TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
   EXPECT_FALSE(editor->closed);
-  EXPECT_EQ(g.edit.EditGrid[20][20], Wall);
+  EXPECT_EQ(EditorBoard(g).EditGrid[20][20], Wall);
   EXPECT_EQ(Numbered(2).Grid, playfield);
   EXPECT_TRUE(GameInvariantsHold(g));
   h.Tick(20);
@@ -346,7 +346,7 @@ TEST(BoardEditor, ClosingTheGameWindowDuringCreationReopensNothing) {
   h.host.EndUnasked();  // as at a signal: nothing asked, the drawing not stored
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
-  EXPECT_FALSE(h.game->CreatingSet);
+  EXPECT_FALSE(h.game->sets().Creating().has_value());
   EXPECT_EQ(h.game->loaded.Boards.Count(), 0);
 }
 

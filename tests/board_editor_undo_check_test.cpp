@@ -147,12 +147,13 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
     for (int x = 3; x <= 6; ++x) watched.push_back({x, 20});
     for (GridCell cell : watched) {
       bool wall = std::find(c.walls.begin(), c.walls.end(), cell) != c.walls.end();
-      EXPECT_EQ(e.g.edit.EditGrid[cell.x][cell.y], wall ? Wall : Empty) << cell.x << "," << cell.y;
+      EXPECT_EQ(EditorBoard(e.g).EditGrid[cell.x][cell.y], wall ? Wall : Empty)
+          << cell.x << "," << cell.y;
       EXPECT_EQ(CentreColour(*e.w, cell.x, cell.y), wall ? kBlack : kWhite)
           << cell.x << "," << cell.y;
     }
     // Everything else is as it opened, the apple included unless a case walled it for good.
-    BoardGrid rest = e.g.edit.EditGrid;
+    BoardGrid rest = EditorBoard(e.g).EditGrid;
     BoardGrid start = Start();
     for (GridCell cell : watched) rest[cell.x][cell.y] = start[cell.x][cell.y] = Empty;
     EXPECT_EQ(rest, start);
@@ -169,9 +170,9 @@ TEST(EditorUndo, TheHistoryLastsThroughASaveThatWentBack) {
   e.h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(dlg::UnplayableBack); }};
   e.w->Press(kSave);
   e.w->KeyDown(vk::Z, kCtrl);
-  EXPECT_EQ(e.g.edit.EditGrid[7][7], Empty);
+  EXPECT_EQ(EditorBoard(e.g).EditGrid[7][7], Empty);
   e.w->KeyDown(vk::Y, kCtrl);
-  EXPECT_EQ(e.g.edit.EditGrid[7][7], Wall);
+  EXPECT_EQ(EditorBoard(e.g).EditGrid[7][7], Wall);
 }
 
 // A closed room of 12 cells in the top-left corner: x 1..3, y 1..4.
@@ -269,7 +270,7 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
     EXPECT_NE(clearWhileAsked, kRed);
     // Back in the editor, the drawing as it was and nothing stored.
     EXPECT_FALSE(e.w->closed);
-    EXPECT_EQ(e.g.edit.EditGrid, grid);
+    EXPECT_EQ(EditorBoard(e.g).EditGrid, grid);
     EXPECT_EQ(e.h.host.repaints, repaints) << "the game window showed a stored board";
     EXPECT_EQ(ReadBytes(e.h.File("standard.set")), file);
     if (c.marked.x >= 0) {
@@ -309,8 +310,8 @@ TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) 
     e.w->Press(kSave);
     EXPECT_FALSE(e.w->closed);
     EXPECT_EQ(e.w->raises, 1) << "the drawing must come back to the front";
-    EXPECT_NE(e.g.EditorWin, nullptr);
-    EXPECT_EQ(e.g.edit.EditGrid[15][29], Wall);
+    EXPECT_NE(e.g.sets().Editor(), nullptr);
+    EXPECT_EQ(EditorBoard(e.g).EditGrid[15][29], Wall);
     EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, OpenField());
     EXPECT_EQ(CentreColour(*e.w, 15, 29), kRed);
 
@@ -363,7 +364,7 @@ TEST(EditorCheck, StoreAnywayStoresTheBoardAsSaveAlwaysHas) {
   int repaints = e.h.host.repaints;
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
-  EXPECT_EQ(e.g.EditorWin, nullptr);
+  EXPECT_EQ(e.g.sets().Editor(), nullptr);
   Board* board = e.g.loaded.Boards.FindNumber(1);
   EXPECT_EQ(board->Grid[15][29], Wall);
   EXPECT_EQ(e.g.loaded.ShownBoard, board);
@@ -385,13 +386,13 @@ TEST(EditorCheck, StoreAnywayDuringSetCreationWritesTheFileAndOpensIt) {
                              [](FakeDialogHost& d) { d.Press(dlg::UnplayableStore); }};
   w.Press(kSave);
   EXPECT_FALSE(std::filesystem::exists(h.File("mine.Set")));
-  EXPECT_TRUE(g.CreatingSet);
+  EXPECT_TRUE(g.sets().Creating().has_value());
   w.Press(kSave);
 
   DecodedBoards file = DecodeBoardSet(ReadBytes(h.File("mine.Set")));
   ASSERT_EQ(file.boards.size(), 1u);
   EXPECT_EQ(file.boards[0]->Grid[15][1], Wall);
-  EXPECT_FALSE(g.CreatingSet);
+  EXPECT_FALSE(g.sets().Creating().has_value());
   EXPECT_TRUE(g.loaded.SetLoaded);
   EXPECT_EQ(g.loaded.ShownBoard, g.loaded.Boards.At(0));
   EXPECT_TRUE(h.dialogs.filePatterns.empty());

@@ -12,6 +12,7 @@
 #include "boards/SetName.h"
 #include "resources/CommandIds.h"
 #include "tests/support/GameHarness.h"
+#include "ui/BoardEditorWindow.h"
 #include "ui/PanelLines.h"
 
 namespace wyrm::test {
@@ -55,6 +56,13 @@ FakeDialogs::DialogScript NumberDialog(std::vector<int> presses, End end,
 
 Board* Find(GameWindow& g, int number) {
   return g.loaded.Boards.FindNumber(static_cast<std::int16_t>(number));
+}
+
+// A click on cell (x, y) of an editor in a game window of 640 x 480, whose cells are 14 pixels.
+void ClickCell(FakeOwnedWindow& editor, int x, int y) {
+  constexpr int kCell = 14;
+  editor.MouseDown({x * kCell + kCell / 2, y * kCell + kCell / 2});
+  editor.MouseUp({x * kCell + kCell / 2, y * kCell + kCell / 2});
 }
 
 // A harness on a set of these boards; with none, a loaded set whose only board was deleted
@@ -118,14 +126,19 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
     SCOPED_TRACE(c.name);
     auto owner = LoadedSet(c.boards);
     GameHarness& h = *owner;
-    h.game->edit.EditGrid[9][9] = Wall;  // left over from an earlier edit
+    // An earlier Add, drawn on and cancelled, leaves nothing for the next.
+    h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
+    h.game->OnCommand(cmd::AddBoard);
+    ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
+    ClickCell(*h.host.OwnedWindows("Board")[0], 9, 9);
+    h.host.OwnedWindows("Board")[0]->Press(BoardEditorWindow::kCancelId);
     std::string shown;
     h.dialogs.dialogScripts = {NumberDialog(c.presses, End::Ok, nullptr, &shown)};
     h.game->OnCommand(cmd::AddBoard);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-    EXPECT_EQ(h.game->edit.EditNumber, c.number);
-    EXPECT_EQ(h.game->edit.EditGrid, OpenField());
+    EXPECT_EQ(EditorBoard(*h.game).EditNumber, c.number);
+    EXPECT_EQ(EditorBoard(*h.game).EditGrid, OpenField());
     EXPECT_EQ(Find(*h.game, c.number), nullptr);  // only Save puts it into the set
   }
 }
@@ -133,12 +146,11 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
 TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
   // Board 1 is free and 2 is taken: Escape's end code may not be read as a number.
   GameHarness h(Numbered({2, 3}));
-  h.game->edit.EditNumber = 77;
   h.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, End::Escape)};
   h.game->OnCommand(cmd::AddBoard);
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.messages.empty());
-  EXPECT_EQ(h.game->edit.EditNumber, 77);
+  EXPECT_EQ(h.game->sets().Editor(), nullptr);
 
   for (End end : {End::Ok, End::Enter}) {
     GameHarness taken(Numbered({2, 3}));
@@ -151,7 +163,7 @@ TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
     free.dialogs.dialogScripts = {NumberDialog({kGetIntUp}, end)};  // 4 to 5
     free.game->OnCommand(cmd::AddBoard);
     EXPECT_EQ(free.host.OwnedWindows("Board").size(), 1u);
-    EXPECT_EQ(free.game->edit.EditNumber, 5);
+    EXPECT_EQ(EditorBoard(*free.game).EditNumber, 5);
   }
 }
 
@@ -174,15 +186,15 @@ TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
   h.game->OnCommand(cmd::AddBoard);
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board")[0];
-  h.game->edit.EditGrid[5][5] = Wall;  // the open editor's drawing
+  ClickCell(editor, 5, 5);  // the open editor's drawing
 
   h.game->OnCommand(cmd::AddBoard);
   h.game->OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.dialogs.dialogsRun.size(), 1u);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(editor.raises, 2);
-  EXPECT_EQ(h.game->edit.EditNumber, 4);
-  EXPECT_EQ(h.game->edit.EditGrid[5][5], Wall);
+  EXPECT_EQ(EditorBoard(*h.game).EditNumber, 4);
+  EXPECT_EQ(EditorBoard(*h.game).EditGrid[5][5], Wall);
 }
 
 // --- Delete, Modify, Next and Prev
@@ -284,9 +296,10 @@ TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
   g.loaded.ShownBoard->Grid[7][7] = Wall;
   g.OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-  EXPECT_EQ(g.edit.EditNumber, 2);
-  EXPECT_EQ(g.edit.EditGrid, g.loaded.ShownBoard->Grid);
-  g.edit.EditGrid[8][8] = Wall;
+  EXPECT_EQ(EditorBoard(g).EditNumber, 2);
+  EXPECT_EQ(EditorBoard(g).EditGrid, g.loaded.ShownBoard->Grid);
+  ClickCell(*h.host.OwnedWindows("Board")[0], 8, 8);
+  EXPECT_EQ(EditorBoard(g).EditGrid[8][8], Wall);
   EXPECT_EQ(g.loaded.ShownBoard->Grid[8][8], Empty);
 }
 
@@ -342,12 +355,12 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   EXPECT_EQ(g.loaded.ShownBoard, nullptr);
   EXPECT_EQ(g.loaded.StartBoard, nullptr);
   EXPECT_TRUE(g.loaded.SetLoaded);
-  EXPECT_TRUE(g.CreatingSet);
+  EXPECT_TRUE(g.sets().Creating().has_value());
   for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
                  cmd::PrevBoard})
     EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-  EXPECT_EQ(g.edit.EditNumber, 1);
+  EXPECT_EQ(EditorBoard(g).EditNumber, 1);
 
   // The next creation offers the name typed last.
   h.dialogs.fileAnswers = {h.File("standard.set")};
@@ -417,7 +430,7 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
     EXPECT_EQ(g.loaded.ShownBoard, Find(g, 2));
     EXPECT_EQ(g.loaded.StartBoard, Find(g, 1));
     EXPECT_TRUE(g.loaded.SetLoaded);
-    EXPECT_FALSE(g.CreatingSet);
+    EXPECT_FALSE(g.sets().Creating().has_value());
     EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
     EXPECT_EQ(ReadBytes(h.File("old.Set")), oldFile);
@@ -446,7 +459,7 @@ TEST(CreateBoardSet, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
   h.game->OnCommand(cmd::CreateBoardSet);
   EXPECT_EQ(h.game->loaded.SetPath, h.File("old.Set"));
-  EXPECT_TRUE(h.game->CreatingSet);
+  EXPECT_TRUE(h.game->sets().Creating().has_value());
   EXPECT_EQ(h.dialogs.messages.at(0).caption, "WyrmPath Message");
   // Nothing is written until the first board is saved.
   EXPECT_EQ(ReadBytes(h.File("old.Set")), oldFile);
@@ -459,7 +472,7 @@ TEST(CreateBoardSet, WhileAnEditorIsOpenBringsItForwardAndAsksNothing) {
   EXPECT_TRUE(h.dialogs.inputs.empty());
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(h.host.OwnedWindows("Board")[0]->raises, 1);
-  EXPECT_FALSE(h.game->CreatingSet);
+  EXPECT_FALSE(h.game->sets().Creating().has_value());
   EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
 }
 

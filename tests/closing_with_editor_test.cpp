@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "boards/BoardSetFile.h"
 #include "resources/CommandIds.h"
+#include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "ui/BoardEditorWindow.h"
 
 // The game window closing at the player's request (Quit, the close box) with a drawing in the
 // editor: the player is asked whether to store it, throw it away or go back to the game. An
@@ -83,7 +86,7 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
     if (!c.closes) {
       // Back in the game as it was: the editor and its drawing, the game running on.
       EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-      EXPECT_EQ(g.edit.EditGrid[7][7], Wall);
+      EXPECT_EQ(EditorBoard(g).EditGrid[7][7], Wall);
       EXPECT_TRUE(g.round.InGame);
       EXPECT_TRUE(h.host.TimerRunning());
     }
@@ -100,7 +103,7 @@ TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) 
     h.dialogs.inputAnswers = {"mine"};
     h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
     g.OnCommand(cmd::CreateBoardSet);
-    ASSERT_TRUE(g.CreatingSet);
+    ASSERT_TRUE(g.sets().Creating().has_value());
     if (answer) {
       h.dialogs.okCancelAnswers = {answer};
       h.Close();
@@ -117,6 +120,33 @@ TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) 
     EXPECT_EQ(fs::exists(h.File("mine.Set")), answer == kIdYes);
     if (answer == kIdYes) {
       EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("mine.Set"))).boards.size(), 1u);
+    }
+  }
+}
+
+// A new set's first write failed (whichever step of it), and the drawing is then thrown away
+// at the close or left at an end nobody asked for: the new set's file is not made at exit.
+TEST(ClosingWithTheEditor, ANewSetWhoseFirstWriteFailedIsNotMadeAtTheEnd) {
+  for (int answer : {kIdNo, 0}) {
+    for (int step = 1; step <= 5; ++step) {
+      SCOPED_TRACE(std::to_string(answer) + ", failing step " + std::to_string(step));
+      FaultyFileOps ops;
+      GameHarness h(GameHarness::DefaultBoards(), true, &ops);
+      h.dialogs.inputAnswers = {"mine"};
+      h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
+      h.game->OnCommand(cmd::CreateBoardSet);
+      ops.FailAt(step);
+      h.host.OwnedWindows("Board").at(0)->Press(BoardEditorWindow::kSaveId);
+      ASSERT_NE(h.game->sets().Editor(), nullptr) << "the write went through";
+      ops.Reset();
+      if (answer) {
+        h.dialogs.okCancelAnswers = {answer};
+        h.Close();
+      } else {
+        h.host.EndUnasked();
+      }
+      EXPECT_TRUE(h.host.closed);
+      EXPECT_FALSE(fs::exists(h.File("mine.Set")));
     }
   }
 }

@@ -75,7 +75,7 @@ TEST(EditorAndSets, EveryWayOfChangingTheSetAsksToFinishTheOpenEditorFirst) {
     EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
     EXPECT_EQ(g.loaded.Boards.Count(), 3);
     EXPECT_FALSE(g.round.InGame);
-    EXPECT_FALSE(g.CreatingSet);
+    EXPECT_FALSE(g.sets().Creating().has_value());
 
     // The drawing goes into the set it was started on, and nowhere else.
     editor.Press(kSave);
@@ -101,7 +101,7 @@ TEST(EditorAndSets, ANewSetsFirstBoardGoesIntoTheNewSetWhateverIsTriedMeanwhile)
     d.Press(101);
   }};
   g.OnCommand(cmd::CreateBoardSet);
-  ASSERT_EQ(g.edit.EditNumber, 3);
+  ASSERT_EQ(EditorBoard(g).EditNumber, 3);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
   editor.MouseDown(Centre(7, 7));
   h.dialogs.fileAnswers = {h.File("standard.set")};
@@ -162,7 +162,7 @@ TEST(EditorAndSets, TheEditorKeepsItsCellSizeWhenTheGameWindowIsResized) {
   editor.MouseUp(Centre(7, 7));
   BoardGrid expected = OpenField();
   expected[7][7] = Wall;
-  EXPECT_EQ(g.edit.EditGrid, expected);
+  EXPECT_EQ(EditorBoard(g).EditGrid, expected);
   editor.Repaint();
   EXPECT_EQ(editor.surface.Pixel(Centre(7, 7).x, Centre(7, 7).y), kBlack);
   EXPECT_EQ(

@@ -38,7 +38,7 @@ struct Editor {
     for (int i = 0; i < times; ++i)
       for (int key : keys) w->KeyDown(key);
   }
-  BoardGrid& grid() { return h.game->edit.EditGrid; }
+  const BoardGrid& grid() { return EditorBoard(*h.game).EditGrid; }
   GameHarness h;
   FakeOwnedWindow* w = nullptr;
 };
@@ -103,7 +103,9 @@ TEST(EditorCursor, TheCursorStopsAtTheBorderWhichNoStrokeCanPaint) {
 TEST(EditorCursor, ACellAtFaultSaysSoAndTheCursorLeavingItKeepsItsMark) {
   Editor e;
   // A wall in the snake's first moves: Save asks, Go Back marks it.
-  e.grid()[15][25] = Wall;
+  e.w->MouseDown({15 * kCell + kCell / 2, 25 * kCell + kCell / 2});
+  e.w->MouseUp({15 * kCell + kCell / 2, 25 * kCell + kCell / 2});
+  ASSERT_EQ(e.grid()[15][25], Wall);
   e.h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.PressEscape(); });
   e.w->Press(500);
   e.Keys({vk::Down}, 10);

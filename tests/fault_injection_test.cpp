@@ -215,7 +215,7 @@ TEST(FaultInjection, SavingTheBoardSetFailsCleanlyAtEveryStep) {
                 {"standard.set"},
                 [](GameHarness&) {},
                 ChangeABoard,
-                [](GameHarness& h) { h.game->SaveBoardSet(h.game->loaded.SetPath); }};
+                [](GameHarness& h) { h.game->sets().file().Save(h.game->loaded.SetPath); }};
   EXPECT_GE(Sweep(writer), 5 + 2);
 }
 

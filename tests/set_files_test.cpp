@@ -145,7 +145,7 @@ TEST(SetFiles, CreatingASetWhoseFileExistsInAnotherCaseReplacesThatFile) {
   g.OnCommand(cmd::CreateBoardSet);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
-  EXPECT_FALSE(g.CreatingSet);
+  EXPECT_FALSE(g.sets().Creating().has_value());
   EXPECT_EQ(g.loaded.SetPath, h.File("Std.SET"));
 }
 
@@ -173,7 +173,7 @@ TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
     // A change reaches the file of that very name, and the set stays on it when the next
     // choice is cancelled (which reads it again).
     g.loaded.ShownBoard->Grid[2][2] = Wall;
-    EXPECT_TRUE(g.BoardSetChanged()) << name;
+    EXPECT_TRUE(g.sets().file().Changed()) << name;
     h.dialogs.fileAnswers = {std::nullopt};
     g.OnCommand(cmd::OpenBoardSet);
     EXPECT_EQ(g.loaded.SetPath, h.File(name));

@@ -190,7 +190,8 @@ class RandomPlayer {
                              std::vector<std::uint8_t>(table.begin(), table.end());
     }
     bool editorOpen = !h_.host.OwnedWindows("Board").empty();
-    if (editorOpen && !record.EditorOpen()) record.EditorOpened(g_.loaded.SetPath, g_.CreatingSet);
+    if (editorOpen && !record.EditorOpen())
+      record.EditorOpened(g_.loaded.SetPath, g_.sets().Creating().has_value());
     if (!editorOpen && record.EditorOpen()) record.EditorClosed(false, 0, {});
 
     // In the order they were answered: a game can end, and a name be entered, behind the
@@ -402,8 +403,9 @@ class RandomPlayer {
           byKeyboard ? w.FocusedButton()->text
                      : w.look.buttons[Roll(static_cast<int>(w.look.buttons.size()))].text;
       Note((byKeyboard ? "enter on " : "press ") + text + " in " + w.look.caption);
-      const std::int16_t number = g_.edit.EditNumber;
-      const BoardGrid grid = g_.edit.EditGrid;
+      const EditedBoard edited = Edited();
+      const std::int16_t number = edited.EditNumber;
+      const BoardGrid grid = edited.EditGrid;
       if (byKeyboard) {
         w.PressEnter();
       } else {
@@ -430,7 +432,8 @@ class RandomPlayer {
       EXPECT_FALSE(files.WriteFile(path, bytes));
     };
     const std::string set = g_.loaded.SetPath;
-    if (Chance(0.6) && g_.loaded.SetLoaded && !g_.CreatingSet && fs::is_regular_file(set)) {
+    if (Chance(0.6) && g_.loaded.SetLoaded && !g_.sets().Creating().has_value() &&
+        fs::is_regular_file(set)) {
       BoardSet boards;
       boards.AddBoardsToSet(DecodeBoardSet(ReadBytes(set)).boards);
       if (boards.Count() > 1 && Chance(0.3)) {
@@ -471,11 +474,11 @@ class RandomPlayer {
   void CloseAndGoBack() {
     Note("close, then go back");
     const bool wasRunning = h_.host.TimerRunning();
-    const BoardGrid grid = g_.edit.EditGrid;
+    const BoardGrid grid = EditorBoard(g_).EditGrid;
     forcedAnswer_ = kIdCancel;
     h_.Close();
-    if (h_.host.closed || h_.host.OwnedWindows("Board").empty() || g_.edit.EditGrid != grid ||
-        h_.host.TimerRunning() != wasRunning) {
+    if (h_.host.closed || h_.host.OwnedWindows("Board").empty() ||
+        EditorBoard(g_).EditGrid != grid || h_.host.TimerRunning() != wasRunning) {
       ADD_FAILURE() << "going back did not leave the game, the editor and its drawing as they were";
       broken = true;
     }
@@ -489,8 +492,9 @@ class RandomPlayer {
     FakeOwnedWindow* editor =
         h_.host.OwnedWindows("Board").empty() ? nullptr : h_.host.OwnedWindows("Board")[0];
     const bool store = Chance(0.5);
-    const std::int16_t number = g_.edit.EditNumber;
-    const BoardGrid grid = g_.edit.EditGrid;
+    const EditedBoard edited = Edited();
+    const std::int16_t number = edited.EditNumber;
+    const BoardGrid grid = edited.EditGrid;
     const std::string set = g_.loaded.SetPath;
     const bool existed = fs::exists(set);
     const std::vector<std::uint8_t> before = existed ? ReadBytes(set) : std::vector<std::uint8_t>{};
@@ -592,6 +596,12 @@ class RandomPlayer {
       Tick(Roll(4));
       insideQuestion_ = false;
     }
+  }
+
+  // The board in the open editor; none open, an empty one.
+  EditedBoard Edited() const {
+    const BoardEditorWindow* editor = g_.sets().Editor();
+    return editor ? editor->Edited() : EditedBoard{};
   }
 
   GameHarness& h_;

@@ -159,9 +159,7 @@ void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
   GameWindow& g = *h.game;
   switch (c) {
     case Change::Store:
-      g.edit.EditNumber = p.stores;
-      g.edit.EditGrid = Marked(p.stores);
-      ASSERT_EQ(g.StoreEditedBoard(), BoardStored::Yes);
+      ASSERT_EQ(g.sets().StoreEditedBoard({p.stores, Marked(p.stores)}), BoardStored::Yes);
       e.boards[p.stores] = p.stores;
       break;
     case Change::Delete:

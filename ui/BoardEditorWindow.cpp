@@ -9,7 +9,6 @@
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
 #include "resources/Texts.h"
-#include "ui/GameWindow.h"
 #include "ui/Layout.h"
 #include "ui/UnplayableDialog.h"
 
@@ -75,99 +74,12 @@ OwnedWindowLook EditorSpec(int cellSize) {
 
 }  // namespace
 
-// --- The owner's side: one editor at a time, destroyed only once its handlers have returned
-
-void GameWindow::OpenEditor() {
-  if (EditorWin) return EditorWin->Raise();
-  EditorWin = std::make_unique<BoardEditorWindow>(*this);
-}
-
-void GameWindow::EditorClosed(bool newSetWritten) {
-  if (EditorWin) Retire(std::move(EditorWin));
-  if (!CreatingSet) return;
-  CreatingSet = false;
-  // Written, the new set opens as it is; given up, the player picks a set to go on with.
-  if (newSetWritten)
-    OpenBoardSetQuietly(loaded.SetPath);
-  else
-    OpenBoardSet();
-  // The window shows what is loaded now, whatever the file dialog's answer was.
-  RepaintWindow();
-}
-
-BoardStored GameWindow::StoreEditedBoard() {
-  // Play runs on a copy taken when the board began, so a new drawing of the board in play
-  // would be met only at its next start, in the middle of the game; it waits for the stop.
-  if (round.InGame && loaded.CurrentBoard != nullptr &&
-      loaded.CurrentBoard->Number == edit.EditNumber) {
-    ShowError("Board " + std::to_string(edit.EditNumber) +
-                  " is being played. Stop the game before saving it.",
-              text::kErrorCaption);
-    return BoardStored::No;
-  }
-  const bool added = loaded.Boards.FindNumber(edit.EditNumber) == nullptr;
-  Board* board = ChangeBoardSet({BoardSetChange::Kind::Store, edit.EditNumber, edit.EditGrid});
-  // A set that held no board had no start or current board: now it has one to refer to.
-  if (loaded.StartBoard == nullptr) loaded.StartBoard = board;
-  if (loaded.CurrentBoard == nullptr) loaded.CurrentBoard = board;
-  // During a game the window keeps showing the board in play, which has not changed.
-  if (!round.InGame) {
-    loaded.ShownBoard = board;
-    RepaintWindow();
-  }
-  bool written = BoardSetChanged();
-  if (CreatingSet) {
-    // Unwritten, the new set would not open: the editor stays for another try or a Cancel.
-    // The board goes back out of the set, which stays as empty as its file, so a Cancel now
-    // cannot leave it behind for the next set opened.
-    if (!written) {
-      // Found again: a write may have read the set afresh (never a new set's, which replaces
-      // its file), and the board object with it.
-      board = loaded.Boards.FindNumber(edit.EditNumber);
-      if (added && board != nullptr) {
-        for (Board** reference : {&loaded.ShownBoard, &loaded.StartBoard, &loaded.CurrentBoard})
-          if (*reference == board) *reference = nullptr;
-        loaded.Boards.Discard(board);
-        SetChanges.pop_back();
-        RepaintWindow();
-      }
-      return BoardStored::No;
-    }
-    return BoardStored::NewSetWritten;
-  }
-  return BoardStored::Yes;
-}
-
-bool GameWindow::SettleEditorBeforeClosing() {
-  if (!EditorWin) return true;
-  EditorWin->Raise();
-  // The game stands still while the player answers, and goes on if they go back to it.
-  const bool running = round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause);
-  if (running) PauseGame();
-  std::string question = text::kStoreEditedBoard;
-  if (CreatingSet) question += text::kNewSetNeedsItsBoard;
-  bool settled = false;
-  switch (platform_.dialogs.MessageBox(question, text::kMessageCaption,
-                                       MessageButtons::SaveDiscardCancel)) {
-    case kIdYes:
-      settled = !EditorWin || EditorWin->StoreBeforeClosing();
-      break;
-    case kIdNo:
-      if (EditorWin) EditorWin->ThrowAway();
-      settled = true;
-      break;
-    default:
-      break;
-  }
-  if (!settled && running && round.InGame) ContinueGame();
-  return settled;
-}
-
 // --- The window
 
-BoardEditorWindow::BoardEditorWindow(GameWindow& owner)
-    : Owner(owner), cellSize_(owner.layout.CellSize) {
-  Open(Owner.platform().window, EditorSpec(cellSize_));
+BoardEditorWindow::BoardEditorWindow(const Platform& platform, EditorOwner& owner, int cellSize,
+                                     const EditedBoard& board)
+    : platform_(platform), owner_(owner), cellSize_(cellSize), board_(board) {
+  Open(platform_.window, EditorSpec(cellSize_));
   DescribeCursor();
 }
 
@@ -180,7 +92,7 @@ std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point a
 }
 
 void BoardEditorWindow::SetCell(Cell cell, std::int16_t code) {
-  Owner.edit.EditGrid[cell.x][cell.y] = code;
+  board_.EditGrid[cell.x][cell.y] = code;
   if (!IsOpen()) return;
   window().ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
                                     code == Empty ? kWhite : kBlack);
@@ -193,7 +105,7 @@ void BoardEditorWindow::OnPaint(Surface& surface) {
   surface.FillRect({0, 0, kGridSize * cellSize_, kGridSize * cellSize_}, kWhite);
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (Owner.edit.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
+      if (board_.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
   PaintMarks(surface, marked_, cellSize_);
   if (cursorShown_) DrawCursorCell(surface, cursor_);
 }
@@ -205,7 +117,7 @@ void BoardEditorWindow::OnLButtonDown(Point at) {
   std::optional<Cell> cell = InteriorCellAt(at);
   if (!cell) return;
   // A wall starts an erasing drag; an empty cell, or one of any other code, a walling one.
-  PaintValue = Owner.edit.EditGrid[cell->x][cell->y] == Wall ? Empty : Wall;
+  PaintValue = board_.EditGrid[cell->x][cell->y] == Wall ? Empty : Wall;
   PaintCell(*cell, PaintValue);
 }
 
@@ -232,11 +144,11 @@ void BoardEditorWindow::SaveBoard() {
 }
 
 bool BoardEditorWindow::StoreAndClose() {
-  switch (Owner.StoreEditedBoard()) {
+  switch (owner_.StoreEditedBoard(board_)) {
     case BoardStored::No:
       return false;
     case BoardStored::NewSetWritten:
-      newSetWritten_ = true;
+      end_ = EditorEnd::NewSetWritten;
       break;
     case BoardStored::Yes:
       break;
@@ -246,7 +158,7 @@ bool BoardEditorWindow::StoreAndClose() {
 }
 
 void BoardEditorWindow::CancelEdit() {
-  Owner.platform().dialogs.Beep();
+  platform_.dialogs.Beep();
   Close();
 }
 
@@ -254,26 +166,25 @@ bool BoardEditorWindow::StoreBeforeClosing() {
   if (!MayStore() || HasClosed()) return false;
   // The game ends with the window: a game on this very board stops now rather than a moment
   // later, so that the drawing can go into the set.
-  const Board* inPlay = Owner.round.InGame ? Owner.loaded.CurrentBoard : nullptr;
-  if (inPlay != nullptr && inPlay->Number == Owner.edit.EditNumber) Owner.StopGame();
+  owner_.StopGameOnBoard(board_.EditNumber);
   return !HasClosed() && StoreAndClose();
 }
 
 void BoardEditorWindow::ThrowAway() {
   // The window is closing: a set being created is simply not made, and no other set is
   // asked for in its place.
-  Owner.CreatingSet = false;
+  end_ = EditorEnd::ThrownAway;
   Close();
 }
 
 void BoardEditorWindow::Closed() {
-  Owner.EditorClosed(newSetWritten_);
+  owner_.EditorClosed(end_);
 }
 
 // --- Taking strokes back, and the check before storing
 
 void BoardEditorWindow::PaintCell(Cell cell, std::int16_t code) {
-  history_.Record({cell.x, cell.y}, Owner.edit.EditGrid[cell.x][cell.y], code);
+  history_.Record({cell.x, cell.y}, board_.EditGrid[cell.x][cell.y], code);
   SetCell(cell, code);
 }
 
@@ -299,10 +210,10 @@ void BoardEditorWindow::TakeBack(bool redo) {
 // A board nobody can finish, or a risky one, is stored only when the player says so. Its faulty
 // cells are marked before the question, so the player sees them while choosing.
 bool BoardEditorWindow::MayStore() {
-  PlayVerdict verdict = CheckPlayable(Owner.edit.EditGrid);
+  PlayVerdict verdict = CheckPlayable(board_.EditGrid);
   if (verdict.playable && !verdict.risky) return true;
   Mark(std::move(verdict.cells));
-  if (AskStoreAnyway(Owner.platform().dialogs, verdict.reason, verdict.risky)) return !HasClosed();
+  if (AskStoreAnyway(platform_.dialogs, verdict.reason, verdict.risky)) return !HasClosed();
   // The question belongs to the game window, which the desktop brings forward as it goes.
   Raise();
   return false;

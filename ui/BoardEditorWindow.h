@@ -8,29 +8,59 @@
 #include <optional>
 #include <vector>
 
+#include "boards/Board.h"
 #include "boards/EditHistory.h"
+#include "platform/Platform.h"
 #include "ui/OwnedGameWindow.h"
 
 namespace wyrm {
 
-class GameWindow;
+// The board the editor works on: its number and the editor's own copy of its grid.
+struct EditedBoard {
+  std::int16_t EditNumber = 0;
+  BoardGrid EditGrid{};
+};
+
+// What became of the editor's board: refused (the editor stays open), stored, or stored as
+// the first board of a set being created, whose file is now written.
+enum class BoardStored { No, Yes, NewSetWritten };
+
+// How the editor went away: closed (Cancel, a stored board, the owner's end), after the first
+// board of a set being created was stored and its file written, or thrown away as the game
+// window closes, when a set being created is simply not made.
+enum class EditorEnd { Closed, NewSetWritten, ThrownAway };
+
+// What the editor asks of the one that opened it (ui/BoardSetCommands.h).
+class EditorOwner {
+ public:
+  // Save: `board` into the loaded set, and the set written.
+  virtual BoardStored StoreEditedBoard(const EditedBoard& board) = 0;
+  // The game window is closing: a game played on board `number` stops now.
+  virtual void StopGameOnBoard(std::int16_t number) = 0;
+  // The editor goes away; the object is destroyed later, once its handlers have returned.
+  virtual void EditorClosed(EditorEnd end) = 0;
+
+ protected:
+  ~EditorOwner() = default;
+};
 
 // The window in which the player paints a board with the left mouse button: the working
 // copy's 31 x 31 cells in black and white, with Save and Cancel under them. Opened by Add
-// Board and Modify Board (GameWindow::OpenEditor) on the owner's EditNumber and EditGrid; not
-// modal. The owner keeps it in EditorWin and lets it go once it has closed. Ctrl+Z takes
-// the last stroke back, Ctrl+Shift+Z and Ctrl+Y do it again; Save asks before it stores a
-// board that cannot be finished, and going back marks the cells at fault until the next
-// stroke. Without the mouse: the arrow keys move a cell cursor over the grid (drawn once the
-// keyboard is used, and told to a screen reader as it moves) and Space paints or erases the
-// cell under it, a stroke of its own.
+// Board, Modify Board and Create New Board Set on the board it is given, which it owns and
+// hands back to its owner on Save; not modal. Ctrl+Z takes the last stroke back,
+// Ctrl+Shift+Z and Ctrl+Y do it again; Save asks before it stores a board that cannot be
+// finished, and going back marks the cells at fault until the next stroke. Without the
+// mouse: the arrow keys move a cell cursor over the grid (drawn once the keyboard is used,
+// and told to a screen reader as it moves) and Space paints or erases the cell under it, a
+// stroke of its own.
 class BoardEditorWindow : public OwnedGameWindow {
  public:
   static constexpr int kSaveId = 500;
   static constexpr int kCancelId = 501;
 
-  // Creates and shows the platform window at once, sized by the owner's current CellSize.
-  explicit BoardEditorWindow(GameWindow& owner);
+  // Creates and shows the platform window at once, with cells of `cellSize` pixels.
+  BoardEditorWindow(const Platform& platform, EditorOwner& owner, int cellSize,
+                    const EditedBoard& board);
 
   void OnPaint(Surface& surface) override;
   void OnLButtonDown(Point at) override;
@@ -47,7 +77,9 @@ class BoardEditorWindow : public OwnedGameWindow {
   bool StoreBeforeClosing();
   void ThrowAway();
 
-  GameWindow& Owner;
+  // The board as the player has drawn it so far.
+  const EditedBoard& Edited() const { return board_; }
+
   std::uint8_t PaintValue = 0;
   bool Dragging = false;
 
@@ -64,11 +96,13 @@ class BoardEditorWindow : public OwnedGameWindow {
   // The board into the set, then the window closed; false, the window open, when refused.
   bool StoreAndClose();
 
+  Platform platform_;
+  EditorOwner& owner_;
   // The window keeps the size it was made with, so its cells keep theirs too, whatever the
   // game window's cell size becomes.
   const int cellSize_;
-  // The set being created got its board, and its file is written.
-  bool newSetWritten_ = false;
+  EditedBoard board_;
+  EditorEnd end_ = EditorEnd::Closed;
 
   // Strokes and their history, and the check before storing.
   void PaintCell(Cell cell, std::int16_t code);

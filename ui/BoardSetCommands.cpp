@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/BoardSetCommands.h"
+
 #include <optional>
 #include <string>
 
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
+#include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
-#include "ui/BoardEditorWindow.h"
-#include "ui/GameWindow.h"
 #include "ui/GetIntDialog.h"
 #include "ui/MenuStates.h"
+#include "ui/SetupDialog.h"
 
 namespace wyrm {
 namespace {
@@ -37,43 +39,47 @@ bool AgreesToLoseChanges(Dialogs& dialogs) {
 
 }  // namespace
 
-bool GameWindow::EditorBlocksSetChange() {
-  if (!EditorWin) return false;
-  EditorWin->Raise();
-  ShowError(text::kFinishEditorFirst, text::kMessageCaption);
-  return true;
-}
+BoardSetCommands::BoardSetCommands(const Platform& platform, Game& game, SetCommandsWindow& window,
+                                   const std::string& homeDir)
+    : platform_(platform),
+      game_(game),
+      window_(window),
+      homeDir_(homeDir),
+      file_(platform, game, window) {}
 
-void GameWindow::SwitchBoardSet() {
+// Defined here, where the editor's type is complete.
+BoardSetCommands::~BoardSetCommands() = default;
+
+void BoardSetCommands::SwitchBoardSet() {
   if (EditorBlocksSetChange()) return;
-  if (loaded.SetLoaded) {
-    if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
-    loaded.Release();
-    ApplyMenuChange(*this, menu_change::kSwitchingSet);
+  if (game_.loaded.SetLoaded) {
+    if (!file_.WriteBack() && !AgreesToLoseChanges(platform_.dialogs)) return;
+    game_.ReleaseSet();
+    ApplyMenuChange(platform_.window, menu_change::kSwitchingSet);
   }
   OpenBoardSet();
-  RepaintWindow();
+  window_.RepaintWindow();
 }
 
-void GameWindow::CreateBoardSet() {
+void BoardSetCommands::CreateBoardSet() {
   if (EditorBlocksSetChange()) return;
 
   // Everything is settled before the loaded set is let go, so giving up leaves it as it was.
   std::optional<std::string> typed =
-      platform_.dialogs.InputText(text::kDataEntryCaption, text::kEnterNewSetName, NewSetName,
+      platform_.dialogs.InputText(text::kDataEntryCaption, text::kEnterNewSetName, newSetName_,
                                   static_cast<int>(kMaxNameLength));
   if (!typed) return;
-  NewSetName = *typed;
-  if (auto problem = NameProblem(NewSetName)) {
-    ShowError("A board set cannot be named \"" + NewSetName + "\". " + *problem,
-              text::kErrorCaption);
+  newSetName_ = *typed;
+  if (auto problem = NameProblem(newSetName_)) {
+    window_.ShowError("A board set cannot be named \"" + newSetName_ + "\". " + *problem,
+                      text::kErrorCaption);
     return;
   }
   // A file that is this set already, whatever the letter case of its extension, is the one
   // replaced; a second file of the same set is never made.
-  SetFile existing = FindSetFile(platform_.files, HomeDir, NewSetName, ".Set");
+  SetFile existing = FindSetFile(platform_.files, homeDir_, newSetName_, ".Set");
   if (existing.matches > 1)
-    return ShowError(SeveralSetFiles(HomeDir, NewSetName), text::kErrorCaption);
+    return window_.ShowError(SeveralSetFiles(homeDir_, newSetName_), text::kErrorCaption);
   std::string path = existing.path;
   if (existing.matches == 1 &&
       platform_.dialogs.MessageBox(
@@ -84,92 +90,91 @@ void GameWindow::CreateBoardSet() {
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, 1);
   if (!number) return;
 
-  if (loaded.SetLoaded) {
-    if (!WriteBackBoardSet() && !AgreesToLoseChanges(platform_.dialogs)) return;
-    loaded.Release();
-    loaded.SetUnwritten = false;  // its changes, if any, went with it
-    loaded.SetLoaded = false;
-    ApplyMenuChange(*this, menu_change::kCreatingSetReleasedOld);
+  if (game_.loaded.SetLoaded) {
+    if (!file_.WriteBack() && !AgreesToLoseChanges(platform_.dialogs)) return;
+    game_.ForgetSet();
+    ApplyMenuChange(platform_.window, menu_change::kCreatingSetReleasedOld);
   }
-  CreatingSet = true;
-  SetChanges.clear();
-  SetReplacesFile = true;
-  RepaintWindow();
+  creating_ = NewSet{path};
+  file_.ForgetChanges();
+  window_.RepaintWindow();
 
-  loaded.SetPath = std::move(path);
-  ApplyMenuChange(*this, menu_change::kCreatingSetPathChosen);
-  loaded.SetLoaded = true;
-  edit.EditNumber = *number;
-  InitBoardGrid(edit.EditGrid);
-  OpenEditor();
+  game_.BeginNewSet(std::move(path));
+  ApplyMenuChange(platform_.window, menu_change::kCreatingSetPathChosen);
+  EditedBoard board{*number};
+  InitBoardGrid(board.EditGrid);
+  OpenEditor(board);
 }
 
-void GameWindow::AddBoard() {
-  if (EditorWin) return EditorWin->Raise();
+void BoardSetCommands::AddBoard() {
+  if (editor_) return editor_->Raise();
   // A board drawn with no set loaded would belong to none: it would be merged into whichever
   // set came next, or dropped at exit.
+  const LoadedSet& loaded = game_.loaded;
   if (!loaded.SetLoaded) {
-    ShowError(text::kNoSetOpen, text::kErrorCaption);
+    window_.ShowError(text::kNoSetOpen, text::kErrorCaption);
     return;
   }
   std::optional<std::int16_t> offer = OfferedNumber(loaded.Boards);
   if (!offer) {
-    ShowError(text::kEveryNumberTaken, text::kErrorCaption);
+    window_.ShowError(text::kEveryNumberTaken, text::kErrorCaption);
     return;
   }
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, *offer);
   if (!number) return;
   if (loaded.Boards.FindNumber(*number) != nullptr) {
-    ShowError(text::kBoardNumberTaken, text::kErrorCaption);
+    window_.ShowError(text::kBoardNumberTaken, text::kErrorCaption);
     return;
   }
-  edit.EditNumber = *number;
-  InitBoardGrid(edit.EditGrid);
-  OpenEditor();
+  EditedBoard board{*number};
+  InitBoardGrid(board.EditGrid);
+  OpenEditor(board);
 }
 
-void GameWindow::DeleteBoard() {
-  if (loaded.ShownBoard == nullptr) return;
+void BoardSetCommands::DeleteBoard() {
+  const Board* shown = game_.loaded.ShownBoard;
+  if (shown == nullptr) return;
   // The editor's Save would bring a deleted board back, or store it into a set that moved on.
   if (EditorBlocksSetChange()) return;
-  if (loaded.ShownBoard->Number == 1) {
-    ShowError(text::kCannotDeleteFirstBoard, text::kOldErrorCaption);
+  if (shown->Number == 1) {
+    window_.ShowError(text::kCannotDeleteFirstBoard, text::kOldErrorCaption);
     return;
   }
-  int index = loaded.Boards.IndexOf(loaded.ShownBoard);
-  bool wasStart = loaded.StartBoard == loaded.ShownBoard;
-  bool wasCurrent = loaded.CurrentBoard == loaded.ShownBoard;
-  ChangeBoardSet({BoardSetChange::Kind::Delete, loaded.ShownBoard->Number});
-
-  // No reference may outlive its board: the start and current board fall back to the first.
-  Board* first = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;
-  loaded.ShownBoard = index >= 0 && index < loaded.Boards.Count() ? loaded.Boards.At(index) : first;
-  if (wasStart) loaded.StartBoard = first;
-  if (wasCurrent) loaded.CurrentBoard = first;
-  RepaintWindow();
-  BoardSetChanged();
+  // The game lets no reference outlive the board: the window shows the one in its place.
+  file_.Change({BoardSetChange::Kind::Delete, shown->Number});
+  window_.RepaintWindow();
+  file_.Changed();
 }
 
-void GameWindow::ModifyBoard() {
-  if (EditorWin) return EditorWin->Raise();
-  if (loaded.ShownBoard == nullptr) return;
-  edit.EditNumber = loaded.ShownBoard->Number;
-  edit.EditGrid = loaded.ShownBoard->Grid;
-  OpenEditor();
+void BoardSetCommands::ModifyBoard() {
+  if (editor_) return editor_->Raise();
+  const Board* shown = game_.loaded.ShownBoard;
+  if (shown == nullptr) return;
+  OpenEditor({shown->Number, shown->Grid});
 }
 
-void GameWindow::NextBoard() {
+void BoardSetCommands::NextBoard() {
+  const LoadedSet& loaded = game_.loaded;
   if (loaded.ShownBoard == nullptr) return;
   int index = loaded.Boards.IndexOf(loaded.ShownBoard);
-  loaded.ShownBoard = loaded.Boards.At(index + 1 < loaded.Boards.Count() ? index + 1 : 0);
-  RepaintWindow();
+  game_.ShowBoard(loaded.Boards.At(index + 1 < loaded.Boards.Count() ? index + 1 : 0));
+  window_.RepaintWindow();
 }
 
-void GameWindow::PrevBoard() {
+void BoardSetCommands::PrevBoard() {
+  const LoadedSet& loaded = game_.loaded;
   if (loaded.ShownBoard == nullptr) return;
   int index = loaded.Boards.IndexOf(loaded.ShownBoard);
-  loaded.ShownBoard = loaded.Boards.At(index > 0 ? index - 1 : loaded.Boards.Count() - 1);
-  RepaintWindow();
+  game_.ShowBoard(loaded.Boards.At(index > 0 ? index - 1 : loaded.Boards.Count() - 1));
+  window_.RepaintWindow();
+}
+
+void BoardSetCommands::SetUpGame() {
+  SetupDialog dialog(game_);
+  platform_.dialogs.RunDialog(kDialogSetUp, dialog);
+  // However it ended, the window shows the start board again.
+  game_.ShowStartBoard();
+  window_.RepaintWindow();
 }
 
 }  // namespace wyrm

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ui/BoardEditorWindow.h"
-#include "ui/GameWindow.h"
 #include "ui/Layout.h"
 
 // The board editor's cell cursor: the arrow keys move it over the cells a stroke can paint
@@ -36,7 +35,7 @@ void BoardEditorWindow::MoveCursor(int dx, int dy) {
     if (IsMarked(marked_, left.x, left.y))
       window().Repaint();
     else
-      SetCell(left, Owner.edit.EditGrid[left.x][left.y]);
+      SetCell(left, board_.EditGrid[left.x][left.y]);
     DrawCursorCell(window().ClientSurface(), cursor_);
   }
   DescribeCursor();
@@ -48,7 +47,7 @@ void BoardEditorWindow::ToggleAtCursor() {
   Dragging = false;
   history_.BeginStroke();
   Mark({});
-  PaintCell(cursor_, Owner.edit.EditGrid[cursor_.x][cursor_.y] == Wall ? Empty : Wall);
+  PaintCell(cursor_, board_.EditGrid[cursor_.x][cursor_.y] == Wall ? Empty : Wall);
   history_.EndStroke();
   DescribeCursor();
 }
@@ -66,7 +65,7 @@ void BoardEditorWindow::DrawCursorCell(Surface& surface, Cell cell) const {
 void BoardEditorWindow::DescribeCursor() {
   if (!IsOpen()) return;
   std::string text = "column " + std::to_string(cursor_.x) + ", row " + std::to_string(cursor_.y) +
-                     (Owner.edit.EditGrid[cursor_.x][cursor_.y] == Empty ? ", empty" : ", wall");
+                     (board_.EditGrid[cursor_.x][cursor_.y] == Empty ? ", empty" : ", wall");
   if (IsMarked(marked_, cursor_.x, cursor_.y)) text += ", at fault";
   window().DescribeKeyArea(text);
 }

@@ -6,10 +6,9 @@
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "resources/CommandIds.h"
-#include "ui/BoardEditorWindow.h"
+#include "ui/ErrorReport.h"
 #include "ui/GameWindow.h"
 #include "ui/MenuStates.h"
-#include "ui/Messages.h"
 #include "ui/ScoreWindow.h"
 #include "ui/TopScoreEntry.h"
 
@@ -21,7 +20,8 @@ GameWindow::GameWindow(const Platform& platform)
       scores(platform.files, platform.dialogs, *this, scoreWindows),
       scoreWindows(platform.window, platform.dialogs, scores),
       savedGames(platform, *this, scores, savedGameLink_),
-      platform_(platform) {}
+      platform_(platform),
+      sets_(platform, *this, *this, HomeDir) {}
 
 // Defined here, where the owned windows' types are complete.
 GameWindow::~GameWindow() = default;
@@ -36,12 +36,12 @@ void GameWindow::OnSetUp() {
   HomeDir = platform_.files.CurrentDirectory();
   // A write killed halfway leaves its temporary file; it is no file of the player's.
   platform_.files.RemoveUnfinishedWrites(HomeDir);
-  CreatingSet = false;
+  sets_.AbandonNewSet();
   ApplyMenuChange(*this, menu_change::kWindowSetUp);
 
   // Full paths, never shortened: a cut path would read or write some other file.
   scores.Load(PathInHome(HomeDir, "topScore", ".scr"));
-  OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
+  sets_.OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
 
   PanelFont = LogFont{};
   PanelFont.Height = static_cast<std::int16_t>(layout.CellSize - 1);
@@ -53,7 +53,7 @@ void GameWindow::OnSetUp() {
 
 bool GameWindow::OnCloseRequest() {
   RetireClosedWindows();
-  return SettleEditorBeforeClosing();
+  return sets_.SettleEditorBeforeClosing();
 }
 
 void GameWindow::OnDestroy() {
@@ -61,10 +61,10 @@ void GameWindow::OnDestroy() {
   // creation then must not reopen a set that has been written and released here, so the
   // creation ends now. An editor still open here was not settled by the player (an end by
   // signal or the session's): its board is not stored, and a new set is not made.
-  CreatingSet = false;
+  sets_.AbandonNewSet();
 
   StopGame();
-  if (loaded.SetLoaded) WriteBackBoardSet();
+  if (loaded.SetLoaded) sets_.file().WriteBack();
   loaded.Release();
   scores.WriteBack();
   RetireClosedWindows();
@@ -88,6 +88,51 @@ void GameWindow::OpenScoreWindow() {
 
 void GameWindow::LoadSavedGame() {
   savedGames.LoadSavedGame();
+}
+
+void GameWindow::Retire(std::unique_ptr<OwnedWindowEvents> window) {
+  retired_.push_back(std::move(window));
+}
+
+// The set's commands, for the command and key tables and the game's own start and stop.
+void GameWindow::OpenBoardSet() {
+  sets_.OpenBoardSet();
+}
+void GameWindow::OpenBoardSetQuietly(const std::string& path) {
+  sets_.OpenBoardSetQuietly(path);
+}
+void GameWindow::SwitchBoardSet() {
+  sets_.SwitchBoardSet();
+}
+void GameWindow::CreateBoardSet() {
+  sets_.CreateBoardSet();
+}
+void GameWindow::AddBoard() {
+  sets_.AddBoard();
+}
+void GameWindow::DeleteBoard() {
+  sets_.DeleteBoard();
+}
+void GameWindow::ModifyBoard() {
+  sets_.ModifyBoard();
+}
+void GameWindow::NextBoard() {
+  sets_.NextBoard();
+}
+void GameWindow::PrevBoard() {
+  sets_.PrevBoard();
+}
+void GameWindow::SetUpGame() {
+  sets_.SetUpGame();
+}
+bool GameWindow::WriteBackBoardSet() {
+  return sets_.file().WriteBack();
+}
+bool GameWindow::SettleEditorBeforeClosing() {
+  return sets_.SettleEditorBeforeClosing();
+}
+bool GameWindow::EditorBlocksSetChange() {
+  return sets_.EditorBlocksSetChange();
 }
 
 void GameWindow::ShowError(std::string_view text, std::string_view caption) {

@@ -54,7 +54,6 @@ inline constexpr MenuChange kGameStopped{kOutOfGame, kPauseAndContinue};
 }  // namespace menu_change
 
 void ApplyMenuChange(GameWindow& game, const MenuChange& change);
-// The same on the menu of the window host, for the pieces the game window is made of.
 void ApplyMenuChange(WindowHost& window, const MenuChange& change);
 
 }  // namespace wyrm

@@ -6,7 +6,7 @@
 
 #include "boards/SetFiles.h"
 #include "resources/Texts.h"
-#include "ui/GameWindow.h"
+#include "ui/BoardSetCommands.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
@@ -25,58 +25,51 @@ std::string WithSetExtension(FileStore& files, std::string path) {
 
 }  // namespace
 
-void GameWindow::OpenBoardSet() {
+void BoardSetCommands::OpenBoardSet() {
   OpenSet(true);
 }
 
-void GameWindow::OpenBoardSetQuietly(const std::string& path) {
-  loaded.SetPath = path;
+void BoardSetCommands::OpenBoardSetQuietly(const std::string& path) {
+  game_.NameSetFile(path);
   OpenSet(false);
 }
 
-void GameWindow::OpenSet(bool ask) {
+void BoardSetCommands::OpenSet(bool ask) {
+  const LoadedSet& loaded = game_.loaded;
   // An empty set gets what its file holds, so nothing of it waits to be written back.
   if (loaded.Boards.Count() == 0) {
-    loaded.SetUnwritten = false;
-    SetChanges.clear();
-    SetReplacesFile = false;
+    game_.MarkSetUnwritten(false);
+    file_.ForgetChanges();
   }
   const std::string previous = loaded.SetPath;
   bool cancelled = false;
   if (ask) {
     std::optional<std::string> chosen = platform_.dialogs.OpenFile(kSetPattern);
     cancelled = !chosen.has_value();
-    loaded.SetPath = cancelled ? std::string(kSetPattern)
-                               : WithSetExtension(platform_.files, std::move(*chosen));
+    game_.NameSetFile(cancelled ? std::string(kSetPattern)
+                                : WithSetExtension(platform_.files, std::move(*chosen)));
   }
 
   if (!cancelled) {
-    if (FileError why; !LoadBoardSet(loaded.SetPath, &why)) {
+    if (FileError why; !file_.Load(loaded.SetPath, &why)) {
       // A set that is there but cannot be held is not called missing.
       if (why.kind == FileError::Kind::TooLarge)
-        ShowError("Cannot open the board set " + loaded.SetPath + ": " + why.reason + ".",
-                  text::kErrorCaption);
+        window_.ShowError("Cannot open the board set " + loaded.SetPath + ": " + why.reason + ".",
+                          text::kErrorCaption);
       else
-        ShowError(text::kCannotFindSet, text::kOldErrorCaption);
+        window_.ShowError(text::kCannotFindSet, text::kOldErrorCaption);
       // The previous set may be gone as well (no default set at start-up, a new set never
       // saved, or the pattern itself); the set then simply stays as it is.
-      LoadBoardSet(previous);
-      loaded.SetPath = previous;
+      file_.Load(previous);
+      game_.NameSetFile(previous);
     }
   } else if (loaded.SetLoaded) {
-    LoadBoardSet(previous);
-    loaded.SetPath = previous;
+    file_.Load(previous);
+    game_.NameSetFile(previous);
   }
 
-  if (loaded.Boards.Count() > 0) {
-    loaded.SetLoaded = true;
-    loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = loaded.Boards.At(0);
-    ApplyMenuChange(*this, menu_change::kSetOpenedWithBoards);
-  } else {
-    loaded.SetLoaded = false;
-    loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = nullptr;
-    ApplyMenuChange(*this, menu_change::kSetOpenedEmpty);
-  }
+  ApplyMenuChange(platform_.window, game_.SetOpened() ? menu_change::kSetOpenedWithBoards
+                                                      : menu_change::kSetOpenedEmpty);
 }
 
 }  // namespace wyrm

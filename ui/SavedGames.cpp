@@ -15,8 +15,8 @@
 #include "boards/SetName.h"
 #include "boards/Windows1252.h"
 #include "resources/Texts.h"
+#include "ui/ErrorReport.h"
 #include "ui/MenuStates.h"
-#include "ui/Messages.h"
 
 namespace wyrm {
 namespace {
@@ -93,7 +93,7 @@ void SavedGames::RefuseResume(const std::string& savedPath, const std::string& r
 }
 
 void SavedGames::ReopenQuietly(const std::string& path) {
-  game_.LetGoOfSet();
+  game_.ForgetSet();
   host_.OpenBoardSetQuietly(path);
 }
 

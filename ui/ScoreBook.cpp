@@ -12,7 +12,8 @@
 #include "posix/FileLock.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
-#include "ui/Messages.h"
+#include "ui/ErrorReport.h"
+#include "ui/FileChanges.h"
 
 namespace wyrm {
 namespace {

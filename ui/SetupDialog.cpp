@@ -7,7 +7,6 @@
 
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
-#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {
@@ -26,15 +25,6 @@ void StepShown(std::int16_t& value, int step, std::int16_t highest, int field, D
 }
 
 }  // namespace
-
-void GameWindow::SetUpGame() {
-  SetupDialog dialog(*this);
-  platform_.dialogs.RunDialog(kDialogSetUp, dialog);
-  // However it ended, the window shows the start board again.
-  loaded.CurrentBoard = loaded.StartBoard;
-  loaded.ShownBoard = loaded.StartBoard;
-  RepaintWindow();
-}
 
 void SetupDialog::OnButton(int id, DialogHost& host) {
   switch (id) {

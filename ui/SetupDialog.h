@@ -5,25 +5,24 @@
 
 #include <cstdint>
 
+#include "game/Game.h"
 #include "platform/Dialogs.h"
 
 namespace wyrm {
 
-class GameWindow;
-
 // The "Game Setup" dialog of Set up Game: a board number (1 to 100) and a level (1 to 10),
-// stepped with the "<" and ">" buttons. Its close check on "Ok" stores the choice in the
-// owner's StartLevel and StartBoard. Made afresh, at board 1 and level 7, for every run.
+// stepped with the "<" and ">" buttons. Its close check on "Ok" gives the choice to the game
+// (Game::ChooseStart). Made afresh, at board 1 and level 7, for every run.
 class SetupDialog : public DialogController {
  public:
-  explicit SetupDialog(GameWindow& owner) : Owner(owner) {}
+  explicit SetupDialog(Game& owner) : Owner(owner) {}
 
   // The template already shows "1" and "7".
   void OnInit(DialogHost&) override {}
   void OnButton(int id, DialogHost& host) override;
   bool CanClose(DialogHost& host) override;
 
-  GameWindow& Owner;
+  Game& Owner;
   std::int16_t ChosenBoard = 1;
   std::int16_t ChosenLevel = 7;
 };

@@ -187,7 +187,7 @@ TEST_F(AccessibilityTest, TheEditorsGridTakesTheKeyboardAndTellsTheCellUnderItsC
   Key(grid, Qt::Key_Right);
   Key(grid, Qt::Key_Down);
   Key(grid, Qt::Key_Space);
-  EXPECT_EQ(game.edit.EditGrid[16][16], Wall);
+  EXPECT_EQ(EditorBoard(game).EditGrid[16][16], Wall);
   EXPECT_EQ(Text(grid, QAccessible::Description), "column 16, row 16, wall");
   QImage after = editor->grab().toImage();
   after.save(ShotsFolder() + QStringLiteral("/board_editor_cursor.png"));

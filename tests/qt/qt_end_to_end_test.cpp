@@ -108,16 +108,16 @@ TEST_F(EndToEndTest, CtrlZReachesTheBoardEditorAndTakesTheLastStrokeBack) {
   mouse(QEvent::MouseButtonRelease, 7, 7);
   mouse(QEvent::MouseButtonPress, 9, 9);
   mouse(QEvent::MouseButtonRelease, 9, 9);
-  ASSERT_EQ(game.edit.EditGrid[7][7], Wall);
-  ASSERT_EQ(game.edit.EditGrid[9][9], Wall);
+  ASSERT_EQ(EditorBoard(game).EditGrid[7][7], Wall);
+  ASSERT_EQ(EditorBoard(game).EditGrid[9][9], Wall);
 
   QPushButton* save = FindByText<QPushButton>(*editor, QStringLiteral("Save"));
   ASSERT_NE(save, nullptr);
   QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
   QApplication::sendEvent(save, &undo);
 
-  EXPECT_EQ(game.edit.EditGrid[9][9], Empty);
-  EXPECT_EQ(game.edit.EditGrid[7][7], Wall);
+  EXPECT_EQ(EditorBoard(game).EditGrid[9][9], Empty);
+  EXPECT_EQ(EditorBoard(game).EditGrid[7][7], Wall);
   QPoint at(9 * cell + cell / 2, 9 * cell + cell / 2);
   EXPECT_EQ(editor->grab().toImage().pixelColor(at), QColor(Qt::white));
   save->click();

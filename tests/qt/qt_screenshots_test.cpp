@@ -190,11 +190,17 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
   ASSERT_NE(editor, nullptr);
   // The wall across row 10 closed at both ends.
-  game.EditorWin->OnLButtonDown({game.layout.CellSize * 5 + 2, game.layout.CellSize * 10 + 2});
-  game.EditorWin->OnMouseMove({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
-  game.EditorWin->OnLButtonUp({game.layout.CellSize * 25 + 2, game.layout.CellSize * 10 + 2});
-  for (int x = 1; x <= 4; ++x) game.edit.EditGrid[x][10] = Wall;
-  for (int x = 26; x <= 29; ++x) game.edit.EditGrid[x][10] = Wall;
+  BoardEditorWindow& drawing = *game.sets().Editor();
+  auto at = [&](int x) {
+    return Point{game.layout.CellSize * x + 2, game.layout.CellSize * 10 + 2};
+  };
+  drawing.OnLButtonDown(at(5));
+  drawing.OnMouseMove(at(25));
+  drawing.OnLButtonUp(at(25));
+  for (int x : {1, 2, 3, 4, 26, 27, 28, 29}) {
+    drawing.OnLButtonDown(at(x));
+    drawing.OnLButtonUp(at(x));
+  }
 
   bool asked = false;
   auto modal = WhenModal([&](QWidget& dialog) {

@@ -95,6 +95,13 @@ GameHarness::GameHarness(const SharedFolder& shared, bool start)
   if (start) Start();
 }
 
+const EditedBoard& EditorBoard(const GameWindow& game) {
+  static const EditedBoard none{};
+  const BoardEditorWindow* editor = game.sets().Editor();
+  if (editor == nullptr) ADD_FAILURE() << "no editor is open";
+  return editor ? editor->Edited() : none;
+}
+
 GameHarness::~GameHarness() {
   // Owned windows hold references to the game; let them go first.
   dialogs.whileModal = nullptr;

@@ -47,6 +47,9 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path);
 std::vector<std::string> FolderEntries(const std::string& folder);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
+// The board in the game's open editor; a test that asks with no editor open fails.
+const EditedBoard& EditorBoard(const GameWindow& game);
+
 // Gives the game `table` as it gets one: written to the score book's file and read from there
 // (the panel's top score follows). The book has a file once the game has started, or after
 // scores.Load.

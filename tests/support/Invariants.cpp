@@ -309,12 +309,12 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
 }
 
 ::testing::AssertionResult ConfirmedRecord::Check(const GameWindow& g, bool withFiles) {
-  const bool loaded = g.loaded.SetLoaded && !g.CreatingSet;
+  const bool loaded = g.loaded.SetLoaded && !g.sets().Creating();
   if (!g.loaded.SetLoaded && g.loaded.Boards.Count() != 0)
     return ::testing::AssertionFailure()
            << g.loaded.Boards.Count() << " boards held with no set loaded (path "
            << g.loaded.SetPath << ")";
-  if (g.CreatingSet && g.loaded.Boards.Count() != 0)
+  if (g.sets().Creating() && g.loaded.Boards.Count() != 0)
     return ::testing::AssertionFailure() << "the new set " << g.loaded.SetPath
                                          << " holds boards before its first board was saved";
   if (loaded) {
@@ -334,7 +334,7 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
   for (const auto& entry : withFiles ? sets_ : std::map<std::string, Boards>{}) {
     const std::string& path = entry.first;
     if (loaded && path == g.loaded.SetPath && !loadedSetFileFollows) continue;
-    if (g.CreatingSet && path == g.loaded.SetPath) continue;
+    if (g.sets().Creating() && path == g.loaded.SetPath) continue;
     if (auto file = CheckFile(path); !file) return file;
   }
 

@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/LoadedSetFile.h"
+
+#include <memory>
+#include <new>
+
+#include "boards/SetFileReader.h"
+#include "boards/SetFiles.h"
+#include "posix/FileLock.h"
+#include "resources/Texts.h"
+#include "ui/FileChanges.h"
+
+namespace wyrm {
+namespace {
+
+// A cancelled file-open dialog leaves its pattern ("*.set") as the set's path. That names no
+// file: writing to it would make a file called "*.set" wherever the program happens to be.
+// Any other name is a file's, "*" and "?" included.
+bool IsPattern(const std::string& path) {
+  return path == kSetPattern;
+}
+
+// Adds the boards of the set file to the game's set, whole or not at all; `digest` takes
+// every byte.
+FileError ReadBoardSet(FileStore& files, const std::string& path, Game& game,
+                       ContentDigest& digest) {
+  try {
+    std::vector<std::unique_ptr<Board>> boards;
+    FileError error = ReadSetFile(files, path, digest, &boards);
+    if (error.kind == FileError::Kind::TooLarge) error.reason = text::kSetTooLargeForTheFormat;
+    if (!error) game.AddBoardsToSet(std::move(boards));
+    return error;
+  } catch (const std::bad_alloc&) {
+    // The boards read so far go with the exception; the game goes on without them.
+    return {FileError::Kind::TooLarge, text::kSetTooLargeForTheMemory};
+  }
+}
+
+}  // namespace
+
+bool LoadedSetFile::Load(const std::string& path, FileError* why) {
+  // The stamp before the read: a change while reading then shows as a changed stamp.
+  KnownFile known{platform_.files.StampOf(path)};
+  ContentDigest digest;
+  FileError error = IsPattern(path) ? FileError{FileError::Kind::NotFound, "there is no such file"}
+                                    : ReadBoardSet(platform_.files, path, game_, digest);
+  if (why) *why = error;
+  if (error) return false;
+  known.digest = digest.Value();
+  known_ = known;
+  return true;
+}
+
+bool LoadedSetFile::Save(const std::string& path) {
+  return Write(path, false);
+}
+
+bool LoadedSetFile::Write(const std::string& path, bool replace) {
+  if (IsPattern(path)) {
+    window_.ShowError(text::kSetWithoutFile, text::kErrorCaption);
+    return false;
+  }
+  const bool ownFile = path == game_.loaded.SetPath;
+  bool merged = false;
+  FileError error;
+  {
+    // Read, change and write under the lock; it is let go before anything is asked or said.
+    FileLock lock = platform_.files.LockFor(path);
+    error = lock.error();
+    if (!error && ownFile && !replace && !changes_.empty())
+      merged = TakeOutsideChanges(path, error);
+    if (!error) {
+      std::vector<std::uint8_t> image = game_.BoardSetImage();
+      error = platform_.files.WriteFile(path, image);
+      if (!error && ownFile) {
+        known_ = {platform_.files.StampOf(path), DigestOf(image)};
+        changes_.clear();
+        game_.MarkSetUnwritten(false);
+      }
+    }
+  }
+  if (merged) {
+    window_.RepaintWindow();
+    TellFileMerged(platform_.dialogs, "board set", path);
+  }
+  if (!error) return true;
+  window_.ShowError("Cannot save the board set " + path + ": " + error.reason, text::kErrorCaption);
+  return false;
+}
+
+Board* LoadedSetFile::Change(const BoardSetChange& change) {
+  changes_.push_back(change);
+  return game_.ChangeSet(change);
+}
+
+void LoadedSetFile::TakeBackLast(const BoardSetChange& undo) {
+  game_.ChangeSet(undo);
+  if (!changes_.empty()) changes_.pop_back();
+  // With no change left to make, the set holds nothing its file lacks: the write at exit
+  // would make the file of a new set that was never made.
+  if (changes_.empty()) game_.MarkSetUnwritten(false);
+}
+
+bool LoadedSetFile::Changed() {
+  game_.MarkSetUnwritten(true);
+  // With no set loaded the boards belong to no file; nothing would write them at exit either.
+  return game_.loaded.SetLoaded && Save(game_.loaded.SetPath);
+}
+
+bool LoadedSetFile::ChangedNewSet() {
+  game_.MarkSetUnwritten(true);
+  return game_.loaded.SetLoaded && Write(game_.loaded.SetPath, true);
+}
+
+bool LoadedSetFile::WriteBack() {
+  return !game_.loaded.SetUnwritten || Save(game_.loaded.SetPath);
+}
+
+// Most often the file is the game's own last write: the stamp says so, or else the digest,
+// read once without building a board.
+bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error) {
+  FileStamp now = platform_.files.StampOf(path);
+  // A file gone since is no set to merge with: the game's own set is written in its place.
+  if (!now.found || known_.StampProvesUnchanged(now)) return false;
+
+  ContentDigest onDisk;
+  error = ReadSetFile(platform_.files, path, onDisk, nullptr);
+  if (error.kind == FileError::Kind::NotFound) error = {};
+  // Unchanged after all: touched, or written again with the same bytes.
+  if (error || onDisk.Value() == known_.digest) return false;
+
+  ContentDigest digest;
+  BoardSet fresh;
+  try {
+    std::vector<std::unique_ptr<Board>> boards;
+    error = ReadSetFile(platform_.files, path, digest, &boards);
+    if (error.kind == FileError::Kind::NotFound) error = {};
+    // A file with no board in it is no set the player's boards could be merged into.
+    if (error || boards.empty()) return false;
+    fresh.AddBoardsToSet(std::move(boards));
+  } catch (const std::bad_alloc&) {
+    // Nothing is written: the change stays in memory, as after any failed write.
+    error = {FileError::Kind::TooLarge, text::kSetTooLargeForTheMemory};
+    return false;
+  }
+  ApplyBoardSetChanges(fresh, changes_);
+  known_ = {now, digest.Value()};
+  game_.ReplaceSet(std::move(fresh));
+  return true;
+}
+
+}  // namespace wyrm

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "boards/BoardSetChange.h"
+#include "game/Game.h"
+#include "platform/FileStamp.h"
+#include "platform/Platform.h"
+#include "ui/SetCommandsWindow.h"
+
+namespace wyrm {
+
+// The loaded set's file: reading it into the game's set, writing the set back, and the
+// player's changes kept until they reach it. Another copy of the game, or wyrmset, may write
+// the file while the game has the set in memory; a write then starts from the file as it is
+// now, under the folder's lock, and makes the player's changes again to what the other program
+// left. Owned by the set's commands (ui/BoardSetCommands.h).
+class LoadedSetFile {
+ public:
+  LoadedSetFile(const Platform& platform, Game& game, SetCommandsWindow& window)
+      : platform_(platform), game_(game), window_(window) {}
+
+  // Both report success; a failure has already been shown to the player where it matters.
+  // A load that fails says why in `why`, when given: a set too large for the format or for
+  // the memory there is comes back as TooLarge, with the reason in words.
+  bool Load(const std::string& path, FileError* why = nullptr);
+  bool Save(const std::string& path);
+  // A player's command changed the set in memory: its file follows at once (when a set is
+  // loaded). Reports whether the file now holds the set.
+  bool Changed();
+  // The first write of a new set: the file of its name, if any, is replaced, not merged with.
+  bool ChangedNewSet();
+  // Before the set is let go: writes it if it holds what its file does not. A set unchanged
+  // since it was read or written is left alone, so a change made to the file meanwhile from
+  // outside stays. Reports whether the file holds the set.
+  bool WriteBack();
+  // Makes one change to the loaded set and records it until it reaches the file.
+  Board* Change(const BoardSetChange& change);
+  // A change that failed to reach a new set's file is taken back in memory by `undo`, so the
+  // set stays as empty as its file; with no change left, nothing is owed to the file.
+  void TakeBackLast(const BoardSetChange& undo);
+  // The set starts afresh (empty, or new): no change of an earlier one is owed to its file.
+  void ForgetChanges() { changes_.clear(); }
+
+ private:
+  bool Write(const std::string& path, bool replace);
+  // Under the file's lock: when another program has changed the file since the game last
+  // read or wrote it, reads it again and makes the recorded changes to what it holds. Says
+  // whether it did; `error` is set when the file could not be read.
+  bool TakeOutsideChanges(const std::string& path, FileError& error);
+
+  Platform platform_;
+  Game& game_;
+  SetCommandsWindow& window_;
+  // What the game last read from or wrote to the file, and the player's changes that have
+  // not reached it.
+  KnownFile known_;
+  std::vector<BoardSetChange> changes_;
+};
+
+}  // namespace wyrm
