@@ -25,8 +25,8 @@ using test::GameHarness;
 using Clock = std::chrono::steady_clock;
 
 void Press(GameWindow& game, Turn turn) {
-  if (turn == Turn::Left) game.OnKeyDown(vk::Left);
-  if (turn == Turn::Right) game.OnKeyDown(vk::Right);
+  if (turn == Turn::Left) game.OnKeyDown(Key::Left);
+  if (turn == Turn::Right) game.OnKeyDown(Key::Right);
 }
 
 // A game at level 10 with lives to spare, so a crash replays the board rather than ending.
@@ -85,7 +85,7 @@ void BM_MoveWithEating(benchmark::State& state) {
     GameWindow& g = *h.game;
     // A long snake soon has no room left on an open field: start again with a short one.
     if (g.field.Segments.size() > 60) {
-      h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no save at the stop
+      h.dialogs.answers.push_back(Answer::Cancel);  // no save at the stop
       g.OnCommand(cmd::StopGame);
     }
     BackToPlay(h);

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #ifdef WYRM_BENCH_XCB
@@ -110,11 +109,8 @@ BENCHMARK(BM_QtTickDrawingShown)->Arg(14)->Arg(24);
 void BM_QtPanelLine(benchmark::State& state) {
   QtSurface surface(nullptr);
   surface.Fit(WindowFor(14), 1.0);
-  LogFont font;
-  font.Height = 13;
-  font.Weight = 400;
-  std::strcpy(font.FaceName, "Helvetica");
-  surface.SelectFont(font);
+  surface.SelectFont(
+      {.family = "Helvetica", .pixelSize = 13, .measure = FontDescription::Measure::LineHeight});
   int time = 0;
   for (auto _ : state) {
     std::string text = "       Time :  " + std::to_string(1000000000 + time++ % 1000).substr(0, 10);

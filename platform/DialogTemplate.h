@@ -23,6 +23,10 @@ enum class ControlKind {
   BlackFrame,
 };
 
+// The id of a template's accepting button (its Ok): pressing it asks the controller whether
+// the dialog may close, and a yes accepts it.
+inline constexpr int kAcceptButton = 1;
+
 struct ControlTemplate {
   int id = 0;  // 0 for controls nobody addresses
   ControlKind kind = ControlKind::StaticLeft;

@@ -11,33 +11,37 @@
 
 namespace wyrm {
 
-inline constexpr int kIdOk = 1;      // end code of an accepted dialog, and the Ok button's id
-inline constexpr int kIdCancel = 2;  // end code of Escape and the close box
-inline constexpr int kIdYes = 6;
-inline constexpr int kIdNo = 7;
+// What the player answered a message box with.
+enum class Answer { Ok, Cancel, Yes, No };
 
 // The answers a message box offers. YesNo: No is the default, and Escape answers it.
-// SaveDiscardCancel, the question about unsaved work: Save answers kIdYes, Discard kIdNo,
-// Cancel (and Escape) kIdCancel; the game names the three in its own words.
+// SaveDiscardCancel, the question about unsaved work: Save answers Yes, Discard No, Cancel
+// (and Escape) Cancel; the game names the three in its own words.
 enum class MessageButtons { Ok, OkCancel, YesNo, SaveDiscardCancel };
+
+// How a template dialog ended: accepted by its Ok, or rejected (Escape, the close box, or a
+// button that goes back).
+enum class DialogResult { Accepted, Rejected };
 
 // What a running template dialog lets its controller do.
 class DialogHost {
  public:
   virtual ~DialogHost() = default;
-  virtual void SetItemText(int id, std::string_view text) = 0;
-  // Ends the dialog; the run returns `code` once the controller's handler has returned.
-  virtual void EndDialog(int code) = 0;
-  // A message box owned by this dialog; returns the answer as Dialogs::MessageBox does.
-  virtual int MessageBox(std::string_view text, std::string_view caption,
-                         MessageButtons buttons) = 0;
+  virtual void SetControlText(int id, std::string_view text) = 0;
+  // Ends the dialog; the run returns `result` once the controller's handler has returned.
+  virtual void Done(DialogResult result) = 0;
+  void Accept() { Done(DialogResult::Accepted); }
+  void Reject() { Done(DialogResult::Rejected); }
+  // A message box owned by this dialog; answers as Dialogs::ShowMessage does.
+  virtual Answer ShowMessage(std::string_view text, std::string_view caption,
+                             MessageButtons buttons) = 0;
   virtual void Beep() = 0;
 };
 
 // The behaviour behind a template dialog. The platform calls OnInit once the controls exist,
-// OnButton for every push button but id 1, and CanClose when button 1 is pressed, or Enter in
-// a dialog whose default button is 1 or that has none: a yes ends the dialog with code 1.
-// Escape and the close box end it with code 2 and ask nothing.
+// OnButton for every push button but the accepting one (kAcceptButton), and CanClose when
+// that is pressed, or Enter in a dialog whose default button it is or that has none: a yes
+// accepts the dialog. Escape and the close box reject it and ask nothing.
 class DialogController {
  public:
   virtual ~DialogController() = default;
@@ -53,9 +57,10 @@ class Dialogs {
 
   virtual void Beep() = 0;
 
-  // Returns the answer: kIdOk or kIdCancel (a plain Ok box always kIdOk), kIdYes or kIdNo.
-  virtual int MessageBox(std::string_view text, std::string_view caption,
-                         MessageButtons buttons) = 0;
+  // Shows a message box and returns the player's answer: Ok or Cancel (a plain Ok box
+  // always Ok), Yes or No.
+  virtual Answer ShowMessage(std::string_view text, std::string_view caption,
+                             MessageButtons buttons) = 0;
 
   // The file-open dialog showing files that match `pattern` (for example "*.set", matched
   // without regard to letter case). Returns the chosen path exactly as chosen, a name typed
@@ -69,8 +74,8 @@ class Dialogs {
   virtual std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
                                                std::string_view initial, int maxLength) = 0;
 
-  // Runs a template dialog modally and returns its end code.
-  virtual int RunDialog(const DialogTemplate& dialog, DialogController& controller) = 0;
+  // Runs a template dialog modally and returns how it ended.
+  virtual DialogResult RunDialog(const DialogTemplate& dialog, DialogController& controller) = 0;
 };
 
 }  // namespace wyrm

@@ -38,9 +38,9 @@ inline constexpr Rgb kShadeGreen{0, 191, 0};
 
 // Colours the desktop decides; the game names them and the platform resolves them.
 enum class SystemColor : std::uint8_t {
-  Menu,       // the game window's background
-  Window,     // the board editor's background
-  ScrollBar,  // the top scores window's background
+  Menu,    // the game window's background
+  Window,  // the board editor's background
+  Mid,     // the desktop's mid shade: the top scores window's background
 };
 
 }  // namespace wyrm

@@ -5,27 +5,32 @@
 
 namespace wyrm {
 
-// Key codes as the game's key table knows them; each back end maps its own keys to these.
-namespace vk {
-inline constexpr int Space = 0x20;
-inline constexpr int Prior = 0x21;  // Page Up
-inline constexpr int Next = 0x22;   // Page Down
-inline constexpr int Left = 0x25;
-inline constexpr int Up = 0x26;
-inline constexpr int Right = 0x27;
-inline constexpr int Down = 0x28;
-inline constexpr int Insert = 0x2D;
-inline constexpr int Delete = 0x2E;
-inline constexpr int F10 = 0x79;
-// Letters are their capitals' codes.
-inline constexpr int Y = 'Y';
-inline constexpr int Z = 'Z';
-}  // namespace vk
+// The keys the game's key tables know; each back end maps its own keys to these and leaves
+// every other key alone.
+enum class Key {
+  Space,
+  PageUp,
+  PageDown,
+  Left,
+  Up,
+  Right,
+  Down,
+  Insert,
+  Delete,
+  F10,
+  Y,
+  Z,
+};
 
-// The modifier keys held down with a key, as bits.
-namespace keymod {
-inline constexpr unsigned Shift = 1;
-inline constexpr unsigned Control = 2;
-}  // namespace keymod
+// The modifier keys held down with a key; they combine with |.
+enum class Modifiers : unsigned { None = 0, Shift = 1, Control = 2 };
+
+constexpr Modifiers operator|(Modifiers a, Modifiers b) {
+  return static_cast<Modifiers>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+constexpr Modifiers& operator|=(Modifiers& a, Modifiers b) {
+  return a = a | b;
+}
 
 }  // namespace wyrm

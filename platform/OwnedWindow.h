@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/Keys.h"
 #include "platform/Surface.h"
 
 namespace wyrm {
@@ -38,7 +39,7 @@ struct ReadableLine {
 // A fixed-size top-level window owned by the game window (the board editor, a top scores
 // window): thin border, caption, no size box, no minimise or maximise box.
 struct OwnedWindowLook {
-  std::string className;
+  std::string objectName;  // the window's name for the toolkit and its tools
   std::string caption;
   Point position;  // on the screen
   int outerWidth = 0;
@@ -54,13 +55,13 @@ class OwnedWindowEvents {
  public:
   virtual ~OwnedWindowEvents() = default;
   virtual void OnPaint(Surface& surface) = 0;
-  virtual void OnLButtonDown(Point at) = 0;
+  virtual void OnLeftButtonPressed(Point at) = 0;
   virtual void OnMouseMove(Point at) = 0;
-  virtual void OnLButtonUp(Point at) = 0;
+  virtual void OnLeftButtonReleased(Point at) = 0;
   virtual void OnButton(int id) = 0;
-  // A key pressed while the window has the keyboard (vk codes, keymod bits). Only the keys
-  // of the owned windows' key table arrive; a window that wants none leaves this alone.
-  virtual void OnKeyDown(int /*virtualKey*/, unsigned /*modifiers*/) {}
+  // A key pressed while the window has the keyboard. Only the keys of the owned windows' key
+  // table arrive; a window that wants none leaves this alone.
+  virtual void OnKeyDown(Key /*key*/, Modifiers /*modifiers*/) {}
   // The window is gone (its own Close, its frame's close control, or its owner's end). Called
   // once; no event follows.
   virtual void OnClosed() = 0;

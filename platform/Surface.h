@@ -26,7 +26,7 @@ class Surface {
   virtual void StretchSprite(SpriteSheet sheet, Point source, Rect target) = 0;
 
   // Makes a new font from `font` the surface's text font, replacing (and releasing) the last.
-  virtual void SelectFont(const LogFont& font) = 0;
+  virtual void SelectFont(const FontDescription& font) = 0;
 
   // Fills `opaque` white, then writes black text in the selected font with its top-left at `at`.
   virtual void DrawOpaqueText(Point at, std::string_view text, Rect opaque) = 0;

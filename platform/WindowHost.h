@@ -6,13 +6,14 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/Keys.h"
 #include "platform/OwnedWindow.h"
 #include "platform/Surface.h"
 
 namespace wyrm {
 
-// The services of the game's main window: its surface, repainting, the window timer, the
-// menu's item states, closing, and the owned windows it can open.
+// The services of the game's main window: its surface, repainting, timers, which menu
+// commands are enabled, closing, and the owned windows it can open.
 class WindowHost {
  public:
   virtual ~WindowHost() = default;
@@ -23,14 +24,17 @@ class WindowHost {
   // paints it at once: the game's OnPaint runs before Repaint returns.
   virtual void Repaint() = 0;
 
-  // Starts timer `id` with the period, replacing a timer already running under that id.
-  virtual void SetTimer(int id, int periodMs) = 0;
-  virtual void KillTimer(int id) = 0;
+  // Starts a timer that calls OnTimer with the id returned every `intervalMs` until it is
+  // stopped. Each start makes a timer of its own.
+  virtual int StartTimer(int intervalMs) = 0;
+  // Stops the timer with that id; an id that is not running is ignored.
+  virtual void StopTimer(int timerId) = 0;
 
-  virtual bool IsIconic() const = 0;
+  virtual bool IsMinimized() const = 0;
 
-  virtual void EnableMenuItem(int commandId, bool enabled) = 0;
-  virtual bool IsMenuItemEnabled(int commandId) const = 0;
+  // A menu command the player cannot choose is shown grayed, and never arrives.
+  virtual void SetCommandEnabled(int commandId, bool enabled) = 0;
+  virtual bool IsCommandEnabled(int commandId) const = 0;
 
   // Asks the platform to close the window as the player's close box does (OnCloseRequest
   // first); the game's OnDestroy runs as part of it.
@@ -56,9 +60,9 @@ class WindowEvents {
   virtual void OnSize(int outerWidth, int outerHeight, SizeKind kind) = 0;
   virtual void OnCommand(int commandId) = 0;
   // `autoRepeat`: the keyboard's own repeat of a key held down, not a fresh press.
-  virtual void OnKeyDown(int virtualKey, bool autoRepeat) = 0;
-  virtual void OnLButtonUp() = 0;
-  virtual void OnRButtonUp() = 0;
+  virtual void OnKeyDown(Key key, bool autoRepeat) = 0;
+  virtual void OnLeftButtonReleased() = 0;
+  virtual void OnRightButtonReleased() = 0;
   virtual void OnTimer(int timerId) = 0;
   // The player asks to close the window (Quit, its close box): the game may ask its questions
   // first, and false keeps the window open. An end asked from outside (a signal, the

@@ -69,8 +69,8 @@ QColor SystemQColor(SystemColor color) {
       return Qt::white;
     case SystemColor::Window:
       return QApplication::palette().color(QPalette::Base);
-    case SystemColor::ScrollBar:
-      return QApplication::palette("QScrollBar").color(QPalette::Mid);
+    case SystemColor::Mid:
+      return QApplication::palette().color(QPalette::Mid);
   }
   return Qt::white;
 }

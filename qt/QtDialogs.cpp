@@ -76,7 +76,7 @@ namespace {
 // Each kind of box: its buttons, the one Enter presses at first, and each button's answer.
 struct BoxAnswer {
   QMessageBox::StandardButton button;
-  int answer;
+  Answer answer;
 };
 struct BoxKind {
   QMessageBox::StandardButtons buttons;
@@ -87,30 +87,30 @@ struct BoxKind {
 BoxKind KindOf(MessageButtons buttons) {
   switch (buttons) {
     case MessageButtons::Ok:
-      return {QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, kIdOk}}};
+      return {QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, Answer::Ok}}};
     case MessageButtons::OkCancel:
       return {QMessageBox::Ok | QMessageBox::Cancel,
               QMessageBox::Ok,
-              {{QMessageBox::Ok, kIdOk}, {QMessageBox::Cancel, kIdCancel}}};
+              {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}}};
     case MessageButtons::YesNo:
       // A held key or a hasty Enter must not do what No would not.
       return {QMessageBox::Yes | QMessageBox::No,
               QMessageBox::No,
-              {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}}};
+              {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}}};
     case MessageButtons::SaveDiscardCancel:
       return {QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
               QMessageBox::Save,
-              {{QMessageBox::Save, kIdYes},
-               {QMessageBox::Discard, kIdNo},
-               {QMessageBox::Cancel, kIdCancel}}};
+              {{QMessageBox::Save, Answer::Yes},
+               {QMessageBox::Discard, Answer::No},
+               {QMessageBox::Cancel, Answer::Cancel}}};
   }
   return KindOf(MessageButtons::Ok);
 }
 
 }  // namespace
 
-int RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
-                  MessageButtons buttons) {
+Answer RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
+                     MessageButtons buttons) {
   BoxKind kind = KindOf(buttons);
   QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), kind.buttons, owner);
   AskForFrame(&box, FrameKind::Modal);
@@ -132,15 +132,16 @@ void QtDialogs::Beep() {
   if (!alone_) QtSound::Shared().Beep();
 }
 
-int QtDialogs::MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) {
+Answer QtDialogs::ShowMessage(std::string_view text, std::string_view caption,
+                              MessageButtons buttons) {
   if (alone_) {
     // A question is answered no, and work not saved is not saved; what the player should have
     // read is not lost.
-    if (buttons == MessageButtons::OkCancel) return kIdCancel;
-    if (buttons != MessageButtons::Ok) return kIdNo;
+    if (buttons == MessageButtons::OkCancel) return Answer::Cancel;
+    if (buttons != MessageButtons::Ok) return Answer::No;
     std::fprintf(stderr, "wyrmpath: %.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                  static_cast<int>(text.size()), text.data());
-    return kIdOk;
+    return Answer::Ok;
   }
   Open open(open_);
   return RunMessageBox(&owner_, text, caption, buttons);
@@ -223,8 +224,8 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
   return edit->text().toStdString();
 }
 
-int QtDialogs::RunDialog(const DialogTemplate& dialog, DialogController& controller) {
-  if (alone_) return kIdCancel;
+DialogResult QtDialogs::RunDialog(const DialogTemplate& dialog, DialogController& controller) {
+  if (alone_) return DialogResult::Rejected;
   Open open(open_);
   QtTemplateDialog shown(&owner_, owner_.ClientOrigin(), dialog, controller);
   return shown.Run();

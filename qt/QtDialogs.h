@@ -19,11 +19,12 @@ class QtDialogs : public Dialogs {
   explicit QtDialogs(QtMainWindow& owner) : owner_(owner) {}
 
   void Beep() override;
-  int MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) override;
+  Answer ShowMessage(std::string_view text, std::string_view caption,
+                     MessageButtons buttons) override;
   std::optional<std::string> OpenFile(std::string_view pattern) override;
   std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
                                        std::string_view initial, int maxLength) override;
-  int RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
+  DialogResult RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
 
   // The program ends with no one to ask (a signal, or a session end that allows no
   // questions): from now on each question is answered at once with no (cancelled, or
@@ -47,8 +48,8 @@ class QtDialogs : public Dialogs {
   int open_ = 0;
 };
 
-// A message box owned by `owner`; returns the answer as Dialogs::MessageBox does.
-int RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
-                  MessageButtons buttons);
+// A message box owned by `owner`; answers as Dialogs::ShowMessage does.
+Answer RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
+                     MessageButtons buttons);
 
 }  // namespace wyrm

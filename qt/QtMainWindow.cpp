@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QWindow>
 #include <utility>
 
@@ -29,14 +31,14 @@ namespace {
 
 struct KeyMapping {
   int qtKey;
-  int virtualKey;
+  Key key;
 };
 
 // The keys the game listens to; every other key is left alone.
 constexpr KeyMapping kKeys[] = {
-    {Qt::Key_Left, vk::Left},     {Qt::Key_Up, vk::Up},         {Qt::Key_Right, vk::Right},
-    {Qt::Key_Down, vk::Down},     {Qt::Key_PageUp, vk::Prior},  {Qt::Key_PageDown, vk::Next},
-    {Qt::Key_Insert, vk::Insert}, {Qt::Key_Delete, vk::Delete}, {Qt::Key_F10, vk::F10},
+    {Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},         {Qt::Key_Right, Key::Right},
+    {Qt::Key_Down, Key::Down},     {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete}, {Qt::Key_F10, Key::F10},
 };
 
 bool IsGameKey(int qtKey) {
@@ -106,7 +108,7 @@ void GameView::keyPressEvent(QKeyEvent* event) {
 void GameView::mouseReleaseEvent(QMouseEvent* event) {
   // The desktop sends a release to the window the button went down in; only one over the
   // client area counts.
-  if (rect().contains(event->position().toPoint())) host_.ButtonUp(event->button());
+  if (rect().contains(event->position().toPoint())) host_.ButtonReleased(event->button());
   event->accept();
 }
 
@@ -159,11 +161,11 @@ QAction* QtMainWindow::MenuAction(int commandId) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-void QtMainWindow::EnableMenuItem(int commandId, bool enabled) {
+void QtMainWindow::SetCommandEnabled(int commandId, bool enabled) {
   if (QAction* action = MenuAction(commandId)) action->setEnabled(enabled);
 }
 
-bool QtMainWindow::IsMenuItemEnabled(int commandId) const {
+bool QtMainWindow::IsCommandEnabled(int commandId) const {
   QAction* action = MenuAction(commandId);
   return action && action->isEnabled();
 }
@@ -191,35 +193,33 @@ void QtMainWindow::Repaint() {
   view_->repaint();
 }
 
-bool QtMainWindow::IsIconic() const {
+bool QtMainWindow::IsMinimized() const {
   const QWindow* shown = windowHandle();
   return isMinimized() || shown == nullptr || !shown->isExposed() || x11Iconic_->iconic();
 }
 
-void QtMainWindow::SetTimer(int id, int periodMs) {
-  std::unique_ptr<QTimer>& timer = timers_[id];
-  if (!timer) {
-    timer = std::make_unique<QTimer>();
-    timer->setTimerType(Qt::PreciseTimer);
-    connect(timer.get(), &QTimer::timeout, this, [this, id] {
-      if (!Live()) return;
-      if (!trace::On()) return events_->OnTimer(id);
-      std::int64_t start = trace::Now();
-      events_->OnTimer(id);
-      trace::Write("tick", start, trace::Now() - start);
-    });
-  }
-  timer->start(periodMs);  // restarts one already running
+int QtMainWindow::StartTimer(int intervalMs) {
+  int id = startTimer(intervalMs, Qt::PreciseTimer);
+  if (id != 0) timers_.insert(id);
+  return id;
 }
 
-void QtMainWindow::KillTimer(int id) {
-  auto it = timers_.find(id);
-  if (it != timers_.end()) it->second->stop();
+void QtMainWindow::StopTimer(int timerId) {
+  if (timers_.erase(timerId) != 0) killTimer(timerId);
 }
 
 bool QtMainWindow::TimerRunning(int id) const {
-  auto it = timers_.find(id);
-  return it != timers_.end() && it->second->isActive();
+  return timers_.count(id) != 0;
+}
+
+void QtMainWindow::timerEvent(QTimerEvent* event) {
+  const int id = event->timerId();
+  if (timers_.count(id) == 0) return QMainWindow::timerEvent(event);
+  if (!Live()) return;
+  if (!trace::On()) return events_->OnTimer(id);
+  std::int64_t start = trace::Now();
+  events_->OnTimer(id);
+  trace::Write("tick", start, trace::Now() - start);
 }
 
 std::unique_ptr<OwnedWindow> QtMainWindow::CreateOwnedWindow(const OwnedWindowLook& look,
@@ -240,7 +240,7 @@ void QtMainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
 
 void QtMainWindow::KeyDown(int qtKey, bool autoRepeat) {
   for (const KeyMapping& key : kKeys)
-    if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.virtualKey, autoRepeat);
+    if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.key, autoRepeat);
 }
 
 void QtMainWindow::ReturnKeyboardToView() {
@@ -272,10 +272,10 @@ void QtMainWindow::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void QtMainWindow::ButtonUp(Qt::MouseButton button) {
+void QtMainWindow::ButtonReleased(Qt::MouseButton button) {
   if (!Live()) return;
-  if (button == Qt::LeftButton) events_->OnLButtonUp();
-  if (button == Qt::RightButton) events_->OnRButtonUp();
+  if (button == Qt::LeftButton) events_->OnLeftButtonReleased();
+  if (button == Qt::RightButton) events_->OnRightButtonReleased();
 }
 
 SizeKind QtMainWindow::CurrentSizeKind() const {
@@ -316,7 +316,7 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
   if (!destroyed_ && !closeUnasked_ && Live() && !events_->OnCloseRequest()) return event->ignore();
   if (!destroyed_) {
     destroyed_ = true;
-    for (auto& [id, timer] : timers_) timer->stop();
+    for (int id : std::exchange(timers_, {})) killTimer(id);
     // The game's shutdown, once, whichever way the window is closed.
     if (events_) events_->OnDestroy();
     // The owned windows go with their owner.

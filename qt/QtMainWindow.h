@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTimer>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/WindowHost.h"
 #include "qt/QtSurface.h"
@@ -54,13 +54,13 @@ class QtMainWindow : public QMainWindow, public WindowHost {
 
   Surface& WindowSurface() override { return view_->surface(); }
   void Repaint() override;
-  void SetTimer(int id, int periodMs) override;
-  void KillTimer(int id) override;
+  int StartTimer(int intervalMs) override;
+  void StopTimer(int timerId) override;
   // Minimised, or out of sight all the same: a window rolled up (shaded) by the window manager,
   // or hidden, is not exposed, and the game stands still then as it does minimised.
-  bool IsIconic() const override;
-  void EnableMenuItem(int commandId, bool enabled) override;
-  bool IsMenuItemEnabled(int commandId) const override;
+  bool IsMinimized() const override;
+  void SetCommandEnabled(int commandId, bool enabled) override;
+  bool IsCommandEnabled(int commandId) const override;
   void CloseWindow() override { close(); }
   // Closes the window without asking the game first, as an end asked from outside does.
   void CloseUnasked();
@@ -72,13 +72,14 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   // The menu item of a command, or null.
   QAction* MenuAction(int commandId) const;
   bool TimerRunning(int id) const;
+  bool TimerRunning() const { return !timers_.empty(); }  // any of them
   // Where dialogs are placed from: the client area's top-left on the screen.
   QPoint ClientOrigin() const;
   QColor background() const;
 
   // From the view.
   void KeyDown(int qtKey, bool autoRepeat);
-  void ButtonUp(Qt::MouseButton button);
+  void ButtonReleased(Qt::MouseButton button);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -86,6 +87,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
  private:
   void BuildMenu();
@@ -102,7 +104,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   GameView* view_;
   std::unique_ptr<X11Iconic> x11Iconic_;
   std::map<int, QAction*> actions_;
-  std::map<int, std::unique_ptr<QTimer>> timers_;
+  std::set<int> timers_;  // the game's, as StartTimer gave them
   bool destroyed_ = false;
   bool closeUnasked_ = false;
   bool painting_ = false;

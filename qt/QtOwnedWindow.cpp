@@ -19,21 +19,21 @@ namespace {
 
 struct KeyMapping {
   int qtKey;
-  int virtualKey;
+  Key key;
 };
 
 // The keys owned windows listen to (the editor's undo and redo, its cell cursor's moves and
 // Space); every other key is left alone. Letters come by the key they type, whatever the
 // keyboard's layout. A button that has the keyboard keeps the arrows and Space for itself.
-constexpr KeyMapping kOwnedWindowKeys[] = {{Qt::Key_Y, vk::Y},        {Qt::Key_Z, vk::Z},
-                                           {Qt::Key_Left, vk::Left},  {Qt::Key_Right, vk::Right},
-                                           {Qt::Key_Up, vk::Up},      {Qt::Key_Down, vk::Down},
-                                           {Qt::Key_Space, vk::Space}};
+constexpr KeyMapping kOwnedWindowKeys[] = {{Qt::Key_Y, Key::Y},        {Qt::Key_Z, Key::Z},
+                                           {Qt::Key_Left, Key::Left},  {Qt::Key_Right, Key::Right},
+                                           {Qt::Key_Up, Key::Up},      {Qt::Key_Down, Key::Down},
+                                           {Qt::Key_Space, Key::Space}};
 
-unsigned Modifiers(const QKeyEvent* event) {
-  unsigned held = 0;
-  if (event->modifiers() & Qt::ShiftModifier) held |= keymod::Shift;
-  if (event->modifiers() & Qt::ControlModifier) held |= keymod::Control;
+Modifiers HeldModifiers(const QKeyEvent* event) {
+  Modifiers held = Modifiers::None;
+  if (event->modifiers() & Qt::ShiftModifier) held |= Modifiers::Shift;
+  if (event->modifiers() & Qt::ControlModifier) held |= Modifiers::Control;
   return held;
 }
 
@@ -60,7 +60,7 @@ OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look
       background_(SystemQColor(look.background)),
       closeBox_(look.closeBox) {
   InstallAccessibleRoles();
-  setObjectName(QString::fromStdString(look.className));
+  setObjectName(QString::fromStdString(look.objectName));
   setWindowTitle(QString::fromStdString(look.caption));
   // The frame is the window manager's, so the whole size is the client area.
   setFixedSize(look.outerWidth, look.outerHeight);
@@ -166,7 +166,7 @@ void OwnedWindowWidget::mousePressEvent(QMouseEvent* event) {
   if (keyArea_ && keyArea_->geometry().contains(event->position().toPoint()))
     keyArea_->setFocus(Qt::MouseFocusReason);
   if (event->button() == Qt::LeftButton && Inside(event))
-    events_->OnLButtonDown(ClientPoint(event));
+    events_->OnLeftButtonPressed(ClientPoint(event));
 }
 
 void OwnedWindowWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -174,7 +174,8 @@ void OwnedWindowWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void OwnedWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && Inside(event)) events_->OnLButtonUp(ClientPoint(event));
+  if (event->button() == Qt::LeftButton && Inside(event))
+    events_->OnLeftButtonReleased(ClientPoint(event));
 }
 
 void OwnedWindowWidget::keyPressEvent(QKeyEvent* event) {
@@ -185,7 +186,7 @@ void OwnedWindowWidget::keyPressEvent(QKeyEvent* event) {
   }
   for (const KeyMapping& key : kOwnedWindowKeys)
     if (event->key() == key.qtKey && events_) {
-      events_->OnKeyDown(key.virtualKey, Modifiers(event));
+      events_->OnKeyDown(key.key, HeldModifiers(event));
       return event->accept();
     }
   QWidget::keyPressEvent(event);

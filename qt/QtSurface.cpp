@@ -28,8 +28,8 @@ QRect Outward(qreal left, qreal top, qreal right, qreal bottom) {
                       static_cast<int>(std::ceil(bottom)) - 1));
 }
 
-// The largest pixel size whose cell (ascent plus descent) fits `cellHeight`, as a logical
-// font's positive height asks. Never below one pixel: a zero-sized layout still gets text.
+// The largest pixel size whose cell (ascent plus descent) fits `cellHeight`, as a font
+// measured by its line height asks. Never below one pixel: a zero-sized layout still gets text.
 int PixelSizeForCell(QFont font, int cellHeight) {
   if (cellHeight <= 1) return 1;
   // Each size measured loads a font engine, which costs milliseconds at start-up. A font's
@@ -58,7 +58,7 @@ QFont::Weight ToQtWeight(int weight) {
 
 QtSurface::QtSurface(QWidget* target) : target_(target), image_(1, 1, QImage::Format_RGB32) {
   image_.fill(Qt::white);
-  SelectFont(logFont_);
+  SelectFont(font_);
 }
 
 bool QtSurface::Fits(QSize logicalSize, qreal ratio) const {
@@ -75,7 +75,7 @@ void QtSurface::Fit(QSize logicalSize, qreal ratio) {
                   std::max(qRound(logicalSize.height() * ratio), 1), QImage::Format_RGB32);
   image_.fill(Qt::white);
   // The game chose its font in logical pixels; on another screen it needs other device ones.
-  if (rescaled) SelectFont(logFont_);
+  if (rescaled) SelectFont(font_);
 }
 
 void QtSurface::Erase(const QColor& color) {
@@ -204,27 +204,19 @@ void QtSurface::StretchSprite(SpriteSheet sheet, Point source, Rect target) {
   Changed(shown);
 }
 
-void QtSurface::SelectFont(const LogFont& font) {
-  logFont_ = font;
-  QFont chosen(QString::fromLatin1(
-      font.FaceName, static_cast<qsizetype>(strnlen(font.FaceName, sizeof font.FaceName))));
+void QtSurface::SelectFont(const FontDescription& font) {
+  font_ = font;
+  QFont chosen(QString::fromStdString(font.family));
   // Helvetica is rarely installed; fontconfig then offers the nearest sans face, or the
   // nearest fixed-pitch one where that is asked for.
-  bool fixedPitch = (font.PitchAndFamily & 0x03) == kFixedPitch;
-  chosen.setStyleHint(fixedPitch ? QFont::Monospace : QFont::SansSerif);
-  chosen.setFixedPitch(fixedPitch);
-  chosen.setWeight(ToQtWeight(font.Weight));
-  chosen.setItalic(font.Italic != 0);
-  chosen.setUnderline(font.Underline != 0);
-  chosen.setStrikeOut(font.StrikeOut != 0);
-  if (font.Height > 0) {
-    chosen.setPixelSize(PixelSizeForCell(chosen, qRound(font.Height * ratio_)));
-  } else if (font.Height < 0) {
-    // A negative height is the character height without the leading.
-    chosen.setPixelSize(std::max(qRound(-font.Height * ratio_), 1));
-  } else {
-    chosen.setPixelSize(std::max(qRound(12 * ratio_), 1));
-  }
+  chosen.setStyleHint(font.fixedPitch ? QFont::Monospace : QFont::SansSerif);
+  chosen.setFixedPitch(font.fixedPitch);
+  chosen.setWeight(ToQtWeight(font.weight));
+  const int devicePixels = std::max(qRound(font.pixelSize * ratio_), 1);
+  if (font.measure == FontDescription::Measure::LineHeight)
+    chosen.setPixelSize(PixelSizeForCell(chosen, devicePixels));
+  else
+    chosen.setPixelSize(devicePixels);
   textFont_ = chosen;
   fontMeasured_ = false;
 }

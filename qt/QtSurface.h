@@ -57,7 +57,7 @@ class QtSurface : public Surface {
 
   void FillRect(Rect rect, Rgb color) override;
   void StretchSprite(SpriteSheet sheet, Point source, Rect target) override;
-  void SelectFont(const LogFont& font) override;
+  void SelectFont(const FontDescription& font) override;
   void DrawOpaqueText(Point at, std::string_view text, Rect opaque) override;
   void DrawCenteredText(Point at, std::string_view text, Rgb color) override;
 
@@ -76,7 +76,7 @@ class QtSurface : public Surface {
   QPointer<QWidget> target_;
   QImage image_;
   qreal ratio_ = 1.0;
-  LogFont logFont_;
+  FontDescription font_;
   QFont textFont_;
   // Worked out on the first line drawn in a font, not when it is chosen: a font chosen and
   // never drawn in costs no font engine.

@@ -182,17 +182,17 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control) {
   if (control.id != 0) items_[control.id] = widget;
 }
 
-int QtTemplateDialog::Run() {
+DialogResult QtTemplateDialog::Run() {
   controller_.OnInit(*this);
-  if (!endCode_) {
+  if (!result_) {
     running_ = true;
     exec();
     running_ = false;
   }
-  return endCode_.value_or(kIdCancel);
+  return result_.value_or(DialogResult::Rejected);
 }
 
-void QtTemplateDialog::SetItemText(int id, std::string_view text) {
+void QtTemplateDialog::SetControlText(int id, std::string_view text) {
   auto it = items_.find(id);
   if (it == items_.end()) return;
   QString string = ToQString(text);
@@ -201,15 +201,15 @@ void QtTemplateDialog::SetItemText(int id, std::string_view text) {
   if (auto* button = qobject_cast<QPushButton*>(it->second)) button->setText(string);
 }
 
-void QtTemplateDialog::EndDialog(int code) {
-  if (endCode_) return;
-  endCode_ = code;
+void QtTemplateDialog::Done(DialogResult result) {
+  if (result_) return;
+  result_ = result;
   // The loop ends once the handler that asked for it has returned.
-  if (running_) done(code);
+  if (running_) done(result == DialogResult::Accepted ? QDialog::Accepted : QDialog::Rejected);
 }
 
-int QtTemplateDialog::MessageBox(std::string_view text, std::string_view caption,
-                                 MessageButtons buttons) {
+Answer QtTemplateDialog::ShowMessage(std::string_view text, std::string_view caption,
+                                     MessageButtons buttons) {
   return RunMessageBox(this, text, caption, buttons);
 }
 
@@ -218,9 +218,9 @@ void QtTemplateDialog::Beep() {
 }
 
 void QtTemplateDialog::Pressed(int id) {
-  if (endCode_) return;
-  if (id == kIdOk) {
-    if (controller_.CanClose(*this)) EndDialog(kIdOk);
+  if (result_) return;
+  if (id == kAcceptButton) {
+    if (controller_.CanClose(*this)) Accept();
   } else {
     controller_.OnButton(id, *this);
   }
@@ -235,7 +235,7 @@ void QtTemplateDialog::keyPressEvent(QKeyEvent* event) {
       if (defaultButton_)
         defaultButton_->click();
       else
-        Pressed(kIdOk);
+        Pressed(kAcceptButton);
       return event->accept();
     case Qt::Key_Escape:
       reject();
@@ -246,7 +246,7 @@ void QtTemplateDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void QtTemplateDialog::reject() {
-  EndDialog(kIdCancel);
+  Reject();
 }
 
 }  // namespace wyrm

@@ -15,10 +15,10 @@ namespace wyrm {
 
 // A modal dialog built from one of the game's dialog templates. Sizes and positions are in
 // dialog units of the dialog's font (a quarter of its average character width across, an
-// eighth of its height down); the dialog sits relative to its owner's client area. Button 1
-// asks the controller's close check, the others go to the controller; Enter presses the
-// default button (or, when there is none, asks the close check as button 1 does), Escape and
-// the close box cancel.
+// eighth of its height down); the dialog sits relative to its owner's client area. The
+// accepting button asks the controller's close check, the others go to the controller; Enter
+// presses the default button (or, when there is none, asks the close check as the accepting
+// button does), Escape and the close box reject the dialog.
 class QtTemplateDialog : public QDialog, public DialogHost {
   Q_OBJECT
 
@@ -26,12 +26,13 @@ class QtTemplateDialog : public QDialog, public DialogHost {
   QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin, const DialogTemplate& dialog,
                    DialogController& controller);
 
-  // Lets the controller set up, runs the dialog modally and returns its end code.
-  int Run();
+  // Lets the controller set up, runs the dialog modally and returns how it ended.
+  DialogResult Run();
 
-  void SetItemText(int id, std::string_view text) override;
-  void EndDialog(int code) override;
-  int MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) override;
+  void SetControlText(int id, std::string_view text) override;
+  void Done(DialogResult result) override;
+  Answer ShowMessage(std::string_view text, std::string_view caption,
+                     MessageButtons buttons) override;
   void Beep() override;
 
   // Pixels of a horizontal and a vertical dialog-unit measure.
@@ -52,7 +53,7 @@ class QtTemplateDialog : public QDialog, public DialogHost {
   std::map<int, QWidget*> items_;
   std::map<const ControlTemplate*, QLabel*> labels_;  // the labels of fields
   QPushButton* defaultButton_ = nullptr;
-  std::optional<int> endCode_;
+  std::optional<DialogResult> result_;
   bool running_ = false;
 };
 

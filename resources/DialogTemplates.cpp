@@ -51,7 +51,7 @@ constexpr ControlTemplate kSetUpControls[] = {
     {201, K::EditReadOnlyRight, "7", 92, 35, 11, 10, " 10", "Level"},
     {202, K::Button, "<", 87, 45, 15, 10, {}, "Previous level"},
     {203, K::Button, ">", 102, 45, 15, 10, {}, "Next level"},
-    {1, K::DefaultButton, "Ok", 35, 67, 80, 14},
+    {kAcceptButton, K::DefaultButton, "Ok", 35, 67, 80, 14},
 };
 
 // The dialog has no label: the field and its buttons carry their names for a screen reader.
@@ -69,7 +69,7 @@ constexpr ControlTemplate kGetIntControls[] = {
 constexpr ControlTemplate kUnplayableControls[] = {
     {100, K::StaticLeft, "This board cannot be finished:", 8, 8, 214, 8},
     {101, K::StaticLeftWrapping, "", 8, 20, 214, 16},
-    {1, K::Button, "Store Anyway", 48, 42, 60, 14},
+    {kAcceptButton, K::Button, "Store Anyway", 48, 42, 60, 14},
     {2, K::DefaultButton, "Go Back", 122, 42, 60, 14},
 };
 

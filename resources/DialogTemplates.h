@@ -28,7 +28,7 @@ inline constexpr int GetIntDown = 102;
 inline constexpr int GetIntUp = 103;
 inline constexpr int GetIntField = 104;
 inline constexpr int UnplayableHeading = 100;
-inline constexpr int UnplayableStore = 1;  // ends the dialog accepted
+inline constexpr int UnplayableStore = kAcceptButton;
 inline constexpr int UnplayableBack = 2;
 inline constexpr int UnplayableReason = 101;
 }  // namespace dlg

@@ -64,7 +64,7 @@ struct EditorTest : ::testing::Test {
 
 TEST_F(EditorTest, OpensAsAFixedWindowSizedByTheCellsWithSaveAndCancelUnderTheGrid) {
   const OwnedWindowLook& look = editor->look;
-  EXPECT_EQ(look.className, "BoardEditorWindow");
+  EXPECT_EQ(look.objectName, "BoardEditorWindow");
   EXPECT_EQ(look.caption, "Board");
   EXPECT_EQ(look.position, (Point{10, 10}));
   EXPECT_EQ(look.outerWidth, 434);
@@ -235,7 +235,7 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   EXPECT_EQ(g.loaded.ShownBoard, g.loaded.Boards.At(0));
   for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
                  cmd::PrevBoard})
-    EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
+    EXPECT_TRUE(h.host.IsCommandEnabled(id)) << id;
 
   // Opening a set afterwards asks again.
   h.dialogs.fileAnswers = {std::nullopt};
@@ -251,7 +251,7 @@ TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
   FakeOwnedWindow& w = StartNewSet(h);
   ASSERT_TRUE(g.sets().Creating().has_value());
 
-  h.dialogs.okCancelAnswers = {kIdNo};  // the board being edited: throw it away
+  h.dialogs.answers = {Answer::No};  // the board being edited: throw it away
   g.OnCommand(cmd::Quit);
 
   EXPECT_TRUE(h.host.closed);

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kCell = 14;  // the game window's cell size at 640 x 480
 constexpr int kSave = 500;
-constexpr unsigned kCtrl = keymod::Control;
-constexpr unsigned kCtrlShift = keymod::Control | keymod::Shift;
+constexpr Modifiers kCtrl = Modifiers::Control;
+constexpr Modifiers kCtrlShift = Modifiers::Control | Modifiers::Shift;
 
 Point Centre(int x, int y) {
   return {x * kCell + kCell / 2, y * kCell + kCell / 2};
@@ -60,14 +60,17 @@ struct Editor {
 
 TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
   struct Step {
-    enum Kind { Down, Move, Up, Key } kind;
-    int x = 0;  // a cell, or for Key the virtual key
-    int y = 0;  // a cell, or for Key the modifiers
+    enum Kind { Down, Move, Up, Press } kind;
+    int x = 0;  // a cell
+    int y = 0;
+    Key key = Key::Z;  // for Press
+    Modifiers held = Modifiers::None;
   };
   using S = Step;
-  const Step undo{S::Key, vk::Z, kCtrl};
-  const Step redoShiftZ{S::Key, vk::Z, kCtrlShift};
-  const Step redoY{S::Key, vk::Y, kCtrl};
+  auto press = [](Key key, Modifiers held) { return Step{S::Press, 0, 0, key, held}; };
+  const Step undo = press(Key::Z, kCtrl);
+  const Step redoShiftZ = press(Key::Z, kCtrlShift);
+  const Step redoY = press(Key::Y, kCtrl);
   struct Case {
     const char* name;
     std::vector<Step> steps;
@@ -126,11 +129,11 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
       {"Z or Y without Control, and Ctrl+Shift+Y, do nothing",
        {{S::Down, 7, 7},
         {S::Up, 7, 7},
-        {S::Key, vk::Z, 0},
-        {S::Key, vk::Z, keymod::Shift},
-        {S::Key, vk::Y, kCtrlShift},
+        press(Key::Z, Modifiers::None),
+        press(Key::Z, Modifiers::Shift),
+        press(Key::Y, kCtrlShift),
         undo,
-        {S::Key, vk::Y, 0}},
+        press(Key::Y, Modifiers::None)},
        {{3, 20}, {4, 20}, {5, 20}}},
   };
   for (const Case& c : cases) {
@@ -140,7 +143,7 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
       if (s.kind == S::Down) e.w->MouseDown(Centre(s.x, s.y));
       if (s.kind == S::Move) e.w->MouseMove(Centre(s.x, s.y));
       if (s.kind == S::Up) e.w->MouseUp(Centre(s.x, s.y));
-      if (s.kind == S::Key) e.w->KeyDown(s.x, static_cast<unsigned>(s.y));
+      if (s.kind == S::Press) e.w->KeyDown(s.key, s.held);
     }
     std::vector<GridCell> watched;
     for (int x = 7; x <= 10; ++x) watched.push_back({x, 7});
@@ -169,9 +172,9 @@ TEST(EditorUndo, TheHistoryLastsThroughASaveThatWentBack) {
   e.w->MouseUp(Centre(7, 7));
   e.h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(dlg::UnplayableBack); }};
   e.w->Press(kSave);
-  e.w->KeyDown(vk::Z, kCtrl);
+  e.w->KeyDown(Key::Z, kCtrl);
   EXPECT_EQ(EditorBoard(e.g).EditGrid[7][7], Empty);
-  e.w->KeyDown(vk::Y, kCtrl);
+  e.w->KeyDown(Key::Y, kCtrl);
   EXPECT_EQ(EditorBoard(e.g).EditGrid[7][7], Wall);
 }
 
@@ -251,8 +254,8 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
     std::string shownReason, shownHeading;
     Rgb markedWhileAsked{}, clearWhileAsked{};
     e.h.dialogs.dialogScripts = {[&](FakeDialogHost& d) {
-      shownReason = d.itemText[dlg::UnplayableReason];
-      shownHeading = d.itemText[dlg::UnplayableHeading];
+      shownReason = d.controlText[dlg::UnplayableReason];
+      shownHeading = d.controlText[dlg::UnplayableHeading];
       if (c.marked.x >= 0) markedWhileAsked = CentreColour(*e.w, c.marked.x, c.marked.y);
       clearWhileAsked = CentreColour(*e.w, c.clear.x, c.clear.y);
       d.Press(dlg::UnplayableBack);
@@ -334,7 +337,7 @@ TEST(EditorCheck, UndoTakesTheMarksAwayWithTheStroke) {
   e.w->MouseUp(Centre(15, 29));
   e.h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.PressEscape(); }};
   e.w->Press(kSave);
-  e.w->KeyDown(vk::Z, kCtrl);
+  e.w->KeyDown(Key::Z, kCtrl);
   EXPECT_EQ(CentreColour(*e.w, 15, 29), kWhite);
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);

@@ -45,9 +45,9 @@ FakeDialogs::DialogScript NumberDialog(std::vector<int> presses, End end,
                                        std::string* first = nullptr, std::string* last = nullptr) {
   return [=](FakeDialogHost& d) {
     EXPECT_EQ(d.dialog.name, "Dialog_GetInt");
-    if (first) *first = d.itemText[kGetIntField];
+    if (first) *first = d.controlText[kGetIntField];
     for (int id : presses) d.Press(id);
-    if (last) *last = d.itemText[kGetIntField];
+    if (last) *last = d.controlText[kGetIntField];
     if (end == End::Ok) d.Press(kGetIntOk);
     if (end == End::Escape) d.PressEscape();
     if (end == End::Enter) d.PressEnter();
@@ -144,7 +144,7 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
 }
 
 TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
-  // Board 1 is free and 2 is taken: Escape's end code may not be read as a number.
+  // Board 1 is free and 2 is taken: after Escape, neither is asked for.
   GameHarness h(Numbered({2, 3}));
   h.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, End::Escape)};
   h.game->OnCommand(cmd::AddBoard);
@@ -358,7 +358,7 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   EXPECT_TRUE(g.sets().Creating().has_value());
   for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
                  cmd::PrevBoard})
-    EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
+    EXPECT_TRUE(h.host.IsCommandEnabled(id)) << id;
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(EditorBoard(g).EditNumber, 1);
 
@@ -398,19 +398,19 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
   struct Case {
     const char* name;
     std::optional<std::string> typed;
-    int replaceAnswer;  // 0: no question expected
+    std::optional<Answer> replaceAnswer;  // none: no question expected
     bool numberDialog;
     const char* message;  // the refusal's caption, or nothing
   };
   const Case cases[] = {
-      {"the name dialog cancelled", std::nullopt, 0, false, nullptr},
-      {"an empty name", "", 0, false, "WyrmPath Error Message"},
-      {"the untouched blank", " ", 0, false, "WyrmPath Error Message"},
-      {"a dot", "a.b", 0, false, "WyrmPath Error Message"},
-      {"a slash", "../x", 0, false, "WyrmPath Error Message"},
-      {"a space", "a b", 0, false, "WyrmPath Error Message"},
-      {"an existing file kept", "old", kIdCancel, false, nullptr},
-      {"the number dialog closed", "fresh", 0, true, nullptr},
+      {"the name dialog cancelled", std::nullopt, std::nullopt, false, nullptr},
+      {"an empty name", "", std::nullopt, false, "WyrmPath Error Message"},
+      {"the untouched blank", " ", std::nullopt, false, "WyrmPath Error Message"},
+      {"a dot", "a.b", std::nullopt, false, "WyrmPath Error Message"},
+      {"a slash", "../x", std::nullopt, false, "WyrmPath Error Message"},
+      {"a space", "a b", std::nullopt, false, "WyrmPath Error Message"},
+      {"an existing file kept", "old", Answer::Cancel, false, nullptr},
+      {"the number dialog closed", "fresh", std::nullopt, true, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -420,7 +420,7 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
     const auto oldFile = ReadBytes(h.File("old.Set"));
     g.loaded.ShownBoard = Find(g, 2);
     h.dialogs.inputAnswers = {c.typed};
-    if (c.replaceAnswer) h.dialogs.okCancelAnswers = {c.replaceAnswer};
+    if (c.replaceAnswer) h.dialogs.answers = {*c.replaceAnswer};
     if (c.numberDialog) h.dialogs.dialogScripts = {NumberDialog({}, End::Escape)};
 
     g.OnCommand(cmd::CreateBoardSet);
@@ -431,7 +431,7 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
     EXPECT_EQ(g.loaded.StartBoard, Find(g, 1));
     EXPECT_TRUE(g.loaded.SetLoaded);
     EXPECT_FALSE(g.sets().Creating().has_value());
-    EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+    EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
     EXPECT_EQ(ReadBytes(h.File("old.Set")), oldFile);
     EXPECT_EQ(h.dialogs.dialogsRun.size(), c.numberDialog ? 1u : 0u);
@@ -455,7 +455,7 @@ TEST(CreateBoardSet, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
   WriteSetFile(h.File("old.Set"), Numbered({9}));
   const auto oldFile = ReadBytes(h.File("old.Set"));
   h.dialogs.inputAnswers = {"old"};
-  h.dialogs.okCancelAnswers = {kIdOk};
+  h.dialogs.answers = {Answer::Ok};
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
   h.game->OnCommand(cmd::CreateBoardSet);
   EXPECT_EQ(h.game->loaded.SetPath, h.File("old.Set"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "boards/BoardSetFile.h"
@@ -33,18 +34,18 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
   struct Case {
     const char* what;
     Close close;
-    int answer;  // to "Store the board being edited ...?"
+    std::optional<Answer> answer;  // to "Store the board being edited ...?"
     bool closes;
     bool stored;
   };
   const Case cases[] = {
-      {"Quit, Go Back", Close::ByQuit, kIdCancel, false, false},
-      {"Quit, Throw Away", Close::ByQuit, kIdNo, true, false},
-      {"Quit, Store", Close::ByQuit, kIdYes, true, true},
-      {"close box, Go Back", Close::ByCloseBox, kIdCancel, false, false},
-      {"close box, Throw Away", Close::ByCloseBox, kIdNo, true, false},
-      {"close box, Store", Close::ByCloseBox, kIdYes, true, true},
-      {"a signal", Close::Unasked, 0, true, false},
+      {"Quit, Go Back", Close::ByQuit, Answer::Cancel, false, false},
+      {"Quit, Throw Away", Close::ByQuit, Answer::No, true, false},
+      {"Quit, Store", Close::ByQuit, Answer::Yes, true, true},
+      {"close box, Go Back", Close::ByCloseBox, Answer::Cancel, false, false},
+      {"close box, Throw Away", Close::ByCloseBox, Answer::No, true, false},
+      {"close box, Store", Close::ByCloseBox, Answer::Yes, true, true},
+      {"a signal", Close::Unasked, std::nullopt, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -64,8 +65,8 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
     h.dialogs.whileModal = [&] {
       if (h.dialogs.messages.empty()) runningWhileAsked = h.host.TimerRunning();
     };
-    if (c.answer) h.dialogs.okCancelAnswers = {c.answer};
-    h.dialogs.okCancelAnswers.push_back(kIdCancel);  // "Save this Game?": no
+    if (c.answer) h.dialogs.answers = {*c.answer};
+    h.dialogs.answers.push_back(Answer::Cancel);  // "Save this Game?": no
 
     if (c.close == Close::ByQuit) g.OnCommand(cmd::Quit);
     if (c.close == Close::ByCloseBox) h.Close();
@@ -96,8 +97,9 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
 // Stored at the close, the first board of a set being created makes the set; thrown away, or
 // at an end nobody asked for, the set is not made and no other is asked for.
 TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) {
-  for (int answer : {kIdYes, kIdNo, 0}) {
-    SCOPED_TRACE(answer);
+  for (std::optional<Answer> answer :
+       {std::optional(Answer::Yes), std::optional(Answer::No), std::optional<Answer>()}) {
+    SCOPED_TRACE(!answer ? "a signal" : answer == Answer::Yes ? "Store" : "Throw Away");
     GameHarness h;
     GameWindow& g = *h.game;
     h.dialogs.inputAnswers = {"mine"};
@@ -105,7 +107,7 @@ TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) 
     g.OnCommand(cmd::CreateBoardSet);
     ASSERT_TRUE(g.sets().Creating().has_value());
     if (answer) {
-      h.dialogs.okCancelAnswers = {answer};
+      h.dialogs.answers = {*answer};
       h.Close();
       ASSERT_EQ(h.dialogs.messages.size(), 1u);
       EXPECT_EQ(h.dialogs.messages[0].text,
@@ -117,8 +119,8 @@ TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) 
     }
     EXPECT_TRUE(h.host.closed);
     EXPECT_TRUE(h.dialogs.filePatterns.empty());
-    EXPECT_EQ(fs::exists(h.File("mine.Set")), answer == kIdYes);
-    if (answer == kIdYes) {
+    EXPECT_EQ(fs::exists(h.File("mine.Set")), answer == Answer::Yes);
+    if (answer == Answer::Yes) {
       EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("mine.Set"))).boards.size(), 1u);
     }
   }
@@ -127,9 +129,10 @@ TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) 
 // A new set's first write failed (whichever step of it), and the drawing is then thrown away
 // at the close or left at an end nobody asked for: the new set's file is not made at exit.
 TEST(ClosingWithTheEditor, ANewSetWhoseFirstWriteFailedIsNotMadeAtTheEnd) {
-  for (int answer : {kIdNo, 0}) {
+  for (std::optional<Answer> answer : {std::optional(Answer::No), std::optional<Answer>()}) {
     for (int step = 1; step <= 5; ++step) {
-      SCOPED_TRACE(std::to_string(answer) + ", failing step " + std::to_string(step));
+      SCOPED_TRACE(std::string(answer ? "Throw Away" : "a signal") + ", failing step " +
+                   std::to_string(step));
       FaultyFileOps ops;
       GameHarness h(GameHarness::DefaultBoards(), true, &ops);
       h.dialogs.inputAnswers = {"mine"};
@@ -140,7 +143,7 @@ TEST(ClosingWithTheEditor, ANewSetWhoseFirstWriteFailedIsNotMadeAtTheEnd) {
       ASSERT_NE(h.game->sets().Editor(), nullptr) << "the write went through";
       ops.Reset();
       if (answer) {
-        h.dialogs.okCancelAnswers = {answer};
+        h.dialogs.answers = {*answer};
         h.Close();
       } else {
         h.host.EndUnasked();
@@ -162,7 +165,7 @@ TEST(ClosingWithTheEditor, StoringTheBoardInPlayStopsTheGameFirst) {
   editor.MouseUp({7 * g.layout.CellSize + 1, 7 * g.layout.CellSize + 1});
   g.OnCommand(cmd::NewGame);
   h.Tick(40);
-  h.dialogs.okCancelAnswers = {kIdYes, kIdCancel};
+  h.dialogs.answers = {Answer::Yes, Answer::Cancel};
   g.OnCommand(cmd::Quit);
   ASSERT_EQ(h.dialogs.messages.size(), 2u);
   EXPECT_EQ(h.dialogs.messages[1].text, "Save this Game?");

@@ -27,10 +27,10 @@ TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
     Direction after;
   };
   const Case cases[] = {
-      {"Right arrow", [](GameWindow& g) { g.OnKeyDown(vk::Right); }, Right},
-      {"Left arrow", [](GameWindow& g) { g.OnKeyDown(vk::Left); }, Left},
-      {"right button", [](GameWindow& g) { g.OnRButtonUp(); }, Right},
-      {"left button", [](GameWindow& g) { g.OnLButtonUp(); }, Left},
+      {"Right arrow", [](GameWindow& g) { g.OnKeyDown(Key::Right); }, Right},
+      {"Left arrow", [](GameWindow& g) { g.OnKeyDown(Key::Left); }, Left},
+      {"right button", [](GameWindow& g) { g.OnRightButtonReleased(); }, Right},
+      {"left button", [](GameWindow& g) { g.OnLeftButtonReleased(); }, Left},
   };
   for (const Case& c : cases) {
     GameHarness h;
@@ -47,11 +47,11 @@ TEST(Commands, EveryKeyAndButtonIsIgnoredDuringTheCountdownButTheMenuStillPauses
   h.game->OnCommand(cmd::NewGame);
   ASSERT_TRUE(h.game->field.Intro);
   Board* shown = h.game->loaded.ShownBoard;
-  for (int key : {vk::Right, vk::Left, vk::Up, vk::Down, vk::Prior, vk::Next, vk::Insert,
-                  vk::Delete, vk::F10})
+  for (Key key : {Key::Right, Key::Left, Key::Up, Key::Down, Key::PageUp, Key::PageDown,
+                  Key::Insert, Key::Delete, Key::F10})
     h.game->OnKeyDown(key);
-  h.game->OnLButtonUp();
-  h.game->OnRButtonUp();
+  h.game->OnLeftButtonReleased();
+  h.game->OnRightButtonReleased();
   EXPECT_EQ(h.game->field.Direction, Up);
   EXPECT_EQ(h.game->loaded.ShownBoard, shown);
   EXPECT_TRUE(h.host.TimerRunning());
@@ -77,7 +77,7 @@ TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo)
     h.game->OnCommand(cmd::NewGame);
     h.Tick(5);
     if (pausedFirst) h.game->OnCommand(cmd::Pause);
-    h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no, do not save it
+    h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
     h.game->OnCommand(cmd::StopGame);
     h.game->OnCommand(cmd::NextBoard);
     h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.PressEscape(); });
@@ -86,15 +86,15 @@ TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo)
                    h.game->loaded.Boards.Count(), h.dialogs.dialogsRun,
                    h.host.OwnedWindows("Board").size()};
   };
-  const std::pair<int, int> keys[] = {{vk::Prior, cmd::NextBoard},
-                                      {vk::Next, cmd::PrevBoard},
-                                      {vk::Insert, cmd::AddBoard},
-                                      {vk::Delete, cmd::DeleteBoard},
-                                      {vk::F10, cmd::ModifyBoard}};
+  const std::pair<Key, int> keys[] = {{Key::PageUp, cmd::NextBoard},
+                                      {Key::PageDown, cmd::PrevBoard},
+                                      {Key::Insert, cmd::AddBoard},
+                                      {Key::Delete, cmd::DeleteBoard},
+                                      {Key::F10, cmd::ModifyBoard}};
   const Outcome idle{2, 3, {}, 0};
   for (bool paused : {false, true}) {
     for (auto [key, command] : keys) {
-      SCOPED_TRACE("key " + std::to_string(key) + (paused ? ", paused first" : ""));
+      SCOPED_TRACE(KeyName(key) + (paused ? ", paused first" : ""));
       Outcome byMenu = after(paused, [command](GameWindow& g) { g.OnCommand(command); });
       Outcome byKey = after(paused, [key](GameWindow& g) { g.OnKeyDown(key); });
       EXPECT_FALSE(byMenu == idle) << "the menu command did nothing";
@@ -103,30 +103,31 @@ TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo)
     GameHarness h;
     h.game->OnCommand(cmd::NewGame);
     if (paused) h.game->OnCommand(cmd::Pause);
-    h.dialogs.okCancelAnswers.push_back(kIdCancel);
+    h.dialogs.answers.push_back(Answer::Cancel);
     h.game->OnCommand(cmd::StopGame);
-    h.game->OnRButtonUp();
+    h.game->OnRightButtonReleased();
     EXPECT_EQ(h.game->field.Direction, Right) << "paused " << paused;
-    h.game->OnLButtonUp();
-    h.game->OnKeyDown(vk::Left);
+    h.game->OnLeftButtonReleased();
+    h.game->OnKeyDown(Key::Left);
     EXPECT_EQ(h.game->field.Direction, Left) << "paused " << paused;
   }
 }
 
 TEST(Commands, BoardKeysActOnlyOutsideAGame) {
   GameHarness h;
-  h.game->OnKeyDown(vk::Prior);  // Page Up shows the next board
+  h.game->OnKeyDown(Key::PageUp);  // Page Up shows the next board
   EXPECT_EQ(h.game->loaded.ShownBoard->Number, 2);
-  h.game->OnKeyDown(vk::Next);
-  h.game->OnKeyDown(vk::Next);  // Page Down from the first wraps to the last
+  h.game->OnKeyDown(Key::PageDown);
+  h.game->OnKeyDown(Key::PageDown);  // Page Down from the first wraps to the last
   EXPECT_EQ(h.game->loaded.ShownBoard->Number, 3);
 
   h.game->OnCommand(cmd::NewGame);
   h.Tick(30);  // past the countdown
   ASSERT_FALSE(h.game->field.Intro);
   for (bool paused : {false, true}) {
-    if (paused) h.game->OnKeyDown(vk::Up);
-    for (int key : {vk::Prior, vk::Next, vk::Insert, vk::Delete, vk::F10}) h.game->OnKeyDown(key);
+    if (paused) h.game->OnKeyDown(Key::Up);
+    for (Key key : {Key::PageUp, Key::PageDown, Key::Insert, Key::Delete, Key::F10})
+      h.game->OnKeyDown(key);
     EXPECT_EQ(h.game->loaded.ShownBoard->Number, 1) << "paused " << paused;
     EXPECT_TRUE(h.dialogs.dialogsRun.empty()) << "paused " << paused;
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty()) << "paused " << paused;
@@ -137,24 +138,24 @@ TEST(Commands, BoardKeysActOnlyOutsideAGame) {
 // once for the whole of it, while browsing may go on with the repeats.
 TEST(Commands, AHeldKeyChangesTheSetOnceAPressWhileBrowsingRepeats) {
   struct Case {
-    int key;
+    Key key;
     int shownAfter;  // the board shown after a press and seven repeats
     int boardsAfter;
     std::size_t editorsAfter;
     std::size_t dialogsAfter;  // the number dialog of Insert
   };
   const Case cases[] = {
-      {vk::Prior, 5, 5, 0, 0},  // from board 2, eight steps round the set of five
-      {vk::Next, 4, 5, 0, 0},
-      {vk::Delete, 3, 4, 0, 0},  // board 2 deleted, board 3 shown, and no more
-      {vk::Insert, 2, 5, 1, 1},
-      {vk::F10, 2, 5, 1, 0},
+      {Key::PageUp, 5, 5, 0, 0},  // from board 2, eight steps round the set of five
+      {Key::PageDown, 4, 5, 0, 0},
+      {Key::Delete, 3, 4, 0, 0},  // board 2 deleted, board 3 shown, and no more
+      {Key::Insert, 2, 5, 1, 1},
+      {Key::F10, 2, 5, 1, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("key " + std::to_string(c.key));
+    SCOPED_TRACE(KeyName(c.key));
     GameHarness h(Numbered({1, 2, 3, 4, 5}));
     h.game->OnCommand(cmd::NextBoard);
-    if (c.key == vk::Insert)
+    if (c.key == Key::Insert)
       h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.Press(dlg::GetIntOk); });
     h.game->OnKeyDown(c.key);
     for (int i = 0; i < 7; ++i) h.game->OnKeyDown(c.key, true);
@@ -169,19 +170,19 @@ TEST(Commands, AHeldKeyChangesTheSetOnceAPressWhileBrowsingRepeats) {
 
 TEST(Commands, UpPausesAndDownContinuesOnlyInAGame) {
   GameHarness h;
-  h.game->OnKeyDown(vk::Up);
-  h.game->OnKeyDown(vk::Down);
+  h.game->OnKeyDown(Key::Up);
+  h.game->OnKeyDown(Key::Down);
   EXPECT_FALSE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
 
   h.game->OnCommand(cmd::NewGame);
   h.Tick(30);
-  h.game->OnKeyDown(vk::Up);
+  h.game->OnKeyDown(Key::Up);
   EXPECT_FALSE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kPaused);
   // Turning while paused takes effect with the first move after continuing.
-  h.game->OnRButtonUp();
-  h.game->OnKeyDown(vk::Down);
+  h.game->OnRightButtonReleased();
+  h.game->OnKeyDown(Key::Down);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kRunning);
   EXPECT_EQ(h.game->field.Direction, Right);
@@ -194,14 +195,14 @@ TEST(Commands, ContinueActsOnlyOnAPausedGameSoAHeldDownCannotHoldTheSnake) {
   h.game->OnCommand(cmd::NewGame);
   h.Tick(30);
   const int starts = h.host.timerStarts;
-  h.game->OnKeyDown(vk::Down);
-  for (int i = 0; i < 20; ++i) h.game->OnKeyDown(vk::Down, true);
+  h.game->OnKeyDown(Key::Down);
+  for (int i = 0; i < 20; ++i) h.game->OnKeyDown(Key::Down, true);
   h.game->OnCommand(cmd::Continue);  // as a menu whose state is stale would send it
   EXPECT_EQ(h.host.timerStarts, starts);
   EXPECT_EQ(h.host.EnabledCommands(), kRunning);
 
-  h.game->OnKeyDown(vk::Up);
-  h.game->OnKeyDown(vk::Down);
+  h.game->OnKeyDown(Key::Up);
+  h.game->OnKeyDown(Key::Down);
   EXPECT_EQ(h.host.timerStarts, starts + 1);
   EXPECT_EQ(h.host.EnabledCommands(), kRunning);
 }
@@ -210,7 +211,7 @@ TEST(Commands, AnUnknownCommandDoesNothing) {
   GameHarness h;
   int repaints = h.host.repaints;
   h.game->OnCommand(999);
-  h.game->OnKeyDown(0x41);  // "A"
+  h.game->OnKeyDown(Key::Space);  // a key of the editor's alone
   EXPECT_EQ(h.host.repaints, repaints);
   EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
 }
@@ -224,7 +225,7 @@ TEST(MenuStates, EachSituationOffersExactlyItsCommands) {
   EXPECT_EQ(h.host.EnabledCommands(), kPaused) << "game paused";
   h.game->OnCommand(cmd::Continue);
   EXPECT_EQ(h.host.EnabledCommands(), kRunning) << "continued";
-  h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no save
+  h.dialogs.answers.push_back(Answer::Cancel);  // no save
   h.game->OnCommand(cmd::StopGame);
   EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue) << "stopped";
 }

@@ -95,7 +95,7 @@ TEST(EditorAndSets, ANewSetsFirstBoardGoesIntoTheNewSetWhateverIsTriedMeanwhile)
   const auto standardFile = ReadBytes(h.File("standard.set"));
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) {
-    d.itemText.clear();
+    d.controlText.clear();
     d.Press(103);
     d.Press(103);  // board 3, the number the shipped set has too
     d.Press(101);
@@ -123,7 +123,7 @@ TEST(EditorAndSets, ANewSetsBoardThatCouldNotBeWrittenIsNotHeldForTheNextSet) {
     GameWindow& g = *h.game;
     fs::create_directories(h.File("mine.Set") + "/keep");  // the new set's file cannot be made
     h.dialogs.inputAnswers = {"mine"};
-    h.dialogs.okCancelAnswers = {kIdOk};  // "replace" what is there
+    h.dialogs.answers = {Answer::Ok};  // "replace" what is there
     h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
     g.OnCommand(cmd::CreateBoardSet);
     FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
@@ -144,7 +144,7 @@ TEST(EditorAndSets, ANewSetsBoardThatCouldNotBeWrittenIsNotHeldForTheNextSet) {
       EXPECT_FALSE(g.loaded.SetLoaded);
       EXPECT_EQ(g.loaded.Boards.Count(), 0);
     }
-    h.dialogs.okCancelAnswers = {kIdCancel};
+    h.dialogs.answers = {Answer::Cancel};
     h.Close();
     EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(0)->Grid, OpenField());
   }

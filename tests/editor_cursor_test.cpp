@@ -34,9 +34,9 @@ struct Editor {
     grid[16][15] = Wall;
     return grid;
   }
-  void Keys(std::initializer_list<int> keys, int times = 1) {
+  void Keys(std::initializer_list<Key> keys, int times = 1) {
     for (int i = 0; i < times; ++i)
-      for (int key : keys) w->KeyDown(key);
+      for (Key key : keys) w->KeyDown(key);
   }
   const BoardGrid& grid() { return EditorBoard(*h.game).EditGrid; }
   GameHarness h;
@@ -52,11 +52,11 @@ TEST(EditorCursor, TheGridIsAKeyAreaThatTellsTheCellUnderTheCursorFromTheStart) 
   // Not drawn until the keyboard is used: a player of the mouse never sees it.
   EXPECT_EQ(CornerColour(*e.w, 15, 15), kWhite);
 
-  e.Keys({vk::Right});
+  e.Keys({Key::Right});
   EXPECT_EQ(e.w->keyAreaDescription, "column 16, row 15, wall");
   EXPECT_EQ(CornerColour(*e.w, 16, 15), kBlue);
   EXPECT_EQ(CentreColour(*e.w, 16, 15), kBlack) << "the frame hides the cell's own colour";
-  e.Keys({vk::Down, vk::Left});
+  e.Keys({Key::Down, Key::Left});
   EXPECT_EQ(e.w->keyAreaDescription, "column 15, row 16, empty");
   EXPECT_EQ(CornerColour(*e.w, 16, 15), kBlack) << "the cell left shows its code again";
   EXPECT_EQ(CornerColour(*e.w, 16, 16), kWhite);
@@ -65,37 +65,37 @@ TEST(EditorCursor, TheGridIsAKeyAreaThatTellsTheCellUnderTheCursorFromTheStart) 
 
 TEST(EditorCursor, SpacePaintsAndErasesAsAClickAndEachPressIsAStrokeForUndo) {
   Editor e;
-  e.Keys({vk::Up, vk::Space});
+  e.Keys({Key::Up, Key::Space});
   EXPECT_EQ(e.grid()[15][14], Wall);
   EXPECT_EQ(e.w->keyAreaDescription, "column 15, row 14, wall");
   EXPECT_EQ(CentreColour(*e.w, 15, 14), kBlack);
   EXPECT_EQ(CornerColour(*e.w, 15, 14), kBlue) << "the cursor stays drawn over the new wall";
-  e.Keys({vk::Right, vk::Space});
+  e.Keys({Key::Right, Key::Space});
   EXPECT_EQ(e.grid()[16][14], Wall);
-  e.Keys({vk::Down, vk::Space});
+  e.Keys({Key::Down, Key::Space});
   EXPECT_EQ(e.grid()[16][15], Empty) << "Space on a wall erases it";
 
   // One Ctrl+Z a press, the last first; the description follows the cell under the cursor.
-  e.w->KeyDown(vk::Z, keymod::Control);
+  e.w->KeyDown(Key::Z, Modifiers::Control);
   EXPECT_EQ(e.grid()[16][15], Wall);
   EXPECT_EQ(e.grid()[16][14], Wall);
   EXPECT_EQ(e.w->keyAreaDescription, "column 16, row 15, wall");
-  e.w->KeyDown(vk::Z, keymod::Control);
+  e.w->KeyDown(Key::Z, Modifiers::Control);
   EXPECT_EQ(e.grid()[16][14], Empty);
   EXPECT_EQ(e.grid()[15][14], Wall);
 }
 
 TEST(EditorCursor, TheCursorStopsAtTheBorderWhichNoStrokeCanPaint) {
   Editor e;
-  e.Keys({vk::Left, vk::Up}, 40);
+  e.Keys({Key::Left, Key::Up}, 40);
   EXPECT_EQ(e.w->keyAreaDescription, "column 1, row 1, empty");
-  e.Keys({vk::Space});
+  e.Keys({Key::Space});
   EXPECT_EQ(e.grid()[1][1], Wall);
-  e.Keys({vk::Right, vk::Down}, 40);
+  e.Keys({Key::Right, Key::Down}, 40);
   EXPECT_EQ(e.w->keyAreaDescription, "column 29, row 29, empty");
   // The arrows with a modifier held are not the cursor's.
-  e.w->KeyDown(vk::Left, keymod::Shift);
-  e.w->KeyDown(vk::Space, keymod::Control);
+  e.w->KeyDown(Key::Left, Modifiers::Shift);
+  e.w->KeyDown(Key::Space, Modifiers::Control);
   EXPECT_EQ(e.w->keyAreaDescription, "column 29, row 29, empty");
   EXPECT_EQ(e.grid()[29][29], Empty);
 }
@@ -108,9 +108,9 @@ TEST(EditorCursor, ACellAtFaultSaysSoAndTheCursorLeavingItKeepsItsMark) {
   ASSERT_EQ(e.grid()[15][25], Wall);
   e.h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.PressEscape(); });
   e.w->Press(500);
-  e.Keys({vk::Down}, 10);
+  e.Keys({Key::Down}, 10);
   EXPECT_EQ(e.w->keyAreaDescription, "column 15, row 25, wall, at fault");
-  e.Keys({vk::Down});
+  e.Keys({Key::Down});
   EXPECT_EQ(e.w->keyAreaDescription, "column 15, row 26, empty");
   EXPECT_EQ(CentreColour(*e.w, 15, 25), kRed) << "the mark is drawn again";
 }

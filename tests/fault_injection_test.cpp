@@ -205,7 +205,7 @@ void PlayAWhile(GameHarness& h) {
 }
 
 void StopAndSaveAs(GameHarness& h, const std::string& name) {
-  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back(name);
   h.game->OnCommand(cmd::StopGame);
 }

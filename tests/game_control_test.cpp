@@ -50,16 +50,17 @@ TEST_F(GameControl, PauseFreezesTheCountdownAndContinueResumesItWhereItStopped) 
   h.Tick(10);
   g().OnCommand(cmd::Pause);
   EXPECT_FALSE(h.host.TimerRunning());
-  EXPECT_FALSE(h.host.IsMenuItemEnabled(cmd::Pause));
-  EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::Continue));
+  EXPECT_FALSE(h.host.IsCommandEnabled(cmd::Pause));
+  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::Continue));
   h.Tick(30);
   EXPECT_EQ(g().bar.BarUsed, 60);
   EXPECT_TRUE(g().field.Intro);
 
   g().OnCommand(cmd::Continue);
-  EXPECT_EQ(h.host.timers[1], 50);
-  EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::Pause));
-  EXPECT_FALSE(h.host.IsMenuItemEnabled(cmd::Continue));
+  ASSERT_EQ(h.host.timers.size(), 1u);
+  EXPECT_EQ(h.host.timers.begin()->second, 50);  // a tick every 50 ms
+  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::Pause));
+  EXPECT_FALSE(h.host.IsCommandEnabled(cmd::Continue));
   h.Tick(13);
   EXPECT_TRUE(g().field.Intro);
   h.Tick();
@@ -73,7 +74,7 @@ TEST_F(GameControl, StoppingBeforeTheFirstMoveLeavesTheEntranceBlackAndTheBoardA
   Point apple{g().field.Apples->X, g().field.Apples->Y};
   Board* board = g().loaded.CurrentBoard;
 
-  h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no, do not save it
+  h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
   g().OnCommand(cmd::StopGame);
   EXPECT_FALSE(g().round.InGame);
   EXPECT_FALSE(h.host.TimerRunning());
@@ -82,8 +83,8 @@ TEST_F(GameControl, StoppingBeforeTheFirstMoveLeavesTheEntranceBlackAndTheBoardA
   EXPECT_EQ(board->Grid, OpenField());
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
   EXPECT_TRUE(screen().IsFilled(CellAt(apple.x, apple.y), kWhite));
-  EXPECT_FALSE(h.host.IsMenuItemEnabled(cmd::Pause));
-  EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+  EXPECT_FALSE(h.host.IsCommandEnabled(cmd::Pause));
+  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
 }
 
 TEST_F(GameControl, StoppingRightAfterACrashIntoAWallKeepsTheWall) {
@@ -97,7 +98,7 @@ TEST_F(GameControl, StoppingRightAfterACrashIntoAWallKeepsTheWall) {
   ASSERT_TRUE(h.TickUntil([&] { return g().field.Ending; }, 100));
   ASSERT_NE(g().field.Head, nullptr);
   ASSERT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 20}));
-  h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no, do not save it
+  h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
   g().OnCommand(cmd::StopGame);
   EXPECT_EQ(board->Grid, walled);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 20), kBlack));
@@ -107,7 +108,7 @@ TEST_F(GameControl, NewGameDuringAnEndingStartsAfreshAndLeavesTheOldBoardClean) 
   // Two moments when the snake is already gone but the board is not yet restarted: after an
   // exit (the exit still open) and after a crash.
   for (bool byExit : {true, false}) {
-    h.dialogs.okCancelAnswers.assign(2, kIdCancel);  // two stops: never save
+    h.dialogs.answers.assign(2, Answer::Cancel);  // two stops: never save
     g().loaded.StartBoard = g().loaded.Boards.At(1);
     g().StartLevel = 10;
     StartPlaying(h);

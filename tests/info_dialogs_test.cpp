@@ -24,15 +24,15 @@ TEST(InfoDialogs, OkAndEnterEndWithOneEscapeWithTwo) {
   };
   for (const Case& c : cases) {
     GameHarness h;
-    std::optional<int> code;
+    std::optional<DialogResult> code;
     h.dialogs.dialogScripts.push_back([&](FakeDialogHost& d) {
       c.close(d);
-      code = d.endCode;
+      code = d.result;
     });
     h.game->OnCommand(c.command);
     EXPECT_EQ(h.dialogs.dialogsRun, std::vector<std::string>{c.dialog});
     ASSERT_TRUE(code.has_value());
-    EXPECT_TRUE(*code == kIdOk || *code == kIdCancel);
+    EXPECT_TRUE(*code == DialogResult::Accepted || *code == DialogResult::Rejected);
   }
 }
 

@@ -33,7 +33,7 @@ TEST(KeyboardLost, ARunningGamePausesAndDownOrTheMenuContinuesIt) {
     if (byMenu)
       h.game->OnCommand(cmd::Continue);
     else
-      h.game->OnKeyDown(vk::Down);
+      h.game->OnKeyDown(Key::Down);
     EXPECT_TRUE(h.host.TimerRunning()) << byMenu;
     EXPECT_EQ(h.host.EnabledCommands(), kRunning) << byMenu;
   }
@@ -49,9 +49,9 @@ TEST(KeyboardLost, TheCountdownPausesTooAndDownContinuesItWhereItStopped) {
   h.Tick(20);
   EXPECT_EQ(h.game->bar.BarUsed, used);
   // Only Down acts in the countdown, and only on a pause: the other keys stay ignored.
-  h.game->OnKeyDown(vk::Right);
+  h.game->OnKeyDown(Key::Right);
   EXPECT_EQ(h.game->field.Direction, Up);
-  h.game->OnKeyDown(vk::Down);
+  h.game->OnKeyDown(Key::Down);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_TRUE(h.game->field.Intro);
   EXPECT_EQ(h.game->bar.BarUsed, used);
@@ -63,7 +63,7 @@ TEST(KeyboardLost, OutsideAGameNothingChanges) {
   EXPECT_FALSE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kNoGame);
   h.game->OnCommand(cmd::NewGame);
-  h.dialogs.okCancelAnswers.push_back(kIdCancel);  // no, do not save it
+  h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
   h.game->OnCommand(cmd::StopGame);
   h.game->OnKeyboardLost();
   EXPECT_EQ(h.host.EnabledCommands(), kNoGame);

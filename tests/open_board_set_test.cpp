@@ -47,9 +47,9 @@ struct OpenSetTest : ::testing::Test {
     EXPECT_EQ(g.loaded.StartBoard, first);
     EXPECT_EQ(g.loaded.ShownBoard, first);
     if (first)
-      for (int id : kSetCommands) EXPECT_TRUE(h.host.IsMenuItemEnabled(id)) << id;
+      for (int id : kSetCommands) EXPECT_TRUE(h.host.IsCommandEnabled(id)) << id;
     else
-      EXPECT_FALSE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+      EXPECT_FALSE(h.host.IsCommandEnabled(cmd::SetUpGame));
   }
   GameHarness h;
 };
@@ -183,7 +183,7 @@ TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBo
   h.dialogs.whileModal = [&] {
     for (int id :
          {cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard})
-      boardItemsWhileAsked.push_back(h.host.IsMenuItemEnabled(id));
+      boardItemsWhileAsked.push_back(h.host.IsCommandEnabled(id));
     // Nothing may point at the released boards while the dialog is up.
     EXPECT_EQ(g.loaded.ShownBoard, nullptr);
     EXPECT_EQ(g.loaded.Boards.Count(), 0);
@@ -210,7 +210,7 @@ TEST(OpenSet, CancelWithNoSetLoadedLeavesThePatternAsThePathAndNoSet) {
   EXPECT_EQ(SetNameOfPath(h.game->loaded.SetPath), "*");
   EXPECT_FALSE(h.game->loaded.SetLoaded);
   EXPECT_EQ(h.game->loaded.Boards.Count(), 0);
-  EXPECT_FALSE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+  EXPECT_FALSE(h.host.IsCommandEnabled(cmd::SetUpGame));
 
   // A set opened afterwards works as usual.
   WriteSetFile(h.File("late.set"), Numbered({4}));
@@ -218,7 +218,7 @@ TEST(OpenSet, CancelWithNoSetLoadedLeavesThePatternAsThePathAndNoSet) {
   h.game->OnCommand(cmd::OpenBoardSet);
   ASSERT_NE(h.game->loaded.ShownBoard, nullptr);
   EXPECT_EQ(h.game->loaded.ShownBoard->Number, 4);
-  EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
 }
 
 TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
@@ -227,7 +227,7 @@ TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
   g.loaded.Boards.At(0)->Grid[2][2] = Wall;
   g.loaded.SetUnwritten = true;
 
-  h.dialogs.okCancelAnswers = {kIdCancel};
+  h.dialogs.answers = {Answer::Cancel};
   g.OnCommand(cmd::OpenBoardSet);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_EQ(Numbers(g.loaded.Boards), (std::vector<int>{1, 2, 3}));
@@ -236,7 +236,7 @@ TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
   ASSERT_EQ(h.dialogs.messages.size(), 2u);  // why it failed, then the question
   EXPECT_EQ(h.dialogs.messages[1].buttons, MessageButtons::OkCancel);
 
-  h.dialogs.okCancelAnswers = {kIdOk};
+  h.dialogs.answers = {Answer::Ok};
   h.dialogs.fileAnswers = {h.File("other.set")};
   g.OnCommand(cmd::OpenBoardSet);
   EXPECT_EQ(Numbers(g.loaded.Boards), (std::vector<int>{7, 8}));
@@ -257,7 +257,7 @@ TEST(OpenSet, WithNoSetLoadedNoBoardIsDrawnAndNothingIsWrittenToTheDialogsPatter
   // A board drawn now would belong to no set, so the board keys and commands say so instead
   // of opening the editor.
   h.dialogs.messages.clear();
-  h.game->OnKeyDown(vk::Insert);
+  h.game->OnKeyDown(Key::Insert);
   h.game->OnCommand(cmd::AddBoard);
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.dialogsRun.empty());

@@ -49,7 +49,7 @@ TEST_F(Screen, TheWindowSizeSetsTheLayoutAndMaximisingKeepsIt) {
     EXPECT_EQ(g().layout.CellSize, c.cell) << c.width;
     EXPECT_EQ(g().layout.PanelLeft, c.panelLeft) << c.width;
     EXPECT_EQ(g().bar.BarLength, c.bar) << c.width;
-    EXPECT_EQ(g().PanelFont.Height, c.cell - 1) << c.width;
+    EXPECT_EQ(g().PanelFont.pixelSize, c.cell - 1) << c.width;
   }
   h.host.Resize(1280, 1024, SizeKind::Maximized);
   EXPECT_EQ(g().layout.CellSize, 14);
@@ -101,9 +101,10 @@ TEST_F(Screen, EachPaintMakesOneFontForItsLayout) {
   int fonts = screen().fontsSelected;
   h.host.Resize(1024, 768);
   EXPECT_EQ(screen().fontsSelected, fonts + 1);
-  EXPECT_EQ(screen().font.Height, 23);
-  EXPECT_STREQ(screen().font.FaceName, "Helvetica");
-  EXPECT_EQ(screen().font.Weight, 400);
+  EXPECT_EQ(screen().font.pixelSize, 23);
+  EXPECT_EQ(screen().font.measure, FontDescription::Measure::LineHeight);
+  EXPECT_EQ(screen().font.family, "Helvetica");
+  EXPECT_EQ(screen().font.weight, 400);
   // Lines drawn between paints use it.
   g().ShowScore();
   EXPECT_EQ(screen().texts.back().fontHeight, 23);
@@ -211,7 +212,7 @@ TEST_F(Screen, ATinyWindowDrawsNothingVisibleAndStillPaints) {
     std::size_t before = screen().texts.size();
     h.host.Resize(w, height);
     EXPECT_EQ(g().layout.CellSize, 0);
-    EXPECT_GT(g().PanelFont.Height, 0) << "the smallest font, not an inverted one";
+    EXPECT_GT(g().PanelFont.pixelSize, 0) << "the smallest font, not an empty one";
     ASSERT_EQ(screen().texts.size(), before + 6);
     for (std::size_t i = before; i < screen().texts.size(); ++i)
       EXPECT_EQ(screen().texts[i].at.y, 0);

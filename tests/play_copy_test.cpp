@@ -51,7 +51,7 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
   EXPECT_EQ(g.round.Score, 0);
   EXPECT_EQ(g.field.Segments.size(), 5u);
 
-  h.dialogs.okCancelAnswers = {kIdCancel};  // no save
+  h.dialogs.answers = {Answer::Cancel};  // no save
   g.OnCommand(cmd::StopGame);
   EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[0].Grid);
   h.Close();
@@ -121,7 +121,7 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   EXPECT_EQ(g.field.Apples->Next, nullptr) << "only the new board's first apple";
   EXPECT_EQ(g.field.ApplesOnBoard, 1);
   EXPECT_EQ(g.field.PlayGrid[5][5], Wall);
-  h.dialogs.okCancelAnswers = {kIdCancel};
+  h.dialogs.answers = {Answer::Cancel};
   g.OnCommand(cmd::StopGame);
   EXPECT_EQ(g.field.PlayGrid[5][5], Wall);
   EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[1].Grid);

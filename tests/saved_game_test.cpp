@@ -102,7 +102,7 @@ struct SavedGameTest : ::testing::Test {
 
 TEST_F(SavedGameTest, SavesTheRunningGameAsOne53ByteRecordWithAnEmptyName) {
   InGame();
-  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("game1");
   h.game->savedGames.OfferSaveGame();
 
@@ -121,7 +121,7 @@ TEST_F(SavedGameTest, SavesTheRunningGameAsOne53ByteRecordWithAnEmptyName) {
 TEST_F(SavedGameTest, SavingUnderAnExistingNameReplacesThatFileWhole) {
   InGame();
   WriteBytes(h.File("game1.sav"), std::vector<std::uint8_t>(100, 0x77));
-  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("game1");
   h.game->savedGames.OfferSaveGame();
   EXPECT_EQ(ReadBytes(h.File("game1.sav")), SavedBytes({}));
@@ -130,7 +130,7 @@ TEST_F(SavedGameTest, SavingUnderAnExistingNameReplacesThatFileWhole) {
 
 TEST_F(SavedGameTest, CancellingTheQuestionOrTheNameWritesNothing) {
   InGame();
-  h.dialogs.okCancelAnswers = {kIdCancel, kIdOk};
+  h.dialogs.answers = {Answer::Cancel, Answer::Ok};
   h.dialogs.inputAnswers.push_back(std::nullopt);
   h.game->savedGames.OfferSaveGame();
   EXPECT_TRUE(h.dialogs.inputs.empty());
@@ -146,7 +146,7 @@ TEST_F(SavedGameTest, ATypedNameThatCannotBeAFileNameIsRefusedAndAskedAgain) {
     fs::remove(h.File("good.sav"));
     h.dialogs.messages.clear();
     h.dialogs.inputs.clear();
-    h.dialogs.okCancelAnswers.push_back(kIdOk);
+    h.dialogs.answers.push_back(Answer::Ok);
     h.dialogs.inputAnswers = {bad, "good"};
     h.game->savedGames.OfferSaveGame();
 
@@ -168,7 +168,7 @@ TEST_F(SavedGameTest, AGameThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) 
     h.dialogs.messages.clear();
     h.dialogs.log.clear();
     if (name == "full") ops.ShortWriteAt(1, true);  // the disk fills up halfway
-    h.dialogs.okCancelAnswers.push_back(kIdOk);
+    h.dialogs.answers.push_back(Answer::Ok);
     h.dialogs.inputAnswers.push_back(name);
     h.game->savedGames.OfferSaveGame();
     ops.Reset();
@@ -255,7 +255,7 @@ TEST_F(SavedGameTest, AResumedGameSavedAgainKeepsTheBytesNoOneReads) {
   for (std::size_t i = 29; i <= 48; ++i) bytes[i] = static_cast<std::uint8_t>(i);
   Load(bytes);
   ASSERT_TRUE(h.game->round.InGame);
-  h.dialogs.okCancelAnswers.push_back(kIdOk);
+  h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("again");
   h.game->OnCommand(cmd::StopGame);
   EXPECT_EQ(ReadBytes(h.File("again.sav")), bytes);
@@ -357,7 +357,7 @@ TEST_F(SavedGameTest, ASetFileGoneAtTheSwitchBringsBackTheSetThatWasLoaded) {
   EXPECT_EQ(g.loaded.Boards.Count(), 3);
   ASSERT_NE(g.loaded.ShownBoard, nullptr);
   EXPECT_EQ(g.loaded.Boards.IndexOf(g.loaded.ShownBoard), 0);
-  EXPECT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
 }
 
 // --- With the rest of the game
@@ -449,7 +449,7 @@ TEST(SavedGameInPlay, AStopThatCannotSaveStillStops) {
       fs::copy_file(h.File("standard.set"), h.File("toolongname.set"));
       g.loaded.SetPath = h.File("toolongname.set");
     } else {
-      h.dialogs.okCancelAnswers.push_back(kIdOk);
+      h.dialogs.answers.push_back(Answer::Ok);
       fs::create_directories(h.File("g1.sav") + "/keep");
       h.dialogs.inputAnswers.push_back("g1");
     }

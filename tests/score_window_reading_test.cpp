@@ -45,7 +45,7 @@ TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtO
   EXPECT_EQ(window.readableLines[0].rect, (Rect{0, 20, 300, 20}));
   EXPECT_EQ(window.readableLines[9].rect, (Rect{0, 200, 300, 20}));
 
-  h.dialogs.okCancelAnswers = {kIdYes};  // "Clear the top scores?"
+  h.dialogs.answers = {Answer::Yes};  // "Clear the top scores?"
   window.Press(ScoreWindow::kResetId);
   texts = Texts(window);
   EXPECT_EQ(texts[0], "1, Vok, Standard, level 9, board 25, score 45000, time 1200");

@@ -54,11 +54,11 @@ struct ScoreWindowTest : ::testing::Test {
 TEST_F(ScoreWindowTest, OpensAsAFixedWindowWithItsTwoButtonsAndTheHeader) {
   FakeOwnedWindow& window = Open();
   const OwnedWindowLook& look = window.look;
-  EXPECT_EQ(look.className, "ScoreWindow");
+  EXPECT_EQ(look.objectName, "ScoreWindow");
   EXPECT_EQ(look.position, (Point{100, 100}));
   EXPECT_EQ(look.outerWidth, 300);
   EXPECT_EQ(look.outerHeight, 300);
-  EXPECT_EQ(look.background, SystemColor::ScrollBar);
+  EXPECT_EQ(look.background, SystemColor::Mid);
   EXPECT_TRUE(look.closeBox);
   ASSERT_EQ(look.buttons.size(), 2u);
   EXPECT_EQ(look.buttons[0].id, 500);
@@ -117,7 +117,7 @@ TEST_F(ScoreWindowTest, TwoWindowsOpenAndClosingOneLeavesTheOtherWorking) {
   EXPECT_EQ(h.host.owned, std::vector<FakeOwnedWindow*>{&second});
 
   int repaints = second.repaints;
-  h.dialogs.okCancelAnswers = {kIdYes};
+  h.dialogs.answers = {Answer::Yes};
   second.Press(ScoreWindow::kResetId);
   EXPECT_EQ(second.repaints, repaints + 1);
 
@@ -148,7 +148,7 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   FakeOwnedWindow& window = Open();
 
   // No, or the question closed: nothing changes, nothing is written.
-  h.dialogs.okCancelAnswers = {kIdNo};
+  h.dialogs.answers = {Answer::No};
   window.Press(ScoreWindow::kResetId);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].text, "Clear the top scores?");
@@ -160,7 +160,7 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   EXPECT_FALSE(std::filesystem::exists(h.File("topScore.scr")));
 
   int repaints = window.repaints;
-  h.dialogs.okCancelAnswers = {kIdYes};
+  h.dialogs.answers = {Answer::Yes};
   window.Press(ScoreWindow::kResetId);
   EXPECT_EQ(h.dialogs.beeps, 1);
   EXPECT_EQ(h.game->round.TopScore, 0);
@@ -191,7 +191,7 @@ TEST_F(ScoreWindowTest, AnUncoveredWindowShowsTheTableAsItIsNow) {
   GiveScoreTable(*h.game, t);
   FakeOwnedWindow& older = Open();
   FakeOwnedWindow& newer = Open();
-  h.dialogs.okCancelAnswers = {kIdYes};
+  h.dialogs.answers = {Answer::Yes};
   newer.Press(ScoreWindow::kResetId);
   older.Uncover();
   for (int row = 2; row <= 10; ++row)
@@ -224,7 +224,7 @@ TEST_F(ScoreWindowTest, EveryOpenWindowShowsAChangedTableWithoutBeingUncovered) 
   GiveScoreTable(*h.game, t);
   FakeOwnedWindow& older = Open();
   FakeOwnedWindow& newer = Open();
-  h.dialogs.okCancelAnswers = {kIdYes};
+  h.dialogs.answers = {Answer::Yes};
   newer.Press(ScoreWindow::kResetId);
   for (FakeOwnedWindow* window : {&older, &newer})
     EXPECT_EQ(Row(window->surface, 2)[0], "") << "the old row 2 is still shown";
@@ -246,7 +246,7 @@ TEST(ScoreWindowInGame, ResetDuringAGameZeroesTopScoreUntilTheNextPoints) {
   ASSERT_EQ(windows.size(), 1u);
   h.game->OnCommand(cmd::NewGame);
   ASSERT_TRUE(h.game->round.InGame);
-  h.dialogs.okCancelAnswers = {kIdYes};
+  h.dialogs.answers = {Answer::Yes};
   windows[0]->Press(ScoreWindow::kResetId);
   EXPECT_EQ(h.game->round.TopScore, 0);
   EXPECT_TRUE(h.game->round.InGame);

@@ -55,7 +55,7 @@ std::vector<FakeDialogs::Message> PlayAndSave(GameHarness& h, const std::string&
   h.dialogs.messages.clear();
   h.game->OnCommand(cmd::NewGame);
   h.Tick(60);
-  h.dialogs.okCancelAnswers = {kIdOk};
+  h.dialogs.answers = {Answer::Ok};
   h.dialogs.inputAnswers = {game};
   h.game->OnCommand(cmd::StopGame);
   return h.dialogs.messages;
@@ -127,7 +127,7 @@ TEST(SetFiles, CreatingASetWhoseFileExistsInAnotherCaseReplacesThatFile) {
   GameWindow& g = *h.game;
   WriteSetFile(h.File("Std.SET"), Numbered({9}));
   h.dialogs.inputAnswers = {"Std"};
-  h.dialogs.okCancelAnswers = {kIdOk};
+  h.dialogs.answers = {Answer::Ok};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
   g.OnCommand(cmd::CreateBoardSet);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);

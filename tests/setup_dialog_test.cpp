@@ -33,7 +33,7 @@ FakeDialogs::DialogScript SetupDialog(std::vector<int> presses, bool ok, Shown* 
   return [=](FakeDialogHost& d) {
     EXPECT_EQ(d.dialog.name, "Dialog_SetUp");
     for (int id : presses) d.Press(id);
-    if (shown) *shown = {d.itemText[kBoardField], d.itemText[kLevelField]};
+    if (shown) *shown = {d.controlText[kBoardField], d.controlText[kLevelField]};
     if (ok)
       d.PressEnter();  // Ok is the default button
     else
@@ -138,7 +138,7 @@ TEST(SetUpGame, WithAnEmptySetTheStartBoardBecomesNone) {
   GameWindow& g = *h.game;
   g.OnCommand(cmd::DeleteBoard);  // the only board: the set is empty but still loaded
   ASSERT_EQ(g.loaded.Boards.Count(), 0);
-  ASSERT_TRUE(h.host.IsMenuItemEnabled(cmd::SetUpGame));
+  ASSERT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
   h.dialogs.dialogScripts = {SetupDialog({}, true)};
   g.OnCommand(cmd::SetUpGame);
   EXPECT_EQ(g.loaded.StartBoard, nullptr);

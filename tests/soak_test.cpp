@@ -204,9 +204,9 @@ class RandomPlayer {
            d.messages[seenMessages_].answered < d.inputs[seenInputs_].answered);
       if (messageFirst) {
         const FakeDialogs::Message& m = d.messages[seenMessages_];
-        if (m.text.find("will be lost") != std::string::npos && m.answer == kIdOk)
+        if (m.text.find("will be lost") != std::string::npos && m.answer == Answer::Ok)
           record.ChangesLost(SetPathAt(seenMessages_, false));
-        if (m.text == "Clear the top scores?" && m.answer == kIdYes) record.ScoresReset();
+        if (m.text == "Clear the top scores?" && m.answer == Answer::Yes) record.ScoresReset();
         ++seenMessages_;
       } else {
         const FakeDialogs::Input& in = d.inputs[seenInputs_];
@@ -290,7 +290,7 @@ class RandomPlayer {
     if (running && roll < 850) return Turn();
     if (!running && g_.round.InGame && roll < 600) return Command(cmd::Continue);
     if (!running && !g_.round.InGame && roll < 400) return Command(cmd::NewGame);
-    if (roll < 870) return Key();
+    if (roll < 870) return PressKey();
     if (roll < 960) return RandomCommand();
     if (roll < 990) return OwnedWindowAction();
     if (roll < 994) return OutsideWrite();
@@ -300,11 +300,11 @@ class RandomPlayer {
   // A key held down: the press, then the keyboard's repeats, one every 30 ms, so a tick
   // falls between every second pair of them (none while Delete is held, whose one deletion
   // the record learns only at the end of the run).
-  void Hold(int key, int repeats) {
+  void Hold(Key key, int repeats) {
     g_.OnKeyDown(key);
     for (int i = 0; i < repeats && !broken; ++i) {
       g_.OnKeyDown(key, true);
-      if (i % 2 == 1 && key != vk::Delete) Tick(1);
+      if (i % 2 == 1 && key != Key::Delete) Tick(1);
     }
   }
 
@@ -318,27 +318,28 @@ class RandomPlayer {
     switch (Roll(4)) {
       case 0:
       case 1: {
-        int key = Roll(2) == 0 ? vk::Left : vk::Right;
+        Key key = Roll(2) == 0 ? Key::Left : Key::Right;
         int repeats = Chance(0.2) ? 1 + Roll(3) : 0;
-        Note(std::string(key == vk::Left ? "key Left" : "key Right") + Held(repeats));
+        Note(std::string(key == Key::Left ? "key Left" : "key Right") + Held(repeats));
         return Hold(key, repeats);
       }
       case 2:
         Note("left button");
-        return g_.OnLButtonUp();
+        return g_.OnLeftButtonReleased();
       default:
         Note("right button");
-        return g_.OnRButtonUp();
+        return g_.OnRightButtonReleased();
     }
   }
 
-  void Key() {
-    static constexpr int kKeys[] = {vk::Up,     vk::Down,   vk::Prior, vk::Next,
-                                    vk::Insert, vk::Delete, vk::F10,   'A'};
-    int key = kKeys[Roll(std::size(kKeys))];
+  void PressKey() {
+    // Space: a key the game window has no use for.
+    static constexpr Key kKeys[] = {Key::Up,     Key::Down,   Key::PageUp, Key::PageDown,
+                                    Key::Insert, Key::Delete, Key::F10,    Key::Space};
+    Key key = kKeys[Roll(std::size(kKeys))];
     int repeats = Repeats();
-    Note("key " + std::to_string(key) + Held(repeats));
-    MaybeDeleting(key == vk::Delete, [&] { Hold(key, repeats); });
+    Note("key " + KeyName(key) + Held(repeats));
+    MaybeDeleting(key == Key::Delete, [&] { Hold(key, repeats); });
   }
 
   // Runs a Delete and records the shown board as deleted when it went: the player sees it go.
@@ -385,13 +386,14 @@ class RandomPlayer {
       for (int i = Roll(12); i > 0; --i) w.MouseMove(point());
       w.MouseUp(point());
       // Now and then a stroke taken back or done again, the modifiers right or wrong.
-      static constexpr unsigned kHeld[] = {keymod::Control, keymod::Control | keymod::Shift,
-                                           keymod::Shift, 0};
+      static constexpr Modifiers kHeld[] = {Modifiers::Control,
+                                            Modifiers::Control | Modifiers::Shift, Modifiers::Shift,
+                                            Modifiers::None};
       for (int i = keyRng_() % 4; i > 0; --i) {
-        int key = keyRng_() % 2 ? vk::Z : vk::Y;
-        unsigned held = kHeld[keyRng_() % std::size(kHeld)];
-        Note("key " + std::to_string(key) + " held " + std::to_string(held) + " in " +
-             w.look.caption);
+        Key key = keyRng_() % 2 ? Key::Z : Key::Y;
+        Modifiers held = kHeld[keyRng_() % std::size(kHeld)];
+        Note("key " + KeyName(key) + " held " + std::to_string(static_cast<unsigned>(held)) +
+             " in " + w.look.caption);
         w.KeyDown(key, held);
       }
     } else if (roll < 9 && !w.look.buttons.empty()) {
@@ -475,7 +477,7 @@ class RandomPlayer {
     Note("close, then go back");
     const bool wasRunning = h_.host.TimerRunning();
     const BoardGrid grid = EditorBoard(g_).EditGrid;
-    forcedAnswer_ = kIdCancel;
+    forcedAnswer_ = Answer::Cancel;
     h_.Close();
     if (h_.host.closed || h_.host.OwnedWindows("Board").empty() ||
         EditorBoard(g_).EditGrid != grid || h_.host.TimerRunning() != wasRunning) {
@@ -498,11 +500,11 @@ class RandomPlayer {
     const std::string set = g_.loaded.SetPath;
     const bool existed = fs::exists(set);
     const std::vector<std::uint8_t> before = existed ? ReadBytes(set) : std::vector<std::uint8_t>{};
-    h_.dialogs.okCancelAnswers.clear();
-    if (editor) h_.dialogs.okCancelAnswers.push_back(store ? kIdYes : kIdNo);
-    h_.dialogs.okCancelAnswers.push_back(kIdCancel);  // a game in progress is not saved
+    h_.dialogs.answers.clear();
+    if (editor) h_.dialogs.answers.push_back(store ? Answer::Yes : Answer::No);
+    h_.dialogs.answers.push_back(Answer::Cancel);  // a game in progress is not saved
     // Asked whether to store a board that cannot be finished: yes, anyway.
-    h_.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(kIdOk); }};
+    h_.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(kAcceptButton); }};
     h_.Close();
     if (!editor) return;
     std::printf("  at the end the board in the editor was %s\n", store ? "stored" : "thrown away");
@@ -521,10 +523,10 @@ class RandomPlayer {
     int roll = Roll(10);
     if (roll == 0) {
       Note("minimise");
-      h_.host.iconic = true;
+      h_.host.minimized = true;
       return h_.host.Resize(160, 40, SizeKind::Minimized);
     }
-    h_.host.iconic = false;
+    h_.host.minimized = false;
     int width = roll == 1 ? 1 + Roll(120) : 200 + Roll(1200);
     int height = roll == 1 ? 1 + Roll(100) : 150 + Roll(900);
     SizeKind kind = roll == 2 ? SizeKind::Maximized : SizeKind::Normal;
@@ -533,16 +535,16 @@ class RandomPlayer {
   }
 
   // One of the answers the message box offers.
-  int RandomAnswer(std::optional<MessageButtons> buttons) {
+  Answer RandomAnswer(std::optional<MessageButtons> buttons) {
     switch (buttons.value_or(MessageButtons::OkCancel)) {
       case MessageButtons::YesNo:
-        return Chance(0.5) ? kIdYes : kIdNo;
+        return Chance(0.5) ? Answer::Yes : Answer::No;
       case MessageButtons::SaveDiscardCancel: {
-        static constexpr int kAnswers[] = {kIdYes, kIdNo, kIdCancel};
+        static constexpr Answer kAnswers[] = {Answer::Yes, Answer::No, Answer::Cancel};
         return kAnswers[Roll(3)];
       }
       default:
-        return Chance(0.6) ? kIdOk : kIdCancel;
+        return Chance(0.6) ? Answer::Ok : Answer::Cancel;
     }
   }
 
@@ -551,7 +553,7 @@ class RandomPlayer {
     FakeDialogs& d = h_.dialogs;
     modals_.push_back({d.inputs.size(), d.messages.size(), g_.loaded.SetPath});
     if (modals_.size() > 64) modals_.pop_front();
-    d.okCancelAnswers = {forcedAnswer_ ? *forcedAnswer_ : RandomAnswer(d.asking)};
+    d.answers = {forcedAnswer_ ? *forcedAnswer_ : RandomAnswer(d.asking)};
     forcedAnswer_.reset();
 
     static const char* kNames[] = {"race", "Zed", "a", "12345678", "lvl2", "bad.name", "", "x y"};
@@ -579,15 +581,15 @@ class RandomPlayer {
       for (const ControlTemplate& c : dialog.dialog.controls)
         if ((c.kind == ControlKind::Button || c.kind == ControlKind::DefaultButton) && c.id != 0)
           buttons.push_back(c.id);
-      for (int i = 0; i < presses && !buttons.empty() && !dialog.endCode; ++i)
+      for (int i = 0; i < presses && !buttons.empty() && !dialog.result; ++i)
         dialog.Press(buttons[local() % buttons.size()]);
-      if (dialog.endCode) return;
+      if (dialog.result) return;
       if (ending == 0) dialog.PressEnter();
-      if (!dialog.endCode) dialog.PressEscape();
+      if (!dialog.result) dialog.PressEscape();
     });
 
     // The timer keeps ticking behind a dialog that leaves it running.
-    Note("question, answers ready: " + std::to_string(d.okCancelAnswers.front()) + ", " +
+    Note("question, answers ready: " + AnswerName(d.answers.front()) + ", " +
          d.inputAnswers.front().value_or("(cancel)") + ", " +
          Relative(d.fileAnswers.front().value_or("(cancel)")) + ", " + std::to_string(presses) +
          " presses");
@@ -620,7 +622,7 @@ class RandomPlayer {
   long traceFrom_;  // print the state after every action from this one on (-1: never)
   long outsideScores_ = 0;
   bool insideQuestion_ = false;
-  std::optional<int> forcedAnswer_;  // the answer the next message box gets, not a random one
+  std::optional<Answer> forcedAnswer_;  // the answer the next message box gets, not a random one
 };
 
 TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {

@@ -130,17 +130,17 @@ TEST(SpokenGame, TheViewHearsTheStartAPauseACrashAndTheReplayButNotTheTicksBetwe
   ASSERT_EQ(g.field.ApplesLeft, 9) << "an apple in the way spoils the test";
   EXPECT_EQ(said.size(), before) << said.back();
 
-  g.OnKeyDown(vk::Up);
+  g.OnKeyDown(Key::Up);
   EXPECT_EQ(said.back(),
             "standard, board 1 of 3, level 7, score 0, top score 45000, time 2, "
             "10 apples to eat, 3 lives, paused");
-  g.OnKeyDown(vk::Down);
+  g.OnKeyDown(Key::Down);
   EXPECT_EQ(said.back(),
             "standard, board 1 of 3, level 7, score 0, top score 45000, time 2, "
             "10 apples to eat, 3 lives");
 
   // Left into the wall: the life is said as it is lost, and the board again as it begins.
-  g.OnKeyDown(vk::Left);
+  g.OnKeyDown(Key::Left);
   before = said.size();
   ASSERT_TRUE(h.TickUntil([&] { return g.field.Ending; }, 200));
   h.Tick();
@@ -162,7 +162,7 @@ TEST(SpokenGame, TheLastLifeLostSaysGameOverBeforeAnythingIsAsked) {
   };
   h.dialogs.inputAnswers.push_back("Ann");
   ASSERT_TRUE(h.TickUntil([&] { return !g.field.Intro; }, 200));
-  g.OnKeyDown(vk::Left);
+  g.OnKeyDown(Key::Left);
   ASSERT_TRUE(h.TickUntil([&] { return !g.round.InGame; }, 400));
   EXPECT_EQ(whenAsked.substr(whenAsked.size() - 11), ", game over") << whenAsked;
   EXPECT_EQ(h.host.viewDescriptions.back().find("lives"), std::string::npos);

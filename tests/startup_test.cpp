@@ -91,7 +91,7 @@ TEST(Shutdown, QuitDuringAGameOffersTheSaveOnceAndWritesSetAndScores) {
     h.game->loaded.SetUnwritten = true;
     h.game->OnCommand(cmd::NewGame);
     h.Tick(40);
-    h.dialogs.okCancelAnswers.push_back(kIdCancel);
+    h.dialogs.answers.push_back(Answer::Cancel);
     if (fromFrame)
       h.Close();  // the window's own close behaves like Quit
     else

@@ -177,7 +177,7 @@ void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
       break;
     case Change::Reset:
       g.OpenScoreWindow();
-      h.dialogs.okCancelAnswers.push_back(kIdYes);  // "Clear the top scores?"
+      h.dialogs.answers.push_back(Answer::Yes);  // "Clear the top scores?"
       h.host.OwnedWindows("TopScores").back()->Press(ScoreWindow::kResetId);
       // The question is the player's confirmation, not a message about the file.
       std::erase_if(h.dialogs.messages, [](const FakeDialogs::Message& m) {
@@ -357,7 +357,7 @@ TEST(OutsideWriter, DeletingTheLastBoardOfARewrittenSetLeavesTheGamePointingAtNo
   other.AddBoardToSet(std::make_unique<Board>(5, Marked(3)));
   WriteBytes(path, EncodeBoardSet(other));
 
-  g.game->OnKeyDown(vk::Delete, false);
+  g.game->OnKeyDown(Key::Delete, false);
   const auto& loaded = g.game->loaded;
   EXPECT_EQ(loaded.Boards.Count(), 0);
   EXPECT_EQ(loaded.ShownBoard, nullptr);

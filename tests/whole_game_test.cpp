@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "game/Playfield.h"
 #include "platform/Keys.h"
@@ -42,20 +43,22 @@ int RoomFrom(const BoardGrid& grid, Point from, int enough) {
 }
 
 // A plain player: heads for the newest apple (or the open exit), never turns into a cell it
-// cannot pass, and avoids pockets too small for its length. Returns the key to press, or 0.
-int ChooseKey(const GameWindow& g) {
+// cannot pass, and avoids pockets too small for its length. Returns the key to press, or
+// nothing to go straight on.
+std::optional<Key> ChooseKey(const GameWindow& g) {
   const BoardGrid& grid = g.field.PlayGrid;
   Point target = g.field.Apples ? Point{g.field.Apples->X, g.field.Apples->Y}
                                 : (g.field.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
   int length = static_cast<int>(g.field.Segments.size()) + g.field.Growth;
   struct Option {
-    int key;
+    std::optional<Key> key;
     Direction dir;
   };
-  const Option options[] = {{0, g.field.Direction},
-                            {vk::Left, TurnLeft(g.field.Direction)},
-                            {vk::Right, TurnRight(g.field.Direction)}};
-  int bestKey = 0, bestRoomy = -1, bestDistance = 1 << 20, bestRoom = -1;
+  const Option options[] = {{std::nullopt, g.field.Direction},
+                            {Key::Left, TurnLeft(g.field.Direction)},
+                            {Key::Right, TurnRight(g.field.Direction)}};
+  std::optional<Key> bestKey;
+  int bestRoomy = -1, bestDistance = 1 << 20, bestRoom = -1;
   for (const Option& o : options) {
     Point to = StepFrom(g.field.Head->X, g.field.Head->Y, o.dir);
     if (!InGrid(to.x, to.y) || !Passable(grid[to.x][to.y])) continue;
@@ -101,7 +104,7 @@ TEST(WholeGame, PlayedFromNewGameToTheLastLifeKeepsEveryInvariantOnEveryTick) {
                      g.field.MoveTicks + 1 >= 11 - g.round.Level;
     // Play well until the three boards are won, then just run straight until the game is lost.
     if (movesNext && exits < 3 && ticks < 40000) {
-      if (int key = ChooseKey(g)) g.OnKeyDown(key);
+      if (std::optional<Key> key = ChooseKey(g)) g.OnKeyDown(*key);
     }
     std::int16_t applesLeft = g.field.ApplesLeft;
     bool ending = g.field.Ending;

@@ -157,7 +157,7 @@ std::vector<Change> Changes() {
          h.game->OnCommand(cmd::TopScores);
        },
        [](GameHarness& h) {
-         h.dialogs.okCancelAnswers = {kIdYes};  // "Clear the top scores?"
+         h.dialogs.answers = {Answer::Yes};  // "Clear the top scores?"
          h.host.OwnedWindows("TopScores").at(0)->Press(ScoreWindow::kResetId);
          // The question is the player's confirmation, not a message of the write.
          std::erase_if(h.dialogs.messages, [](const FakeDialogs::Message& m) {
@@ -179,7 +179,7 @@ Bytes WhatTheShutdownWrites(GameHarness& h, const std::string& file) {
   fs::remove(h.File(file));
   h.game->loaded.SetUnwritten = true;
   if (file == "topScore.scr") h.game->scores.Save();
-  h.dialogs.okCancelAnswers.push_back(kIdCancel);  // a game in progress is not saved
+  h.dialogs.answers.push_back(Answer::Cancel);  // a game in progress is not saved
   h.Close();
   return ReadBytes(h.File(file));
 }
@@ -241,7 +241,7 @@ TEST(WriteThrough, AFailedWriteIsReportedThenTheGameGoesOnAndTheShutdownWritesTh
     }
     EXPECT_TRUE(g.round.InGame && h.host.TimerRunning());
 
-    h.dialogs.okCancelAnswers.push_back(kIdCancel);
+    h.dialogs.answers.push_back(Answer::Cancel);
     h.Close();
     EXPECT_EQ(ReadBytes(h.File(change.file)), expected) << "the shutdown did not write it";
     EXPECT_EQ(h.dialogs.messages.back().text, "Save this Game?") << "no second error";
@@ -274,7 +274,7 @@ TEST(WriteBack, AFileChangedFromOutsideIsNotOverwrittenByAnUnchangedSetOrTable) 
       h.game->OnCommand(cmd::NextBoard);
       h.game->OnCommand(cmd::DeleteBoard);
       h.game->OnCommand(cmd::TopScores);
-      h.dialogs.okCancelAnswers = {kIdYes};
+      h.dialogs.answers = {Answer::Yes};
       h.host.OwnedWindows("TopScores").at(0)->Press(ScoreWindow::kResetId);
       h.dialogs.messages.clear();  // the question of the Reset, answered
     }

@@ -16,26 +16,26 @@ namespace wyrm {
 namespace {
 
 struct EditKey {
-  int virtualKey;
-  unsigned modifiers;
+  Key key;
+  Modifiers modifiers;
   bool redo;
 };
 
 // The desktop's usual keys for taking back and doing again.
 constexpr EditKey kEditKeys[] = {
-    {vk::Z, keymod::Control, false},
-    {vk::Z, keymod::Control | keymod::Shift, true},
-    {vk::Y, keymod::Control, true},
+    {Key::Z, Modifiers::Control, false},
+    {Key::Z, Modifiers::Control | Modifiers::Shift, true},
+    {Key::Y, Modifiers::Control, true},
 };
 
 struct CursorKey {
-  int virtualKey;
+  Key key;
   int dx;
   int dy;
 };
 
 constexpr CursorKey kCursorKeys[] = {
-    {vk::Left, -1, 0}, {vk::Right, 1, 0}, {vk::Up, 0, -1}, {vk::Down, 0, 1}};
+    {Key::Left, -1, 0}, {Key::Right, 1, 0}, {Key::Up, 0, -1}, {Key::Down, 0, 1}};
 
 // A red square in the middle of each cell, seen on walls and on empty cells alike.
 void PaintMarks(Surface& surface, const std::vector<GridCell>& cells, int cellSize) {
@@ -55,7 +55,7 @@ OwnedWindowLook EditorSpec(int cellSize) {
   const int gridSide = kGridSize * cellSize;
   const int half = gridSide / 2;
   OwnedWindowLook look;
-  look.className = "BoardEditorWindow";
+  look.objectName = "BoardEditorWindow";
   look.caption = text::kEditorCaption;
   look.position = {10, 10};
   look.outerWidth = gridSide;
@@ -110,7 +110,7 @@ void BoardEditorWindow::OnPaint(Surface& surface) {
   if (cursorShown_) DrawCursorCell(surface, cursor_);
 }
 
-void BoardEditorWindow::OnLButtonDown(Point at) {
+void BoardEditorWindow::OnLeftButtonPressed(Point at) {
   history_.BeginStroke();
   Mark({});
   Dragging = true;
@@ -127,7 +127,7 @@ void BoardEditorWindow::OnMouseMove(Point at) {
   if (std::optional<Cell> cell = InteriorCellAt(at)) PaintCell(*cell, PaintValue);
 }
 
-void BoardEditorWindow::OnLButtonUp(Point) {
+void BoardEditorWindow::OnLeftButtonReleased(Point) {
   Dragging = false;
   history_.EndStroke();
 }
@@ -188,13 +188,13 @@ void BoardEditorWindow::PaintCell(Cell cell, std::int16_t code) {
   SetCell(cell, code);
 }
 
-void BoardEditorWindow::OnKeyDown(int virtualKey, unsigned modifiers) {
-  for (const EditKey& key : kEditKeys)
-    if (key.virtualKey == virtualKey && key.modifiers == modifiers) return TakeBack(key.redo);
-  if (modifiers != 0) return;
-  for (const CursorKey& key : kCursorKeys)
-    if (key.virtualKey == virtualKey) return MoveCursor(key.dx, key.dy);
-  if (virtualKey == vk::Space) ToggleAtCursor();
+void BoardEditorWindow::OnKeyDown(Key key, Modifiers modifiers) {
+  for (const EditKey& edit : kEditKeys)
+    if (edit.key == key && edit.modifiers == modifiers) return TakeBack(edit.redo);
+  if (modifiers != Modifiers::None) return;
+  for (const CursorKey& cursor : kCursorKeys)
+    if (cursor.key == key) return MoveCursor(cursor.dx, cursor.dy);
+  if (key == Key::Space) ToggleAtCursor();
 }
 
 void BoardEditorWindow::TakeBack(bool redo) {

@@ -63,11 +63,11 @@ class BoardEditorWindow : public OwnedGameWindow {
                     const EditedBoard& board);
 
   void OnPaint(Surface& surface) override;
-  void OnLButtonDown(Point at) override;
+  void OnLeftButtonPressed(Point at) override;
   void OnMouseMove(Point at) override;
-  void OnLButtonUp(Point at) override;
+  void OnLeftButtonReleased(Point at) override;
   void OnButton(int id) override;
-  void OnKeyDown(int virtualKey, unsigned modifiers) override;
+  void OnKeyDown(Key key, Modifiers modifiers) override;
 
   void SaveBoard();
   void CancelEdit();

@@ -33,8 +33,8 @@ std::optional<std::int16_t> OfferedNumber(const BoardSet& boards) {
 
 // Asked when the loaded set could not be written back before it is released.
 bool AgreesToLoseChanges(Dialogs& dialogs) {
-  return dialogs.MessageBox(text::kChangesWillBeLost, text::kMessageCaption,
-                            MessageButtons::OkCancel) == kIdOk;
+  return dialogs.ShowMessage(text::kChangesWillBeLost, text::kMessageCaption,
+                             MessageButtons::OkCancel) == Answer::Ok;
 }
 
 }  // namespace
@@ -82,9 +82,9 @@ void BoardSetCommands::CreateBoardSet() {
     return window_.ShowError(SeveralSetFiles(homeDir_, newSetName_), text::kErrorCaption);
   std::string path = existing.path;
   if (existing.matches == 1 &&
-      platform_.dialogs.MessageBox(
+      platform_.dialogs.ShowMessage(
           "The board set " + path + " exists already. Replace it with the new set?",
-          text::kMessageCaption, MessageButtons::OkCancel) != kIdOk)
+          text::kMessageCaption, MessageButtons::OkCancel) != Answer::Ok)
     return;
   // The first board's number too: the new set is empty, so any number is free.
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, 1);

@@ -16,29 +16,29 @@ void GameWindow::OnCommand(int commandId) {
   SayState();
 }
 
-void GameWindow::OnKeyDown(int virtualKey, bool autoRepeat) {
+void GameWindow::OnKeyDown(Key key, bool autoRepeat) {
   RetireClosedWindows();
   // A pause in the countdown (the program lost the keyboard as a board began) is continued
   // by the key that continues any other.
-  if (field.Intro && !(virtualKey == vk::Down && platform_.window.IsMenuItemEnabled(cmd::Continue)))
+  if (field.Intro && !(key == Key::Down && platform_.window.IsCommandEnabled(cmd::Continue)))
     return;
   // Turning keys change only the direction of the next move, in or out of a game.
-  if (virtualKey == vk::Right) field.Direction = TurnRight(field.Direction);
-  if (virtualKey == vk::Left) field.Direction = TurnLeft(field.Direction);
+  if (key == Key::Right) field.Direction = TurnRight(field.Direction);
+  if (key == Key::Left) field.Direction = TurnLeft(field.Direction);
   for (const KeyBinding& binding : kKeyTable) {
-    if (binding.virtualKey != virtualKey) continue;
+    if (binding.key != key) continue;
     if (binding.outsideGameOnly && round.InGame) return;
     if (autoRepeat && !binding.repeats) return;
     return (this->*binding.operation)();
   }
 }
 
-void GameWindow::OnLButtonUp() {
+void GameWindow::OnLeftButtonReleased() {
   RetireClosedWindows();
   if (!field.Intro) field.Direction = TurnLeft(field.Direction);
 }
 
-void GameWindow::OnRButtonUp() {
+void GameWindow::OnRightButtonReleased() {
   RetireClosedWindows();
   if (!field.Intro) field.Direction = TurnRight(field.Direction);
 }
@@ -46,7 +46,7 @@ void GameWindow::OnRButtonUp() {
 void GameWindow::OnTimer(int) {
   RetireClosedWindows();
   // Game time stands still while the window is minimised.
-  if (platform_.window.IsIconic()) return;
+  if (platform_.window.IsMinimized()) return;
   GameTick();
   SayState();
 }
@@ -54,7 +54,7 @@ void GameWindow::OnTimer(int) {
 void GameWindow::OnKeyboardLost() {
   RetireClosedWindows();
   // The player is in another program: a running game waits for them, as after the Up key.
-  if (round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause)) PauseGame();
+  if (round.InGame && platform_.window.IsCommandEnabled(cmd::Pause)) PauseGame();
 }
 
 }  // namespace wyrm

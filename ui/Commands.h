@@ -43,20 +43,20 @@ inline constexpr std::array<CommandBinding, 17> kCommandTable = {{
 // held down repeats only where that harms nothing: browsing does, but the keys that change
 // the set act once a press, so a held Delete cannot empty it.
 struct KeyBinding {
-  int virtualKey;
+  Key key;
   Operation operation;
   bool outsideGameOnly;
   bool repeats;
 };
 
 inline constexpr std::array<KeyBinding, 7> kKeyTable = {{
-    {vk::Up, &GameWindow::PauseGame, false, true},
-    {vk::Down, &GameWindow::ContinueGame, false, true},
-    {vk::Prior, &GameWindow::NextBoard, true, true},
-    {vk::Next, &GameWindow::PrevBoard, true, true},
-    {vk::F10, &GameWindow::ModifyBoard, true, false},
-    {vk::Insert, &GameWindow::AddBoard, true, false},
-    {vk::Delete, &GameWindow::DeleteBoard, true, false},
+    {Key::Up, &GameWindow::PauseGame, false, true},
+    {Key::Down, &GameWindow::ContinueGame, false, true},
+    {Key::PageUp, &GameWindow::NextBoard, true, true},
+    {Key::PageDown, &GameWindow::PrevBoard, true, true},
+    {Key::F10, &GameWindow::ModifyBoard, true, false},
+    {Key::Insert, &GameWindow::AddBoard, true, false},
+    {Key::Delete, &GameWindow::DeleteBoard, true, false},
 }};
 
 }  // namespace wyrm

@@ -84,17 +84,17 @@ bool BoardSetCommands::SettleEditorBeforeClosing() {
   if (!editor_) return true;
   editor_->Raise();
   // The game stands still while the player answers, and goes on if they go back to it.
-  const bool running = game_.round.InGame && platform_.window.IsMenuItemEnabled(cmd::Pause);
+  const bool running = game_.round.InGame && platform_.window.IsCommandEnabled(cmd::Pause);
   if (running) window_.PauseGame();
   std::string question = text::kStoreEditedBoard;
   if (creating_) question += text::kNewSetNeedsItsBoard;
   bool settled = false;
-  switch (platform_.dialogs.MessageBox(question, text::kMessageCaption,
-                                       MessageButtons::SaveDiscardCancel)) {
-    case kIdYes:
+  switch (platform_.dialogs.ShowMessage(question, text::kMessageCaption,
+                                        MessageButtons::SaveDiscardCancel)) {
+    case Answer::Yes:
       settled = !editor_ || editor_->StoreBeforeClosing();
       break;
-    case kIdNo:
+    case Answer::No:
       if (editor_) editor_->ThrowAway();
       settled = true;
       break;

@@ -7,7 +7,7 @@ namespace wyrm {
 
 void ShowError(Dialogs& dialogs, std::string_view text, std::string_view caption) {
   dialogs.Beep();
-  dialogs.MessageBox(text, caption, MessageButtons::Ok);
+  dialogs.ShowMessage(text, caption, MessageButtons::Ok);
 }
 
 }  // namespace wyrm

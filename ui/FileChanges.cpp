@@ -14,10 +14,10 @@
 namespace wyrm {
 
 void TellFileMerged(Dialogs& dialogs, const std::string& what, const std::string& path) {
-  dialogs.MessageBox("Another program changed the " + what + " " + path +
-                         " while you played. Your change has been made to the file "
-                         "as that program left it, so it now holds both changes.",
-                     text::kMessageCaption, MessageButtons::Ok);
+  dialogs.ShowMessage("Another program changed the " + what + " " + path +
+                          " while you played. Your change has been made to the file "
+                          "as that program left it, so it now holds both changes.",
+                      text::kMessageCaption, MessageButtons::Ok);
 }
 
 }  // namespace wyrm

@@ -9,7 +9,6 @@
 namespace wyrm {
 namespace {
 
-constexpr int kGameTimer = 1;
 constexpr int kTickMs = 50;
 
 }  // namespace
@@ -42,12 +41,12 @@ void GameWindow::BeginBoard() {
   RepaintWindow();
   PlaceSnakeAndApple();
   DrawTimerBar();
-  platform_.window.SetTimer(kGameTimer, kTickMs);
+  timer_.Start(kTickMs);
 }
 
 void GameWindow::PauseGame() {
   if (!round.InGame) return;
-  platform_.window.KillTimer(kGameTimer);
+  timer_.Stop();
   ApplyMenuChange(*this, menu_change::kPaused);
   SayState();
 }
@@ -55,14 +54,14 @@ void GameWindow::PauseGame() {
 void GameWindow::ContinueGame() {
   // Only a paused game continues: the menu's Continue is available exactly then. Restarting
   // a running timer would put its next tick off, so a held Down would stop the snake.
-  if (!round.InGame || !platform_.window.IsMenuItemEnabled(cmd::Continue)) return;
-  platform_.window.SetTimer(kGameTimer, kTickMs);
+  if (!round.InGame || !platform_.window.IsCommandEnabled(cmd::Continue)) return;
+  timer_.Start(kTickMs);
   ApplyMenuChange(*this, menu_change::kContinued);
   SayState();
 }
 
 void GameWindow::StopGame() {
-  platform_.window.KillTimer(kGameTimer);
+  timer_.Stop();
   if (round.InGame && round.Lives >= 0) savedGames.OfferSaveGame();
   round.InGame = false;
   // A stop during the countdown ends it too: the keys and buttons it held back act again.

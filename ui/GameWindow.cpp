@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <cstring>
-
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "resources/CommandIds.h"
@@ -16,7 +14,7 @@ namespace wyrm {
 
 GameWindow::GameWindow(const Platform& platform)
     : Game(*this, platform.clock),
-      WindowDC(platform.window.WindowSurface()),
+      WindowSurface(platform.window.WindowSurface()),
       scores(platform.files, platform.dialogs, *this, scoreWindows),
       scoreWindows(platform.window, platform.dialogs, scores),
       savedGames(platform, *this, scores, savedGameLink_),
@@ -43,11 +41,9 @@ void GameWindow::OnSetUp() {
   scores.Load(PathInHome(HomeDir, "topScore", ".scr"));
   sets_.OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
 
-  PanelFont = LogFont{};
-  PanelFont.Height = static_cast<std::int16_t>(layout.CellSize - 1);
-  PanelFont.Weight = 400;
-  PanelFont.Quality = 2;
-  std::strncpy(PanelFont.FaceName, "Helvetica", sizeof PanelFont.FaceName - 1);
+  PanelFont = {.family = "Helvetica",
+               .pixelSize = layout.CellSize - 1,
+               .measure = FontDescription::Measure::LineHeight};
   SayState();
 }
 
@@ -139,8 +135,8 @@ void GameWindow::ShowError(std::string_view text, std::string_view caption) {
   wyrm::ShowError(platform_.dialogs, text, caption);
 }
 
-void GameWindow::EnableMenuItem(int commandId, bool enabled) {
-  platform_.window.EnableMenuItem(commandId, enabled);
+void GameWindow::SetCommandEnabled(int commandId, bool enabled) {
+  platform_.window.SetCommandEnabled(commandId, enabled);
 }
 
 }  // namespace wyrm

@@ -17,6 +17,7 @@
 #include "platform/Font.h"
 #include "platform/Platform.h"
 #include "ui/BoardSetCommands.h"
+#include "ui/GameTimer.h"
 #include "ui/Layout.h"
 #include "ui/SavedGames.h"
 #include "ui/ScoreBook.h"
@@ -41,9 +42,9 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
   void OnPaint() override;
   void OnSize(int outerWidth, int outerHeight, SizeKind kind) override;
   void OnCommand(int commandId) override;
-  void OnKeyDown(int virtualKey, bool autoRepeat = false) override;
-  void OnLButtonUp() override;
-  void OnRButtonUp() override;
+  void OnKeyDown(Key key, bool autoRepeat = false) override;
+  void OnLeftButtonReleased() override;
+  void OnRightButtonReleased() override;
   void OnTimer(int timerId) override;
   bool OnCloseRequest() override;
   void OnKeyboardLost() override;
@@ -120,14 +121,14 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
   // --- Helpers shared by the subsystems
   // The error report: a beep, then a message box with only Ok, owned by the game window.
   void ShowError(std::string_view text, std::string_view caption) override;
-  void EnableMenuItem(int commandId, bool enabled);
+  void SetCommandEnabled(int commandId, bool enabled);
 
   const Platform& platform() const { return platform_; }
 
   // ------------------------------------------------------------------------------------
   // The window's state; the game's own is the Game's.
-  Surface& WindowDC;
-  LogFont PanelFont;
+  Surface& WindowSurface;
+  FontDescription PanelFont;
   ScreenLayout layout;
   std::string HomeDir;
   // What the view last said, and the boards begun so far.
@@ -161,6 +162,7 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
   SavedGameLink savedGameLink_{*this};
 
   Platform platform_;
+  GameTimer timer_{platform_.window};
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;
   // The loaded set's commands, its file, the set being created and the board editor.
   BoardSetCommands sets_;

@@ -30,7 +30,7 @@ void GetIntDialog::OnButton(int id, DialogHost& host) {
       break;
     case dlg::GetIntOk:
       Accepted = true;
-      host.EndDialog(kIdOk);
+      host.Accept();
       break;
     default:
       break;
@@ -40,7 +40,7 @@ void GetIntDialog::OnButton(int id, DialogHost& host) {
 void GetIntDialog::Show(DialogHost& host) const {
   char text[8];
   std::snprintf(text, sizeof text, "%3d", static_cast<int>(Value));
-  host.SetItemText(dlg::GetIntField, text);
+  host.SetControlText(dlg::GetIntField, text);
 }
 
 std::optional<std::int16_t> AskBoardNumber(Dialogs& dialogs, std::int16_t offer) {

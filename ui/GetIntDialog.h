@@ -19,7 +19,8 @@ class GetIntDialog : public DialogController {
 
   void OnInit(DialogHost& host) override;
   void OnButton(int id, DialogHost& host) override;
-  // The dialog has no button 1: this is Enter, which takes the number shown as "Ok" does.
+  // The dialog has no accepting button: this is Enter, which takes the number shown as "Ok"
+  // does.
   bool CanClose(DialogHost&) override { return Accepted = true; }
 
   std::int16_t Value;

@@ -12,7 +12,7 @@ class InfoDialog : public DialogController {
  public:
   void OnInit(DialogHost&) override {}
   void OnButton(int id, DialogHost& host) override {
-    if (id == dlg::InfoOk) host.EndDialog(kIdOk);
+    if (id == dlg::InfoOk) host.Accept();
   }
   bool CanClose(DialogHost&) override { return true; }
 };

@@ -12,8 +12,8 @@ void ApplyMenuChange(GameWindow& game, const MenuChange& change) {
 }
 
 void ApplyMenuChange(WindowHost& window, const MenuChange& change) {
-  for (int id : change.enable) window.EnableMenuItem(id, true);
-  for (int id : change.gray) window.EnableMenuItem(id, false);
+  for (int id : change.enable) window.SetCommandEnabled(id, true);
+  for (int id : change.gray) window.SetCommandEnabled(id, false);
 }
 
 }  // namespace wyrm

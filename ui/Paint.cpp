@@ -57,8 +57,8 @@ void GameWindow::Paint() {
 
   // The font rule: one panel font per paint, sized for this layout, kept between paints. A
   // window too small for a cell still gets a positive height: the smallest font there is.
-  PanelFont.Height = static_cast<std::int16_t>(std::max(layout.CellSize - 1, 1));
-  WindowDC.SelectFont(PanelFont);
+  PanelFont.pixelSize = std::max(layout.CellSize - 1, 1);
+  WindowSurface.SelectFont(PanelFont);
 
   ShowTime();
   ShowTopScore();
@@ -90,7 +90,8 @@ void GameWindow::Paint() {
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y) {
       std::int16_t code = grid[x][y];
-      if (code != Empty) WindowDC.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
+      if (code != Empty)
+        WindowSurface.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
     }
 }
 

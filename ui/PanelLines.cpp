@@ -62,8 +62,8 @@ Rect LineRect(int row, int panelLeft, int cellSize, int right) {
 }
 
 void DrawLine(GameWindow& g, int row, std::string_view text, int right) {
-  g.WindowDC.DrawOpaqueText({g.layout.PanelLeft, row * g.layout.CellSize}, text,
-                            LineRect(row, g.layout.PanelLeft, g.layout.CellSize, right));
+  g.WindowSurface.DrawOpaqueText({g.layout.PanelLeft, row * g.layout.CellSize}, text,
+                                 LineRect(row, g.layout.PanelLeft, g.layout.CellSize, right));
 }
 
 }  // namespace

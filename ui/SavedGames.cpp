@@ -152,8 +152,8 @@ void SavedGames::OfferSaveGame() {
   // moment the stop would have asked.
   if (auto problem = SetCannotBeNamed(platform_.files, folder, game_.loaded.SetPath))
     return ShowError(platform_.dialogs, *problem, kErrorCaption);
-  if (platform_.dialogs.MessageBox(text::kSaveThisGame, text::kMessageCaption,
-                                   MessageButtons::OkCancel) != kIdOk)
+  if (platform_.dialogs.ShowMessage(text::kSaveThisGame, text::kMessageCaption,
+                                    MessageButtons::OkCancel) != Answer::Ok)
     return;
   if (!game_.loaded.CurrentBoard) return;
 

@@ -6,7 +6,6 @@
 #include <array>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,23 +33,18 @@ struct Column {
 constexpr std::array<Column, 5> kColumns = {
     {{2, 64}, {68, 142}, {146, 180}, {184, 224}, {228, 296}}};
 
-LogFont ListFont() {
-  LogFont font;
-  font.Height = -11;  // the characters' height, without leading
-  font.Weight = 400;
-  font.PitchAndFamily = kFixedPitch | kFamilyModern;
-  std::strncpy(font.FaceName, "DejaVu Sans Mono", sizeof font.FaceName - 1);
-  return font;
+FontDescription ListFont() {
+  return {.family = "DejaVu Sans Mono", .pixelSize = 11, .fixedPitch = true};
 }
 
 OwnedWindowLook ScoreWindowSpec() {
   OwnedWindowLook look;
-  look.className = "ScoreWindow";
+  look.objectName = "ScoreWindow";
   look.caption = text::kScoresCaption;
   look.position = {100, 100};
   look.outerWidth = ScoreWindow::kOuterWidth;
   look.outerHeight = ScoreWindow::kOuterHeight;
-  look.background = SystemColor::ScrollBar;
+  look.background = SystemColor::Mid;
   look.closeBox = true;
   look.buttons = {{ScoreWindow::kResetId, text::kResetScoresButton, {10, 230, 130, 40}, false},
                   {ScoreWindow::kCloseId, text::kCloseButton, {160, 230, 130, 40}, true}};
@@ -136,8 +130,8 @@ void ScoreWindow::Repaint() {
 void ScoreWindow::ResetScores() {
   // One press of a button clears what cannot be had back: it asks first, and No is the
   // answer a held key or a hasty Enter gives.
-  const bool yes = dialogs_.MessageBox(text::kClearTopScores, text::kMessageCaption,
-                                       MessageButtons::YesNo) == kIdYes;
+  const bool yes = dialogs_.ShowMessage(text::kClearTopScores, text::kMessageCaption,
+                                        MessageButtons::YesNo) == Answer::Yes;
   // The question belongs to the game window, which the desktop brings forward as it goes:
   // the keyboard comes back here, where the player was.
   Raise();

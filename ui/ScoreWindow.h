@@ -27,9 +27,9 @@ class ScoreWindow : public OwnedGameWindow {
   ScoreWindow(WindowHost& host, Dialogs& dialogs, ScoreBook& book, ScoreWindows& owner);
 
   void OnPaint(Surface& surface) override;
-  void OnLButtonDown(Point) override {}
+  void OnLeftButtonPressed(Point) override {}
   void OnMouseMove(Point) override {}
-  void OnLButtonUp(Point) override {}
+  void OnLeftButtonReleased(Point) override {}
   void OnButton(int id) override;
 
   void ResetScores();

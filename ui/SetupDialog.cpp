@@ -21,7 +21,7 @@ void StepShown(std::int16_t& value, int step, std::int16_t highest, int field, D
   value = static_cast<std::int16_t>(next);
   char text[8];
   std::snprintf(text, sizeof text, "%3d", next);
-  host.SetItemText(field, text);
+  host.SetControlText(field, text);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void SetupDialog::OnButton(int id, DialogHost& host) {
 bool SetupDialog::CanClose(DialogHost& host) {
   if (!Owner.ChooseStart(ChosenBoard, ChosenLevel)) {
     host.Beep();
-    host.MessageBox(text::kInvalidBoardNumber, text::kErrorCaption, MessageButtons::Ok);
+    host.ShowMessage(text::kInvalidBoardNumber, text::kErrorCaption, MessageButtons::Ok);
   }
   return true;
 }

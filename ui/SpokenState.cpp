@@ -40,8 +40,8 @@ SpokenState SpokenStateOf(const GameWindow& game, int boardsBegun) {
   s.lives = game.round.Lives + 1;
   // The menu is the record of a pause: Continue is available exactly while there is one.
   if (game.round.InGame)
-    s.play = game.platform().window.IsMenuItemEnabled(cmd::Continue) ? PlayState::Paused
-                                                                     : PlayState::Running;
+    s.play = game.platform().window.IsCommandEnabled(cmd::Continue) ? PlayState::Paused
+                                                                    : PlayState::Running;
   else
     s.play = game.round.Lives < 0 ? PlayState::Over : PlayState::NotPlaying;
   s.boardsBegun = boardsBegun;

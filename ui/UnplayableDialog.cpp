@@ -9,17 +9,17 @@
 namespace wyrm {
 
 void UnplayableDialog::OnInit(DialogHost& host) {
-  if (risky_) host.SetItemText(dlg::UnplayableHeading, text::kRiskyBoardHeading);
-  host.SetItemText(dlg::UnplayableReason, reason_);
+  if (risky_) host.SetControlText(dlg::UnplayableHeading, text::kRiskyBoardHeading);
+  host.SetControlText(dlg::UnplayableReason, reason_);
 }
 
 void UnplayableDialog::OnButton(int id, DialogHost& host) {
-  if (id == dlg::UnplayableBack) host.EndDialog(kIdCancel);
+  if (id == dlg::UnplayableBack) host.Reject();
 }
 
 bool AskStoreAnyway(Dialogs& dialogs, const std::string& reason, bool risky) {
   UnplayableDialog dialog(reason, risky);
-  return dialogs.RunDialog(kDialogUnplayable, dialog) == kIdOk;
+  return dialogs.RunDialog(kDialogUnplayable, dialog) == DialogResult::Accepted;
 }
 
 }  // namespace wyrm

@@ -18,7 +18,7 @@ class UnplayableDialog : public DialogController {
 
   void OnInit(DialogHost& host) override;
   void OnButton(int id, DialogHost& host) override;
-  // "Store Anyway" is button 1: nothing to check before it ends the dialog.
+  // "Store Anyway" is the accepting button: nothing to check before it accepts the dialog.
   bool CanClose(DialogHost&) override { return true; }
 
  private:

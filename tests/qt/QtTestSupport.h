@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/WindowHost.h"
+#include "tests/support/FakePlatform.h"
 
 // What the Qt back end's tests share: the application object, a recording of what the main
 // window tells the game, and ways to reach the modal dialogs a call opens.
@@ -111,11 +112,11 @@ class RecordingEvents : public WindowEvents {
     log.push_back("command " + std::to_string(id));
     if (onCommand) onCommand(id);
   }
-  void OnKeyDown(int key, bool autoRepeat) override {
-    log.push_back("key " + std::to_string(key) + (autoRepeat ? " repeated" : ""));
+  void OnKeyDown(Key key, bool autoRepeat) override {
+    log.push_back("key " + KeyName(key) + (autoRepeat ? " repeated" : ""));
   }
-  void OnLButtonUp() override { log.push_back("lbutton"); }
-  void OnRButtonUp() override { log.push_back("rbutton"); }
+  void OnLeftButtonReleased() override { log.push_back("left released"); }
+  void OnRightButtonReleased() override { log.push_back("right released"); }
   void OnTimer(int id) override {
     ++ticks;
     if (onTimer) onTimer(id);

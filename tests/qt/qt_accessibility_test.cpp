@@ -55,11 +55,11 @@ class AccessibilityTest : public ::testing::Test, public RealGameWindow {
     grid[16][15] = Wall;
     return grid;
   }
-  OwnedWindowWidget* Owned(const QString& className) {
+  OwnedWindowWidget* Owned(const QString& objectName) {
     QApplication::processEvents();
-    for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>(className))
+    for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>(objectName))
       if (owned->isVisible()) return owned;
-    ADD_FAILURE() << "no " << className.toStdString();
+    ADD_FAILURE() << "no " << objectName.toStdString();
     return nullptr;
   }
   void Key(QWidget* to, int key) {
@@ -231,25 +231,25 @@ TEST_F(AccessibilityTest, UnderADarkThemeTheEditorsBoardIsWhiteWithBlackWalls) {
 
 TEST_F(AccessibilityTest, TheGamePausesWhenTheProgramLosesTheKeyboardNotForItsOwnDialog) {
   window.MenuAction(cmd::NewGame)->trigger();
-  ASSERT_TRUE(window.TimerRunning(1));
+  ASSERT_TRUE(window.TimerRunning());
   // One of its own dialogs takes the keyboard: the program stays active and the game runs on.
   bool runningMeanwhile = false;
   auto modal = WhenModal([&](QWidget& dialog) {
-    runningMeanwhile = window.TimerRunning(1);
+    runningMeanwhile = window.TimerRunning();
     static_cast<QDialog&>(dialog).accept();
   });
   window.MenuAction(cmd::HowToPlay)->trigger();
   EXPECT_TRUE(runningMeanwhile);
-  EXPECT_TRUE(window.TimerRunning(1));
+  EXPECT_TRUE(window.TimerRunning());
   emit qApp->applicationStateChanged(Qt::ApplicationActive);
-  EXPECT_TRUE(window.TimerRunning(1));
+  EXPECT_TRUE(window.TimerRunning());
 
   // Another program has it: the game waits, paused as by the Up key, until Continue.
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-  EXPECT_FALSE(window.TimerRunning(1));
+  EXPECT_FALSE(window.TimerRunning());
   EXPECT_TRUE(window.MenuAction(cmd::Continue)->isEnabled());
   window.MenuAction(cmd::Continue)->trigger();
-  EXPECT_TRUE(window.TimerRunning(1));
+  EXPECT_TRUE(window.TimerRunning());
 }
 
 }  // namespace

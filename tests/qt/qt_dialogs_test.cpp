@@ -68,25 +68,25 @@ class DialogsTest : public ::testing::Test, public WithApp {
   ScriptedController controller;
 };
 
-TEST_F(DialogsTest, InformationDialogsEndWithTheCodeTheirOkButtonGives) {
+TEST_F(DialogsTest, InformationDialogsEndAcceptedByTheirOkButton) {
   for (const DialogTemplate* dialog : {&kDialogAbout, &kDialogHowTo}) {
     ScriptedController info;
     info.onButton = [](int id, DialogHost& host) {
-      if (id == 101) host.EndDialog(kIdOk);
+      if (id == 101) host.Accept();
     };
     auto modal = WhenModal([&](QWidget& shown) {
       EXPECT_EQ(shown.windowTitle().toStdString(), dialog->caption);
       FindByText(shown, QStringLiteral("Ok"))->click();
     });
-    EXPECT_EQ(dialogs.RunDialog(*dialog, info), kIdOk) << dialog->name;
+    EXPECT_EQ(dialogs.RunDialog(*dialog, info), DialogResult::Accepted) << dialog->name;
     EXPECT_EQ(info.log, (std::vector<std::string>{"init", "button 101"}));
   }
 }
 
 TEST_F(DialogsTest, ButtonsReachTheControllerWhichSetsTextsAndEndsTheDialog) {
   controller.onButton = [](int id, DialogHost& host) {
-    if (id == 102) host.SetItemText(104, "31");
-    if (id == 101) host.EndDialog(kIdOk);
+    if (id == 102) host.SetControlText(104, "31");
+    if (id == 101) host.Accept();
   };
   QString shownText;
   auto modal = WhenModal([&](QWidget& shown) {
@@ -94,12 +94,12 @@ TEST_F(DialogsTest, ButtonsReachTheControllerWhichSetsTextsAndEndsTheDialog) {
     shownText = shown.findChild<QLineEdit*>()->text();
     FindByText(shown, QStringLiteral("Ok"))->click();
   });
-  EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, controller), kIdOk);
+  EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, controller), DialogResult::Accepted);
   EXPECT_EQ(shownText, QStringLiteral("31"));
   EXPECT_EQ(controller.log, (std::vector<std::string>{"init", "button 102", "button 101"}));
 }
 
-TEST_F(DialogsTest, ButtonOneAsksTheCloseCheckAndStaysOpenOnANo) {
+TEST_F(DialogsTest, TheAcceptingButtonAsksTheCloseCheckAndStaysOpenOnANo) {
   controller.canClose = false;
   auto modal = WhenModal([&](QWidget& shown) {
     QAbstractButton* ok = FindByText(shown, QStringLiteral("Ok"));
@@ -108,7 +108,7 @@ TEST_F(DialogsTest, ButtonOneAsksTheCloseCheckAndStaysOpenOnANo) {
     controller.canClose = true;
     ok->click();
   });
-  EXPECT_EQ(dialogs.RunDialog(kDialogSetUp, controller), kIdOk);
+  EXPECT_EQ(dialogs.RunDialog(kDialogSetUp, controller), DialogResult::Accepted);
   EXPECT_EQ(controller.log, (std::vector<std::string>{"init", "can close", "can close"}));
 }
 
@@ -132,11 +132,12 @@ TEST_F(DialogsTest, EnterPressesTheDefaultButtonOrAsksTheCloseCheckAndEscapeCanc
       SCOPED_TRACE(std::string(c.dialog->name) + " key " + std::to_string(key));
       ScriptedController shown;
       shown.onButton = [](int id, DialogHost& host) {
-        if (id == 101) host.EndDialog(kIdOk);
+        if (id == 101) host.Accept();
       };
       auto modal = WhenModal([&](QWidget& dialog) { Type(dialog, key); });
       bool escape = key == Qt::Key_Escape;
-      EXPECT_EQ(dialogs.RunDialog(*c.dialog, shown), escape ? kIdCancel : kIdOk);
+      EXPECT_EQ(dialogs.RunDialog(*c.dialog, shown),
+                escape ? DialogResult::Rejected : DialogResult::Accepted);
       std::vector<std::string> asked{"init"};
       if (!escape) asked.push_back(c.enter);
       EXPECT_EQ(shown.log, asked);
@@ -149,15 +150,15 @@ TEST_F(DialogsTest, EnterInTheNumberDialogTakesTheNumberShownWhereverTheFocusIs)
     const char* name;
     std::vector<QString> clicks;  // with the mouse, which also moves the focus
     Qt::Key key;
-    int code;
+    DialogResult result;
     bool accepted;
     std::int16_t value;
   };
   const Case cases[] = {
-      {"Enter as it opens", {}, Qt::Key_Return, kIdOk, true, 7},
-      {"Enter after a click on >", {">"}, Qt::Key_Enter, kIdOk, true, 8},
-      {"Enter after clicks on <", {"<", "<"}, Qt::Key_Return, kIdOk, true, 5},
-      {"Escape", {">"}, Qt::Key_Escape, kIdCancel, false, 8},
+      {"Enter as it opens", {}, Qt::Key_Return, DialogResult::Accepted, true, 7},
+      {"Enter after a click on >", {">"}, Qt::Key_Enter, DialogResult::Accepted, true, 8},
+      {"Enter after clicks on <", {"<", "<"}, Qt::Key_Return, DialogResult::Accepted, true, 5},
+      {"Escape", {">"}, Qt::Key_Escape, DialogResult::Rejected, false, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,21 +168,21 @@ TEST_F(DialogsTest, EnterInTheNumberDialogTakesTheNumberShownWhereverTheFocusIs)
         QTest::mouseClick(FindByText(dialog, text), Qt::LeftButton);
       Type(dialog, c.key);
     });
-    EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, number), c.code);
+    EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, number), c.result);
     EXPECT_EQ(number.Accepted, c.accepted);
     EXPECT_EQ(number.Value, c.value);
   }
 }
 
-TEST_F(DialogsTest, TheCloseBoxCancelsWithoutAsking) {
+TEST_F(DialogsTest, TheCloseBoxRejectsWithoutAsking) {
   auto modal = WhenModal([&](QWidget& shown) { shown.close(); });
-  EXPECT_EQ(dialogs.RunDialog(kDialogAbout, controller), kIdCancel);
+  EXPECT_EQ(dialogs.RunDialog(kDialogAbout, controller), DialogResult::Rejected);
   EXPECT_EQ(controller.log, (std::vector<std::string>{"init"}));
 }
 
 TEST_F(DialogsTest, DialogEndedWhileSettingUpReturnsAtOnce) {
-  controller.onInit = [](DialogHost& host) { host.EndDialog(kIdCancel); };
-  EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, controller), kIdCancel);
+  controller.onInit = [](DialogHost& host) { host.Reject(); };
+  EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, controller), DialogResult::Rejected);
 }
 
 TEST_F(DialogsTest, MessageBoxOfADialogIsOwnedByTheDialog) {
@@ -191,9 +192,9 @@ TEST_F(DialogsTest, MessageBoxOfADialogIsOwnedByTheDialog) {
       owner = box.parentWidget();
       FindByText(box, QStringLiteral("OK"))->click();
     });
-    EXPECT_EQ(host.MessageBox("No such board", "WyrmPath Error Message", MessageButtons::Ok),
-              kIdOk);
-    host.EndDialog(kIdCancel);
+    EXPECT_EQ(host.ShowMessage("No such board", "WyrmPath Error Message", MessageButtons::Ok),
+              Answer::Ok);
+    host.Reject();
   };
   QWidget* dialog = nullptr;
   auto modal = WhenModal([&](QWidget& shown) {
@@ -206,13 +207,13 @@ TEST_F(DialogsTest, MessageBoxOfADialogIsOwnedByTheDialog) {
 }
 
 TEST_F(DialogsTest, OkCancelMessageBoxReportsTheAnswer) {
-  for (auto [button, want] : {std::pair{"OK", kIdOk}, {"Cancel", kIdCancel}}) {
+  for (auto [button, want] : {std::pair{"OK", Answer::Ok}, {"Cancel", Answer::Cancel}}) {
     QString caption;
     auto modal = WhenModal([&](QWidget& box) {
       caption = box.windowTitle();
       FindByText(box, QString::fromLatin1(button))->click();
     });
-    EXPECT_EQ(dialogs.MessageBox("Save this Game?", "WyrmPath Message", MessageButtons::OkCancel),
+    EXPECT_EQ(dialogs.ShowMessage("Save this Game?", "WyrmPath Message", MessageButtons::OkCancel),
               want);
     EXPECT_EQ(caption, QStringLiteral("WyrmPath Message"));
   }
@@ -267,7 +268,7 @@ TEST_F(DialogsTest, NumberFieldsShowEveryNumberTheyCanHoldWhole) {
     for (const Case& c : cases) {
       QtTemplateDialog shown(&window, window.ClientOrigin(), *c.dialog, controller);
       int field = c.dialog == &kDialogGetInt ? 104 : std::string_view(c.text) == " 10" ? 201 : 101;
-      shown.SetItemText(field, c.text);
+      shown.SetControlText(field, c.text);
       QLineEdit* edit = nullptr;
       for (QLineEdit* each : shown.findChildren<QLineEdit*>())
         if (each->text() == QLatin1String(c.text)) edit = each;

@@ -49,9 +49,9 @@ std::ostream& operator<<(std::ostream& out, const Frame& f) {
 class Quiet : public OwnedWindowEvents, public DialogController {
  public:
   void OnPaint(Surface&) override {}
-  void OnLButtonDown(Point) override {}
+  void OnLeftButtonPressed(Point) override {}
   void OnMouseMove(Point) override {}
-  void OnLButtonUp(Point) override {}
+  void OnLeftButtonReleased(Point) override {}
   void OnButton(int) override {}
   void OnClosed() override {}
   void OnInit(DialogHost&) override {}
@@ -115,7 +115,7 @@ TEST_F(FramesTest, EachKindOfWindowAsksForItsOwnFrame) {
       {"message box",
        [&] {
          return ModalFrame(
-             [&] { dialogs.MessageBox("text", "WyrmPath Message", MessageButtons::OkCancel); });
+             [&] { dialogs.ShowMessage("text", "WyrmPath Message", MessageButtons::OkCancel); });
        },
        modal},
       {"text input",
@@ -146,7 +146,7 @@ TEST_F(FramesTest, MessageBoxesAndTheTextInputLeaveRoomForTheirWholeCaption) {
       width = box.width();
       box.close();
     });
-    dialogs.MessageBox(c.text, c.caption, MessageButtons::Ok);
+    dialogs.ShowMessage(c.text, c.caption, MessageButtons::Ok);
     QString caption = QString::fromLatin1(c.caption);
     EXPECT_GE(width, TitleWidth(caption) + frameButtons) << c.caption;
   }

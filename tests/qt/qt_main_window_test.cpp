@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, MenuBarFollowsTheMenuTableWithItsInitialStates) {
       if (item.id == 0) continue;
       EXPECT_EQ(items[i]->text(), Qs(item.text));
       EXPECT_EQ(items[i], window.MenuAction(item.id));
-      EXPECT_EQ(window.IsMenuItemEnabled(item.id), !item.grayed) << item.text;
+      EXPECT_EQ(window.IsCommandEnabled(item.id), !item.grayed) << item.text;
     }
   }
   // "&Help!" is an ordinary menu, and the menu bar stays inside the window on any desktop.
@@ -64,16 +64,16 @@ TEST_F(MainWindowTest, MenuBarFollowsTheMenuTableWithItsInitialStates) {
 }
 
 TEST_F(MainWindowTest, GrayingAndEnablingAnItemTakesEffectInTheMenuAndBack) {
-  window.EnableMenuItem(cmd::AddBoard, true);
-  EXPECT_TRUE(window.IsMenuItemEnabled(cmd::AddBoard));
+  window.SetCommandEnabled(cmd::AddBoard, true);
+  EXPECT_TRUE(window.IsCommandEnabled(cmd::AddBoard));
   EXPECT_TRUE(window.MenuAction(cmd::AddBoard)->isEnabled());
-  window.EnableMenuItem(cmd::AddBoard, false);
-  EXPECT_FALSE(window.IsMenuItemEnabled(cmd::AddBoard));
-  window.EnableMenuItem(cmd::NewGame, false);
+  window.SetCommandEnabled(cmd::AddBoard, false);
+  EXPECT_FALSE(window.IsCommandEnabled(cmd::AddBoard));
+  window.SetCommandEnabled(cmd::NewGame, false);
   EXPECT_FALSE(window.MenuAction(cmd::NewGame)->isEnabled());
   // An id the menu does not hold changes nothing and is never available.
-  window.EnableMenuItem(999, true);
-  EXPECT_FALSE(window.IsMenuItemEnabled(999));
+  window.SetCommandEnabled(999, true);
+  EXPECT_FALSE(window.IsCommandEnabled(999));
 }
 
 TEST_F(MainWindowTest, ChosenMenuItemSendsItsCommandId) {
@@ -105,13 +105,13 @@ TEST_F(MainWindowTest, MinimisingAndRestoringAreReportedAndRestoringRepaints) {
   events.log.clear();
   window.setWindowState(Qt::WindowMinimized);
   ASSERT_TRUE(WaitUntil([&] { return events.Count("size 640x480 minimized") > 0; }));
-  EXPECT_TRUE(window.IsIconic());
+  EXPECT_TRUE(window.IsMinimized());
   EXPECT_EQ(events.Count("paint"), 0);
 
   events.log.clear();
   window.setWindowState(Qt::WindowNoState);
   ASSERT_TRUE(WaitUntil([&] { return events.Count("size 640x480 normal") > 0; }));
-  EXPECT_FALSE(window.IsIconic());
+  EXPECT_FALSE(window.IsMinimized());
   EXPECT_GE(events.Count("paint"), 1);
 
   events.log.clear();
@@ -123,18 +123,18 @@ TEST_F(MainWindowTest, MinimisingAndRestoringAreReportedAndRestoringRepaints) {
   }));
 }
 
-// The game's clock asks IsIconic on every tick: a window out of sight by any means (rolled
+// The game's clock asks IsMinimized on every tick: a window out of sight by any means (rolled
 // up by the window manager, which unmaps it, or hidden) must stand still as a minimised one.
 TEST_F(MainWindowTest, AHiddenWindowCountsAsMinimisedAndAShownOneDoesNot) {
   Show();
   ASSERT_TRUE(WaitUntil([&] { return window.windowHandle()->isExposed(); }));
-  EXPECT_FALSE(window.IsIconic());
+  EXPECT_FALSE(window.IsMinimized());
   window.hide();
   ASSERT_TRUE(WaitUntil([&] { return !window.windowHandle()->isExposed(); }));
-  EXPECT_TRUE(window.IsIconic());
+  EXPECT_TRUE(window.IsMinimized());
   Show();
   ASSERT_TRUE(WaitUntil([&] { return window.windowHandle()->isExposed(); }));
-  EXPECT_FALSE(window.IsIconic());
+  EXPECT_FALSE(window.IsMinimized());
 }
 
 TEST_F(MainWindowTest, WindowCannotShrinkBelowAUsableBoard) {
@@ -197,12 +197,13 @@ TEST_F(MainWindowTest, ArrowAndBoardKeysReachTheGameAndOtherKeysDoNot) {
   Show();
   struct Case {
     int qtKey;
-    int virtualKey;
+    Key key;
   };
-  const Case keys[] = {
-      {Qt::Key_Left, vk::Left},     {Qt::Key_Up, vk::Up},         {Qt::Key_Right, vk::Right},
-      {Qt::Key_Down, vk::Down},     {Qt::Key_PageUp, vk::Prior},  {Qt::Key_PageDown, vk::Next},
-      {Qt::Key_Insert, vk::Insert}, {Qt::Key_Delete, vk::Delete}, {Qt::Key_F10, vk::F10}};
+  const Case keys[] = {{Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},
+                       {Qt::Key_Right, Key::Right},   {Qt::Key_Down, Key::Down},
+                       {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+                       {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete},
+                       {Qt::Key_F10, Key::F10}};
   // The client area has the keyboard, so the arrows never go to the menu bar.
   window.activateWindow();
   ASSERT_TRUE(WaitUntil([&] { return window.view()->hasFocus(); }));
@@ -217,7 +218,7 @@ TEST_F(MainWindowTest, ArrowAndBoardKeysReachTheGameAndOtherKeysDoNot) {
     QApplication::sendEvent(view, &repeat);
     QKeyEvent release(QEvent::KeyRelease, key.qtKey, Qt::NoModifier);
     QApplication::sendEvent(view, &release);
-    std::string want = "key " + std::to_string(key.virtualKey);
+    std::string want = "key " + KeyName(key.key);
     EXPECT_EQ(events.log, (std::vector<std::string>{want, want + " repeated"})) << key.qtKey;
   }
   events.log.clear();
@@ -245,37 +246,37 @@ TEST_F(MainWindowTest, ButtonReleasesOverTheClientAreaTurnTheSnakeAndPressesDoNo
   Click(view, QEvent::MouseButtonRelease, Qt::MiddleButton, {5, 300});
   // Released after the pointer left the window: not the client area's.
   Click(view, QEvent::MouseButtonRelease, Qt::LeftButton, {-20, 900});
-  EXPECT_EQ(events.log, (std::vector<std::string>{"lbutton", "rbutton"}));
+  EXPECT_EQ(events.log, (std::vector<std::string>{"left released", "right released"}));
 }
 
-TEST_F(MainWindowTest, TimerIdIsStartedReplacedAndStopped) {
-  window.SetTimer(1, 5);
-  EXPECT_TRUE(window.TimerRunning(1));
-  // Replaces the fast one under the same id: id 1 must not tick again soon.
-  window.SetTimer(1, 100000);
-  window.SetTimer(2, 5);
+TEST_F(MainWindowTest, EachStartedTimerTicksUnderItsOwnIdUntilStopped) {
   std::vector<int> ids;
   events.onTimer = [&](int id) { ids.push_back(id); };
+  const int slow = window.StartTimer(100000);
+  const int fast = window.StartTimer(5);
+  EXPECT_NE(slow, fast);
+  EXPECT_TRUE(window.TimerRunning(slow));
+  // The slow one must not tick soon: every tick is the fast one's.
   ASSERT_TRUE(WaitUntil([&] { return ids.size() >= 3; }));
-  EXPECT_EQ(ids, (std::vector<int>{2, 2, 2}));
-  EXPECT_TRUE(window.TimerRunning(1));
-  window.KillTimer(1);
-  window.KillTimer(2);
-  EXPECT_FALSE(window.TimerRunning(1));
-  EXPECT_FALSE(window.TimerRunning(2));
+  EXPECT_EQ(ids, (std::vector<int>{fast, fast, fast}));
+  window.StopTimer(slow);
+  window.StopTimer(fast);
+  EXPECT_FALSE(window.TimerRunning(slow));
+  EXPECT_FALSE(window.TimerRunning(fast));
   ids.clear();
   QApplication::processEvents(QEventLoop::AllEvents, 30);
   EXPECT_TRUE(ids.empty());
-  window.KillTimer(7);  // never started: nothing happens
-  // Started again after a stop, the id ticks once more.
-  window.SetTimer(2, 5);
-  EXPECT_TRUE(WaitUntil([&] { return !ids.empty(); }));
-  window.KillTimer(2);
+  window.StopTimer(fast);  // stopped already: nothing happens
+  // Started again after a stop, a timer ticks once more, under the id it was given.
+  const int again = window.StartTimer(5);
+  ASSERT_TRUE(WaitUntil([&] { return !ids.empty(); }));
+  EXPECT_EQ(ids.front(), again);
+  window.StopTimer(again);
 }
 
 TEST_F(MainWindowTest, TicksKeepArrivingWhileAModalMessageBoxIsOpen) {
   QtDialogs dialogs(window);
-  window.SetTimer(1, 5);
+  const int timer = window.StartTimer(5);
   int ticksWhileOpen = 0;
   events.onTimer = [&](int) {
     if (QApplication::activeModalWidget()) ++ticksWhileOpen;
@@ -284,9 +285,10 @@ TEST_F(MainWindowTest, TicksKeepArrivingWhileAModalMessageBoxIsOpen) {
     WaitUntil([&] { return ticksWhileOpen >= 3; });
     FindByText(box, QStringLiteral("OK"))->click();
   });
-  EXPECT_EQ(dialogs.MessageBox("Save this Game?", "WyrmPath Message", MessageButtons::Ok), kIdOk);
+  EXPECT_EQ(dialogs.ShowMessage("Save this Game?", "WyrmPath Message", MessageButtons::Ok),
+            Answer::Ok);
   EXPECT_GE(ticksWhileOpen, 3);
-  window.KillTimer(1);
+  window.StopTimer(timer);
 }
 
 // An owned window's events, recorded.
@@ -296,15 +298,15 @@ class OwnedEvents : public OwnedWindowEvents {
     ++paints;
     surface.FillRect({0, 0, 4, 4}, kBlack);
   }
-  void OnLButtonDown(Point at) override { log.push_back("down " + Where(at)); }
+  void OnLeftButtonPressed(Point at) override { log.push_back("down " + Where(at)); }
   void OnMouseMove(Point at) override { log.push_back("move " + Where(at)); }
-  void OnLButtonUp(Point at) override { log.push_back("up " + Where(at)); }
+  void OnLeftButtonReleased(Point at) override { log.push_back("up " + Where(at)); }
   void OnButton(int id) override {
     log.push_back("button " + std::to_string(id));
     if (onButton) onButton(id);
   }
-  void OnKeyDown(int key, unsigned modifiers) override {
-    log.push_back("key " + std::to_string(key) + " " + std::to_string(modifiers));
+  void OnKeyDown(Key key, Modifiers modifiers) override {
+    log.push_back("key " + KeyName(key) + " " + std::to_string(static_cast<unsigned>(modifiers)));
   }
   void OnClosed() override { ++closed; }
   static std::string Where(Point at) { return std::to_string(at.x) + "," + std::to_string(at.y); }
@@ -317,12 +319,12 @@ class OwnedEvents : public OwnedWindowEvents {
 
 OwnedWindowLook ScoreLikeSpec(bool closeBox) {
   OwnedWindowLook look;
-  look.className = "ScoreWindow";
+  look.objectName = "ScoreWindow";
   look.caption = "TopScores";
   look.position = {100, 100};
   look.outerWidth = 300;
   look.outerHeight = 300;
-  look.background = SystemColor::ScrollBar;
+  look.background = SystemColor::Mid;
   look.closeBox = closeBox;
   look.buttons = {{500, "Reset Scores", {10, 230, 130, 40}, false},
                   {501, "Close", {160, 230, 130, 40}, true}};
@@ -349,7 +351,7 @@ TEST_F(MainWindowTest, OwnedWindowHasItsFixedSizeCaptionButtonsAndIsPaintedAtOnc
   // Background erased, then the painting on top of it.
   const QImage& image = static_cast<QtSurface&>(handle->ClientSurface()).image();
   EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));
-  EXPECT_EQ(image.pixel(100, 100), SystemQColor(SystemColor::ScrollBar).rgb());
+  EXPECT_EQ(image.pixel(100, 100), SystemQColor(SystemColor::Mid).rgb());
 
   QPushButton* reset = FindByText<QPushButton>(*widget, QStringLiteral("Reset Scores"));
   QPushButton* close = FindByText<QPushButton>(*widget, QStringLiteral("Close"));
@@ -401,7 +403,8 @@ TEST_F(MainWindowTest, OwnedWindowHearsItsKeysWithTheirModifiers) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(button, &press);
   }
-  EXPECT_EQ(owned.log, (std::vector<std::string>{"key 90 2", "key 90 3", "key 89 2", "key 90 0"}));
+  // Modifiers: Shift 1, Control 2.
+  EXPECT_EQ(owned.log, (std::vector<std::string>{"key Z 2", "key Z 3", "key Y 2", "key Z 0"}));
 }
 
 TEST_F(MainWindowTest, OwnedWindowClosesOnceByItsCloseItsFrameOrItsOwner) {
@@ -497,7 +500,7 @@ TEST(MainWindowKeys, EveryGameKeyReachesTheGameWhateverWasUsedBefore) {
          QtDialogs dialogs(w);
          events.onCommand = [&](int) {
            auto modal = WhenModal([](QWidget& box) { Type(box, Qt::Key_Return); });
-           dialogs.MessageBox("Save this Game?", "WyrmPath Message", MessageButtons::Ok);
+           dialogs.ShowMessage("Save this Game?", "WyrmPath Message", MessageButtons::Ok);
          };
          Type(w, Qt::Key_P, Qt::AltModifier);
          Type(w, Qt::Key_P);
@@ -516,16 +519,18 @@ TEST(MainWindowKeys, EveryGameKeyReachesTheGameWhateverWasUsedBefore) {
        },
        {}},
   };
-  const std::pair<Qt::Key, int> keys[] = {
-      {Qt::Key_Left, vk::Left},     {Qt::Key_Up, vk::Up},         {Qt::Key_Right, vk::Right},
-      {Qt::Key_Down, vk::Down},     {Qt::Key_PageUp, vk::Prior},  {Qt::Key_PageDown, vk::Next},
-      {Qt::Key_Insert, vk::Insert}, {Qt::Key_Delete, vk::Delete}, {Qt::Key_F10, vk::F10}};
+  const std::pair<Qt::Key, Key> keys[] = {
+      {Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},
+      {Qt::Key_Right, Key::Right},   {Qt::Key_Down, Key::Down},
+      {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+      {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete},
+      {Qt::Key_F10, Key::F10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     QtMainWindow window;
     RecordingEvents events;
     window.Attach(events);
-    window.EnableMenuItem(cmd::Pause, true);
+    window.SetCommandEnabled(cmd::Pause, true);
     window.show();
     Activate(window);
     c.use(window, events);
@@ -536,9 +541,9 @@ TEST(MainWindowKeys, EveryGameKeyReachesTheGameWhateverWasUsedBefore) {
       if (entry.starts_with("command")) commands.push_back(entry);
     EXPECT_EQ(commands, c.commands);
     events.log.clear();
-    for (auto [qtKey, virtualKey] : keys) {
+    for (auto [qtKey, key] : keys) {
       Type(window, qtKey);
-      want.push_back("key " + std::to_string(virtualKey));
+      want.push_back("key " + KeyName(key));
     }
     for (const std::string& entry : events.log)
       if (entry.starts_with("key") || entry.starts_with("command")) heard.push_back(entry);
@@ -550,12 +555,12 @@ TEST(MainWindowKeys, EveryGameKeyReachesTheGameWhateverWasUsedBefore) {
 
 TEST_F(MainWindowTest, ClosingRunsTheShutdownOnceAndStopsTheTimers) {
   Show();
-  window.SetTimer(1, 5);
+  const int timer = window.StartTimer(5);
   window.CloseWindow();
   window.close();  // the desktop's close after the game's own
   EXPECT_EQ(events.Count("destroy"), 1);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_FALSE(window.TimerRunning(1));
+  EXPECT_FALSE(window.TimerRunning(timer));
   // Nothing reaches the shut-down game any more.
   events.log.clear();
   window.MenuAction(cmd::NewGame)->trigger();

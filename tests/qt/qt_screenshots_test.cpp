@@ -117,11 +117,11 @@ TEST_F(ScreenshotTest, APlayMomentAndItsRepaint) {
     for (int i = 0; i < n; ++i) game.OnTimer(1);
   };
   ticks(24 + 4 * 6);  // the countdown, then six moves up
-  game.OnKeyDown(0x27);
+  game.OnKeyDown(Key::Right);
   ticks(4 * 5);
-  game.OnKeyDown(0x25);
+  game.OnKeyDown(Key::Left);
   ticks(4 * 3);
-  game.OnKeyDown(0x25);
+  game.OnKeyDown(Key::Left);
   ticks(4 * 2);
   QApplication::processEvents();
   Save(window, "main_in_play.png");
@@ -152,7 +152,7 @@ TEST_F(ScreenshotTest, SetUpAndNumberDialogs) {
   // The number dialog as Add Board shows it, run straight from its template.
   class Idle : public DialogController {
     void OnInit(DialogHost&) override {}
-    void OnButton(int, DialogHost& host) override { host.EndDialog(kIdOk); }
+    void OnButton(int, DialogHost& host) override { host.Accept(); }
     bool CanClose(DialogHost&) override { return true; }
   } idle;
   auto modal = WhenModal([&](QWidget& dialog) {
@@ -194,12 +194,12 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
   auto at = [&](int x) {
     return Point{game.layout.CellSize * x + 2, game.layout.CellSize * 10 + 2};
   };
-  drawing.OnLButtonDown(at(5));
+  drawing.OnLeftButtonPressed(at(5));
   drawing.OnMouseMove(at(25));
-  drawing.OnLButtonUp(at(25));
+  drawing.OnLeftButtonReleased(at(25));
   for (int x : {1, 2, 3, 4, 26, 27, 28, 29}) {
-    drawing.OnLButtonDown(at(x));
-    drawing.OnLButtonUp(at(x));
+    drawing.OnLeftButtonPressed(at(x));
+    drawing.OnLeftButtonReleased(at(x));
   }
 
   bool asked = false;

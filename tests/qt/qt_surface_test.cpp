@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
-#include <cstring>
 #include <set>
 
 #include "qt/QtArt.h"
@@ -98,13 +97,9 @@ TEST_F(SurfaceTest, SpriteShrunkToACellShowsOnlyColoursOfTheArt) {
   EXPECT_EQ(At(64, 64), ToRgb(kRed));  // nothing beyond the target
 }
 
-LogFont PanelFont(int height) {
-  LogFont font;
-  font.Height = static_cast<std::int16_t>(height);
-  font.Weight = 400;
-  font.Quality = 2;
-  std::strcpy(font.FaceName, "Helvetica");
-  return font;
+FontDescription PanelFont(int height) {
+  return {
+      .family = "Helvetica", .pixelSize = height, .measure = FontDescription::Measure::LineHeight};
 }
 
 TEST_F(SurfaceTest, OpaqueTextBlanksItsRectangleAndFitsTheCellHeight) {
@@ -160,9 +155,9 @@ TEST_F(SurfaceTest, PanelLinesLookExactlyAsThePainterDrawsText) {
       for (int cell : {9, 13, 23}) {
         SCOPED_TRACE(testing::Message() << face << ", ratio " << ratio << ", cell " << cell);
         surface.Fit(widget.size(), ratio);
-        LogFont logFont = PanelFont(cell);
-        std::strcpy(logFont.FaceName, face);
-        surface.SelectFont(logFont);
+        FontDescription asked = PanelFont(cell);
+        asked.family = face;
+        surface.SelectFont(asked);
         const QFont& font = surface.textFont();
         for (const char* line : lines) {
           surface.Erase(Qt::white);

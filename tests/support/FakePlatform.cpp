@@ -17,10 +17,21 @@ Rgb FakeSystemColor(SystemColor color) {
       return kFakeMenuColor;
     case SystemColor::Window:
       return kFakeWindowColor;
-    case SystemColor::ScrollBar:
-      return kFakeScrollBarColor;
+    case SystemColor::Mid:
+      return kFakeMidColor;
   }
   return kWhite;
+}
+
+std::string KeyName(Key key) {
+  static constexpr const char* kNames[] = {"Space", "Page Up", "Page Down", "Left", "Up", "Right",
+                                           "Down",  "Insert",  "Delete",    "F10",  "Y",  "Z"};
+  return kNames[static_cast<int>(key)];
+}
+
+std::string AnswerName(Answer answer) {
+  static constexpr const char* kNames[] = {"Ok", "Cancel", "Yes", "No"};
+  return kNames[static_cast<int>(answer)];
 }
 
 // --- FakeOwnedWindow
@@ -83,13 +94,26 @@ void FakeWindowHost::Repaint() {
   if (events_) events_->OnPaint();
 }
 
-void FakeWindowHost::EnableMenuItem(int commandId, bool enabled) {
+int FakeWindowHost::StartTimer(int intervalMs) {
+  EXPECT_TRUE(timers.empty()) << "a second timer started while one runs";
+  const int id = nextTimerId_++;
+  timers[id] = intervalMs;
+  ++timerStarts;
+  return id;
+}
+
+void FakeWindowHost::Tick() {
+  for (auto [id, interval] : std::map<int, int>(timers))
+    if (events_ && timers.count(id)) events_->OnTimer(id);
+}
+
+void FakeWindowHost::SetCommandEnabled(int commandId, bool enabled) {
   auto it = menu.find(commandId);
   ASSERT_NE(it, menu.end()) << "no menu item " << commandId;
   it->second = enabled;
 }
 
-bool FakeWindowHost::IsMenuItemEnabled(int commandId) const {
+bool FakeWindowHost::IsCommandEnabled(int commandId) const {
   auto it = menu.find(commandId);
   return it != menu.end() && it->second;
 }
@@ -143,19 +167,19 @@ FakeDialogHost::FakeDialogHost(const DialogTemplate& dialog_, DialogController& 
                                FakeDialogs& dialogs)
     : dialog(dialog_), controller_(controller), dialogs_(dialogs) {
   for (const ControlTemplate& control : dialog.controls)
-    if (control.id != 0) itemText[control.id] = std::string(control.text);
+    if (control.id != 0) controlText[control.id] = std::string(control.text);
 }
 
-void FakeDialogHost::EndDialog(int code) {
-  if (!endCode) endCode = code;
+void FakeDialogHost::Done(DialogResult ended) {
+  if (!result) result = ended;
 }
 
-int FakeDialogHost::MessageBox(std::string_view text, std::string_view caption,
-                               MessageButtons buttons) {
+Answer FakeDialogHost::ShowMessage(std::string_view text, std::string_view caption,
+                                   MessageButtons buttons) {
   dialogs_.log.push_back("message:" + std::string(text));
-  dialogs_.messages.push_back(
-      {std::string(text), std::string(caption), buttons, true, kIdOk, ++dialogs_.answeredCount});
-  return kIdOk;
+  dialogs_.messages.push_back({std::string(text), std::string(caption), buttons, true, Answer::Ok,
+                               ++dialogs_.answeredCount});
+  return Answer::Ok;
 }
 
 void FakeDialogHost::Beep() {
@@ -163,12 +187,12 @@ void FakeDialogHost::Beep() {
 }
 
 void FakeDialogHost::Press(int id) {
-  ASSERT_FALSE(endCode.has_value()) << "pressed " << id << " in a dialog that has ended";
+  ASSERT_FALSE(result.has_value()) << "pressed " << id << " in a dialog that has ended";
   bool exists = std::any_of(dialog.controls.begin(), dialog.controls.end(),
                             [id](const ControlTemplate& c) { return c.id == id; });
   ASSERT_TRUE(exists) << dialog.name << " has no control " << id;
-  if (id == kIdOk) {
-    if (controller_.CanClose(*this)) EndDialog(kIdOk);
+  if (id == kAcceptButton) {
+    if (controller_.CanClose(*this)) Accept();
   } else {
     controller_.OnButton(id, *this);
   }
@@ -177,8 +201,8 @@ void FakeDialogHost::Press(int id) {
 void FakeDialogHost::PressEnter() {
   for (const ControlTemplate& control : dialog.controls)
     if (control.kind == ControlKind::DefaultButton) return Press(control.id);
-  ASSERT_FALSE(endCode.has_value()) << "Enter in a dialog that has ended";
-  if (controller_.CanClose(*this)) EndDialog(kIdOk);
+  ASSERT_FALSE(result.has_value()) << "Enter in a dialog that has ended";
+  if (controller_.CanClose(*this)) Accept();
 }
 
 // --- FakeDialogs
@@ -188,22 +212,22 @@ void FakeDialogs::Beep() {
   log.push_back("beep");
 }
 
-int FakeDialogs::MessageBox(std::string_view text, std::string_view caption,
-                            MessageButtons buttons) {
+Answer FakeDialogs::ShowMessage(std::string_view text, std::string_view caption,
+                                MessageButtons buttons) {
   asking = buttons;
   if (whileModal) whileModal();
   asking.reset();
   log.push_back("message:" + std::string(text));
   messages.push_back(
-      {std::string(text), std::string(caption), buttons, false, kIdOk, ++answeredCount});
-  if (buttons == MessageButtons::Ok) return kIdOk;
-  if (okCancelAnswers.empty()) {
+      {std::string(text), std::string(caption), buttons, false, Answer::Ok, ++answeredCount});
+  if (buttons == MessageButtons::Ok) return Answer::Ok;
+  if (answers.empty()) {
     ADD_FAILURE() << "unscripted question: " << text;
-    messages.back().answer = kIdCancel;
-    return kIdCancel;
+    messages.back().answer = Answer::Cancel;
+    return Answer::Cancel;
   }
-  int answer = okCancelAnswers.front();
-  okCancelAnswers.pop_front();
+  Answer answer = answers.front();
+  answers.pop_front();
   messages.back().answer = answer;
   return answer;
 }
@@ -244,7 +268,7 @@ std::optional<std::string> FakeDialogs::InputText(std::string_view title, std::s
   return answer;
 }
 
-int FakeDialogs::RunDialog(const DialogTemplate& dialog, DialogController& controller) {
+DialogResult FakeDialogs::RunDialog(const DialogTemplate& dialog, DialogController& controller) {
   if (whileModal) whileModal();
   log.push_back("dialog:" + std::string(dialog.name));
   dialogsRun.emplace_back(dialog.name);
@@ -252,16 +276,16 @@ int FakeDialogs::RunDialog(const DialogTemplate& dialog, DialogController& contr
   controller.OnInit(host);
   if (dialogScripts.empty()) {
     ADD_FAILURE() << "unscripted dialog " << dialog.name;
-    return kIdCancel;
+    return DialogResult::Rejected;
   }
   DialogScript script = std::move(dialogScripts.front());
   dialogScripts.pop_front();
   script(host);
-  if (!host.endCode) {
+  if (!host.result) {
     ADD_FAILURE() << "dialog " << dialog.name << " was left open by its script";
-    return kIdCancel;
+    return DialogResult::Rejected;
   }
-  return *host.endCode;
+  return *host.result;
 }
 
 // --- FakeClock

@@ -20,11 +20,15 @@ namespace wyrm::test {
 
 inline constexpr Rgb kFakeMenuColor{236, 233, 216};
 inline constexpr Rgb kFakeWindowColor{255, 255, 255};
-inline constexpr Rgb kFakeScrollBarColor{200, 200, 200};
+inline constexpr Rgb kFakeMidColor{200, 200, 200};
 inline constexpr int kFakeMenuBarHeight = 20;  // outer height minus client height
 inline constexpr int kFakeCaptionHeight = 20;  // owned windows: outer minus client height
 
 Rgb FakeSystemColor(SystemColor color);
+
+// The key's name as the keyboard shows it ("Page Up"), for a test's messages.
+std::string KeyName(Key key);
+std::string AnswerName(Answer answer);
 
 class FakeWindowHost;
 
@@ -44,11 +48,13 @@ class FakeOwnedWindow : public OwnedWindow {
   }
 
   // Input as the player gives it.
-  void MouseDown(Point at) { events_.OnLButtonDown(at); }
+  void MouseDown(Point at) { events_.OnLeftButtonPressed(at); }
   void MouseMove(Point at) { events_.OnMouseMove(at); }
-  void MouseUp(Point at) { events_.OnLButtonUp(at); }
+  void MouseUp(Point at) { events_.OnLeftButtonReleased(at); }
   void Press(int buttonId) { events_.OnButton(buttonId); }
-  void KeyDown(int virtualKey, unsigned modifiers = 0) { events_.OnKeyDown(virtualKey, modifiers); }
+  void KeyDown(Key key, Modifiers modifiers = Modifiers::None) {
+    events_.OnKeyDown(key, modifiers);
+  }
   // The frame's close control, where the window has one.
   void CloseFromFrame() { Close(); }
   // The keyboard, as the desktop's window gives it: it starts on the default button and Tab
@@ -82,14 +88,12 @@ class FakeWindowHost : public WindowHost {
 
   Surface& WindowSurface() override { return surface; }
   void Repaint() override;
-  void SetTimer(int id, int periodMs) override {
-    timers[id] = periodMs;
-    ++timerStarts;
-  }
-  void KillTimer(int id) override { timers.erase(id); }
-  bool IsIconic() const override { return iconic; }
-  void EnableMenuItem(int commandId, bool enabled) override;
-  bool IsMenuItemEnabled(int commandId) const override;
+  // The game has one timer at most: a second start while one runs fails the test.
+  int StartTimer(int intervalMs) override;
+  void StopTimer(int timerId) override { timers.erase(timerId); }
+  bool IsMinimized() const override { return minimized; }
+  void SetCommandEnabled(int commandId, bool enabled) override;
+  bool IsCommandEnabled(int commandId) const override;
   void CloseWindow() override;
   // The window closes without asking the game, as at a signal or the session's end.
   void EndUnasked();
@@ -99,7 +103,9 @@ class FakeWindowHost : public WindowHost {
     viewDescriptions.emplace_back(description);
   }
 
-  bool TimerRunning(int id = 1) const { return timers.count(id) != 0; }
+  bool TimerRunning() const { return !timers.empty(); }
+  // Delivers a tick of every running timer, as the desktop does when their time comes.
+  void Tick();
   // Gives the window a new outer size the way the desktop would, menu bar included.
   void Resize(int outerWidth, int outerHeight, SizeKind kind = SizeKind::Normal);
   // Open owned windows with this caption, oldest first.
@@ -108,11 +114,11 @@ class FakeWindowHost : public WindowHost {
   std::vector<int> EnabledCommands() const;
 
   FakeSurface surface;
-  std::map<int, int> timers;
+  std::map<int, int> timers;  // the interval of each running timer, by id
   // Every start, a restart of a running timer included: a restart puts its next tick off.
   int timerStarts = 0;
   std::map<int, bool> menu;
-  bool iconic = false;
+  bool minimized = false;
   bool closed = false;
   int repaints = 0;
   std::vector<FakeOwnedWindow*> owned;
@@ -121,6 +127,7 @@ class FakeWindowHost : public WindowHost {
 
  private:
   WindowEvents* events_ = nullptr;
+  int nextTimerId_ = 1;
 };
 
 // A running template dialog as the test's script drives it.
@@ -129,21 +136,25 @@ class FakeDialogHost : public DialogHost {
   FakeDialogHost(const DialogTemplate& dialog, DialogController& controller,
                  class FakeDialogs& dialogs);
 
-  void SetItemText(int id, std::string_view text) override { itemText[id] = std::string(text); }
-  void EndDialog(int code) override;
-  int MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) override;
+  void SetControlText(int id, std::string_view text) override {
+    controlText[id] = std::string(text);
+  }
+  void Done(DialogResult result) override;
+  Answer ShowMessage(std::string_view text, std::string_view caption,
+                     MessageButtons buttons) override;
   void Beep() override;
 
-  // Presses a push button: id 1 asks the close check, the others go to the controller.
+  // Presses a push button: the accepting one asks the close check, the others go to the
+  // controller.
   void Press(int id);
   // Enter: presses the default button if the dialog has one, else asks the close check as
-  // button 1 does.
+  // the accepting button does.
   void PressEnter();
-  void PressEscape() { EndDialog(kIdCancel); }
+  void PressEscape() { Reject(); }
 
   const DialogTemplate& dialog;
-  std::map<int, std::string> itemText;
-  std::optional<int> endCode;
+  std::map<int, std::string> controlText;
+  std::optional<DialogResult> result;
 
  private:
   DialogController& controller_;
@@ -159,7 +170,7 @@ class FakeDialogs : public Dialogs {
     std::string caption;
     MessageButtons buttons;
     bool ownedByDialog = false;
-    int answer = kIdOk;
+    Answer answer = Answer::Ok;
     int answered = 0;  // its place among every message and input answered, from 1
   };
   struct Input {
@@ -173,14 +184,15 @@ class FakeDialogs : public Dialogs {
   using DialogScript = std::function<void(FakeDialogHost&)>;
 
   void Beep() override;
-  int MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons) override;
+  Answer ShowMessage(std::string_view text, std::string_view caption,
+                     MessageButtons buttons) override;
   std::optional<std::string> OpenFile(std::string_view pattern) override;
   std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
                                        std::string_view initial, int maxLength) override;
-  int RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
+  DialogResult RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
 
   // Scripted answers, used in order.
-  std::deque<int> okCancelAnswers;                      // kIdOk or kIdCancel
+  std::deque<Answer> answers;                           // for every box but a plain Ok
   std::deque<std::optional<std::string>> fileAnswers;   // a path, or cancelled
   std::deque<std::optional<std::string>> inputAnswers;  // a text, or cancelled
   std::deque<DialogScript> dialogScripts;               // one per template dialog run

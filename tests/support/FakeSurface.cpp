@@ -65,14 +65,14 @@ void FakeSurface::StretchSprite(SpriteSheet sheet, Point source, Rect target) {
   }
 }
 
-void FakeSurface::SelectFont(const LogFont& newFont) {
+void FakeSurface::SelectFont(const FontDescription& newFont) {
   ++fontsSelected;
   font = newFont;
 }
 
 void FakeSurface::DrawOpaqueText(Point at, std::string_view text, Rect opaque) {
   FillRect(opaque, kWhite);
-  texts.push_back({at, std::string(text), opaque, false, kBlack, font.Height});
+  texts.push_back({at, std::string(text), opaque, false, kBlack, font.pixelSize});
 }
 
 void FakeSurface::DrawCenteredText(Point at, std::string_view text, Rgb color) {

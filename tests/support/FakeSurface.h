@@ -28,7 +28,7 @@ class FakeSurface : public Surface {
 
   void FillRect(Rect rect, Rgb color) override;
   void StretchSprite(SpriteSheet sheet, Point source, Rect target) override;
-  void SelectFont(const LogFont& font) override;
+  void SelectFont(const FontDescription& font) override;
   void DrawOpaqueText(Point at, std::string_view text, Rect opaque) override;
   void DrawCenteredText(Point at, std::string_view text, Rgb color) override;
 
@@ -49,7 +49,7 @@ class FakeSurface : public Surface {
 
   std::vector<TextCall> texts;
   int fontsSelected = 0;
-  LogFont font{};
+  FontDescription font;
   int spriteCopies = 0;
   int fills = 0;
   // The union of what every call touched since the last reset, for "draws only what changed".

@@ -113,8 +113,7 @@ void GameHarness::Start() {
 }
 
 void GameHarness::Tick(int count) {
-  for (int i = 0; i < count; ++i)
-    if (host.TimerRunning(1)) game->OnTimer(1);
+  for (int i = 0; i < count; ++i) host.Tick();
 }
 
 bool GameHarness::TickUntil(const std::function<bool()>& done, int limit) {

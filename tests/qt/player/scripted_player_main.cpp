@@ -137,10 +137,10 @@ class Script {
     Fail("no button " + text.toStdString() + " in " + root.windowTitle().toStdString());
   }
 
-  QWidget& Owned(const char* className) {
+  QWidget& Owned(const char* objectName) {
     for (auto* widget : p_.window.findChildren<OwnedWindowWidget*>())
-      if (widget->objectName() == QLatin1String(className) && !widget->finished()) return *widget;
-    Fail(std::string("no open ") + className);
+      if (widget->objectName() == QLatin1String(objectName) && !widget->finished()) return *widget;
+    Fail(std::string("no open ") + objectName);
   }
 
   void Press(QWidget& editor, Point cell) {
