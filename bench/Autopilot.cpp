@@ -25,9 +25,10 @@ bool Inside(int x, int y) {
 // in the grid, so it is blocked here by hand.
 Field ReadField(const GameWindow& game) {
   Field field;
-  const BoardGrid& grid = game.field.PlayGrid;
+  const BoardGrid& grid = game.game().field.PlayGrid;
   // The bar running out on this tick closes the exit before the move.
-  bool exitOpen = game.field.ApplesLeft < 0 && game.bar.BarUsed < game.bar.BarLength;
+  bool exitOpen =
+      game.game().field.ApplesLeft < 0 && game.game().bar.BarUsed < game.game().bar.BarLength;
   for (int x = 0; x < kSide; ++x)
     for (int y = 0; y < kSide; ++y) {
       std::int16_t code = grid[x][y];
@@ -35,7 +36,7 @@ Field ReadField(const GameWindow& game) {
       if (code == Exit && !exitOpen) field.blocked[x][y] = true;
       field.target[x][y] = exitOpen ? code == Exit : code == Apple;
     }
-  field.blocked[game.field.Head->X][game.field.Head->Y] = true;
+  field.blocked[game.game().field.Head->X][game.game().field.Head->Y] = true;
   return field;
 }
 
@@ -75,36 +76,37 @@ Reach Explore(const Field& field, int startX, int startY, int tailX, int tailY) 
 }  // namespace
 
 bool InPlay(const GameWindow& game) {
-  return game.round.InGame && !game.field.Intro && !game.field.Ending && game.field.Head &&
-         game.loaded.CurrentBoard;
+  return game.game().round.InGame && !game.game().field.Intro && !game.game().field.Ending &&
+         game.game().field.Head && game.game().loaded.CurrentBoard;
 }
 
 Turn ChooseTurn(const GameWindow& game) {
   if (!InPlay(game)) return Turn::None;
   Field field = ReadField(game);
-  int length = static_cast<int>(game.field.Segments.size()) + game.field.Growth;
+  int length = static_cast<int>(game.game().field.Segments.size()) + game.game().field.Growth;
   // The head's Ahead is the tail; a snake fresh from the entrance has no links yet.
-  const SnakeSegment* tail = game.field.Head->Ahead ? game.field.Head->Ahead : game.field.Head;
+  const SnakeSegment* tail =
+      game.game().field.Head->Ahead ? game.game().field.Head->Ahead : game.game().field.Head;
 
   struct Option {
     Turn turn;
     Direction dir;
   };
-  const Option options[] = {{Turn::None, game.field.Direction},
-                            {Turn::Left, TurnLeft(game.field.Direction)},
-                            {Turn::Right, TurnRight(game.field.Direction)}};
+  const Option options[] = {{Turn::None, game.game().field.Direction},
+                            {Turn::Left, TurnLeft(game.game().field.Direction)},
+                            {Turn::Right, TurnRight(game.game().field.Direction)}};
   Turn best = Turn::None;
   bool bestSafe = false;
   Reach bestReach;
   bool any = false;
   for (const Option& option : options) {
     Step step = StepOf(option.dir);
-    int x = game.field.Head->X + step.dx, y = game.field.Head->Y + step.dy;
+    int x = game.game().field.Head->X + step.dx, y = game.game().field.Head->Y + step.dy;
     if (!Inside(x, y) || field.blocked[x][y]) continue;
     // The open exit ends the board: no room is needed behind it.
-    if (field.target[x][y] && game.field.PlayGrid[x][y] == Exit) return option.turn;
+    if (field.target[x][y] && game.game().field.PlayGrid[x][y] == Exit) return option.turn;
     Reach reach = Explore(field, x, y, tail->X, tail->Y);
-    bool safe = reach.room > length || (reach.tail && game.field.Growth == 0);
+    bool safe = reach.room > length || (reach.tail && game.game().field.Growth == 0);
     bool better = !any || (safe && !bestSafe) ||
                   (safe == bestSafe &&
                    (safe ? reach.distance < bestReach.distance : reach.room > bestReach.room));

@@ -27,7 +27,7 @@ constexpr int kStepMs = 300;
 constexpr int kGamePeriodMs = 50;
 
 std::int64_t GameTicks(const GameWindow& game) {
-  return std::int64_t{game.round.GameTime} * 20 + game.round.SecondTicks;
+  return std::int64_t{game.game().round.GameTime} * 20 + game.game().round.SecondTicks;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void PlayScript::ChooseLevel10() {
   for (int i = 0; i < 3; ++i) PressKey(dialog->focusWidget(), Qt::Key_Space, Qt::NoModifier, " ");
   QTimer::singleShot(kStepMs, this, [this] {
     if (QApplication::activeModalWidget()) Fail("a dialog is open after the set-up dialog");
-    if (game_.StartLevel != 10) Fail("the set-up dialog did not choose level 10");
+    if (game_.game().StartLevel != 10) Fail("the set-up dialog did not choose level 10");
     OpenPlayMenu(Qt::Key_N, &PlayScript::BeginMeasuring);
   });
   PressKey(dialog->focusWidget(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -101,9 +101,9 @@ void PlayScript::ChooseLevel10() {
 
 void PlayScript::BeginMeasuring() {
   if (QApplication::activeModalWidget()) Fail("a dialog is open after New Game");
-  if (!game_.round.InGame) Fail("Play > New Game started no game");
-  if (game_.round.Level != 10) Fail("the game does not play at level 10");
-  Mark("level", game_.round.Level);
+  if (!game_.game().round.InGame) Fail("Play > New Game started no game");
+  if (game_.game().round.Level != 10) Fail("the game does not play at level 10");
+  Mark("level", game_.game().round.Level);
   MarkPhase("play_start");
   Mark("play_start", 0);
   measuring_ = true;
@@ -113,15 +113,15 @@ void PlayScript::BeginMeasuring() {
 void PlayScript::EndMeasuring() {
   measuring_ = false;
   // A game lost on the way ends the ticks, and the figures would not be of play.
-  if (!game_.round.InGame) Fail("the game was lost before the run ended; run it again");
+  if (!game_.game().round.InGame) Fail("the game was lost before the run ended; run it again");
   Mark("play_end", 0);
   MarkPhase("play_end");
   Mark("pilot_ns", pilotNanos_);
   Mark("keys", keys_);
   Mark("ticks", ticks_);
-  Mark("level_end", game_.round.Level);
-  Mark("lives_end", game_.round.Lives);
-  Mark("score_end", game_.round.Score);
+  Mark("level_end", game_.game().round.Level);
+  Mark("lives_end", game_.game().round.Lives);
+  Mark("score_end", game_.game().round.Score);
   if (trace::On() && firstGameTicks_ >= 0) {
     trace::Write("gameticks_first", firstTickAt_, firstGameTicks_);
     trace::Write("gameticks_last", lastTickAt_, lastGameTicks_);
@@ -139,7 +139,10 @@ void PlayScript::BeforeTick() {
     ++ticks_;
   }
   // What the coming tick does, so the log can tell play from countdowns and endings.
-  int state = !game_.round.InGame ? 0 : game_.field.Intro ? 1 : game_.field.Ending ? 3 : 2;
+  int state = !game_.game().round.InGame  ? 0
+              : game_.game().field.Intro  ? 1
+              : game_.game().field.Ending ? 3
+                                          : 2;
   if (state != lastState_) Mark("state", lastState_ = state);
   if (!InPlay(game_)) return;
   std::int64_t start = ThreadCpuNanos();

@@ -22,6 +22,7 @@ namespace wyrm::bench {
 namespace {
 
 using test::GameHarness;
+using test::SceneOf;
 using Clock = std::chrono::steady_clock;
 
 void Press(GameWindow& game, Turn turn) {
@@ -31,17 +32,18 @@ void Press(GameWindow& game, Turn turn) {
 
 // A game at level 10 with lives to spare, so a crash replays the board rather than ending.
 void StartAtLevel10(GameHarness& h) {
-  h.game->StartLevel = 10;
+  test::ChooseLevel(*h.game, 10);
   test::StartPlaying(h);
-  h.game->round.Lives = 9;
+  SceneOf(*h.game).round.Lives = 9;
 }
 
 // Ticks through countdowns and endings until the snake moves again; starts a new game when
 // the last one ended.
 void BackToPlay(GameHarness& h) {
-  if (h.game->round.InGame && h.game->round.Lives < 5) h.game->round.Lives = 9;
+  if (SceneOf(*h.game).round.InGame && SceneOf(*h.game).round.Lives < 5)
+    SceneOf(*h.game).round.Lives = 9;
   for (int i = 0; i < 1000 && !InPlay(*h.game); ++i) {
-    if (!h.game->round.InGame) StartAtLevel10(h);
+    if (!h.game->game().round.InGame) StartAtLevel10(h);
     h.Tick();
   }
 }
@@ -61,14 +63,14 @@ void BM_PlayTick(benchmark::State& state) {
   for (auto _ : state) {
     BackToPlay(h);
     Press(*h.game, ChooseTurn(*h.game));
-    std::int16_t applesLeft = h.game->field.ApplesLeft;
+    std::int16_t applesLeft = h.game->game().field.ApplesLeft;
     auto start = Clock::now();
     h.Tick();
     auto end = Clock::now();
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     ++moves;
-    eaten += h.game->field.ApplesLeft < applesLeft;
-    crashes += h.game->field.Ending && h.game->field.HeadCell != Exit;
+    eaten += h.game->game().field.ApplesLeft < applesLeft;
+    crashes += h.game->game().field.Ending && h.game->game().field.HeadCell != Exit;
     if ((moves & 1023) == 0) ForgetRecords(h);
   }
   state.counters["eat_share"] = moves ? static_cast<double>(eaten) / moves : 0;
@@ -84,16 +86,17 @@ void BM_MoveWithEating(benchmark::State& state) {
   for (auto _ : state) {
     GameWindow& g = *h.game;
     // A long snake soon has no room left on an open field: start again with a short one.
-    if (g.field.Segments.size() > 60) {
+    if (g.game().field.Segments.size() > 60) {
       h.dialogs.answers.push_back(Answer::Cancel);  // no save at the stop
       g.OnCommand(cmd::StopGame);
     }
     BackToPlay(h);
     Press(g, ChooseTurn(g));
-    Step step = StepOf(g.field.Direction);
-    int x = g.field.Head->X + step.dx, y = g.field.Head->Y + step.dy;
-    if (g.field.ApplesLeft < 1) g.field.ApplesLeft = 5;  // keep the exit shut and apples coming
-    if (g.field.PlayGrid[x][y] == Empty) test::PutAppleAt(g, x, y);
+    Step step = StepOf(g.game().field.Direction);
+    int x = g.game().field.Head->X + step.dx, y = g.game().field.Head->Y + step.dy;
+    if (SceneOf(g).field.ApplesLeft < 1)
+      SceneOf(g).field.ApplesLeft = 5;  // keep the exit shut and apples coming
+    if (g.game().field.PlayGrid[x][y] == Empty) test::PutAppleAt(g, x, y);
     ForgetRecords(h);
     auto start = Clock::now();
     h.Tick();
@@ -128,7 +131,7 @@ void BM_PaintWalledBoard(benchmark::State& state) {
     h.game->OnPaint();
     ForgetRecords(h);
   }
-  state.counters["cell_size"] = h.game->layout.CellSize;
+  state.counters["cell_size"] = h.game->screen().layout().CellSize;
 }
 BENCHMARK(BM_PaintWalledBoard)->Args({640, 480})->Args({1024, 768});
 
@@ -150,11 +153,11 @@ void BM_LoadBoardSetFile(benchmark::State& state) {
   test::WriteSetFile(path, HundredBoards());
   for (auto _ : state) {
     state.PauseTiming();
-    h.game->loaded.Release();
+    SceneOf(*h.game).loaded.Release();
     state.ResumeTiming();
     if (!h.game->sets().file().Load(path)) state.SkipWithError("the set did not load");
   }
-  state.counters["boards"] = h.game->loaded.Boards.Count();
+  state.counters["boards"] = h.game->game().loaded.Boards.Count();
 }
 BENCHMARK(BM_LoadBoardSetFile);
 
@@ -164,7 +167,7 @@ void BM_SaveBoardSetFile(benchmark::State& state) {
   std::string path = h.File("hundred.set");
   for (auto _ : state)
     if (!h.game->sets().file().Save(path)) state.SkipWithError("the set was not saved");
-  state.counters["boards"] = h.game->loaded.Boards.Count();
+  state.counters["boards"] = h.game->game().loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveBoardSetFile)->Unit(benchmark::kMicrosecond);
 
@@ -181,7 +184,7 @@ void BM_EncodeBoardSet(benchmark::State& state) {
   GameHarness h(HundredBoards());
   std::size_t size = 0;
   for (auto _ : state) {
-    std::vector<std::uint8_t> bytes = EncodeBoardSet(h.game->loaded.Boards);
+    std::vector<std::uint8_t> bytes = EncodeBoardSet(h.game->game().loaded.Boards);
     size = bytes.size();
     benchmark::DoNotOptimize(bytes);
   }
@@ -210,7 +213,7 @@ void BM_SaveBoardInThousandBoardSet(benchmark::State& state) {
     if (board.Number == 500) board.Grid = test::OpenField();
   GameHarness h(boards);
   GameWindow& g = *h.game;
-  g.loaded.ShownBoard = g.loaded.Boards.FindNumber(500);
+  test::ShowBoard(g, 500);
   for (auto _ : state) {
     state.PauseTiming();
     g.OnCommand(cmd::ModifyBoard);
@@ -221,7 +224,7 @@ void BM_SaveBoardInThousandBoardSet(benchmark::State& state) {
     editors[0]->Press(BoardEditorWindow::kSaveId);
   }
   if (!h.dialogs.messages.empty()) state.SkipWithError("the set was not written");
-  state.counters["boards"] = g.loaded.Boards.Count();
+  state.counters["boards"] = g.game().loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveBoardInThousandBoardSet)->Unit(benchmark::kMillisecond);
 
@@ -256,12 +259,12 @@ void BM_LoadLargeSet(benchmark::State& state) {
   test::WriteSetFile(path, ShuffledBoards(static_cast<int>(state.range(0))));
   for (auto _ : state) {
     state.PauseTiming();
-    h.game->loaded.Boards.DiscardAll();
+    SceneOf(*h.game).loaded.Boards.DiscardAll();
     EvictCaches();
     state.ResumeTiming();
     if (!h.game->sets().file().Load(path)) state.SkipWithError("the set did not load");
   }
-  state.counters["boards"] = h.game->loaded.Boards.Count();
+  state.counters["boards"] = h.game->game().loaded.Boards.Count();
 }
 BENCHMARK(BM_LoadLargeSet)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
@@ -272,7 +275,7 @@ void BM_SaveLargeSet(benchmark::State& state) {
   h.game->sets().file().Load(path);
   for (auto _ : state)
     if (!h.game->sets().file().Save(path)) state.SkipWithError("the set was not saved");
-  state.counters["boards"] = h.game->loaded.Boards.Count();
+  state.counters["boards"] = h.game->game().loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveLargeSet)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 

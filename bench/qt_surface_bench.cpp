@@ -156,7 +156,7 @@ void BM_QtFullRepaint(benchmark::State& state) {
   benchmark::DoNotOptimize(surface.image().constBits());
   state.counters["device_px"] =
       static_cast<double>(surface.image().width()) * surface.image().height();
-  state.counters["cell"] = game.layout.CellSize;
+  state.counters["cell"] = game.screen().layout().CellSize;
 }
 BENCHMARK(BM_QtFullRepaint)
     ->Args({640, 480, 100})

@@ -54,4 +54,33 @@ void Game::ClearPlayfield() {
   CloseExit();
 }
 
+// --- What the window asks of the game as the player plays
+
+void Game::Reset() {
+  field = PlayField{};
+  round = Round{};
+  bar = TimerBar{};
+  StartLevel = kFirstLevel;
+  loaded.Release();
+}
+
+void Game::BeginGame(std::int32_t topScore) {
+  loaded.CurrentBoard = loaded.StartBoard;
+  loaded.ShownBoard = loaded.CurrentBoard;
+  round = Round{.TopScore = topScore, .Level = StartLevel, .InGame = true};
+}
+
+void Game::EndRound() {
+  round.InGame = false;
+  // A stop during the countdown ends it too: the keys and buttons it held back act again.
+  field.Intro = false;
+  bar.BarUsed = 0;
+}
+
+void Game::FitTimerBar(std::int16_t length) {
+  bar.BarLength = length;
+  bar.MoveBarStep = TimerBar{}.MoveBarStep;
+  bar.IntroBarStep = TimerBar{}.IntroBarStep;
+}
+
 }  // namespace wyrm

@@ -21,7 +21,7 @@ namespace wyrm {
 // The game's state and its rules: the loaded set, the round in play, the snake and apples on
 // the playfield and the timer bar. The rules report every change to the PlayView they are
 // given and hand the two moments they cannot decide alone (a game lost, the next board) to
-// the window above through the two hooks below. The game window (ui/GameWindow.h) is a Game.
+// the window above through the two hooks below. The game window (ui/GameWindow.h) owns one.
 class Game {
  public:
   Game(PlayView& view, Clock& clock) : view_(view), clock_(clock) {}
@@ -58,6 +58,20 @@ class Game {
   // Set up Game's choice: new games start at `level` on board `boardNumber`, or on the set's
   // first board (none in an empty set) when it holds no such board; false then.
   bool ChooseStart(std::int16_t boardNumber, std::int16_t level);
+
+  // --- What the window asks of the game as the player plays (game/BoardPlay.cpp)
+  // A fresh program's state: every part at its defaults, the set let go.
+  void Reset();
+  // A new game on the start board at the start level, with the table's top score.
+  void BeginGame(std::int32_t topScore);
+  // The game is stopped or lost: out of the game, the countdown over, the bar full again.
+  void EndRound();
+  // The snake's next move turns, in or out of a game.
+  void TurnSnakeLeft() { field.Direction = TurnLeft(field.Direction); }
+  void TurnSnakeRight() { field.Direction = TurnRight(field.Direction); }
+  // The timer bar's length for the screen's cell size, and the bar full again at a repaint.
+  void FitTimerBar(std::int16_t length);
+  void RefillTimerBar() { bar.BarUsed = 0; }
 
   // --- The loaded set as its commands and its file change it (game/LoadedSet.cpp)
   // The set's file is now `path`; what it holds is read apart.

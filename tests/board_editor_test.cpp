@@ -10,6 +10,7 @@
 
 #include "boards/BoardSetFile.h"
 #include "resources/CommandIds.h"
+#include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
 #include "ui/BoardEditorWindow.h"
@@ -45,13 +46,15 @@ std::vector<Board> Boards() {
 // The editor opened by Modify Board on board 2.
 struct EditorTest : ::testing::Test {
   EditorTest() : h(Boards()) {
-    g.loaded.ShownBoard = g.loaded.Boards.FindNumber(2);
+    ShowBoard(g, 2);
     g.OnCommand(cmd::ModifyBoard);
     auto open = h.host.OwnedWindows("Board");
     EXPECT_EQ(open.size(), 1u);
     editor = open.empty() ? nullptr : open[0];
   }
-  Board& Numbered(int n) { return *g.loaded.Boards.FindNumber(static_cast<std::int16_t>(n)); }
+  Board& Numbered(int n) {
+    return *g.game().loaded.Boards.FindNumber(static_cast<std::int16_t>(n));
+  }
   // Walls up the apple, so that Save stores without asking.
   void MakePlayable() {
     editor->MouseDown(Centre(6, 6));
@@ -147,7 +150,7 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameHarness h(Boards());
-    h.game->loaded.ShownBoard = h.game->loaded.Boards.FindNumber(2);
+    ShowBoard(*h.game, 2);
     h.game->OnCommand(cmd::ModifyBoard);
     FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
     for (const Action& a : c.actions) {
@@ -160,7 +163,7 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
       EXPECT_EQ(CellColour(w, e.x, e.y), e.code == Empty ? kWhite : kBlack) << e.x << "," << e.y;
     }
     // Only the working copy changes while painting.
-    EXPECT_EQ(h.game->loaded.Boards.FindNumber(2)->Grid, Boards()[1].Grid);
+    EXPECT_EQ(h.game->game().loaded.Boards.FindNumber(2)->Grid, Boards()[1].Grid);
   }
 }
 
@@ -174,16 +177,16 @@ TEST_F(EditorTest, EveryMoveOfADragPaintsEvenWithinOneCell) {
 
 TEST_F(EditorTest, SavingAnExistingNumberReplacesItsCellsForEveryReferenceToIt) {
   Board* board2 = &Numbered(2);
-  g.loaded.StartBoard = g.loaded.CurrentBoard = board2;
+  SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = board2;
   MakePlayable();
   editor->MouseDown(Centre(7, 7));
   int repaints = h.host.repaints;
   editor->Press(kSave);
-  EXPECT_EQ(g.loaded.Boards.Count(), 3);
+  EXPECT_EQ(g.game().loaded.Boards.Count(), 3);
   EXPECT_EQ(&Numbered(2), board2);
   EXPECT_EQ(board2->Grid[7][7], Wall);
   EXPECT_EQ(board2->Grid[5][5], Wall);
-  EXPECT_EQ(g.loaded.ShownBoard, board2);
+  EXPECT_EQ(g.game().loaded.ShownBoard, board2);
   EXPECT_GT(h.host.repaints, repaints);
   EXPECT_TRUE(editor->closed);
   EXPECT_EQ(g.sets().Editor(), nullptr);
@@ -197,12 +200,12 @@ TEST(BoardEditor, SavingANewNumberAddsTheBoardAndShowsIt) {
   FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
   w.MouseDown(Centre(3, 4));
   w.Press(kSave);
-  Board* added = h.game->loaded.Boards.FindNumber(4);
+  Board* added = h.game->game().loaded.Boards.FindNumber(4);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->Grid[3][4], Wall);
   EXPECT_EQ(added->Grid[0][0], Wall);
-  EXPECT_EQ(h.game->loaded.ShownBoard, added);
-  EXPECT_EQ(h.game->loaded.StartBoard, h.game->loaded.Boards.FindNumber(1));
+  EXPECT_EQ(h.game->game().loaded.ShownBoard, added);
+  EXPECT_EQ(h.game->game().loaded.StartBoard, h.game->game().loaded.Boards.FindNumber(1));
 }
 
 // Create New Board Set named "mine", its first board numbered 1: the editor it opens.
@@ -228,11 +231,11 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   EXPECT_EQ(file.boards[0]->Grid, expected);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_FALSE(g.sets().Creating().has_value());
-  EXPECT_TRUE(g.loaded.SetLoaded);
-  ASSERT_EQ(g.loaded.Boards.Count(), 1);
-  EXPECT_EQ(g.loaded.StartBoard, g.loaded.Boards.At(0));
-  EXPECT_EQ(g.loaded.CurrentBoard, g.loaded.Boards.At(0));
-  EXPECT_EQ(g.loaded.ShownBoard, g.loaded.Boards.At(0));
+  EXPECT_TRUE(g.game().loaded.SetLoaded);
+  ASSERT_EQ(g.game().loaded.Boards.Count(), 1);
+  EXPECT_EQ(g.game().loaded.StartBoard, g.game().loaded.Boards.At(0));
+  EXPECT_EQ(g.game().loaded.CurrentBoard, g.game().loaded.Boards.At(0));
+  EXPECT_EQ(g.game().loaded.ShownBoard, g.game().loaded.Boards.At(0));
   for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
                  cmd::PrevBoard})
     EXPECT_TRUE(h.host.IsCommandEnabled(id)) << id;
@@ -241,8 +244,8 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   h.dialogs.fileAnswers = {std::nullopt};
   g.OnCommand(cmd::OpenBoardSet);
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
-  EXPECT_EQ(g.loaded.SetPath, h.File("mine.Set"));
-  EXPECT_EQ(g.loaded.Boards.Count(), 1);
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("mine.Set"));
+  EXPECT_EQ(g.game().loaded.Boards.Count(), 1);
 }
 
 TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
@@ -263,12 +266,12 @@ TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
 
 TEST_F(EditorTest, CancelBeepsAndLeavesTheSetAndItsFileUnchanged) {
   const auto file = ReadBytes(h.File("standard.set"));
-  Board* shown = g.loaded.ShownBoard;
+  Board* shown = g.game().loaded.ShownBoard;
   editor->MouseDown(Centre(7, 7));
   editor->Press(kCancel);
   EXPECT_EQ(h.dialogs.log, std::vector<std::string>{"beep"});
   EXPECT_EQ(Numbered(2).Grid, Boards()[1].Grid);
-  EXPECT_EQ(g.loaded.ShownBoard, shown);
+  EXPECT_EQ(g.game().loaded.ShownBoard, shown);
   EXPECT_TRUE(editor->closed);
   EXPECT_EQ(g.sets().Editor(), nullptr);
   EXPECT_EQ(ReadBytes(h.File("standard.set")), file);
@@ -282,8 +285,8 @@ TEST(BoardEditor, CancelWhileCreatingASetAsksWhichSetToOpen) {
   h.dialogs.fileAnswers = {h.File("standard.set")};
   h.host.OwnedWindows("Board").at(0)->Press(kCancel);
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
-  EXPECT_EQ(h.game->loaded.SetPath, h.File("standard.set"));
-  EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
+  EXPECT_EQ(h.game->game().loaded.SetPath, h.File("standard.set"));
+  EXPECT_EQ(h.game->game().loaded.Boards.Count(), 3);
   EXPECT_FALSE(h.game->sets().Creating().has_value());
   EXPECT_FALSE(std::filesystem::exists(h.File("mine.Set")));
 }
@@ -302,10 +305,10 @@ TEST_F(EditorTest, TheEditorIsDestroyedOnlyAfterItsOwnHandlerHasReturned) {
 }
 
 TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
-  g.loaded.ShownBoard = g.loaded.StartBoard = &Numbered(2);
+  SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.StartBoard = &Numbered(2);
   g.OnCommand(cmd::NewGame);
   h.Tick(60);
-  ASSERT_TRUE(g.round.InGame);
+  ASSERT_TRUE(g.game().round.InGame);
   const BoardGrid playfield = Numbered(2).Grid;
   MakePlayable();
   editor->MouseDown(Centre(20, 20));
@@ -323,17 +326,17 @@ TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
 }
 
 TEST_F(EditorTest, SaveOfAnotherBoardDuringAGameKeepsTheBoardInPlayShown) {
-  g.loaded.StartBoard = &Numbered(1);
+  SceneOf(g).loaded.StartBoard = &Numbered(1);
   g.OnCommand(cmd::NewGame);
   h.Tick(60);
-  ASSERT_TRUE(g.round.InGame);
+  ASSERT_TRUE(g.game().round.InGame);
   MakePlayable();
   editor->MouseDown(Centre(20, 20));
   editor->Press(kSave);
   EXPECT_TRUE(editor->closed);
   EXPECT_EQ(Numbered(2).Grid[20][20], Wall);
-  EXPECT_EQ(g.loaded.ShownBoard, &Numbered(1));
-  EXPECT_EQ(g.loaded.CurrentBoard, &Numbered(1));
+  EXPECT_EQ(g.game().loaded.ShownBoard, &Numbered(1));
+  EXPECT_EQ(g.game().loaded.CurrentBoard, &Numbered(1));
   EXPECT_TRUE(GameInvariantsHold(g));
 }
 
@@ -347,7 +350,7 @@ TEST(BoardEditor, ClosingTheGameWindowDuringCreationReopensNothing) {
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_FALSE(h.game->sets().Creating().has_value());
-  EXPECT_EQ(h.game->loaded.Boards.Count(), 0);
+  EXPECT_EQ(h.game->game().loaded.Boards.Count(), 0);
 }
 
 }  // namespace

@@ -160,7 +160,8 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
     BoardGrid start = Start();
     for (GridCell cell : watched) rest[cell.x][cell.y] = start[cell.x][cell.y] = Empty;
     EXPECT_EQ(rest, start);
-    EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, Start()) << "the set changed while painting";
+    EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid, Start())
+        << "the set changed while painting";
   }
 }
 
@@ -291,7 +292,7 @@ TEST(EditorCheck, APlayableBoardIsStoredAtOnceWithoutAQuestion) {
   e.w->Press(kSave);
   EXPECT_TRUE(e.h.dialogs.log.empty());
   EXPECT_TRUE(e.w->closed);
-  EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid[7][7], Wall);
+  EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid[7][7], Wall);
 }
 
 TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) {
@@ -315,7 +316,7 @@ TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) 
     EXPECT_EQ(e.w->raises, 1) << "the drawing must come back to the front";
     EXPECT_NE(e.g.sets().Editor(), nullptr);
     EXPECT_EQ(EditorBoard(e.g).EditGrid[15][29], Wall);
-    EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, OpenField());
+    EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid, OpenField());
     EXPECT_EQ(CentreColour(*e.w, 15, 29), kRed);
 
     // Saved again, it asks again.
@@ -341,7 +342,7 @@ TEST(EditorCheck, UndoTakesTheMarksAwayWithTheStroke) {
   EXPECT_EQ(CentreColour(*e.w, 15, 29), kWhite);
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
-  EXPECT_EQ(e.g.loaded.Boards.FindNumber(1)->Grid, OpenField());
+  EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid, OpenField());
 }
 
 // Codes from a file that play passes over (here on the snake's first cells and elsewhere)
@@ -368,9 +369,9 @@ TEST(EditorCheck, StoreAnywayStoresTheBoardAsSaveAlwaysHas) {
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
   EXPECT_EQ(e.g.sets().Editor(), nullptr);
-  Board* board = e.g.loaded.Boards.FindNumber(1);
+  Board* board = e.g.game().loaded.Boards.FindNumber(1);
   EXPECT_EQ(board->Grid[15][29], Wall);
-  EXPECT_EQ(e.g.loaded.ShownBoard, board);
+  EXPECT_EQ(e.g.game().loaded.ShownBoard, board);
   EXPECT_GT(e.h.host.repaints, repaints);
 }
 
@@ -396,8 +397,8 @@ TEST(EditorCheck, StoreAnywayDuringSetCreationWritesTheFileAndOpensIt) {
   ASSERT_EQ(file.boards.size(), 1u);
   EXPECT_EQ(file.boards[0]->Grid[15][1], Wall);
   EXPECT_FALSE(g.sets().Creating().has_value());
-  EXPECT_TRUE(g.loaded.SetLoaded);
-  EXPECT_EQ(g.loaded.ShownBoard, g.loaded.Boards.At(0));
+  EXPECT_TRUE(g.game().loaded.SetLoaded);
+  EXPECT_EQ(g.game().loaded.ShownBoard, g.game().loaded.Boards.At(0));
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
 }
 

@@ -11,6 +11,7 @@
 
 #include "boards/SetName.h"
 #include "resources/CommandIds.h"
+#include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/PanelLines.h"
@@ -55,7 +56,7 @@ FakeDialogs::DialogScript NumberDialog(std::vector<int> presses, End end,
 }
 
 Board* Find(GameWindow& g, int number) {
-  return g.loaded.Boards.FindNumber(static_cast<std::int16_t>(number));
+  return g.game().loaded.Boards.FindNumber(static_cast<std::int16_t>(number));
 }
 
 // A click on cell (x, y) of an editor in a game window of 640 x 480, whose cells are 14 pixels.
@@ -103,7 +104,7 @@ TEST(AddBoard, OffersOnePastTheHighestNumberWithoutEverWrapping) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
     EXPECT_TRUE(h.dialogs.messages.empty());
-    EXPECT_EQ(h.game->loaded.Boards.Count(), static_cast<int>(c.boards.size()));
+    EXPECT_EQ(h.game->game().loaded.Boards.Count(), static_cast<int>(c.boards.size()));
   }
 }
 
@@ -177,7 +178,7 @@ TEST(AddBoard, ATakenNumberIsRefusedWithItsMessageAndNoEditor) {
   EXPECT_EQ(h.dialogs.log.back(), "message:That board number is already taken");
   EXPECT_EQ(h.dialogs.log[h.dialogs.log.size() - 2], "beep");
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
-  EXPECT_EQ(Numbers(h.game->loaded.Boards), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Numbers(h.game->game().loaded.Boards), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
@@ -220,26 +221,27 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
     GameHarness h(Numbered(c.boards));
     GameWindow& g = *h.game;
     // The start and current board are the one deleted: they must not be left on it.
-    g.loaded.ShownBoard = g.loaded.StartBoard = g.loaded.CurrentBoard = Find(g, c.shown);
+    SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard =
+        Find(g, c.shown);
     int repaints = h.host.repaints;
 
     g.OnCommand(cmd::DeleteBoard);
 
     Board* after = c.shownAfter ? Find(g, c.shownAfter) : nullptr;
-    EXPECT_EQ(g.loaded.ShownBoard, after);
+    EXPECT_EQ(g.game().loaded.ShownBoard, after);
     if (c.refused) {
       ASSERT_EQ(h.dialogs.messages.size(), 1u);
       EXPECT_EQ(h.dialogs.messages[0].text, "Cannot the first board");
       EXPECT_EQ(h.dialogs.messages[0].caption, "Wyrmpath Error Message");
       EXPECT_EQ(h.dialogs.log.front(), "beep");
-      EXPECT_EQ(g.loaded.Boards.Count(), static_cast<int>(c.boards.size()));
+      EXPECT_EQ(g.game().loaded.Boards.Count(), static_cast<int>(c.boards.size()));
       EXPECT_EQ(h.host.repaints, repaints);
     } else {
       EXPECT_TRUE(h.dialogs.messages.empty());
       EXPECT_EQ(Find(g, c.shown), nullptr);
-      Board* first = g.loaded.Boards.Count() > 0 ? g.loaded.Boards.At(0) : nullptr;
-      EXPECT_EQ(g.loaded.StartBoard, first);
-      EXPECT_EQ(g.loaded.CurrentBoard, first);
+      Board* first = g.game().loaded.Boards.Count() > 0 ? g.game().loaded.Boards.At(0) : nullptr;
+      EXPECT_EQ(g.game().loaded.StartBoard, first);
+      EXPECT_EQ(g.game().loaded.CurrentBoard, first);
       EXPECT_GT(h.host.repaints, repaints);
     }
   }
@@ -248,12 +250,12 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
 TEST(DeleteBoard, LeavesAStartBoardThatIsNotShownWhereItWas) {
   GameHarness h;
   GameWindow& g = *h.game;
-  g.loaded.StartBoard = g.loaded.CurrentBoard = Find(g, 3);
-  g.loaded.ShownBoard = Find(g, 2);
+  SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = Find(g, 3);
+  ShowBoard(g, 2);
   g.OnCommand(cmd::DeleteBoard);
-  EXPECT_EQ(g.loaded.StartBoard, Find(g, 3));
-  EXPECT_EQ(g.loaded.CurrentBoard, Find(g, 3));
-  EXPECT_EQ(g.loaded.ShownBoard, Find(g, 3));
+  EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 3));
+  EXPECT_EQ(g.game().loaded.CurrentBoard, Find(g, 3));
+  EXPECT_EQ(g.game().loaded.ShownBoard, Find(g, 3));
 }
 
 // Every board of a set without board 1 deleted, then one added: New Game starts on it.
@@ -262,20 +264,20 @@ TEST(DeleteBoard, ABoardAddedAfterEveryOtherWasDeletedIsTheStartAndCurrentBoard)
   GameWindow& g = *h.game;
   g.OnCommand(cmd::DeleteBoard);
   g.OnCommand(cmd::DeleteBoard);
-  ASSERT_EQ(g.loaded.Boards.Count(), 0);
+  ASSERT_EQ(g.game().loaded.Boards.Count(), 0);
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(kGetIntOk); }};
   g.OnCommand(cmd::AddBoard);
   h.host.OwnedWindows("Board").at(0)->Press(500);  // Save the open field
-  ASSERT_EQ(g.loaded.Boards.Count(), 1);
-  Board* added = g.loaded.Boards.At(0);
-  EXPECT_EQ(g.loaded.ShownBoard, added);
-  EXPECT_EQ(g.loaded.StartBoard, added);
-  EXPECT_EQ(g.loaded.CurrentBoard, added);
+  ASSERT_EQ(g.game().loaded.Boards.Count(), 1);
+  Board* added = g.game().loaded.Boards.At(0);
+  EXPECT_EQ(g.game().loaded.ShownBoard, added);
+  EXPECT_EQ(g.game().loaded.StartBoard, added);
+  EXPECT_EQ(g.game().loaded.CurrentBoard, added);
 
   g.OnCommand(cmd::NewGame);
   EXPECT_TRUE(h.dialogs.messages.empty()) << h.dialogs.messages[0].text;
-  EXPECT_TRUE(g.round.InGame);
-  EXPECT_EQ(g.loaded.CurrentBoard, added);
+  EXPECT_TRUE(g.game().round.InGame);
+  EXPECT_EQ(g.game().loaded.CurrentBoard, added);
 }
 
 TEST(BoardCommands, WithNoBoardShownDoNothing) {
@@ -292,15 +294,15 @@ TEST(BoardCommands, WithNoBoardShownDoNothing) {
 TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
   GameHarness h;
   GameWindow& g = *h.game;
-  g.loaded.ShownBoard = Find(g, 2);
-  g.loaded.ShownBoard->Grid[7][7] = Wall;
+  ShowBoard(g, 2);
+  SceneOf(g).loaded.ShownBoard->Grid[7][7] = Wall;
   g.OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(EditorBoard(g).EditNumber, 2);
-  EXPECT_EQ(EditorBoard(g).EditGrid, g.loaded.ShownBoard->Grid);
+  EXPECT_EQ(EditorBoard(g).EditGrid, g.game().loaded.ShownBoard->Grid);
   ClickCell(*h.host.OwnedWindows("Board")[0], 8, 8);
   EXPECT_EQ(EditorBoard(g).EditGrid[8][8], Wall);
-  EXPECT_EQ(g.loaded.ShownBoard->Grid[8][8], Empty);
+  EXPECT_EQ(g.game().loaded.ShownBoard->Grid[8][8], Empty);
 }
 
 TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
@@ -319,13 +321,13 @@ TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
     SCOPED_TRACE(::testing::Message() << "from " << c.shown << " by " << c.command);
     GameHarness h(Numbered(c.boards));
     GameWindow& g = *h.game;
-    Board* start = g.loaded.StartBoard;
-    g.loaded.ShownBoard = Find(g, c.shown);
+    Board* start = g.game().loaded.StartBoard;
+    ShowBoard(g, c.shown);
     int repaints = h.host.repaints;
     g.OnCommand(c.command);
-    EXPECT_EQ(g.loaded.ShownBoard, Find(g, c.shownAfter));
-    EXPECT_EQ(g.loaded.StartBoard, start);
-    EXPECT_EQ(g.loaded.CurrentBoard, start);
+    EXPECT_EQ(g.game().loaded.ShownBoard, Find(g, c.shownAfter));
+    EXPECT_EQ(g.game().loaded.StartBoard, start);
+    EXPECT_EQ(g.game().loaded.CurrentBoard, start);
     EXPECT_EQ(h.host.repaints, repaints + 1);
   }
 }
@@ -337,7 +339,7 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   GameWindow& g = *h.game;
   Find(g, 2)->Grid[3][3] = Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
-  g.loaded.SetUnwritten = true;
+  SceneOf(g).loaded.SetUnwritten = true;
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
 
@@ -349,12 +351,12 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   EXPECT_EQ(h.dialogs.inputs[0].initial, " ");
   EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
   EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 3 * 62 + 3 * 2), Wall);
-  EXPECT_EQ(g.loaded.SetPath, h.File("mine.Set"));
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("mine.Set"));
   EXPECT_FALSE(fs::exists(h.File("mine.Set")));  // written by the first Save
-  EXPECT_EQ(g.loaded.Boards.Count(), 0);
-  EXPECT_EQ(g.loaded.ShownBoard, nullptr);
-  EXPECT_EQ(g.loaded.StartBoard, nullptr);
-  EXPECT_TRUE(g.loaded.SetLoaded);
+  EXPECT_EQ(g.game().loaded.Boards.Count(), 0);
+  EXPECT_EQ(g.game().loaded.ShownBoard, nullptr);
+  EXPECT_EQ(g.game().loaded.StartBoard, nullptr);
+  EXPECT_TRUE(g.game().loaded.SetLoaded);
   EXPECT_TRUE(g.sets().Creating().has_value());
   for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
                  cmd::PrevBoard})
@@ -387,10 +389,10 @@ TEST(CreateBoardSet, GivenUpInTheEditorAndTheFileDialogTheWindowShowsWhatIsLoade
 
   ASSERT_GE(repaintsAtTheDialog, 0) << "no file dialog";
   EXPECT_GT(h.host.repaints, repaintsAtTheDialog);
-  EXPECT_FALSE(g.loaded.SetLoaded);
-  const std::string shownName =
-      h.host.surface.TextAt({g.layout.PanelLeft, kSetNameRow * g.layout.CellSize});
-  EXPECT_EQ(shownName, SetNameOfPath(g.loaded.SetPath));
+  EXPECT_FALSE(g.game().loaded.SetLoaded);
+  const std::string shownName = h.host.surface.TextAt(
+      {g.screen().layout().PanelLeft, kSetNameRow * g.screen().layout().CellSize});
+  EXPECT_EQ(shownName, SetNameOfPath(g.game().loaded.SetPath));
   EXPECT_NE(shownName, "standard");
 }
 
@@ -418,18 +420,18 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
     GameWindow& g = *h.game;
     WriteSetFile(h.File("old.Set"), Numbered({9}));
     const auto oldFile = ReadBytes(h.File("old.Set"));
-    g.loaded.ShownBoard = Find(g, 2);
+    ShowBoard(g, 2);
     h.dialogs.inputAnswers = {c.typed};
     if (c.replaceAnswer) h.dialogs.answers = {*c.replaceAnswer};
     if (c.numberDialog) h.dialogs.dialogScripts = {NumberDialog({}, End::Escape)};
 
     g.OnCommand(cmd::CreateBoardSet);
 
-    EXPECT_EQ(Numbers(g.loaded.Boards), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
-    EXPECT_EQ(g.loaded.ShownBoard, Find(g, 2));
-    EXPECT_EQ(g.loaded.StartBoard, Find(g, 1));
-    EXPECT_TRUE(g.loaded.SetLoaded);
+    EXPECT_EQ(Numbers(g.game().loaded.Boards), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
+    EXPECT_EQ(g.game().loaded.ShownBoard, Find(g, 2));
+    EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 1));
+    EXPECT_TRUE(g.game().loaded.SetLoaded);
     EXPECT_FALSE(g.sets().Creating().has_value());
     EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
@@ -458,7 +460,7 @@ TEST(CreateBoardSet, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
   h.dialogs.answers = {Answer::Ok};
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
   h.game->OnCommand(cmd::CreateBoardSet);
-  EXPECT_EQ(h.game->loaded.SetPath, h.File("old.Set"));
+  EXPECT_EQ(h.game->game().loaded.SetPath, h.File("old.Set"));
   EXPECT_TRUE(h.game->sets().Creating().has_value());
   EXPECT_EQ(h.dialogs.messages.at(0).caption, "WyrmPath Message");
   // Nothing is written until the first board is saved.
@@ -473,7 +475,7 @@ TEST(CreateBoardSet, WhileAnEditorIsOpenBringsItForwardAndAsksNothing) {
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(h.host.OwnedWindows("Board")[0]->raises, 1);
   EXPECT_FALSE(h.game->sets().Creating().has_value());
-  EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
+  EXPECT_EQ(h.game->game().loaded.Boards.Count(), 3);
 }
 
 }  // namespace

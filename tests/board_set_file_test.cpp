@@ -75,9 +75,9 @@ TEST_F(SetFileTest, UnsortedAndDuplicateRecordsLoadInOrderKeepingTheFirstOfEachN
   WriteBytes(h.File("in.set"),
              Join({Record(3, {{5, 5, Wall}}), Record(-1), Record(1), Record(3, {{6, 6, Wall}})}));
   ASSERT_TRUE(g().sets().file().Load(h.File("in.set")));
-  EXPECT_EQ(Numbers(g().loaded.Boards), (std::vector<int>{-1, 1, 3}));  // signed: -1 first
-  EXPECT_EQ(g().loaded.Boards.At(2)->Grid[5][5], Wall);
-  EXPECT_EQ(g().loaded.Boards.At(2)->Grid[6][6], Empty);
+  EXPECT_EQ(Numbers(g().game().loaded.Boards), (std::vector<int>{-1, 1, 3}));  // signed: -1 first
+  EXPECT_EQ(g().game().loaded.Boards.At(2)->Grid[5][5], Wall);
+  EXPECT_EQ(g().game().loaded.Boards.At(2)->Grid[6][6], Empty);
 
   ASSERT_TRUE(g().sets().file().Save(h.File("out.set")));
   EXPECT_EQ(ReadBytes(h.File("out.set")), Join({Record(-1), Record(1), Record(3, {{5, 5, Wall}})}));
@@ -86,19 +86,19 @@ TEST_F(SetFileTest, UnsortedAndDuplicateRecordsLoadInOrderKeepingTheFirstOfEachN
 // A load adds to the set: a number the set holds already keeps its board, whichever comes
 // first, and the file's own duplicates keep their first.
 TEST_F(SetFileTest, ALoadAddsToTheSetAndKeepsTheBoardsAlreadyThere) {
-  g().loaded.Boards.AddBoardToSet(std::make_unique<Board>(2, BoardGrid{}));
-  g().loaded.Boards.AddBoardToSet(std::make_unique<Board>(5, BoardGrid{}));
-  Board* two = g().loaded.Boards.At(0);
-  Board* five = g().loaded.Boards.At(1);
+  SceneOf(g()).loaded.Boards.AddBoardToSet(std::make_unique<Board>(2, BoardGrid{}));
+  SceneOf(g()).loaded.Boards.AddBoardToSet(std::make_unique<Board>(5, BoardGrid{}));
+  Board* two = g().game().loaded.Boards.At(0);
+  Board* five = g().game().loaded.Boards.At(1);
   WriteBytes(h.File("more.set"),
              Join({Record(5, {{1, 1, Wall}}), Record(9), Record(1), Record(2, {{2, 2, Wall}}),
                    Record(1, {{3, 3, Wall}}), Record(-4)}));
   ASSERT_TRUE(g().sets().file().Load(h.File("more.set")));
-  EXPECT_EQ(Numbers(g().loaded.Boards), (std::vector<int>{-4, 1, 2, 5, 9}));
-  EXPECT_EQ(g().loaded.Boards.At(2), two);
-  EXPECT_EQ(g().loaded.Boards.At(3), five);
+  EXPECT_EQ(Numbers(g().game().loaded.Boards), (std::vector<int>{-4, 1, 2, 5, 9}));
+  EXPECT_EQ(g().game().loaded.Boards.At(2), two);
+  EXPECT_EQ(g().game().loaded.Boards.At(3), five);
   EXPECT_EQ(five->Grid[1][1], Empty);
-  EXPECT_EQ(g().loaded.Boards.At(1)->Grid[3][3], Empty);
+  EXPECT_EQ(g().game().loaded.Boards.At(1)->Grid[3][3], Empty);
 }
 
 // A set larger than the pieces it is read in: records of one number in different pieces
@@ -117,10 +117,10 @@ TEST_F(SetFileTest, ALargeSetLoadsWholeWithTheFirstOfEachNumberKept) {
   file.resize(file.size() + 100, 0xFF);
   WriteBytes(h.File("large.set"), file);
   ASSERT_TRUE(g().sets().file().Load(h.File("large.set")));
-  ASSERT_EQ(g().loaded.Boards.Count(), kCount);
+  ASSERT_EQ(g().game().loaded.Boards.Count(), kCount);
   for (int i = 0; i < kCount; ++i) {
-    ASSERT_EQ(g().loaded.Boards.At(i)->Number, i + 1);
-    ASSERT_EQ(g().loaded.Boards.At(i)->Grid[1][1], Wall) << "board " << i + 1;
+    ASSERT_EQ(g().game().loaded.Boards.At(i)->Number, i + 1);
+    ASSERT_EQ(g().game().loaded.Boards.At(i)->Grid[1][1], Wall) << "board " << i + 1;
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(SetFileTest, OddCellValuesAreKeptInMemoryAndWhenWrittenBack) {
   Bytes file = Record(7, {{0, 0, 7}, {30, 30, -2}, {15, 0, 0x1234}, {29, 1, -32768}});
   WriteBytes(h.File("odd.set"), file);
   ASSERT_TRUE(g().sets().file().Load(h.File("odd.set")));
-  const BoardGrid& grid = g().loaded.Boards.At(0)->Grid;
+  const BoardGrid& grid = g().game().loaded.Boards.At(0)->Grid;
   EXPECT_EQ(grid[0][0], 7);
   EXPECT_EQ(grid[30][30], -2);
   EXPECT_EQ(grid[15][0], 0x1234);
@@ -140,7 +140,7 @@ TEST_F(SetFileTest, OddCellValuesAreKeptInMemoryAndWhenWrittenBack) {
 TEST_F(SetFileTest, AnEmptyFileIsAnEmptySetAndAnEmptySetAnEmptyFile) {
   WriteBytes(h.File("empty.set"), {});
   ASSERT_TRUE(g().sets().file().Load(h.File("empty.set")));
-  EXPECT_EQ(g().loaded.Boards.Count(), 0);
+  EXPECT_EQ(g().game().loaded.Boards.Count(), 0);
   ASSERT_TRUE(g().sets().file().Save(h.File("new.set")));
   EXPECT_TRUE(fs::exists(h.File("new.set")));
   EXPECT_EQ(fs::file_size(h.File("new.set")), 0u);
@@ -156,11 +156,11 @@ TEST_F(SetFileTest, AShortLastRecordIsIgnoredAndTheWholeOnesLoad) {
     EXPECT_EQ(decoded.boards.size(), 2u);
     EXPECT_EQ(decoded.ignoredTailBytes, tail);
 
-    g().loaded.Boards.DiscardAll();
+    SceneOf(g()).loaded.Boards.DiscardAll();
     WriteBytes(h.File("cut.set"), file);
     ASSERT_TRUE(g().sets().file().Load(h.File("cut.set")));
-    EXPECT_EQ(Numbers(g().loaded.Boards), (std::vector<int>{1, 2}));
-    EXPECT_EQ(g().loaded.Boards.At(1)->Grid[3][4], Wall);
+    EXPECT_EQ(Numbers(g().game().loaded.Boards), (std::vector<int>{1, 2}));
+    EXPECT_EQ(g().game().loaded.Boards.At(1)->Grid[3][4], Wall);
   }
 }
 
@@ -208,9 +208,9 @@ TEST(BoardSetLoad, AFileThatCannotBeReadLeavesTheSetAsItWas) {
       WriteBytes(path, Record(1));
       fs::resize_file(path, kMaxBoardSetFileSize + 1);  // sparse: costs no disk
     }
-    h.game->loaded.Boards.AddBoardToSet(std::make_unique<Board>(5, OpenField()));
+    SceneOf(*h.game).loaded.Boards.AddBoardToSet(std::make_unique<Board>(5, OpenField()));
     EXPECT_FALSE(h.game->sets().file().Load(path));
-    EXPECT_EQ(Numbers(h.game->loaded.Boards), std::vector<int>{5});
+    EXPECT_EQ(Numbers(h.game->game().loaded.Boards), std::vector<int>{5});
   }
 }
 

@@ -55,9 +55,9 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
     g.OnCommand(cmd::NextBoard);
     g.OnCommand(cmd::ModifyBoard);
     FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
-    editor.MouseDown({7 * g.layout.CellSize + 1, 7 * g.layout.CellSize + 1});
-    editor.MouseUp({7 * g.layout.CellSize + 1, 7 * g.layout.CellSize + 1});
-    g.loaded.StartBoard = g.loaded.Boards.FindNumber(1);
+    editor.MouseDown({7 * g.screen().layout().CellSize + 1, 7 * g.screen().layout().CellSize + 1});
+    editor.MouseUp({7 * g.screen().layout().CellSize + 1, 7 * g.screen().layout().CellSize + 1});
+    SceneOf(g).ChooseStart(1, g.game().StartLevel);
     g.OnCommand(cmd::NewGame);
     h.Tick(40);
     ASSERT_TRUE(h.host.TimerRunning());
@@ -88,7 +88,7 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
       // Back in the game as it was: the editor and its drawing, the game running on.
       EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
       EXPECT_EQ(EditorBoard(g).EditGrid[7][7], Wall);
-      EXPECT_TRUE(g.round.InGame);
+      EXPECT_TRUE(g.game().round.InGame);
       EXPECT_TRUE(h.host.TimerRunning());
     }
   }
@@ -161,8 +161,8 @@ TEST(ClosingWithTheEditor, StoringTheBoardInPlayStopsTheGameFirst) {
   GameWindow& g = *h.game;
   g.OnCommand(cmd::ModifyBoard);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
-  editor.MouseDown({7 * g.layout.CellSize + 1, 7 * g.layout.CellSize + 1});
-  editor.MouseUp({7 * g.layout.CellSize + 1, 7 * g.layout.CellSize + 1});
+  editor.MouseDown({7 * g.screen().layout().CellSize + 1, 7 * g.screen().layout().CellSize + 1});
+  editor.MouseUp({7 * g.screen().layout().CellSize + 1, 7 * g.screen().layout().CellSize + 1});
   g.OnCommand(cmd::NewGame);
   h.Tick(40);
   h.dialogs.answers = {Answer::Yes, Answer::Cancel};

@@ -35,25 +35,25 @@ TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
   for (const Case& c : cases) {
     GameHarness h;
     c.press(*h.game);
-    EXPECT_EQ(h.game->field.Direction, c.after) << c.input;
+    EXPECT_EQ(h.game->game().field.Direction, c.after) << c.input;
     // Every auto-repeated key-down turns once more: four make a full circle.
     for (int i = 0; i < 3; ++i) c.press(*h.game);
-    EXPECT_EQ(h.game->field.Direction, Up) << c.input;
+    EXPECT_EQ(h.game->game().field.Direction, Up) << c.input;
   }
 }
 
 TEST(Commands, EveryKeyAndButtonIsIgnoredDuringTheCountdownButTheMenuStillPauses) {
   GameHarness h;
   h.game->OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.game->field.Intro);
-  Board* shown = h.game->loaded.ShownBoard;
+  ASSERT_TRUE(h.game->game().field.Intro);
+  Board* shown = h.game->game().loaded.ShownBoard;
   for (Key key : {Key::Right, Key::Left, Key::Up, Key::Down, Key::PageUp, Key::PageDown,
                   Key::Insert, Key::Delete, Key::F10})
     h.game->OnKeyDown(key);
   h.game->OnLeftButtonReleased();
   h.game->OnRightButtonReleased();
-  EXPECT_EQ(h.game->field.Direction, Up);
-  EXPECT_EQ(h.game->loaded.ShownBoard, shown);
+  EXPECT_EQ(h.game->game().field.Direction, Up);
+  EXPECT_EQ(h.game->game().loaded.ShownBoard, shown);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_TRUE(h.dialogs.dialogsRun.empty());
 
@@ -82,8 +82,8 @@ TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo)
     h.game->OnCommand(cmd::NextBoard);
     h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.PressEscape(); });
     input(*h.game);
-    return Outcome{h.game->loaded.ShownBoard ? h.game->loaded.ShownBoard->Number : 0,
-                   h.game->loaded.Boards.Count(), h.dialogs.dialogsRun,
+    return Outcome{h.game->game().loaded.ShownBoard ? h.game->game().loaded.ShownBoard->Number : 0,
+                   h.game->game().loaded.Boards.Count(), h.dialogs.dialogsRun,
                    h.host.OwnedWindows("Board").size()};
   };
   const std::pair<Key, int> keys[] = {{Key::PageUp, cmd::NextBoard},
@@ -106,29 +106,29 @@ TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo)
     h.dialogs.answers.push_back(Answer::Cancel);
     h.game->OnCommand(cmd::StopGame);
     h.game->OnRightButtonReleased();
-    EXPECT_EQ(h.game->field.Direction, Right) << "paused " << paused;
+    EXPECT_EQ(h.game->game().field.Direction, Right) << "paused " << paused;
     h.game->OnLeftButtonReleased();
     h.game->OnKeyDown(Key::Left);
-    EXPECT_EQ(h.game->field.Direction, Left) << "paused " << paused;
+    EXPECT_EQ(h.game->game().field.Direction, Left) << "paused " << paused;
   }
 }
 
 TEST(Commands, BoardKeysActOnlyOutsideAGame) {
   GameHarness h;
   h.game->OnKeyDown(Key::PageUp);  // Page Up shows the next board
-  EXPECT_EQ(h.game->loaded.ShownBoard->Number, 2);
+  EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 2);
   h.game->OnKeyDown(Key::PageDown);
   h.game->OnKeyDown(Key::PageDown);  // Page Down from the first wraps to the last
-  EXPECT_EQ(h.game->loaded.ShownBoard->Number, 3);
+  EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 3);
 
   h.game->OnCommand(cmd::NewGame);
   h.Tick(30);  // past the countdown
-  ASSERT_FALSE(h.game->field.Intro);
+  ASSERT_FALSE(h.game->game().field.Intro);
   for (bool paused : {false, true}) {
     if (paused) h.game->OnKeyDown(Key::Up);
     for (Key key : {Key::PageUp, Key::PageDown, Key::Insert, Key::Delete, Key::F10})
       h.game->OnKeyDown(key);
-    EXPECT_EQ(h.game->loaded.ShownBoard->Number, 1) << "paused " << paused;
+    EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 1) << "paused " << paused;
     EXPECT_TRUE(h.dialogs.dialogsRun.empty()) << "paused " << paused;
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty()) << "paused " << paused;
   }
@@ -159,8 +159,8 @@ TEST(Commands, AHeldKeyChangesTheSetOnceAPressWhileBrowsingRepeats) {
       h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.Press(dlg::GetIntOk); });
     h.game->OnKeyDown(c.key);
     for (int i = 0; i < 7; ++i) h.game->OnKeyDown(c.key, true);
-    EXPECT_EQ(h.game->loaded.ShownBoard->Number, c.shownAfter);
-    EXPECT_EQ(h.game->loaded.Boards.Count(), c.boardsAfter);
+    EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, c.shownAfter);
+    EXPECT_EQ(h.game->game().loaded.Boards.Count(), c.boardsAfter);
     EXPECT_EQ(h.host.OwnedWindows("Board").size(), c.editorsAfter);
     EXPECT_EQ(h.dialogs.dialogsRun.size(), c.dialogsAfter);
     EXPECT_TRUE(h.dialogs.messages.empty()) << h.dialogs.messages.front().text;
@@ -185,7 +185,7 @@ TEST(Commands, UpPausesAndDownContinuesOnlyInAGame) {
   h.game->OnKeyDown(Key::Down);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kRunning);
-  EXPECT_EQ(h.game->field.Direction, Right);
+  EXPECT_EQ(h.game->game().field.Direction, Right);
 }
 
 // The timer restarts its period when started again, so a Continue that restarted a running

@@ -11,6 +11,7 @@
 #include "boards/BoardSetFile.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
+#include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 
 // The board editor meeting the set commands: a drawing is only ever stored into the set it was
@@ -55,7 +56,7 @@ TEST(EditorAndSets, EveryWayOfChangingTheSetAsksToFinishTheOpenEditorFirst) {
     WriteSetFile(h.File("other.set"), Numbered({1, 2}));
     const auto otherFile = ReadBytes(h.File("other.set"));
     WriteBytes(h.File("g.sav"), SavedGameOn("other", 2));
-    g.loaded.ShownBoard = g.loaded.Boards.FindNumber(2);
+    ShowBoard(g, 2);
     g.OnCommand(cmd::ModifyBoard);
     FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
     editor.MouseDown(Centre(7, 7));
@@ -72,20 +73,20 @@ TEST(EditorAndSets, EveryWayOfChangingTheSetAsksToFinishTheOpenEditorFirst) {
     EXPECT_NE(h.dialogs.messages[0].text.find("Finish the board in the editor first"),
               std::string::npos);
     EXPECT_TRUE(h.dialogs.inputs.empty());
-    EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
-    EXPECT_EQ(g.loaded.Boards.Count(), 3);
-    EXPECT_FALSE(g.round.InGame);
+    EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
+    EXPECT_EQ(g.game().loaded.Boards.Count(), 3);
+    EXPECT_FALSE(g.game().round.InGame);
     EXPECT_FALSE(g.sets().Creating().has_value());
 
     // The drawing goes into the set it was started on, and nowhere else.
     editor.Press(kSave);
-    EXPECT_EQ(g.loaded.Boards.FindNumber(2)->Grid[7][7], Wall);
+    EXPECT_EQ(g.game().loaded.Boards.FindNumber(2)->Grid[7][7], Wall);
     EXPECT_EQ(ReadBytes(h.File("other.set")), otherFile);
     h.dialogs.fileAnswers = {h.File("other.set")};
     g.OnCommand(cmd::OpenBoardSet);
-    EXPECT_EQ(g.loaded.SetPath, h.File("other.set"));
+    EXPECT_EQ(g.game().loaded.SetPath, h.File("other.set"));
     EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(1)->Grid[7][7], Wall);
-    EXPECT_EQ(g.loaded.Boards.FindNumber(2)->Grid[7][7], Empty);
+    EXPECT_EQ(g.game().loaded.Boards.FindNumber(2)->Grid[7][7], Empty);
   }
 }
 
@@ -106,7 +107,7 @@ TEST(EditorAndSets, ANewSetsFirstBoardGoesIntoTheNewSetWhateverIsTriedMeanwhile)
   editor.MouseDown(Centre(7, 7));
   h.dialogs.fileAnswers = {h.File("standard.set")};
   g.OnCommand(cmd::OpenBoardSet);
-  EXPECT_EQ(g.loaded.SetPath, h.File("mine.Set"));
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("mine.Set"));
   editor.Press(kSave);
 
   auto mine = DecodeBoardSet(ReadBytes(h.File("mine.Set")));
@@ -132,17 +133,17 @@ TEST(EditorAndSets, ANewSetsBoardThatCouldNotBeWrittenIsNotHeldForTheNextSet) {
     editor.Press(kSave);
     ASSERT_EQ(h.dialogs.messages.size(), 1u);  // why it was not written
     EXPECT_FALSE(editor.closed);
-    EXPECT_EQ(g.loaded.Boards.Count(), 0);
-    EXPECT_EQ(g.loaded.ShownBoard, nullptr);
+    EXPECT_EQ(g.game().loaded.Boards.Count(), 0);
+    EXPECT_EQ(g.game().loaded.ShownBoard, nullptr);
 
     h.dialogs.fileAnswers = {chooseASet ? std::optional(h.File("standard.set")) : std::nullopt};
     editor.Press(kCancel);
     if (chooseASet) {
-      ASSERT_EQ(g.loaded.Boards.Count(), 3);
-      EXPECT_EQ(g.loaded.Boards.At(0)->Grid, OpenField());  // board 1 is the set's own
+      ASSERT_EQ(g.game().loaded.Boards.Count(), 3);
+      EXPECT_EQ(g.game().loaded.Boards.At(0)->Grid, OpenField());  // board 1 is the set's own
     } else {
-      EXPECT_FALSE(g.loaded.SetLoaded);
-      EXPECT_EQ(g.loaded.Boards.Count(), 0);
+      EXPECT_FALSE(g.game().loaded.SetLoaded);
+      EXPECT_EQ(g.game().loaded.Boards.Count(), 0);
     }
     h.dialogs.answers = {Answer::Cancel};
     h.Close();
@@ -156,7 +157,7 @@ TEST(EditorAndSets, TheEditorKeepsItsCellSizeWhenTheGameWindowIsResized) {
   g.OnCommand(cmd::ModifyBoard);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
   h.host.Resize(1280, 1024);
-  ASSERT_NE(g.layout.CellSize, kCell);
+  ASSERT_NE(g.screen().layout().CellSize, kCell);
 
   editor.MouseDown(Centre(7, 7));
   editor.MouseUp(Centre(7, 7));
@@ -165,9 +166,9 @@ TEST(EditorAndSets, TheEditorKeepsItsCellSizeWhenTheGameWindowIsResized) {
   EXPECT_EQ(EditorBoard(g).EditGrid, expected);
   editor.Repaint();
   EXPECT_EQ(editor.surface.Pixel(Centre(7, 7).x, Centre(7, 7).y), kBlack);
-  EXPECT_EQ(
-      editor.surface.Pixel(Centre(7, 7, g.layout.CellSize).x, Centre(7, 7, g.layout.CellSize).y),
-      kWhite);
+  EXPECT_EQ(editor.surface.Pixel(Centre(7, 7, g.screen().layout().CellSize).x,
+                                 Centre(7, 7, g.screen().layout().CellSize).y),
+            kWhite);
   // The border's last column is still where the window's edge is.
   EXPECT_EQ(editor.surface.Pixel(30 * kCell + 1, 5 * kCell), kBlack);
 }

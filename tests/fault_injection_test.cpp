@@ -113,7 +113,7 @@ Outcome Run(const Writer& writer, Fault fault) {
     // Still a working game: a new game starts and runs.
     h.game->OnCommand(cmd::NewGame);
     h.Tick(60);
-    out.playsOn = h.game->round.InGame && h.host.TimerRunning();
+    out.playsOn = h.game->game().round.InGame && h.host.TimerRunning();
   }
   return out;
 }
@@ -177,10 +177,10 @@ int Sweep(const Writer& writer) {
 }
 
 void ChangeABoard(GameHarness& h) {
-  ASSERT_GT(h.game->loaded.Boards.Count(), 0);
-  h.game->loaded.Boards.At(0)->Grid[5][5] = Wall;
-  h.game->loaded.Boards.AddBoardToSet(std::make_unique<Board>(9, OpenField()));
-  h.game->loaded.SetUnwritten = true;  // as after a write that failed
+  ASSERT_GT(h.game->game().loaded.Boards.Count(), 0);
+  h.game->game().loaded.Boards.At(0)->Grid[5][5] = Wall;
+  SceneOf(*h.game).loaded.Boards.AddBoardToSet(std::make_unique<Board>(9, OpenField()));
+  SceneOf(*h.game).loaded.SetUnwritten = true;  // as after a write that failed
 }
 
 void OldScoreFile(GameHarness& h) {
@@ -196,7 +196,7 @@ void ANewTopScore(GameHarness& h) {
   ScoreRecord entry;
   SetFieldText(entry.Name, "New");
   entry.Score = 9000;
-  h.game->scores.Change({ScoreChange::Kind::Enter, entry.Score, entry});
+  h.game->scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});
 }
 
 void PlayAWhile(GameHarness& h) {
@@ -215,13 +215,13 @@ TEST(FaultInjection, SavingTheBoardSetFailsCleanlyAtEveryStep) {
                 {"standard.set"},
                 [](GameHarness&) {},
                 ChangeABoard,
-                [](GameHarness& h) { h.game->sets().file().Save(h.game->loaded.SetPath); }};
+                [](GameHarness& h) { h.game->sets().file().Save(h.game->game().loaded.SetPath); }};
   EXPECT_GE(Sweep(writer), 5 + 2);
 }
 
 TEST(FaultInjection, SavingTheScoreTableFailsCleanlyAtEveryStep) {
   Writer writer{"SaveScoreTable", {"topScore.scr"}, OldScoreFile, ANewTopScore, [](GameHarness& h) {
-                  h.game->scores.Save();
+                  h.game->scores().Save();
                 }};
   EXPECT_GE(Sweep(writer), 5 + 2);
 }

@@ -205,7 +205,7 @@ TEST(FileStoreLinks, LeftoversBesideTheFilesTheFoldersLinksLeadToAreRemovedAtThe
   WriteBytes(shared.File(running), Bytes(100, 1));
   h.Start();
   EXPECT_EQ(FolderEntries(shared.path()), (std::vector<std::string>{running, "real.set"}));
-  EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
+  EXPECT_EQ(h.game->game().loaded.Boards.Count(), 3);
   EXPECT_TRUE(h.dialogs.messages.empty());
 }
 

@@ -22,26 +22,26 @@ class GameClock : public ::testing::Test {
   }
   void Start(int level = 10) {
     if (!h) Load();
-    g().StartLevel = static_cast<std::int16_t>(level);
+    ChooseLevel(g(), static_cast<std::int16_t>(level));
     StartPlaying(*h);
-    ASSERT_TRUE(g().round.InGame);
-    ASSERT_FALSE(g().field.Intro);
+    ASSERT_TRUE(g().game().round.InGame);
+    ASSERT_FALSE(g().game().field.Intro);
   }
   // Ticks until the snake has moved `moves` times (only for play, not endings).
   void Moves(int moves) {
     for (int i = 0; i < moves; ++i) {
-      SnakeSegment* before = g().field.Head;
+      SnakeSegment* before = g().game().field.Head;
       std::int16_t x = before->X, y = before->Y;
       ASSERT_TRUE(h->TickUntil(
           [&] {
-            return g().field.Ending || g().field.Head != before || g().field.Head->X != x ||
-                   g().field.Head->Y != y;
+            return g().game().field.Ending || g().game().field.Head != before ||
+                   g().game().field.Head->X != x || g().game().field.Head->Y != y;
           },
           20));
     }
   }
   GameWindow& g() { return *h->game; }
-  BoardGrid& grid() { return g().field.PlayGrid; }
+  BoardGrid& grid() { return SceneOf(g()).field.PlayGrid; }
   FakeSurface& screen() { return h->host.surface; }
 
   std::unique_ptr<GameHarness> h;
@@ -55,30 +55,30 @@ TEST_F(GameClock, TheSnakeMovesEveryElevenMinusLevelTicks) {
     int perMove = 11 - level;
     for (int move = 1; move <= 3; ++move) {
       h->Tick(perMove - 1);
-      EXPECT_EQ(g().field.Head->Y, 31 - move) << "level " << level << " moved early";
+      EXPECT_EQ(g().game().field.Head->Y, 31 - move) << "level " << level << " moved early";
       h->Tick();
-      EXPECT_EQ(g().field.Head->Y, 30 - move) << "level " << level << " move " << move;
+      EXPECT_EQ(g().game().field.Head->Y, 30 - move) << "level " << level << " move " << move;
     }
   }
 }
 
 TEST_F(GameClock, TheCountdownRunsTheBarDownInTwentyFourTicksAtCellSizeFourteen) {
   Load();
-  g().StartLevel = 10;
+  ChooseLevel(g(), 10);
   h->game->NewGame();
-  ASSERT_EQ(g().bar.BarLength, 140);
+  ASSERT_EQ(g().game().bar.BarLength, 140);
   h->Tick(23);
-  EXPECT_TRUE(g().field.Intro);
-  EXPECT_EQ(g().bar.BarUsed, 138);
+  EXPECT_TRUE(g().game().field.Intro);
+  EXPECT_EQ(g().game().bar.BarUsed, 138);
   EXPECT_TRUE(screen().IsFilled({441 + 140 - 138, 0, 138, 14}, kWhite));
-  EXPECT_EQ(g().field.Head->Y, 30);
+  EXPECT_EQ(g().game().field.Head->Y, 30);
   h->Tick();
-  EXPECT_FALSE(g().field.Intro);
-  EXPECT_EQ(g().bar.BarUsed, 0);
+  EXPECT_FALSE(g().game().field.Intro);
+  EXPECT_EQ(g().game().bar.BarUsed, 0);
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Tail, {0, 48}, {441 + 126, 0, 14, 14}));
-  EXPECT_EQ(g().field.Head->Y, 30) << "the countdown's last tick does not move";
+  EXPECT_EQ(g().game().field.Head->Y, 30) << "the countdown's last tick does not move";
   h->Tick();
-  EXPECT_EQ(g().field.Head->Y, 29);
+  EXPECT_EQ(g().game().field.Head->Y, 29);
 }
 
 // At level 10, circling a 3 x 3 square above the entrance: the snake never meets an apple
@@ -95,19 +95,19 @@ TEST_F(GameClock, TheBarRunsOutOnTheTickAfterTheSeventiethMoveAddingFourApples) 
   ClearApples(g());
   PutAppleAt(g(), 3, 3);
   for (int move = 1; move <= 70; ++move) {
-    g().field.Direction = AroundTheSquare(*g().field.Head);
+    SceneOf(g()).field.Direction = AroundTheSquare(*SceneOf(g()).field.Head);
     h->Tick();
-    ASSERT_FALSE(g().field.Ending) << "move " << move;
+    ASSERT_FALSE(g().game().field.Ending) << "move " << move;
     ASSERT_TRUE(GameInvariantsHold(g())) << "move " << move;
   }
-  EXPECT_EQ(g().bar.BarUsed, 140);
-  EXPECT_EQ(g().field.ApplesLeft, 9);
+  EXPECT_EQ(g().game().bar.BarUsed, 140);
+  EXPECT_EQ(g().game().field.ApplesLeft, 9);
 
-  g().field.Direction = AroundTheSquare(*g().field.Head);
+  SceneOf(g()).field.Direction = AroundTheSquare(*SceneOf(g()).field.Head);
   h->Tick();
-  EXPECT_EQ(g().field.ApplesLeft, 13);
-  EXPECT_EQ(g().field.ApplesOnBoard, 5);
-  EXPECT_EQ(g().bar.BarUsed, 2) << "the bar was drawn full before this tick's move";
+  EXPECT_EQ(g().game().field.ApplesLeft, 13);
+  EXPECT_EQ(g().game().field.ApplesOnBoard, 5);
+  EXPECT_EQ(g().game().bar.BarUsed, 2) << "the bar was drawn full before this tick's move";
   // Icons 10 to 13 open the panel's second row.
   for (int n = 10; n <= 13; ++n)
     EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Apple, {0, 0}, CellAt(31 + n % 10, 10))) << n;
@@ -118,14 +118,14 @@ TEST_F(GameClock, TheBarRunsOutOnTheTickAfterTheSeventiethMoveAddingFourApples) 
 TEST_F(GameClock, TheBarRunningOutWhileTheExitIsOpenClosesItAndBringsFourApples) {
   Start(10);
   ClearApples(g());
-  g().field.ApplesLeft = -1;
-  g().OpenExit();
-  g().bar.BarUsed = 140;
+  SceneOf(g()).field.ApplesLeft = -1;
+  SceneOf(g()).OpenExit();
+  SceneOf(g()).bar.BarUsed = 140;
   h->Tick();
   EXPECT_EQ(grid()[15][0], Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 0), kBlack));
-  EXPECT_EQ(g().field.ApplesLeft, 3);
-  EXPECT_EQ(g().field.ApplesOnBoard, 4);
+  EXPECT_EQ(g().game().field.ApplesLeft, 3);
+  EXPECT_EQ(g().game().field.ApplesOnBoard, 4);
   for (int n = 0; n <= 3; ++n)
     EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Apple, {0, 0}, CellAt(31 + n, 9))) << n;
   EXPECT_TRUE(GameInvariantsHold(g()));
@@ -135,10 +135,10 @@ TEST_F(GameClock, ANewSnakeGrowsToFiveInFourMovesAndStaysFive) {
   Start(10);
   ClearApples(g());
   Moves(4);
-  EXPECT_EQ(g().field.Segments.size(), 5u);
-  EXPECT_EQ(g().field.Growth, 0);
+  EXPECT_EQ(g().game().field.Segments.size(), 5u);
+  EXPECT_EQ(g().game().field.Growth, 0);
   Moves(10);
-  EXPECT_EQ(g().field.Segments.size(), 5u);
+  EXPECT_EQ(g().game().field.Segments.size(), 5u);
   EXPECT_EQ(grid()[15][30], Wall) << "the tail has left the entrance";
 }
 
@@ -148,34 +148,34 @@ TEST_F(GameClock, EatingWithTwoSegmentsStillToGrowLeavesSixAndScoresBoardTimesLe
   PutAppleAt(g(), 3, 3);
   Moves(1);
   PutAppleAt(g(), 15, 28);
-  std::int32_t score = g().round.Score;
+  std::int32_t score = g().game().round.Score;
   int beeps = h->dialogs.beeps;
   Moves(1);
-  ASSERT_EQ(g().field.HeadCell, Apple);
-  EXPECT_EQ(g().field.Growth, 6);
-  EXPECT_EQ(g().round.Score, score + 1 * 10);
+  ASSERT_EQ(g().game().field.HeadCell, Apple);
+  EXPECT_EQ(g().game().field.Growth, 6);
+  EXPECT_EQ(g().game().round.Score, score + 1 * 10);
   EXPECT_EQ(h->dialogs.beeps, beeps + 1);
-  EXPECT_EQ(g().field.ApplesLeft, 8);
+  EXPECT_EQ(g().game().field.ApplesLeft, 8);
   EXPECT_EQ(grid()[15][28], Empty);
   // 26 ticks into the game GameTime is 1: the odd frame.
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, CellAt(15, 28)))
       << "the head stays drawn where the apple was";
   EXPECT_TRUE(screen().IsFilled(CellAt(31 + 9, 9), kWhite)) << "icon 9 erased";
   // Eight to eat beyond the one on the board: a new one is placed.
-  EXPECT_EQ(g().field.ApplesOnBoard, 2);
-  EXPECT_EQ(g().bar.BarUsed, 2);
+  EXPECT_EQ(g().game().field.ApplesOnBoard, 2);
+  EXPECT_EQ(g().game().bar.BarUsed, 2);
   EXPECT_TRUE(GameInvariantsHold(g()));
 }
 
 TEST_F(GameClock, EatingTheLastAppleOpensTheExitAndPlacesNoMore) {
   Start(10);
   ClearApples(g());
-  g().field.ApplesLeft = 0;
+  SceneOf(g()).field.ApplesLeft = 0;
   PutAppleAt(g(), 15, 29);
   Moves(1);
-  EXPECT_EQ(g().field.ApplesLeft, -1);
-  EXPECT_EQ(g().field.ApplesOnBoard, 0);
-  EXPECT_EQ(g().field.Apples, nullptr);
+  EXPECT_EQ(g().game().field.ApplesLeft, -1);
+  EXPECT_EQ(g().game().field.ApplesOnBoard, 0);
+  EXPECT_EQ(g().game().field.Apples, nullptr);
   EXPECT_EQ(grid()[15][0], Exit);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 0), kWhite));
   EXPECT_TRUE(GameInvariantsHold(g()));
@@ -184,76 +184,76 @@ TEST_F(GameClock, EatingTheLastAppleOpensTheExitAndPlacesNoMore) {
 // Straight up from the entrance with the exit open: 30 moves reach (15, 0).
 void OpenTheExitAndGoStraightUp(GameHarness& h, GameWindow& g) {
   ClearApples(g);
-  g.field.ApplesLeft = -1;
-  g.OpenExit();
-  ASSERT_TRUE(h.TickUntil([&] { return g.field.Ending; }, 400));
-  ASSERT_EQ(g.field.HeadCell, Exit);
+  SceneOf(g).field.ApplesLeft = -1;
+  SceneOf(g).OpenExit();
+  ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Ending; }, 400));
+  ASSERT_EQ(g.game().field.HeadCell, Exit);
 }
 
 TEST_F(GameClock, LeavingByTheExitPaysTheBoardNumberPerSegmentAddsALifeAndGoesOn) {
   Load({Board(1, OpenField()), Board(3, OpenField()), Board(5, OpenField())});
-  g().loaded.StartBoard = g().loaded.Boards.FindNumber(3);
+  ChooseStart(g(), 3, 4);
   Start(4);
   OpenTheExitAndGoStraightUp(*h, g());
-  EXPECT_EQ(g().round.Lives, 3);
-  std::int32_t score = g().round.Score;
+  EXPECT_EQ(g().game().round.Lives, 3);
+  std::int32_t score = g().game().round.Score;
   for (int tick = 1; tick <= 5; ++tick) {
     h->Tick();
-    EXPECT_EQ(g().round.Score, score + 3 * tick) << "tick " << tick;
-    EXPECT_EQ(g().field.Segments.size(), 5u - tick);
+    EXPECT_EQ(g().game().round.Score, score + 3 * tick) << "tick " << tick;
+    EXPECT_EQ(g().game().field.Segments.size(), 5u - tick);
     EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), OpenField())) << "tick " << tick;
   }
-  EXPECT_EQ(g().field.Head, nullptr);
-  EXPECT_EQ(g().loaded.CurrentBoard->Number, 3);
-  Board* left = g().loaded.CurrentBoard;
+  EXPECT_EQ(g().game().field.Head, nullptr);
+  EXPECT_EQ(g().game().loaded.CurrentBoard->Number, 3);
+  Board* left = g().game().loaded.CurrentBoard;
   h->Tick();
   EXPECT_EQ(left->Grid, OpenField()) << "the exit closes behind the snake";
-  EXPECT_EQ(g().loaded.CurrentBoard->Number, 5);
-  EXPECT_EQ(g().loaded.ShownBoard, g().loaded.CurrentBoard);
-  EXPECT_TRUE(g().field.Intro);
-  EXPECT_EQ(g().round.Level, 4);
-  EXPECT_EQ(g().round.Score, score + 15);
+  EXPECT_EQ(g().game().loaded.CurrentBoard->Number, 5);
+  EXPECT_EQ(g().game().loaded.ShownBoard, g().game().loaded.CurrentBoard);
+  EXPECT_TRUE(g().game().field.Intro);
+  EXPECT_EQ(g().game().round.Level, 4);
+  EXPECT_EQ(g().game().round.Score, score + 15);
 }
 
 TEST_F(GameClock, LeavingTheLastBoardWrapsToTheFirstOneLevelFasterUpToTen) {
   for (auto [level, next] : {std::pair{9, 10}, std::pair{10, 10}}) {
     h.reset();
     Load();
-    g().loaded.StartBoard = g().loaded.Boards.At(2);
+    ChooseStart(g(), 3, static_cast<std::int16_t>(level));
     Start(level);
     OpenTheExitAndGoStraightUp(*h, g());
-    ASSERT_TRUE(h->TickUntil([&] { return g().field.Intro; }, 10));
-    EXPECT_EQ(g().loaded.CurrentBoard, g().loaded.Boards.At(0));
-    EXPECT_EQ(g().round.Level, next) << "from level " << level;
+    ASSERT_TRUE(h->TickUntil([&] { return g().game().field.Intro; }, 10));
+    EXPECT_EQ(g().game().loaded.CurrentBoard, g().game().loaded.Boards.At(0));
+    EXPECT_EQ(g().game().round.Level, next) << "from level " << level;
   }
 }
 
 TEST_F(GameClock, CrashingWithNoLifeLeftReachesGameOverTwoTicksLater) {
   Start(10);
   ClearApples(g());
-  g().round.Lives = 0;
-  Board* board = g().loaded.CurrentBoard;
+  SceneOf(g()).round.Lives = 0;
+  Board* board = g().game().loaded.CurrentBoard;
   // Straight up into the closed exit: a wall.
-  ASSERT_TRUE(h->TickUntil([&] { return g().field.Ending; }, 100));
-  EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 0}));
-  EXPECT_EQ(g().field.HeadCell, Wall);
-  EXPECT_EQ(g().round.Lives, -1);
-  EXPECT_EQ(g().field.Apples, nullptr);
-  EXPECT_NE(g().field.Head, nullptr);
+  ASSERT_TRUE(h->TickUntil([&] { return g().game().field.Ending; }, 100));
+  EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 0}));
+  EXPECT_EQ(g().game().field.HeadCell, Wall);
+  EXPECT_EQ(g().game().round.Lives, -1);
+  EXPECT_EQ(g().game().field.Apples, nullptr);
+  EXPECT_NE(g().game().field.Head, nullptr);
 
   h->Tick();
-  EXPECT_EQ(g().field.Head, nullptr);
+  EXPECT_EQ(g().game().field.Head, nullptr);
   EXPECT_EQ(board->Grid, OpenField()) << "the exit's wall is back once the snake is gone";
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 0), kBlack));
-  EXPECT_TRUE(g().round.InGame);
+  EXPECT_TRUE(g().game().round.InGame);
   EXPECT_TRUE(h->host.TimerRunning()) << "the game is not over before the next tick";
 
   h->Tick();
   // GameOver, not a replay: no new snake, no countdown, the last life spent, the game over.
-  EXPECT_EQ(g().round.Lives, -1);
-  EXPECT_EQ(g().field.Head, nullptr);
-  EXPECT_FALSE(g().field.Intro);
-  EXPECT_FALSE(g().round.InGame);
+  EXPECT_EQ(g().game().round.Lives, -1);
+  EXPECT_EQ(g().game().field.Head, nullptr);
+  EXPECT_FALSE(g().game().field.Intro);
+  EXPECT_FALSE(g().game().round.InGame);
   EXPECT_FALSE(h->host.TimerRunning());
   EXPECT_EQ(board->Grid, OpenField());
 }
@@ -263,31 +263,31 @@ TEST_F(GameClock, ACrashPutsTheWallBackAndReplaysTheBoardKeepingTheGame) {
   Start(10);
   ClearApples(g());
   PutAppleAt(g(), 4, 4);
-  g().round.Score = 77;
-  g().round.GameTime = 5;
-  ASSERT_TRUE(h->TickUntil([&] { return g().field.Ending; }, 100));
-  EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 20}));
-  EXPECT_EQ(g().round.Lives, 1);
+  SceneOf(g()).round.Score = 77;
+  SceneOf(g()).round.GameTime = 5;
+  ASSERT_TRUE(h->TickUntil([&] { return g().game().field.Ending; }, 100));
+  EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 20}));
+  EXPECT_EQ(g().game().round.Lives, 1);
   EXPECT_EQ(grid()[4][4], Empty) << "a crash takes the apples away";
   EXPECT_TRUE(screen().IsFilled(CellAt(4, 4), kWhite));
 
   h->Tick();
-  EXPECT_EQ(g().field.Head, nullptr);
+  EXPECT_EQ(g().game().field.Head, nullptr);
   EXPECT_EQ(grid()[15][20], Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 20), kBlack));
 
   h->Tick();
-  EXPECT_TRUE(g().field.Intro);
-  EXPECT_FALSE(g().field.Ending);
-  EXPECT_EQ(g().round.Lives, 1);
-  EXPECT_EQ(g().round.Score, 77);
-  EXPECT_EQ(g().round.Level, 10);
-  EXPECT_GE(g().round.GameTime, 5);
-  EXPECT_EQ(g().field.ApplesLeft, 9);
-  EXPECT_EQ(g().field.Growth, 4);
-  EXPECT_EQ(g().field.Direction, Up);
-  EXPECT_EQ(g().field.ApplesOnBoard, 1);
-  ASSERT_EQ(g().field.Segments.size(), 1u);
+  EXPECT_TRUE(g().game().field.Intro);
+  EXPECT_FALSE(g().game().field.Ending);
+  EXPECT_EQ(g().game().round.Lives, 1);
+  EXPECT_EQ(g().game().round.Score, 77);
+  EXPECT_EQ(g().game().round.Level, 10);
+  EXPECT_GE(g().game().round.GameTime, 5);
+  EXPECT_EQ(g().game().field.ApplesLeft, 9);
+  EXPECT_EQ(g().game().field.Growth, 4);
+  EXPECT_EQ(g().game().field.Direction, Up);
+  EXPECT_EQ(g().game().field.ApplesOnBoard, 1);
+  ASSERT_EQ(g().game().field.Segments.size(), 1u);
   EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), FieldWithWalls({{15, 20}})));
 }
 
@@ -300,11 +300,11 @@ TEST_F(GameClock, TurningRoundIntoTheEntranceIsACrashThatLeavesTheEntranceAWall)
   g().OnKeyDown(Key::Right);
   g().OnKeyDown(Key::Right);
   h->Tick();
-  ASSERT_TRUE(g().field.Ending);
-  EXPECT_EQ(g().field.HeadCell, Body);
-  EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 30}));
+  ASSERT_TRUE(g().game().field.Ending);
+  EXPECT_EQ(g().game().field.HeadCell, Body);
+  EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 30}));
   h->Tick();
-  EXPECT_EQ(g().field.Head, nullptr);
+  EXPECT_EQ(g().game().field.Head, nullptr);
   EXPECT_EQ(grid(), OpenField());
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
 }
@@ -316,25 +316,25 @@ TEST_F(GameClock, AMoveOffTheGridIsACrashThatTouchesNoCellOutsideIt) {
   Load({Board(1, gap)});
   Start(10);
   ClearApples(g());
-  g().field.Direction = Down;
+  SceneOf(g()).field.Direction = Down;
   h->Tick();
-  ASSERT_TRUE(g().field.Ending);
-  EXPECT_EQ(g().round.Lives, 1);
-  EXPECT_EQ(g().field.Segments.size(), 1u);
+  ASSERT_TRUE(g().game().field.Ending);
+  EXPECT_EQ(g().game().round.Lives, 1);
+  EXPECT_EQ(g().game().field.Segments.size(), 1u);
   h->Tick();
-  EXPECT_EQ(g().field.Head, nullptr);
+  EXPECT_EQ(g().game().field.Head, nullptr);
   EXPECT_EQ(grid()[15][30], Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
   h->Tick();
-  ASSERT_TRUE(g().field.Intro) << "the board is replayed";
-  ASSERT_TRUE(h->TickUntil([&] { return !g().field.Intro; }, 100));
+  ASSERT_TRUE(g().game().field.Intro) << "the board is replayed";
+  ASSERT_TRUE(h->TickUntil([&] { return !g().game().field.Intro; }, 100));
 
   ClearApples(g());
   Moves(1);  // to (15, 29), then left along row 29 and out through the gap
-  g().field.Direction = Left;
-  ASSERT_TRUE(h->TickUntil([&] { return g().field.Ending; }, 100));
-  EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{0, 29}));
-  EXPECT_EQ(g().round.Lives, 0);
+  SceneOf(g()).field.Direction = Left;
+  ASSERT_TRUE(h->TickUntil([&] { return g().game().field.Ending; }, 100));
+  EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{0, 29}));
+  EXPECT_EQ(g().game().round.Lives, 0);
   h->Tick(2);
   EXPECT_EQ(grid()[0][29], Empty) << "no wall is put where there was none";
   EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), gap));
@@ -344,16 +344,17 @@ TEST_F(GameClock, AMinimisedWindowFreezesTheGame) {
   Start(10);
   h->Tick(5);
   h->host.minimized = true;
-  std::int16_t x = g().field.Head->X, y = g().field.Head->Y, ticks = g().round.SecondTicks;
-  std::int32_t time = g().round.GameTime;
+  std::int16_t x = g().game().field.Head->X, y = g().game().field.Head->Y,
+               ticks = g().game().round.SecondTicks;
+  std::int32_t time = g().game().round.GameTime;
   h->Tick(100);
-  EXPECT_EQ(g().field.Head->X, x);
-  EXPECT_EQ(g().field.Head->Y, y);
-  EXPECT_EQ(g().round.SecondTicks, ticks);
-  EXPECT_EQ(g().round.GameTime, time);
+  EXPECT_EQ(g().game().field.Head->X, x);
+  EXPECT_EQ(g().game().field.Head->Y, y);
+  EXPECT_EQ(g().game().round.SecondTicks, ticks);
+  EXPECT_EQ(g().game().round.GameTime, time);
   h->host.minimized = false;
   h->Tick(20);
-  EXPECT_EQ(g().round.GameTime, time + 1);
+  EXPECT_EQ(g().game().round.GameTime, time + 1);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ class GameControl : public ::testing::Test {
 };
 
 TEST_F(GameControl, NewGameOnALoadedSetWithNoBoardsSaysSoAndStartsNothing) {
-  g().loaded.Release();
-  g().loaded.SetLoaded = true;  // as after deleting the set's only board
+  SceneOf(g()).loaded.Release();
+  SceneOf(g()).loaded.SetLoaded = true;  // as after deleting the set's only board
   std::vector<int> menu = h.host.EnabledCommands();
 
   g().OnCommand(cmd::NewGame);
@@ -31,17 +31,17 @@ TEST_F(GameControl, NewGameOnALoadedSetWithNoBoardsSaysSoAndStartsNothing) {
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
   EXPECT_EQ(h.dialogs.log,
             (std::vector<std::string>{"beep", "message:This board set has no boards yet"}));
-  EXPECT_FALSE(g().round.InGame);
-  EXPECT_EQ(g().field.Head, nullptr);
+  EXPECT_FALSE(g().game().round.InGame);
+  EXPECT_EQ(g().game().field.Head, nullptr);
   EXPECT_FALSE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), menu);
 }
 
 TEST_F(GameControl, BeginBoardWithoutACurrentBoardDoesNothing) {
-  g().loaded.CurrentBoard = nullptr;
+  SceneOf(g()).loaded.CurrentBoard = nullptr;
   g().BeginBoard();
-  EXPECT_EQ(g().field.Head, nullptr);
-  EXPECT_FALSE(g().field.Intro);
+  EXPECT_EQ(g().game().field.Head, nullptr);
+  EXPECT_FALSE(g().game().field.Intro);
   EXPECT_FALSE(h.host.TimerRunning());
 }
 
@@ -53,8 +53,8 @@ TEST_F(GameControl, PauseFreezesTheCountdownAndContinueResumesItWhereItStopped) 
   EXPECT_FALSE(h.host.IsCommandEnabled(cmd::Pause));
   EXPECT_TRUE(h.host.IsCommandEnabled(cmd::Continue));
   h.Tick(30);
-  EXPECT_EQ(g().bar.BarUsed, 60);
-  EXPECT_TRUE(g().field.Intro);
+  EXPECT_EQ(g().game().bar.BarUsed, 60);
+  EXPECT_TRUE(g().game().field.Intro);
 
   g().OnCommand(cmd::Continue);
   ASSERT_EQ(h.host.timers.size(), 1u);
@@ -62,24 +62,24 @@ TEST_F(GameControl, PauseFreezesTheCountdownAndContinueResumesItWhereItStopped) 
   EXPECT_TRUE(h.host.IsCommandEnabled(cmd::Pause));
   EXPECT_FALSE(h.host.IsCommandEnabled(cmd::Continue));
   h.Tick(13);
-  EXPECT_TRUE(g().field.Intro);
+  EXPECT_TRUE(g().game().field.Intro);
   h.Tick();
-  EXPECT_FALSE(g().field.Intro) << "10 + 14 ticks make the countdown";
+  EXPECT_FALSE(g().game().field.Intro) << "10 + 14 ticks make the countdown";
 }
 
 TEST_F(GameControl, StoppingBeforeTheFirstMoveLeavesTheEntranceBlackAndTheBoardAsItWas) {
   g().OnCommand(cmd::NewGame);
   h.Tick(5);
-  ASSERT_NE(g().field.Apples, nullptr);
-  Point apple{g().field.Apples->X, g().field.Apples->Y};
-  Board* board = g().loaded.CurrentBoard;
+  ASSERT_NE(g().game().field.Apples, nullptr);
+  Point apple{g().game().field.Apples->X, g().game().field.Apples->Y};
+  Board* board = g().game().loaded.CurrentBoard;
 
   h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
   g().OnCommand(cmd::StopGame);
-  EXPECT_FALSE(g().round.InGame);
+  EXPECT_FALSE(g().game().round.InGame);
   EXPECT_FALSE(h.host.TimerRunning());
-  EXPECT_EQ(g().field.Head, nullptr);
-  EXPECT_EQ(g().field.Apples, nullptr);
+  EXPECT_EQ(g().game().field.Head, nullptr);
+  EXPECT_EQ(g().game().field.Apples, nullptr);
   EXPECT_EQ(board->Grid, OpenField());
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
   EXPECT_TRUE(screen().IsFilled(CellAt(apple.x, apple.y), kWhite));
@@ -90,14 +90,14 @@ TEST_F(GameControl, StoppingBeforeTheFirstMoveLeavesTheEntranceBlackAndTheBoardA
 TEST_F(GameControl, StoppingRightAfterACrashIntoAWallKeepsTheWall) {
   // The snake is still on the wall it hit until the next tick takes it off.
   const BoardGrid walled = FieldWithWalls({{15, 20}});
-  Board* board = g().loaded.StartBoard;
+  Board* board = g().game().loaded.StartBoard;
   board->Grid = walled;
-  g().StartLevel = 10;
+  ChooseLevel(g(), 10);
   StartPlaying(h);
   ClearApples(g());
-  ASSERT_TRUE(h.TickUntil([&] { return g().field.Ending; }, 100));
-  ASSERT_NE(g().field.Head, nullptr);
-  ASSERT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 20}));
+  ASSERT_TRUE(h.TickUntil([&] { return g().game().field.Ending; }, 100));
+  ASSERT_NE(g().game().field.Head, nullptr);
+  ASSERT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 20}));
   h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
   g().OnCommand(cmd::StopGame);
   EXPECT_EQ(board->Grid, walled);
@@ -109,31 +109,30 @@ TEST_F(GameControl, NewGameDuringAnEndingStartsAfreshAndLeavesTheOldBoardClean) 
   // exit (the exit still open) and after a crash.
   for (bool byExit : {true, false}) {
     h.dialogs.answers.assign(2, Answer::Cancel);  // two stops: never save
-    g().loaded.StartBoard = g().loaded.Boards.At(1);
-    g().StartLevel = 10;
+    ChooseStart(g(), 2, 10);
     StartPlaying(h);
     ClearApples(g());
     if (byExit) {
-      g().field.ApplesLeft = -1;
-      g().OpenExit();
+      SceneOf(g()).field.ApplesLeft = -1;
+      SceneOf(g()).OpenExit();
     }
-    g().round.Score = 500;
-    ASSERT_TRUE(h.TickUntil([&] { return g().field.Ending && g().field.Head == nullptr; }, 200));
-    Board* old = g().loaded.CurrentBoard;
+    SceneOf(g()).round.Score = 500;
+    ASSERT_TRUE(h.TickUntil(
+        [&] { return g().game().field.Ending && g().game().field.Head == nullptr; }, 200));
+    Board* old = g().game().loaded.CurrentBoard;
 
-    g().loaded.StartBoard = g().loaded.Boards.At(0);
-    g().StartLevel = 3;
+    ChooseStart(g(), 1, 3);
     g().OnCommand(cmd::NewGame);
     EXPECT_EQ(old->Grid, OpenField()) << (byExit ? "exit" : "crash");
-    EXPECT_EQ(g().loaded.CurrentBoard, g().loaded.Boards.At(0));
-    EXPECT_EQ(g().loaded.ShownBoard, g().loaded.CurrentBoard);
-    EXPECT_EQ(g().round.Level, 3);
-    EXPECT_EQ(g().round.Lives, 2);
-    EXPECT_EQ(g().round.Score, 0);
-    EXPECT_EQ(g().round.GameTime, 0);
-    EXPECT_TRUE(g().field.Intro);
-    EXPECT_FALSE(g().field.Ending);
-    EXPECT_TRUE(g().round.InGame);
+    EXPECT_EQ(g().game().loaded.CurrentBoard, g().game().loaded.Boards.At(0));
+    EXPECT_EQ(g().game().loaded.ShownBoard, g().game().loaded.CurrentBoard);
+    EXPECT_EQ(g().game().round.Level, 3);
+    EXPECT_EQ(g().game().round.Lives, 2);
+    EXPECT_EQ(g().game().round.Score, 0);
+    EXPECT_EQ(g().game().round.GameTime, 0);
+    EXPECT_TRUE(g().game().field.Intro);
+    EXPECT_FALSE(g().game().field.Ending);
+    EXPECT_TRUE(g().game().round.InGame);
     EXPECT_TRUE(GameInvariantsHold(g()));
     g().OnCommand(cmd::StopGame);
   }

@@ -40,8 +40,8 @@ TEST(InfoDialogs, TheGameGoesOnBehindHowToPlay) {
   GameHarness h;
   h.game->OnCommand(cmd::NewGame);
   h.Tick(30);
-  ASSERT_FALSE(h.game->field.Intro);
-  SnakeSegment* headBefore = h.game->field.Head;
+  ASSERT_FALSE(h.game->game().field.Intro);
+  SnakeSegment* headBefore = h.game->game().field.Head;
   std::int16_t x = headBefore->X, y = headBefore->Y;
   h.dialogs.dialogScripts.push_back([&](FakeDialogHost& d) {
     h.Tick(20);  // ticks keep arriving while the dialog is open
@@ -49,7 +49,8 @@ TEST(InfoDialogs, TheGameGoesOnBehindHowToPlay) {
   });
   h.game->OnCommand(cmd::HowToPlay);
   EXPECT_TRUE(h.host.TimerRunning());
-  EXPECT_TRUE(h.game->field.Head->X != x || h.game->field.Head->Y != y || h.game->field.Ending);
+  EXPECT_TRUE(h.game->game().field.Head->X != x || h.game->game().field.Head->Y != y ||
+              h.game->game().field.Ending);
 }
 
 }  // namespace

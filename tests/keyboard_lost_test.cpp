@@ -23,7 +23,7 @@ TEST(KeyboardLost, ARunningGamePausesAndDownOrTheMenuContinuesIt) {
     GameHarness h;
     h.game->OnCommand(cmd::NewGame);
     h.Tick(40);
-    ASSERT_FALSE(h.game->field.Intro);
+    ASSERT_FALSE(h.game->game().field.Intro);
     h.game->OnKeyboardLost();
     EXPECT_FALSE(h.host.TimerRunning());
     EXPECT_EQ(h.host.EnabledCommands(), kPaused);
@@ -43,18 +43,18 @@ TEST(KeyboardLost, TheCountdownPausesTooAndDownContinuesItWhereItStopped) {
   GameHarness h;
   h.game->OnCommand(cmd::NewGame);
   h.Tick(5);
-  ASSERT_TRUE(h.game->field.Intro);
-  std::int16_t used = h.game->bar.BarUsed;
+  ASSERT_TRUE(h.game->game().field.Intro);
+  std::int16_t used = h.game->game().bar.BarUsed;
   h.game->OnKeyboardLost();
   h.Tick(20);
-  EXPECT_EQ(h.game->bar.BarUsed, used);
+  EXPECT_EQ(h.game->game().bar.BarUsed, used);
   // Only Down acts in the countdown, and only on a pause: the other keys stay ignored.
   h.game->OnKeyDown(Key::Right);
-  EXPECT_EQ(h.game->field.Direction, Up);
+  EXPECT_EQ(h.game->game().field.Direction, Up);
   h.game->OnKeyDown(Key::Down);
   EXPECT_TRUE(h.host.TimerRunning());
-  EXPECT_TRUE(h.game->field.Intro);
-  EXPECT_EQ(h.game->bar.BarUsed, used);
+  EXPECT_TRUE(h.game->game().field.Intro);
+  EXPECT_EQ(h.game->game().bar.BarUsed, used);
 }
 
 TEST(KeyboardLost, OutsideAGameNothingChanges) {

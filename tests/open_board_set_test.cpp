@@ -41,11 +41,11 @@ struct OpenSetTest : ::testing::Test {
   // Whatever the outcome, the references, SetLoaded and the menu agree with the set.
   void ExpectConsistent() {
     GameWindow& g = *h.game;
-    Board* first = g.loaded.Boards.Count() > 0 ? g.loaded.Boards.At(0) : nullptr;
-    EXPECT_EQ(g.loaded.SetLoaded, first != nullptr);
-    EXPECT_EQ(g.loaded.CurrentBoard, first);
-    EXPECT_EQ(g.loaded.StartBoard, first);
-    EXPECT_EQ(g.loaded.ShownBoard, first);
+    Board* first = g.game().loaded.Boards.Count() > 0 ? g.game().loaded.Boards.At(0) : nullptr;
+    EXPECT_EQ(g.game().loaded.SetLoaded, first != nullptr);
+    EXPECT_EQ(g.game().loaded.CurrentBoard, first);
+    EXPECT_EQ(g.game().loaded.StartBoard, first);
+    EXPECT_EQ(g.game().loaded.ShownBoard, first);
     if (first)
       for (int id : kSetCommands) EXPECT_TRUE(h.host.IsCommandEnabled(id)) << id;
     else
@@ -146,22 +146,22 @@ TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameWindow& g = *h.game;
-    g.loaded.Release();
-    g.loaded.SetLoaded = c.loadedBefore;
-    g.loaded.SetPath = P(c.pathBefore);
+    SceneOf(g).loaded.Release();
+    SceneOf(g).loaded.SetLoaded = c.loadedBefore;
+    SceneOf(g).loaded.SetPath = P(c.pathBefore);
     h.dialogs.messages.clear();
     h.dialogs.filePatterns.clear();
     if (!c.quiet) h.dialogs.fileAnswers = {c.chosen ? std::optional(P(*c.chosen)) : std::nullopt};
 
     if (c.quiet)
-      g.OpenBoardSetQuietly(g.loaded.SetPath);
+      g.OpenBoardSetQuietly(g.game().loaded.SetPath);
     else
       g.OpenBoardSet();
 
     EXPECT_EQ(h.dialogs.filePatterns,
               c.quiet ? std::vector<std::string>{} : std::vector<std::string>{"*.set"});
-    EXPECT_EQ(g.loaded.SetPath, P(c.pathAfter));
-    EXPECT_EQ(Numbers(g.loaded.Boards), c.boards);
+    EXPECT_EQ(g.game().loaded.SetPath, P(c.pathAfter));
+    EXPECT_EQ(Numbers(g.game().loaded.Boards), c.boards);
     if (c.reported) {
       ASSERT_EQ(h.dialogs.messages.size(), 1u);  // told once, even when the fallback fails
       EXPECT_EQ(h.dialogs.messages[0].text, "Cannot find that board set");
@@ -175,18 +175,19 @@ TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
 
 TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBoard) {
   GameWindow& g = *h.game;
-  g.loaded.Boards.At(1)->Grid[4][4] = Wall;
+  g.game().loaded.Boards.At(1)->Grid[4][4] = Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
-  g.loaded.SetUnwritten = true;
-  g.loaded.StartBoard = g.loaded.CurrentBoard = g.loaded.ShownBoard = g.loaded.Boards.At(2);
+  SceneOf(g).loaded.SetUnwritten = true;
+  SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.ShownBoard =
+      SceneOf(g).loaded.Boards.At(2);
   std::vector<bool> boardItemsWhileAsked;
   h.dialogs.whileModal = [&] {
     for (int id :
          {cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard})
       boardItemsWhileAsked.push_back(h.host.IsCommandEnabled(id));
     // Nothing may point at the released boards while the dialog is up.
-    EXPECT_EQ(g.loaded.ShownBoard, nullptr);
-    EXPECT_EQ(g.loaded.Boards.Count(), 0);
+    EXPECT_EQ(g.game().loaded.ShownBoard, nullptr);
+    EXPECT_EQ(g.game().loaded.Boards.Count(), 0);
   };
   h.dialogs.fileAnswers = {std::nullopt};
   int repaints = h.host.repaints;
@@ -194,10 +195,10 @@ TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBo
   g.OnCommand(cmd::OpenBoardSet);
 
   EXPECT_EQ(boardItemsWhileAsked, std::vector<bool>(5, false));
-  EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
-  EXPECT_EQ(Numbers(g.loaded.Boards), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
+  EXPECT_EQ(Numbers(g.game().loaded.Boards), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 4 * 62 + 4 * 2), Wall);  // written
-  EXPECT_EQ(g.loaded.Boards.At(1)->Grid[4][4], Wall);
+  EXPECT_EQ(g.game().loaded.Boards.At(1)->Grid[4][4], Wall);
   ExpectConsistent();
   EXPECT_GT(h.host.repaints, repaints);
 }
@@ -206,41 +207,41 @@ TEST(OpenSet, CancelWithNoSetLoadedLeavesThePatternAsThePathAndNoSet) {
   GameHarness h(std::vector<Board>{});  // no standard.set: started with no set
   h.dialogs.fileAnswers = {std::nullopt};
   h.game->OnCommand(cmd::OpenBoardSet);
-  EXPECT_EQ(h.game->loaded.SetPath, "*.set");
-  EXPECT_EQ(SetNameOfPath(h.game->loaded.SetPath), "*");
-  EXPECT_FALSE(h.game->loaded.SetLoaded);
-  EXPECT_EQ(h.game->loaded.Boards.Count(), 0);
+  EXPECT_EQ(h.game->game().loaded.SetPath, "*.set");
+  EXPECT_EQ(SetNameOfPath(h.game->game().loaded.SetPath), "*");
+  EXPECT_FALSE(h.game->game().loaded.SetLoaded);
+  EXPECT_EQ(h.game->game().loaded.Boards.Count(), 0);
   EXPECT_FALSE(h.host.IsCommandEnabled(cmd::SetUpGame));
 
   // A set opened afterwards works as usual.
   WriteSetFile(h.File("late.set"), Numbered({4}));
   h.dialogs.fileAnswers = {h.File("late.set")};
   h.game->OnCommand(cmd::OpenBoardSet);
-  ASSERT_NE(h.game->loaded.ShownBoard, nullptr);
-  EXPECT_EQ(h.game->loaded.ShownBoard->Number, 4);
+  ASSERT_NE(h.game->game().loaded.ShownBoard, nullptr);
+  EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 4);
   EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
 }
 
 TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
   GameWindow& g = *h.game;
-  g.loaded.SetPath = h.File("no-such-folder/standard.set");
-  g.loaded.Boards.At(0)->Grid[2][2] = Wall;
-  g.loaded.SetUnwritten = true;
+  SceneOf(g).loaded.SetPath = h.File("no-such-folder/standard.set");
+  g.game().loaded.Boards.At(0)->Grid[2][2] = Wall;
+  SceneOf(g).loaded.SetUnwritten = true;
 
   h.dialogs.answers = {Answer::Cancel};
   g.OnCommand(cmd::OpenBoardSet);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
-  EXPECT_EQ(Numbers(g.loaded.Boards), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(g.loaded.Boards.At(0)->Grid[2][2], Wall);
-  EXPECT_TRUE(g.loaded.SetLoaded);
+  EXPECT_EQ(Numbers(g.game().loaded.Boards), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(g.game().loaded.Boards.At(0)->Grid[2][2], Wall);
+  EXPECT_TRUE(g.game().loaded.SetLoaded);
   ASSERT_EQ(h.dialogs.messages.size(), 2u);  // why it failed, then the question
   EXPECT_EQ(h.dialogs.messages[1].buttons, MessageButtons::OkCancel);
 
   h.dialogs.answers = {Answer::Ok};
   h.dialogs.fileAnswers = {h.File("other.set")};
   g.OnCommand(cmd::OpenBoardSet);
-  EXPECT_EQ(Numbers(g.loaded.Boards), (std::vector<int>{7, 8}));
-  EXPECT_EQ(g.loaded.SetPath, h.File("other.set"));
+  EXPECT_EQ(Numbers(g.game().loaded.Boards), (std::vector<int>{7, 8}));
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("other.set"));
 }
 
 }  // namespace
@@ -253,7 +254,7 @@ TEST(OpenSet, WithNoSetLoadedNoBoardIsDrawnAndNothingIsWrittenToTheDialogsPatter
   GameHarness h(std::vector<Board>{});
   h.dialogs.fileAnswers = {std::nullopt};
   h.game->OnCommand(cmd::OpenBoardSet);
-  ASSERT_EQ(h.game->loaded.SetPath, "*.set");
+  ASSERT_EQ(h.game->game().loaded.SetPath, "*.set");
   // A board drawn now would belong to no set, so the board keys and commands say so instead
   // of opening the editor.
   h.dialogs.messages.clear();
@@ -265,8 +266,8 @@ TEST(OpenSet, WithNoSetLoadedNoBoardIsDrawnAndNothingIsWrittenToTheDialogsPatter
   EXPECT_NE(h.dialogs.messages[0].text.find("No board set is open"), std::string::npos);
   h.dialogs.fileAnswers = {std::nullopt};
   h.game->OnCommand(cmd::OpenBoardSet);
-  EXPECT_FALSE(h.game->loaded.SetLoaded);
-  EXPECT_EQ(h.game->loaded.Boards.Count(), 0);
+  EXPECT_FALSE(h.game->game().loaded.SetLoaded);
+  EXPECT_EQ(h.game->game().loaded.Boards.Count(), 0);
   h.Close();
   EXPECT_FALSE(fs::exists(h.File("*.set")));
   EXPECT_FALSE(fs::exists("*.set"));

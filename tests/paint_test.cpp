@@ -46,16 +46,16 @@ TEST_F(Screen, TheWindowSizeSetsTheLayoutAndMaximisingKeepsIt) {
   } cases[] = {{1024, 768, 24, 756, 240}, {420, 800, 10, 315, 100}, {640, 480, 14, 441, 140}};
   for (auto c : cases) {
     h.host.Resize(c.width, c.height);
-    EXPECT_EQ(g().layout.CellSize, c.cell) << c.width;
-    EXPECT_EQ(g().layout.PanelLeft, c.panelLeft) << c.width;
-    EXPECT_EQ(g().bar.BarLength, c.bar) << c.width;
-    EXPECT_EQ(g().PanelFont.pixelSize, c.cell - 1) << c.width;
+    EXPECT_EQ(g().screen().layout().CellSize, c.cell) << c.width;
+    EXPECT_EQ(g().screen().layout().PanelLeft, c.panelLeft) << c.width;
+    EXPECT_EQ(g().game().bar.BarLength, c.bar) << c.width;
+    EXPECT_EQ(g().screen().panelFont().pixelSize, c.cell - 1) << c.width;
   }
   h.host.Resize(1280, 1024, SizeKind::Maximized);
-  EXPECT_EQ(g().layout.CellSize, 14);
-  EXPECT_EQ(g().layout.WindowWidth, 640);
+  EXPECT_EQ(g().screen().layout().CellSize, 14);
+  EXPECT_EQ(g().screen().layout().WindowWidth, 640);
   h.host.Resize(100, 100, SizeKind::Minimized);
-  EXPECT_EQ(g().layout.WindowHeight, 480);
+  EXPECT_EQ(g().screen().layout().WindowHeight, 480);
 }
 
 TEST_F(Screen, At640By480EveryPieceSitsAtItsPixel) {
@@ -106,7 +106,7 @@ TEST_F(Screen, EachPaintMakesOneFontForItsLayout) {
   EXPECT_EQ(screen().font.family, "Helvetica");
   EXPECT_EQ(screen().font.weight, 400);
   // Lines drawn between paints use it.
-  g().ShowScore();
+  SceneOf(g()).view().ShowScore();
   EXPECT_EQ(screen().texts.back().fontHeight, 23);
   EXPECT_EQ(screen().texts.back().at, (Point{756, 5 * 24}));
 }
@@ -117,8 +117,8 @@ TEST_F(Screen, TheIconsFollowTheApplesAndLivesLeftInRowsOfTen) {
     int shown;
   } cases[] = {{9, 10}, {10, 11}, {2, 3}, {0, 1}, {-1, 0}};
   for (auto c : cases) {
-    g().field.ApplesLeft = c.count;
-    g().round.Lives = c.count;
+    SceneOf(g()).field.ApplesLeft = c.count;
+    SceneOf(g()).round.Lives = c.count;
     Repaint();
     for (int n = 0; n <= 12; ++n) {
       Point cell = AppleIconCell(n);
@@ -132,14 +132,14 @@ TEST_F(Screen, TheIconsFollowTheApplesAndLivesLeftInRowsOfTen) {
     }
   }
   // Icon 10 of each kind opens the second row: apples on row 10, lives on rows 15 to 17.
-  g().field.ApplesLeft = g().round.Lives = 10;
+  SceneOf(g()).field.ApplesLeft = SceneOf(g()).round.Lives = 10;
   Repaint();
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Apple, {0, 0}, {434, 140, 14, 14}));
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Tail, {0, 0}, {441, 17 * 14, 14, 14}));
 }
 
 TEST_F(Screen, HugeCountsFromASavedGameDrawOnlyTheIconsTheWindowShows) {
-  g().field.ApplesLeft = g().round.Lives = 30000;
+  SceneOf(g()).field.ApplesLeft = SceneOf(g()).round.Lives = 30000;
   int before = screen().spriteCopies;
   Repaint();
   // Rows of ten down to the bottom of a 480-high window, and the bar: a few hundred copies,
@@ -149,10 +149,13 @@ TEST_F(Screen, HugeCountsFromASavedGameDrawOnlyTheIconsTheWindowShows) {
 }
 
 TEST_F(Screen, ErasingLifeIconZeroBlanksExactlyItsThreeCells) {
-  g().round.Lives = 10;
+  SceneOf(g()).round.Lives = 10;
   Repaint();
   long long touched = screen().touchedPixels;
-  g().DrawLifeIcon(g().layout.PanelLeft, 12 * g().layout.CellSize, Empty);
+  // A screen of its own on the window's surface, laid out as the window's is.
+  PlayScreen own(g().game(), Platform{h.host, h.dialogs, h.files, h.clock});
+  own.LayOut();
+  own.DrawLifeIcon(own.layout().PanelLeft, 12 * own.layout().CellSize, Empty);
   EXPECT_EQ(screen().touchedPixels - touched, 14 * 42);
   EXPECT_TRUE(screen().IsFilled({441, 168, 14, 42}, kWhite));
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, {441, 210, 14, 14}))
@@ -163,14 +166,14 @@ TEST_F(Screen, ErasingLifeIconZeroBlanksExactlyItsThreeCells) {
 
 TEST_F(Screen, BarStripsCoverTheFullHeightOfALargeBar) {
   h.host.Resize(1024, 768);
-  g().StartLevel = 10;
+  ChooseLevel(g(), 10);
   g().OnCommand(cmd::NewGame);
   h.Tick();
-  ASSERT_EQ(g().layout.CellSize, 24);
+  ASSERT_EQ(g().screen().layout().CellSize, 24);
   EXPECT_TRUE(screen().IsFilled({756 + 240 - 6, 0, 6, 24}, kWhite));
   EXPECT_FALSE(screen().IsFilled({756 + 240 - 7, 0, 1, 24}, kWhite));
   h.Tick(40);  // past the countdown and into play
-  std::int16_t used = g().bar.BarUsed;
+  std::int16_t used = g().game().bar.BarUsed;
   ASSERT_GT(used, 0);
   h.Tick();
   EXPECT_TRUE(screen().IsFilled({756 + 240 - used, 0, 2, 24}, kWhite));
@@ -197,7 +200,7 @@ TEST(PanelText, FormatsEachLineExactly) {
 }
 
 TEST_F(Screen, WithNoBoardShownOnlyFiveLinesAreDrawn) {
-  g().loaded.ShownBoard = nullptr;
+  SceneOf(g()).loaded.ShownBoard = nullptr;
   int sprites = screen().spriteCopies;
   std::vector<FakeSurface::TextCall> lines = Repaint();
   ASSERT_EQ(lines.size(), 5u);
@@ -211,35 +214,35 @@ TEST_F(Screen, ATinyWindowDrawsNothingVisibleAndStillPaints) {
   for (auto [w, height] : {std::pair{640, 60}, std::pair{30, 480}, std::pair{640, 8}}) {
     std::size_t before = screen().texts.size();
     h.host.Resize(w, height);
-    EXPECT_EQ(g().layout.CellSize, 0);
-    EXPECT_GT(g().PanelFont.pixelSize, 0) << "the smallest font, not an empty one";
+    EXPECT_EQ(g().screen().layout().CellSize, 0);
+    EXPECT_GT(g().screen().panelFont().pixelSize, 0) << "the smallest font, not an empty one";
     ASSERT_EQ(screen().texts.size(), before + 6);
     for (std::size_t i = before; i < screen().texts.size(); ++i)
       EXPECT_EQ(screen().texts[i].at.y, 0);
   }
   // Play goes on at size 0, drawing nothing and failing nothing.
-  g().StartLevel = 10;
+  ChooseLevel(g(), 10);
   g().OnCommand(cmd::NewGame);
   h.Tick(10);
-  EXPECT_TRUE(g().round.InGame);
-  EXPECT_FALSE(g().field.Intro);
+  EXPECT_TRUE(g().game().round.InGame);
+  EXPECT_FALSE(g().game().field.Intro);
 }
 
 TEST_F(Screen, ARepaintMidGameShowsPlainSquaresAndAFullBar) {
-  g().StartLevel = 10;
+  ChooseLevel(g(), 10);
   StartPlaying(h);
   ClearApples(g());
   PutAppleAt(g(), 5, 5);
   h.Tick(6);
-  ASSERT_GT(g().bar.BarUsed, 0);
-  g().field.ApplesLeft = -1;
-  g().OpenExit();
+  ASSERT_GT(g().game().bar.BarUsed, 0);
+  SceneOf(g()).field.ApplesLeft = -1;
+  SceneOf(g()).OpenExit();
 
   Repaint();
-  EXPECT_EQ(g().bar.BarUsed, 0);
+  EXPECT_EQ(g().game().bar.BarUsed, 0);
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Tail, {0, 48}, {567, 0, 14, 14}));
-  for (std::size_t i = 1; i < g().field.Segments.size(); ++i) {
-    const SnakeSegment& s = *g().field.Segments[i];
+  for (std::size_t i = 1; i < g().game().field.Segments.size(); ++i) {
+    const SnakeSegment& s = *g().game().field.Segments[i];
     EXPECT_TRUE(screen().IsFilled({s.X * 14, s.Y * 14, 14, 14}, kGreen)) << "segment " << i;
   }
   EXPECT_TRUE(screen().IsFilled({5 * 14, 5 * 14, 14, 14}, kRed));

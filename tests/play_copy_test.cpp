@@ -40,20 +40,22 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
   GameWindow& g = *h.game;
   StartPlaying(h);
   ClearApples(g);  // no apple of the game's own on the way
-  g.field.ApplesOnBoard = 0;
+  SceneOf(g).field.ApplesOnBoard = 0;
   PutAppleAt(g, 3, 3);
-  ASSERT_TRUE(h.TickUntil([&] { return g.field.Head && g.field.Head->Y <= 18; }, 2000));
+  ASSERT_TRUE(
+      h.TickUntil([&] { return g.game().field.Head && g.game().field.Head->Y <= 18; }, 2000));
 
-  EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[0].Grid);
-  EXPECT_NE(g.field.PlayGrid[15][27], kOdd);  // the playfield is the game's: the snake went over it
+  EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[0].Grid);
+  EXPECT_NE(g.game().field.PlayGrid[15][27],
+            kOdd);  // the playfield is the game's: the snake went over it
   // The stray apples were not eaten: no point, no growth beyond the start's, none counted.
-  EXPECT_EQ(g.field.ApplesLeft, 9);
-  EXPECT_EQ(g.round.Score, 0);
-  EXPECT_EQ(g.field.Segments.size(), 5u);
+  EXPECT_EQ(g.game().field.ApplesLeft, 9);
+  EXPECT_EQ(g.game().round.Score, 0);
+  EXPECT_EQ(g.game().field.Segments.size(), 5u);
 
   h.dialogs.answers = {Answer::Cancel};  // no save
   g.OnCommand(cmd::StopGame);
-  EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[0].Grid);
+  EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[0].Grid);
   h.Close();
   auto file = DecodeBoardSet(ReadBytes(h.File("standard.set")));
   ASSERT_EQ(file.boards.size(), 3u);
@@ -67,16 +69,16 @@ TEST(PlayCopy, AStrayAppleMetAfterTheExitOpenedDrawsNothingOutsideThePanelRows) 
   GameWindow& g = *h.game;
   StartPlaying(h);
   ClearApples(g);
-  g.field.ApplesLeft = -1;
-  g.OpenExit();
-  g.round.Level = 10;                              // a move on every tick
+  SceneOf(g).field.ApplesLeft = -1;
+  SceneOf(g).OpenExit();
+  SceneOf(g).round.Level = 10;                     // a move on every tick
   const Point lastIconBefore = AppleIconCell(-1);  // the right edge's wall, (30, 9)
   ASSERT_TRUE(h.host.surface.IsFilled(CellAt(lastIconBefore.x, lastIconBefore.y), kBlack));
   h.Tick();
-  ASSERT_EQ(g.field.Head->Y, 29);
+  ASSERT_EQ(g.game().field.Head->Y, 29);
   EXPECT_TRUE(h.host.surface.IsFilled(CellAt(lastIconBefore.x, lastIconBefore.y), kBlack));
-  EXPECT_EQ(g.field.ApplesLeft, -1);
-  EXPECT_EQ(g.round.Score, 0);
+  EXPECT_EQ(g.game().field.ApplesLeft, -1);
+  EXPECT_EQ(g.game().round.Score, 0);
 }
 
 // A file's Exit codes are no way out: not in the snake's way up, nor on the exit cell itself
@@ -89,19 +91,20 @@ TEST(PlayCopy, AnExitCodeFromTheFileIsPassedOverAndOnlyTheOpenedExitLeads) {
   GameWindow& g = *h.game;
   StartPlaying(h);
   ClearApples(g);  // nothing to eat on the way up
-  g.field.ApplesOnBoard = 0;
+  SceneOf(g).field.ApplesOnBoard = 0;
   PutAppleAt(g, 3, 3);
 
-  ASSERT_TRUE(h.TickUntil([&] { return g.field.Head && g.field.Head->Y <= 25; }, 2000));
-  EXPECT_FALSE(g.field.Ending);
-  EXPECT_EQ(g.round.Lives, 2);
-  ASSERT_TRUE(h.TickUntil([&] { return g.field.Ending; }, 4000));
-  EXPECT_EQ(g.field.HeadY, 0);
-  EXPECT_EQ(g.round.Lives, 1) << "a life won, or none lost, for a move off the grid";
-  ASSERT_TRUE(h.TickUntil([&] { return g.field.Intro; }, 100));
-  EXPECT_EQ(g.loaded.CurrentBoard->Number, 1) << "went on to the next board";
-  EXPECT_EQ(g.round.Score, 0);
-  EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[0].Grid);
+  ASSERT_TRUE(
+      h.TickUntil([&] { return g.game().field.Head && g.game().field.Head->Y <= 25; }, 2000));
+  EXPECT_FALSE(g.game().field.Ending);
+  EXPECT_EQ(g.game().round.Lives, 2);
+  ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Ending; }, 4000));
+  EXPECT_EQ(g.game().field.HeadY, 0);
+  EXPECT_EQ(g.game().round.Lives, 1) << "a life won, or none lost, for a move off the grid";
+  ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Intro; }, 100));
+  EXPECT_EQ(g.game().loaded.CurrentBoard->Number, 1) << "went on to the next board";
+  EXPECT_EQ(g.game().round.Score, 0);
+  EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[0].Grid);
 }
 
 TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
@@ -111,20 +114,20 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   StartPlaying(h);
   // An apple still lying where board 2 has a wall, as the snake leaves by the exit.
   PutAppleAt(g, 5, 5);
-  g.field.Ending = true;
-  g.field.HeadCell = Exit;
-  while (g.field.Head) g.DropTail();
-  g.EndingStep();
-  ASSERT_EQ(g.loaded.CurrentBoard->Number, 2);
+  SceneOf(g).field.Ending = true;
+  SceneOf(g).field.HeadCell = Exit;
+  while (g.game().field.Head) SceneOf(g).DropTail();
+  SceneOf(g).EndingStep();
+  ASSERT_EQ(g.game().loaded.CurrentBoard->Number, 2);
 
-  ASSERT_NE(g.field.Apples, nullptr);
-  EXPECT_EQ(g.field.Apples->Next, nullptr) << "only the new board's first apple";
-  EXPECT_EQ(g.field.ApplesOnBoard, 1);
-  EXPECT_EQ(g.field.PlayGrid[5][5], Wall);
+  ASSERT_NE(g.game().field.Apples, nullptr);
+  EXPECT_EQ(g.game().field.Apples->Next, nullptr) << "only the new board's first apple";
+  EXPECT_EQ(g.game().field.ApplesOnBoard, 1);
+  EXPECT_EQ(g.game().field.PlayGrid[5][5], Wall);
   h.dialogs.answers = {Answer::Cancel};
   g.OnCommand(cmd::StopGame);
-  EXPECT_EQ(g.field.PlayGrid[5][5], Wall);
-  EXPECT_EQ(g.loaded.CurrentBoard->Grid, boards[1].Grid);
+  EXPECT_EQ(g.game().field.PlayGrid[5][5], Wall);
+  EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[1].Grid);
   h.Close();
   EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(1)->Grid, boards[1].Grid);
 }

@@ -23,24 +23,25 @@ class Playfield : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadBoards(h, GameHarness::DefaultBoards());
-    g().field.PlayGrid = g().loaded.CurrentBoard->Grid;  // as a board's start takes it
+    SceneOf(g()).field.PlayGrid =
+        SceneOf(g()).loaded.CurrentBoard->Grid;  // as a board's start takes it
   }
   GameWindow& g() { return *h.game; }
-  BoardGrid& grid() { return g().field.PlayGrid; }
+  BoardGrid& grid() { return SceneOf(g()).field.PlayGrid; }
   FakeSurface& screen() { return h.host.surface; }
 
   GameHarness h;
 };
 
 TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastToItself) {
-  NewSnake(g(), g().field.Segments, g().field.Head);
-  g().field.Direction = Up;
-  g().round.GameTime = 8;
-  g().AddHead();
+  NewSnake(SceneOf(g()).view(), SceneOf(g()).field.Segments, SceneOf(g()).field.Head);
+  SceneOf(g()).field.Direction = Up;
+  SceneOf(g()).round.GameTime = 8;
+  SceneOf(g()).AddHead();
 
-  SnakeSegment* head = g().field.Head;
-  ASSERT_EQ(g().field.Segments.size(), 2u);
-  SnakeSegment* first = g().field.Segments.back().get();
+  SnakeSegment* head = g().game().field.Head;
+  ASSERT_EQ(g().game().field.Segments.size(), 2u);
+  SnakeSegment* first = g().game().field.Segments.back().get();
   EXPECT_EQ((Point{head->X, head->Y}), (Point{15, 29}));
   EXPECT_EQ(head->Ahead, first);
   EXPECT_EQ(head->Behind, first);
@@ -50,9 +51,9 @@ TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastTo
   EXPECT_EQ(grid()[15][29], Empty) << "the head's own cell is never marked";
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {16, 0}, CellAt(15, 29)));
 
-  g().DropTail();
-  ASSERT_EQ(g().field.Segments.size(), 1u);
-  EXPECT_EQ(g().field.Head, head);
+  SceneOf(g()).DropTail();
+  ASSERT_EQ(g().game().field.Segments.size(), 1u);
+  EXPECT_EQ(g().game().field.Head, head);
   EXPECT_EQ(head->Ahead, head);
   EXPECT_EQ(head->Behind, head);
   EXPECT_EQ(grid()[15][29], Tail);
@@ -60,23 +61,23 @@ TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastTo
   EXPECT_EQ(grid()[15][30], Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
 
-  g().DropTail();
-  EXPECT_EQ(g().field.Head, nullptr);
-  EXPECT_TRUE(g().field.Segments.empty());
+  SceneOf(g()).DropTail();
+  EXPECT_EQ(g().game().field.Head, nullptr);
+  EXPECT_TRUE(g().game().field.Segments.empty());
   EXPECT_EQ(grid()[15][29], Empty);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 29), kWhite));
   EXPECT_EQ(grid(), OpenField());
 }
 
 TEST_F(Playfield, RemovingAFreshSnakeLeavesTheEntranceBlackAndWall) {
-  NewSnake(g(), g().field.Segments, g().field.Head);
+  NewSnake(SceneOf(g()).view(), SceneOf(g()).field.Segments, SceneOf(g()).field.Head);
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, CellAt(15, 30)));
-  EXPECT_EQ(g().field.Head->Ahead, nullptr);
-  EXPECT_EQ(g().field.Head->Behind, nullptr);
+  EXPECT_EQ(g().game().field.Head->Ahead, nullptr);
+  EXPECT_EQ(g().game().field.Head->Behind, nullptr);
 
-  g().DropTail();
-  EXPECT_EQ(g().field.Head, nullptr);
-  EXPECT_TRUE(g().field.Segments.empty());
+  SceneOf(g()).DropTail();
+  EXPECT_EQ(g().game().field.Head, nullptr);
+  EXPECT_TRUE(g().game().field.Segments.empty());
   EXPECT_EQ(grid()[15][30], Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
 }
@@ -84,25 +85,25 @@ TEST_F(Playfield, RemovingAFreshSnakeLeavesTheEntranceBlackAndWall) {
 TEST_F(Playfield, FollowingTheTailIntoTheCellItLeavesIsNotACrash) {
   // Up three, right, down: then drop the stem so four segments form a square, the tail at
   // (15, 28) just left of the head at (16, 28).
-  NewSnake(g(), g().field.Segments, g().field.Head);
+  NewSnake(SceneOf(g()).view(), SceneOf(g()).field.Segments, SceneOf(g()).field.Head);
   for (Direction d : {Up, Up, Up, Right, Down}) {
-    g().field.Direction = d;
-    g().AddHead();
+    SceneOf(g()).field.Direction = d;
+    SceneOf(g()).AddHead();
   }
-  g().DropTail();
-  g().DropTail();
-  ASSERT_EQ(g().field.Segments.size(), 4u);
+  SceneOf(g()).DropTail();
+  SceneOf(g()).DropTail();
+  ASSERT_EQ(g().game().field.Segments.size(), 4u);
   ASSERT_EQ(grid()[15][28], Tail);
 
-  g().round.InGame = true;
-  g().field.Growth = 0;
-  g().field.Direction = Left;
-  g().MoveSnake();
-  EXPECT_EQ((Point{g().field.HeadX, g().field.HeadY}), (Point{15, 28}));
-  EXPECT_EQ(g().field.HeadCell, Empty);
-  EXPECT_FALSE(g().field.Ending);
-  EXPECT_EQ(g().round.Lives, 2);
-  EXPECT_EQ(g().field.Segments.size(), 4u);
+  SceneOf(g()).round.InGame = true;
+  SceneOf(g()).field.Growth = 0;
+  SceneOf(g()).field.Direction = Left;
+  SceneOf(g()).MoveSnake();
+  EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 28}));
+  EXPECT_EQ(g().game().field.HeadCell, Empty);
+  EXPECT_FALSE(g().game().field.Ending);
+  EXPECT_EQ(g().game().round.Lives, 2);
+  EXPECT_EQ(g().game().field.Segments.size(), 4u);
   EXPECT_EQ(grid()[15][27], Tail);
   EXPECT_TRUE(GameInvariantsHold(g()));
 }
@@ -119,11 +120,11 @@ TEST_F(Playfield, TheBendAtTheOldHeadShowsTheBodySpriteOfTheTurn) {
   };
   for (const Case& c : cases) {
     PutHead(g(), 10, 10, c.from);
-    g().field.Direction = c.to;
-    g().AddHead();
+    SceneOf(g()).field.Direction = c.to;
+    SceneOf(g()).AddHead();
     EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Body, c.sprite, CellAt(10, 10)))
         << "from " << c.from << " to " << c.to;
-    while (g().field.Head) g().DropTail();
+    while (g().game().field.Head) SceneOf(g()).DropTail();
   }
 }
 
@@ -134,12 +135,12 @@ TEST_F(Playfield, TheHeadFrameFollowsTheParityOfTheGameTime) {
   } cases[] = {{7, 0}, {8, 16}, {0, 16}, {1, 0}};
   for (auto c : cases) {
     PutHead(g(), 10, 10, Right);
-    g().round.GameTime = c.time;
-    g().field.Direction = Right;
-    g().AddHead();
+    SceneOf(g()).round.GameTime = c.time;
+    SceneOf(g()).field.Direction = Right;
+    SceneOf(g()).AddHead();
     EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {c.column, 16}, CellAt(11, 10)))
         << "at time " << c.time;
-    while (g().field.Head) g().DropTail();
+    while (g().game().field.Head) SceneOf(g()).DropTail();
   }
 }
 

@@ -78,19 +78,20 @@ struct SavedGameTest : ::testing::Test {
   // The running game that a stop offers to save.
   void InGame() {
     GameWindow& g = *h.game;
-    g.round.InGame = true;
-    g.loaded.CurrentBoard = g.loaded.ShownBoard = g.loaded.Boards.FindNumber(2);
-    g.round.Level = 5;
-    g.round.Score = 1234;
-    g.round.Lives = 1;
-    g.round.GameTime = 40000;
+    SceneOf(g).round.InGame = true;
+    SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.ShownBoard =
+        SceneOf(g).loaded.Boards.FindNumber(2);
+    SceneOf(g).round.Level = 5;
+    SceneOf(g).round.Score = 1234;
+    SceneOf(g).round.Lives = 1;
+    SceneOf(g).round.GameTime = 40000;
   }
 
   // Writes a saved game into the folder and loads it through the file-open dialog.
   std::string Load(const std::vector<std::uint8_t>& bytes, const std::string& name = "g.sav") {
     WriteBytes(h.File(name), bytes);
     h.dialogs.fileAnswers.push_back(h.File(name));
-    h.game->savedGames.LoadSavedGame();
+    h.game->savedGames().LoadSavedGame();
     return h.File(name);
   }
 
@@ -104,7 +105,7 @@ TEST_F(SavedGameTest, SavesTheRunningGameAsOne53ByteRecordWithAnEmptyName) {
   InGame();
   h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("game1");
-  h.game->savedGames.OfferSaveGame();
+  h.game->savedGames().OfferSaveGame();
 
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].text, "Save this Game?");
@@ -123,7 +124,7 @@ TEST_F(SavedGameTest, SavingUnderAnExistingNameReplacesThatFileWhole) {
   WriteBytes(h.File("game1.sav"), std::vector<std::uint8_t>(100, 0x77));
   h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("game1");
-  h.game->savedGames.OfferSaveGame();
+  h.game->savedGames().OfferSaveGame();
   EXPECT_EQ(ReadBytes(h.File("game1.sav")), SavedBytes({}));
   EXPECT_EQ(FilesIn(h.home.path()), (std::set<std::string>{"game1.sav", "standard.set"}));
 }
@@ -132,9 +133,9 @@ TEST_F(SavedGameTest, CancellingTheQuestionOrTheNameWritesNothing) {
   InGame();
   h.dialogs.answers = {Answer::Cancel, Answer::Ok};
   h.dialogs.inputAnswers.push_back(std::nullopt);
-  h.game->savedGames.OfferSaveGame();
+  h.game->savedGames().OfferSaveGame();
   EXPECT_TRUE(h.dialogs.inputs.empty());
-  h.game->savedGames.OfferSaveGame();
+  h.game->savedGames().OfferSaveGame();
   EXPECT_EQ(h.dialogs.inputs.size(), 1u);
   EXPECT_EQ(FilesIn(h.home.path()), std::set<std::string>{"standard.set"});
 }
@@ -148,7 +149,7 @@ TEST_F(SavedGameTest, ATypedNameThatCannotBeAFileNameIsRefusedAndAskedAgain) {
     h.dialogs.inputs.clear();
     h.dialogs.answers.push_back(Answer::Ok);
     h.dialogs.inputAnswers = {bad, "good"};
-    h.game->savedGames.OfferSaveGame();
+    h.game->savedGames().OfferSaveGame();
 
     EXPECT_EQ(h.dialogs.inputs.size(), 2u) << bad;
     ASSERT_EQ(h.dialogs.messages.size(), 2u) << bad;
@@ -170,7 +171,7 @@ TEST_F(SavedGameTest, AGameThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) 
     if (name == "full") ops.ShortWriteAt(1, true);  // the disk fills up halfway
     h.dialogs.answers.push_back(Answer::Ok);
     h.dialogs.inputAnswers.push_back(name);
-    h.game->savedGames.OfferSaveGame();
+    h.game->savedGames().OfferSaveGame();
     ops.Reset();
 
     ASSERT_EQ(h.dialogs.messages.size(), 2u) << name;
@@ -189,9 +190,9 @@ TEST_F(SavedGameTest, ASetWhoseNameWouldLeadToAnotherFileIsNotSavedOn) {
   TempDir elsewhere;
   for (std::string setPath : {h.File("longername.set"), h.File("a.b.set"), h.File("Std.SET"),
                               h.File("my set.set"), elsewhere.File("standard.set")}) {
-    h.game->loaded.SetPath = setPath;
+    SceneOf(*h.game).loaded.SetPath = setPath;
     h.dialogs.messages.clear();
-    h.game->savedGames.OfferSaveGame();
+    h.game->savedGames().OfferSaveGame();
     // Told why, instead of being asked "Save this Game?" and then refused.
     ASSERT_EQ(h.dialogs.messages.size(), 1u) << setPath;
     EXPECT_NE(h.dialogs.messages[0].text.find(setPath), std::string::npos);
@@ -210,31 +211,31 @@ TEST_F(SavedGameTest, LoadingOnTheLoadedSetBeepsOnceWritesNoSetAndTakesTheSavedV
   ScoreTable table = DefaultScoreTable();
   table[0].Score = 47000;
   GiveScoreTable(g, table);
-  g.round.SecondTicks = 7;
-  g.round.TopScore = 5;
+  SceneOf(g).round.SecondTicks = 7;
+  SceneOf(g).round.TopScore = 5;
   Load(SavedBytes({}));
 
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.sav"});
   EXPECT_EQ(h.dialogs.beeps, 1);
   EXPECT_TRUE(h.dialogs.messages.empty());
   EXPECT_FALSE(fs::exists(h.File("standard.set")));
-  EXPECT_EQ(g.round.Level, 5);
-  EXPECT_EQ(g.round.Score, 1234);
-  EXPECT_EQ(g.round.Lives, 1);
-  EXPECT_EQ(g.round.GameTime, 40000);
-  EXPECT_EQ(g.round.SecondTicks, 0);
-  EXPECT_EQ(g.round.TopScore, 47000);
-  EXPECT_TRUE(g.round.InGame);
-  ASSERT_NE(g.loaded.CurrentBoard, nullptr);
-  EXPECT_EQ(g.loaded.CurrentBoard->Number, 2);
-  EXPECT_EQ(g.loaded.ShownBoard, g.loaded.CurrentBoard);
-  EXPECT_EQ(g.loaded.StartBoard, g.loaded.Boards.At(0));
+  EXPECT_EQ(g.game().round.Level, 5);
+  EXPECT_EQ(g.game().round.Score, 1234);
+  EXPECT_EQ(g.game().round.Lives, 1);
+  EXPECT_EQ(g.game().round.GameTime, 40000);
+  EXPECT_EQ(g.game().round.SecondTicks, 0);
+  EXPECT_EQ(g.game().round.TopScore, 47000);
+  EXPECT_TRUE(g.game().round.InGame);
+  ASSERT_NE(g.game().loaded.CurrentBoard, nullptr);
+  EXPECT_EQ(g.game().loaded.CurrentBoard->Number, 2);
+  EXPECT_EQ(g.game().loaded.ShownBoard, g.game().loaded.CurrentBoard);
+  EXPECT_EQ(g.game().loaded.StartBoard, g.game().loaded.Boards.At(0));
   EXPECT_EQ(h.host.EnabledCommands(), (std::vector<int>{cmd::NewGame, cmd::Quit, cmd::StopGame,
                                                         cmd::Pause, cmd::HowToPlay, cmd::About}));
   // The saved board starts afresh: a new snake on the entrance and the clock running.
-  ASSERT_NE(g.field.Head, nullptr);
-  EXPECT_EQ(g.field.Head->X, 15);
-  EXPECT_EQ(g.field.Head->Y, 30);
+  ASSERT_NE(g.game().field.Head, nullptr);
+  EXPECT_EQ(g.game().field.Head->X, 15);
+  EXPECT_EQ(g.game().field.Head->Y, 30);
   EXPECT_TRUE(h.host.TimerRunning());
 }
 
@@ -243,9 +244,9 @@ TEST_F(SavedGameTest, ALongerFileIsReadFromItsFirst53Bytes) {
   bytes.resize(200, 0x7F);
   Load(bytes);
   EXPECT_TRUE(h.dialogs.messages.empty());
-  EXPECT_EQ(h.game->round.Level, 10);
-  ASSERT_NE(h.game->loaded.CurrentBoard, nullptr);
-  EXPECT_EQ(h.game->loaded.CurrentBoard->Number, 3);
+  EXPECT_EQ(h.game->game().round.Level, 10);
+  ASSERT_NE(h.game->game().loaded.CurrentBoard, nullptr);
+  EXPECT_EQ(h.game->game().loaded.CurrentBoard->Number, 3);
 }
 
 // Bytes 29 to 48 are set by nothing and read by nothing: a game saved elsewhere keeps them when
@@ -254,7 +255,7 @@ TEST_F(SavedGameTest, AResumedGameSavedAgainKeepsTheBytesNoOneReads) {
   auto bytes = SavedBytes({});
   for (std::size_t i = 29; i <= 48; ++i) bytes[i] = static_cast<std::uint8_t>(i);
   Load(bytes);
-  ASSERT_TRUE(h.game->round.InGame);
+  ASSERT_TRUE(h.game->game().round.InGame);
   h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("again");
   h.game->OnCommand(cmd::StopGame);
@@ -263,11 +264,11 @@ TEST_F(SavedGameTest, AResumedGameSavedAgainKeepsTheBytesNoOneReads) {
 
 TEST_F(SavedGameTest, ACancelledDialogOrAFileThatCannotBeOpenedChangesNothingSilently) {
   h.dialogs.fileAnswers = {std::nullopt, h.File("none.sav"), h.home.path()};
-  for (int i = 0; i < 3; ++i) h.game->savedGames.LoadSavedGame();
+  for (int i = 0; i < 3; ++i) h.game->savedGames().LoadSavedGame();
   EXPECT_EQ(h.dialogs.filePatterns.size(), 3u);
   EXPECT_EQ(h.dialogs.beeps, 0);
   EXPECT_TRUE(h.dialogs.messages.empty());
-  EXPECT_FALSE(h.game->round.InGame);
+  EXPECT_FALSE(h.game->game().round.InGame);
 }
 
 TEST_F(SavedGameTest, ASavedGameThatCannotBeResumedIsRefusedAndTheLoadedSetStays) {
@@ -308,7 +309,7 @@ TEST_F(SavedGameTest, ASavedGameThatCannotBeResumedIsRefusedAndTheLoadedSetStays
   };
   fs::remove(h.File("standard.set"));  // a write-back would bring it back
   GameWindow& g = *h.game;
-  Board* shown = g.loaded.ShownBoard;
+  Board* shown = g.game().loaded.ShownBoard;
   for (const Case& c : cases) {
     h.dialogs.messages.clear();
     std::string path = Load(c.bytes);
@@ -317,12 +318,12 @@ TEST_F(SavedGameTest, ASavedGameThatCannotBeResumedIsRefusedAndTheLoadedSetStays
     EXPECT_NE(h.dialogs.messages[0].text.find("Cannot resume the saved game " + path),
               std::string::npos)
         << c.what << ": " << h.dialogs.messages[0].text;
-    EXPECT_FALSE(g.round.InGame) << c.what;
+    EXPECT_FALSE(g.game().round.InGame) << c.what;
     EXPECT_FALSE(h.host.TimerRunning()) << c.what;
-    EXPECT_EQ(g.loaded.SetPath, h.File("standard.set")) << c.what;
-    EXPECT_TRUE(g.loaded.SetLoaded) << c.what;
-    EXPECT_EQ(g.loaded.Boards.Count(), 3) << c.what;
-    EXPECT_EQ(g.loaded.ShownBoard, shown) << c.what;
+    EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set")) << c.what;
+    EXPECT_TRUE(g.game().loaded.SetLoaded) << c.what;
+    EXPECT_EQ(g.game().loaded.Boards.Count(), 3) << c.what;
+    EXPECT_EQ(g.game().loaded.ShownBoard, shown) << c.what;
     EXPECT_FALSE(fs::exists(h.File("standard.set"))) << c.what;
   }
   EXPECT_EQ(h.dialogs.beeps, static_cast<int>(std::size(cases)));  // one with each message
@@ -333,13 +334,13 @@ TEST_F(SavedGameTest, ASetThatCannotBeWrittenBackIsKeptAndTheGameNotResumed) {
   WriteSetFile(h.File("other.set"), {Board(4, OpenField()), Board(5, OpenField())});
   fs::remove(h.File("standard.set"));
   fs::create_directories(h.File("standard.set") + "/keep");
-  h.game->loaded.SetUnwritten = true;  // a change to write back first
+  SceneOf(*h.game).loaded.SetUnwritten = true;  // a change to write back first
   Load(SavedBytes({.setName = "other", .board = 5}));
   EXPECT_FALSE(h.dialogs.messages.empty());
   EXPECT_NE(h.dialogs.messages.back().text.find("stays loaded"), std::string::npos);
-  EXPECT_FALSE(h.game->round.InGame);
-  EXPECT_EQ(h.game->loaded.SetPath, h.File("standard.set"));
-  EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
+  EXPECT_FALSE(h.game->game().round.InGame);
+  EXPECT_EQ(h.game->game().loaded.SetPath, h.File("standard.set"));
+  EXPECT_EQ(h.game->game().loaded.Boards.Count(), 3);
 }
 
 TEST_F(SavedGameTest, ASetFileGoneAtTheSwitchBringsBackTheSetThatWasLoaded) {
@@ -350,13 +351,13 @@ TEST_F(SavedGameTest, ASetFileGoneAtTheSwitchBringsBackTheSetThatWasLoaded) {
   EXPECT_NE(h.dialogs.messages.back().text.find("Cannot resume the saved game " + path),
             std::string::npos);
   GameWindow& g = *h.game;
-  EXPECT_FALSE(g.round.InGame);
+  EXPECT_FALSE(g.game().round.InGame);
   EXPECT_FALSE(h.host.TimerRunning());
-  EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
-  EXPECT_TRUE(g.loaded.SetLoaded);
-  EXPECT_EQ(g.loaded.Boards.Count(), 3);
-  ASSERT_NE(g.loaded.ShownBoard, nullptr);
-  EXPECT_EQ(g.loaded.Boards.IndexOf(g.loaded.ShownBoard), 0);
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
+  EXPECT_TRUE(g.game().loaded.SetLoaded);
+  EXPECT_EQ(g.game().loaded.Boards.Count(), 3);
+  ASSERT_NE(g.game().loaded.ShownBoard, nullptr);
+  EXPECT_EQ(g.game().loaded.Boards.IndexOf(g.game().loaded.ShownBoard), 0);
   EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
 }
 
@@ -394,23 +395,23 @@ TEST(SavedGameInPlay, ExtremeValuesPlayOnWithoutWrapping) {
     WriteBytes(h.File("g.sav"), SavedBytes(c.saved));
     h.dialogs.fileAnswers.push_back(h.File("g.sav"));
     g.OnCommand(cmd::SavedGame);
-    ASSERT_TRUE(g.round.InGame) << c.what;
-    ASSERT_EQ(g.round.Score, c.saved.score) << c.what;
+    ASSERT_TRUE(g.game().round.InGame) << c.what;
+    ASSERT_EQ(g.game().round.Score, c.saved.score) << c.what;
 
-    ASSERT_TRUE(h.TickUntil([&] { return !g.field.Intro; }, 100)) << c.what;
+    ASSERT_TRUE(h.TickUntil([&] { return !g.game().field.Intro; }, 100)) << c.what;
     h.Tick(20);  // with the countdown, two seconds
-    EXPECT_EQ(g.round.GameTime, c.saved.time == 0 ? 2 : kTop) << c.what;
-    g.AddAppleScore();
+    EXPECT_EQ(g.game().round.GameTime, c.saved.time == 0 ? 2 : kTop) << c.what;
+    SceneOf(g).AddAppleScore();
     ClearApples(g);
-    g.field.ApplesLeft = -1;
-    g.OpenExit();
-    ASSERT_TRUE(h.TickUntil([&] { return g.field.Ending; }, 400)) << c.what;
-    ASSERT_EQ(g.field.HeadCell, Exit) << c.what;
-    EXPECT_EQ(g.round.Lives, std::min<int>(c.saved.lives + 1, kMostLives)) << c.what;
-    ASSERT_TRUE(h.TickUntil([&] { return g.field.Intro; }, 100)) << c.what;
-    EXPECT_EQ(g.round.Score, c.score) << c.what;
-    EXPECT_GE(g.round.Lives, 0) << c.what;
-    EXPECT_TRUE(g.round.InGame) << c.what;
+    SceneOf(g).field.ApplesLeft = -1;
+    SceneOf(g).OpenExit();
+    ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Ending; }, 400)) << c.what;
+    ASSERT_EQ(g.game().field.HeadCell, Exit) << c.what;
+    EXPECT_EQ(g.game().round.Lives, std::min<int>(c.saved.lives + 1, kMostLives)) << c.what;
+    ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Intro; }, 100)) << c.what;
+    EXPECT_EQ(g.game().round.Score, c.score) << c.what;
+    EXPECT_GE(g.game().round.Lives, 0) << c.what;
+    EXPECT_TRUE(g.game().round.InGame) << c.what;
   }
 }
 
@@ -419,7 +420,7 @@ TEST(SavedGameInPlay, LoadingOnAnotherSetWritesTheLoadedOneBackAndOpensItQuietly
   GameWindow& g = *h.game;
   WriteSetFile(h.File("other.set"), {Board(4, OpenField()), Board(5, OpenField())});
   fs::remove(h.File("standard.set"));
-  g.loaded.SetUnwritten = true;  // a change to write back first
+  SceneOf(g).loaded.SetUnwritten = true;  // a change to write back first
   WriteBytes(h.File("g.sav"), SavedBytes({.setName = "other", .board = 5, .lives = 0}));
   h.dialogs.fileAnswers.push_back(h.File("g.sav"));
   g.OnCommand(cmd::SavedGame);
@@ -427,15 +428,15 @@ TEST(SavedGameInPlay, LoadingOnAnotherSetWritesTheLoadedOneBackAndOpensItQuietly
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.sav"});
   EXPECT_TRUE(h.dialogs.messages.empty());
   EXPECT_EQ(ReadBytes(h.File("standard.set")).size(), 3u * 1924u);
-  EXPECT_EQ(g.loaded.SetPath, h.File("other.set"));
-  EXPECT_EQ(g.loaded.Boards.Count(), 2);
-  ASSERT_NE(g.loaded.CurrentBoard, nullptr);
-  EXPECT_EQ(g.loaded.CurrentBoard->Number, 5);
-  EXPECT_EQ(g.loaded.StartBoard->Number, 4);
-  EXPECT_EQ(g.round.Lives, 0);
-  EXPECT_TRUE(g.round.InGame);
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("other.set"));
+  EXPECT_EQ(g.game().loaded.Boards.Count(), 2);
+  ASSERT_NE(g.game().loaded.CurrentBoard, nullptr);
+  EXPECT_EQ(g.game().loaded.CurrentBoard->Number, 5);
+  EXPECT_EQ(g.game().loaded.StartBoard->Number, 4);
+  EXPECT_EQ(g.game().round.Lives, 0);
+  EXPECT_TRUE(g.game().round.InGame);
   // The saved board starts afresh: a new snake on the entrance and the clock running.
-  EXPECT_NE(g.field.Head, nullptr);
+  EXPECT_NE(g.game().field.Head, nullptr);
   EXPECT_TRUE(h.host.TimerRunning());
 }
 
@@ -447,7 +448,7 @@ TEST(SavedGameInPlay, AStopThatCannotSaveStillStops) {
     h.Tick(40);
     if (badSetName) {
       fs::copy_file(h.File("standard.set"), h.File("toolongname.set"));
-      g.loaded.SetPath = h.File("toolongname.set");
+      SceneOf(g).loaded.SetPath = h.File("toolongname.set");
     } else {
       h.dialogs.answers.push_back(Answer::Ok);
       fs::create_directories(h.File("g1.sav") + "/keep");
@@ -456,8 +457,8 @@ TEST(SavedGameInPlay, AStopThatCannotSaveStillStops) {
     g.OnCommand(cmd::StopGame);
     // Why it cannot be saved, told at once; or the question, then why the save failed.
     EXPECT_EQ(h.dialogs.messages.size(), badSetName ? 1u : 2u) << badSetName;
-    EXPECT_FALSE(g.round.InGame);
-    EXPECT_EQ(g.field.Head, nullptr);
+    EXPECT_FALSE(g.game().round.InGame);
+    EXPECT_EQ(g.game().field.Head, nullptr);
     EXPECT_FALSE(h.host.TimerRunning());
   }
 }

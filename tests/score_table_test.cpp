@@ -174,15 +174,15 @@ TEST_F(ScoreFileTest, AMissingShortOrNonRegularFileGivesTheDefaultTableSilently)
   };
   ScoreTable before{};
   before[0].Score = 1;
-  h.game->scores.Load(path);
+  h.game->scores().Load(path);
   for (const Case& c : cases) {
     GiveScoreTable(*h.game, before);
     std::filesystem::remove_all(path);
     c.make(path);
-    h.game->scores.Load(path);
-    EXPECT_EQ(FieldText(h.game->scores.Table()[0].Name), "Vok") << c.what;
-    EXPECT_EQ(h.game->scores.Table()[1].Score, 0) << c.what;
-    EXPECT_EQ(h.game->round.TopScore, 45000) << c.what;
+    h.game->scores().Load(path);
+    EXPECT_EQ(FieldText(h.game->scores().Table()[0].Name), "Vok") << c.what;
+    EXPECT_EQ(h.game->scores().Table()[1].Score, 0) << c.what;
+    EXPECT_EQ(h.game->game().round.TopScore, 45000) << c.what;
   }
   EXPECT_TRUE(h.dialogs.log.empty());
 }
@@ -190,9 +190,9 @@ TEST_F(ScoreFileTest, AMissingShortOrNonRegularFileGivesTheDefaultTableSilently)
 TEST_F(ScoreFileTest, ALongerFileIsReadFromItsFirst530BytesAndWrittenBackAs530) {
   auto bytes = LongerScoreFile();
   WriteBytes(path, bytes);
-  h.game->scores.Load(path);
-  EXPECT_EQ(h.game->round.TopScore, 777);
-  h.game->scores.Save();
+  h.game->scores().Load(path);
+  EXPECT_EQ(h.game->game().round.TopScore, 777);
+  h.game->scores().Save();
   bytes.resize(kScoreTableSize);
   EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_TRUE(h.dialogs.log.empty());
@@ -200,8 +200,8 @@ TEST_F(ScoreFileTest, ALongerFileIsReadFromItsFirst530BytesAndWrittenBackAs530) 
 
 TEST_F(ScoreFileTest, ATableThatCannotBeWrittenIsReportedByFileAndTheOldOneStays) {
   std::filesystem::create_directories(path + "/keep");
-  h.game->scores.Load(path);  // a folder: the game's own table
-  h.game->scores.Save();
+  h.game->scores().Load(path);  // a folder: the game's own table
+  h.game->scores().Save();
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.log.front(), "beep");
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
@@ -213,13 +213,13 @@ TEST_F(ScoreFileTest, ATableThatCannotBeWrittenIsReportedByFileAndTheOldOneStays
 struct GameOverTest : ::testing::Test {
   GameOverTest() : h({}, false) {
     GameWindow& g = *h.game;
-    g.scores.Load(h.File("topScore.scr"));
-    g.round.TopScore = 60000;
-    g.loaded.SetPath = h.File("standard.set");
-    g.loaded.CurrentBoard = g.loaded.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
-    g.round.Level = 8;
-    g.round.GameTime = 33;
-    g.round.Lives = -1;
+    g.scores().Load(h.File("topScore.scr"));
+    SceneOf(g).round.TopScore = 60000;
+    SceneOf(g).loaded.SetPath = h.File("standard.set");
+    SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
+    SceneOf(g).round.Level = 8;
+    SceneOf(g).round.GameTime = 33;
+    SceneOf(g).round.Lives = -1;
   }
   GameHarness h;
 };
@@ -242,8 +242,8 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
   for (const Case& c : cases) {
     GameWindow& g = *h.game;
     GiveScoreTable(g, DefaultScoreTable());
-    g.round.TopScore = 60000;
-    g.round.Score = c.score;
+    SceneOf(g).round.TopScore = 60000;
+    SceneOf(g).round.Score = c.score;
     h.dialogs.inputs.clear();
     if (c.place) h.dialogs.inputAnswers.push_back(c.answer);
     std::size_t windows = h.host.OwnedWindows("TopScores").size();
@@ -253,8 +253,8 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
     if (!c.place) {
       EXPECT_TRUE(h.dialogs.inputs.empty());
       EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), windows);
-      EXPECT_EQ(FieldText(g.scores.Table()[0].Name), "Vok");
-      EXPECT_EQ(g.scores.Table()[1].Score, 0);
+      EXPECT_EQ(FieldText(g.scores().Table()[0].Name), "Vok");
+      EXPECT_EQ(g.scores().Table()[1].Score, 0);
       continue;
     }
     ASSERT_EQ(h.dialogs.inputs.size(), 1u) << c.score;
@@ -262,7 +262,7 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
     EXPECT_EQ(h.dialogs.inputs[0].prompt, "Enter Name:");
     EXPECT_EQ(h.dialogs.inputs[0].initial, "");
     EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
-    const ScoreRecord& entry = g.scores.Table()[static_cast<std::size_t>(c.place - 1)];
+    const ScoreRecord& entry = g.scores().Table()[static_cast<std::size_t>(c.place - 1)];
     EXPECT_EQ(FieldText(entry.Name), c.name);
     EXPECT_EQ(entry.Score, c.score);
     EXPECT_EQ(entry.Lives, -1);
@@ -271,9 +271,9 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
     EXPECT_EQ(entry.BoardNumber, 4);
     EXPECT_EQ(FieldText(entry.SetName), "standard");
     EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), windows + 1);
-    EXPECT_EQ(g.round.TopScore, 60000);  // game over leaves it alone
+    EXPECT_EQ(g.game().round.TopScore, 60000);  // game over leaves it alone
     // An entry made reaches the file at once.
-    auto bytes = EncodeScoreTable(g.scores.Table());
+    auto bytes = EncodeScoreTable(g.scores().Table());
     EXPECT_EQ(ReadBytes(h.File("topScore.scr")),
               std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
         << c.score;
@@ -283,13 +283,13 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
 
 TEST_F(GameOverTest, TheRecordKeepsTheBytesItDoesNotNameAndTakesAWholeEightLetterSetName) {
   GameWindow& g = *h.game;
-  g.loaded.SetPath = h.File("abcdefgh.set");
-  g.round.Score = 7;
+  SceneOf(g).loaded.SetPath = h.File("abcdefgh.set");
+  SceneOf(g).round.Score = 7;
   // A score entry and a saved game are built from the running game alike.
   auto check = [&g](auto record, const char* what) {
     record.Reserved.fill(0x44);
     SetFieldText(record.Name, "old");
-    BuildPendingRecord(record, g);
+    BuildPendingRecord(record, g.game());
     EXPECT_EQ(FieldText(record.Name), "") << what;
     EXPECT_EQ(record.Reserved[0], 0) << what;
     EXPECT_EQ(record.Reserved[1], 0x44) << what;
@@ -304,20 +304,21 @@ TEST_F(GameOverTest, TheRecordKeepsTheBytesItDoesNotNameAndTakesAWholeEightLette
 TEST(GameOverInPlay, LosingTheLastSnakeEntersLivesMinusOneAndErasesTheLastIcon) {
   GameHarness h;
   GameWindow& g = *h.game;
-  ScoreTable table = g.scores.Table();
+  ScoreTable table = g.scores().Table();
   ClearScoreTable(table);
   for (ScoreRecord& entry : table) entry.Score = -1;  // any finished game earns a place
   GiveScoreTable(g, table);
   h.dialogs.inputAnswers.push_back("Zed");
   g.OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.TickUntil([&] { return !g.round.InGame; }));
-  EXPECT_EQ(g.round.Lives, -1);
-  EXPECT_EQ(FieldText(g.scores.Table()[0].Name), "Zed");
-  EXPECT_EQ(g.scores.Table()[0].Lives, -1);
+  ASSERT_TRUE(h.TickUntil([&] { return !g.game().round.InGame; }));
+  EXPECT_EQ(g.game().round.Lives, -1);
+  EXPECT_EQ(FieldText(g.scores().Table()[0].Name), "Zed");
+  EXPECT_EQ(g.scores().Table()[0].Lives, -1);
   EXPECT_EQ(std::count(h.dialogs.log.begin(), h.dialogs.log.end(), "message:Save this Game?"), 0);
-  EXPECT_TRUE(h.host.surface.IsFilled(
-      {g.layout.PanelLeft, 12 * g.layout.CellSize, g.layout.CellSize, 3 * g.layout.CellSize},
-      kWhite));
+  EXPECT_TRUE(
+      h.host.surface.IsFilled({g.screen().layout().PanelLeft, 12 * g.screen().layout().CellSize,
+                               g.screen().layout().CellSize, 3 * g.screen().layout().CellSize},
+                              kWhite));
   EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), 1u);
 }
 

@@ -22,7 +22,7 @@ std::vector<std::string> Texts(const FakeOwnedWindow& window) {
 
 TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtOnce) {
   GameHarness h({}, false);
-  h.game->scores.Load(h.File("topScore.scr"));
+  h.game->scores().Load(h.File("topScore.scr"));
   ScoreTable t = DefaultScoreTable();
   SetFieldText(t[1].Name, "Ann\xE9");  // Windows-1252 "Anné"
   SetFieldText(t[1].SetName, "mine");

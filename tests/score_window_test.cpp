@@ -41,7 +41,7 @@ std::vector<std::string> Row(const FakeSurface& surface, int row) {
 
 // The score window on its own: a game window with only its table.
 struct ScoreWindowTest : ::testing::Test {
-  ScoreWindowTest() : h({}, false) { h.game->scores.Load(h.File("topScore.scr")); }
+  ScoreWindowTest() : h({}, false) { h.game->scores().Load(h.File("topScore.scr")); }
   FakeOwnedWindow& Open() {
     h.game->OpenScoreWindow();
     auto windows = h.host.OwnedWindows("TopScores");
@@ -71,8 +71,8 @@ TEST_F(ScoreWindowTest, OpensAsAFixedWindowWithItsTwoButtonsAndTheHeader) {
   EXPECT_TRUE(look.buttons[1].isDefault);
   EXPECT_EQ(Row(window.surface, 0),
             (std::vector<std::string>{"Name", "Score", "Level", "Board", "Time"}));
-  EXPECT_EQ(h.game->scoreWindows.Count(), 1u);
-  EXPECT_NE(h.game->scoreWindows.Newest(), nullptr);
+  EXPECT_EQ(h.game->scoreWindows().Count(), 1u);
+  EXPECT_NE(h.game->scoreWindows().Newest(), nullptr);
 }
 
 TEST_F(ScoreWindowTest, CellsAreRightAlignedAndLongValuesShowWhole) {
@@ -109,7 +109,7 @@ TEST_F(ScoreWindowTest, TwoWindowsOpenAndClosingOneLeavesTheOtherWorking) {
   EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), 2u);
 
   first.Press(ScoreWindow::kCloseId);
-  EXPECT_EQ(h.game->scoreWindows.Newest(), nullptr);
+  EXPECT_EQ(h.game->scoreWindows().Newest(), nullptr);
   EXPECT_EQ(h.host.OwnedWindows("TopScores"), std::vector<FakeOwnedWindow*>{&second});
   // Not destroyed inside its own button handler; gone at the game window's next message.
   EXPECT_EQ(h.host.owned.size(), 2u);
@@ -124,7 +124,7 @@ TEST_F(ScoreWindowTest, TwoWindowsOpenAndClosingOneLeavesTheOtherWorking) {
   // The frame's close control closes it like its Close button.
   second.CloseFromFrame();
   EXPECT_TRUE(h.host.OwnedWindows("TopScores").empty());
-  EXPECT_EQ(h.game->scoreWindows.Count(), 0u);
+  EXPECT_EQ(h.game->scoreWindows().Count(), 0u);
   h.game->OnCommand(0);
   EXPECT_TRUE(h.host.owned.empty());
 }
@@ -144,7 +144,7 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   GiveScoreTable(*h.game, t);
   std::filesystem::remove(h.File("topScore.scr"));  // so that any write shows
   const ScoreTable before = t;
-  h.game->round.TopScore = 45000;
+  SceneOf(*h.game).round.TopScore = 45000;
   FakeOwnedWindow& window = Open();
 
   // No, or the question closed: nothing changes, nothing is written.
@@ -155,15 +155,15 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Message");
   EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(window.raises, 1) << "the keyboard was left on the game window, the question's owner";
-  EXPECT_EQ(EncodeScoreTable(h.game->scores.Table()), EncodeScoreTable(before));
-  EXPECT_EQ(h.game->round.TopScore, 45000);
+  EXPECT_EQ(EncodeScoreTable(h.game->scores().Table()), EncodeScoreTable(before));
+  EXPECT_EQ(h.game->game().round.TopScore, 45000);
   EXPECT_FALSE(std::filesystem::exists(h.File("topScore.scr")));
 
   int repaints = window.repaints;
   h.dialogs.answers = {Answer::Yes};
   window.Press(ScoreWindow::kResetId);
   EXPECT_EQ(h.dialogs.beeps, 1);
-  EXPECT_EQ(h.game->round.TopScore, 0);
+  EXPECT_EQ(h.game->game().round.TopScore, 0);
   // Entry 1 as it was; the others zero bytes whole in memory and in the file, so no old
   // name or set name is left to be read there.
   const auto file = ReadBytes(h.File("topScore.scr"));
@@ -172,7 +172,7 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   EXPECT_TRUE(std::equal(first.begin(), first.end(), file.begin()));
   EXPECT_TRUE(std::all_of(file.begin() + kScoreRecordSize, file.end(),
                           [](std::uint8_t byte) { return byte == 0; }));
-  const auto inMemory = EncodeScoreTable(h.game->scores.Table());
+  const auto inMemory = EncodeScoreTable(h.game->scores().Table());
   EXPECT_TRUE(std::equal(inMemory.begin(), inMemory.end(), file.begin()));
   EXPECT_EQ(window.repaints, repaints + 1);
   EXPECT_EQ(Row(window.surface, 1)[1], "     45000");
@@ -201,8 +201,8 @@ TEST_F(ScoreWindowTest, AnUncoveredWindowShowsTheTableAsItIsNow) {
 
   // A game over enters its score and opens a window of its own; the others show the entry
   // at their next paint.
-  h.game->round.Score = 500;
-  h.game->round.Lives = -1;
+  SceneOf(*h.game).round.Score = 500;
+  SceneOf(*h.game).round.Lives = -1;
   h.dialogs.inputAnswers.push_back("Zed");
   h.game->GameOver();
   ASSERT_EQ(h.host.OwnedWindows("TopScores").size(), 3u);
@@ -229,8 +229,8 @@ TEST_F(ScoreWindowTest, EveryOpenWindowShowsAChangedTableWithoutBeingUncovered) 
   for (FakeOwnedWindow* window : {&older, &newer})
     EXPECT_EQ(Row(window->surface, 2)[0], "") << "the old row 2 is still shown";
 
-  h.game->round.Score = 500;
-  h.game->round.Lives = -1;
+  SceneOf(*h.game).round.Score = 500;
+  SceneOf(*h.game).round.Lives = -1;
   h.dialogs.inputAnswers.push_back("Zed");
   h.game->GameOver();
   for (FakeOwnedWindow* window : {&older, &newer}) {
@@ -245,14 +245,14 @@ TEST(ScoreWindowInGame, ResetDuringAGameZeroesTopScoreUntilTheNextPoints) {
   auto windows = h.host.OwnedWindows("TopScores");
   ASSERT_EQ(windows.size(), 1u);
   h.game->OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.game->round.InGame);
+  ASSERT_TRUE(h.game->game().round.InGame);
   h.dialogs.answers = {Answer::Yes};
   windows[0]->Press(ScoreWindow::kResetId);
-  EXPECT_EQ(h.game->round.TopScore, 0);
-  EXPECT_TRUE(h.game->round.InGame);
-  h.game->AddAppleScore();
-  EXPECT_GT(h.game->round.Score, 0);
-  EXPECT_EQ(h.game->round.TopScore, h.game->round.Score);
+  EXPECT_EQ(h.game->game().round.TopScore, 0);
+  EXPECT_TRUE(h.game->game().round.InGame);
+  SceneOf(*h.game).AddAppleScore();
+  EXPECT_GT(h.game->game().round.Score, 0);
+  EXPECT_EQ(h.game->game().round.TopScore, h.game->game().round.Score);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(SetFiles, AGameOnACreatedSetIsSavedAndResumesOnThatFile) {
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
   g.OnCommand(cmd::CreateBoardSet);
   h.host.OwnedWindows("Board").at(0)->Press(kSave);
-  ASSERT_EQ(g.loaded.SetPath, h.File("mine.Set"));
+  ASSERT_EQ(g.game().loaded.SetPath, h.File("mine.Set"));
 
   auto messages = PlayAndSave(h, "g1");
   ASSERT_EQ(messages.size(), 1u) << messages.back().text;  // only "Save this Game?"
@@ -79,8 +79,8 @@ TEST(SetFiles, AGameOnACreatedSetIsSavedAndResumesOnThatFile) {
   h.dialogs.fileAnswers = {h.File("standard.set"), h.File("g1.sav")};
   g.OnCommand(cmd::OpenBoardSet);
   g.OnCommand(cmd::SavedGame);
-  EXPECT_TRUE(g.round.InGame);
-  EXPECT_EQ(g.loaded.SetPath, h.File("mine.Set"));
+  EXPECT_TRUE(g.game().round.InGame);
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("mine.Set"));
 }
 
 TEST(SetFiles, AGameSavedOnStandardSetNeverResumesOnAnotherStandardFile) {
@@ -94,10 +94,10 @@ TEST(SetFiles, AGameSavedOnStandardSetNeverResumesOnAnotherStandardFile) {
     fs::copy_file(h.File("g1.sav"), again.File("g1.sav"));
     fs::copy_file(h.File("standard.SET"), again.File("standard.SET"));
     again.Start();
-    EXPECT_EQ(again.game->loaded.SetPath, again.File("standard.SET"));
+    EXPECT_EQ(again.game->game().loaded.SetPath, again.File("standard.SET"));
     again.dialogs.fileAnswers = {again.File("g1.sav")};
     again.game->OnCommand(cmd::SavedGame);
-    EXPECT_TRUE(again.game->round.InGame);
+    EXPECT_TRUE(again.game->game().round.InGame);
   }
   // With two files of the set the name cannot tell which it was: saving and resuming are
   // both refused, and the set in play stays.
@@ -117,9 +117,9 @@ TEST(SetFiles, AGameSavedOnStandardSetNeverResumesOnAnotherStandardFile) {
   g.OnCommand(cmd::SavedGame);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_NE(h.dialogs.messages[0].text.find("several files"), std::string::npos);
-  EXPECT_FALSE(g.round.InGame);
-  EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
-  EXPECT_EQ(g.loaded.Boards.Count(), 3);
+  EXPECT_FALSE(g.game().round.InGame);
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
+  EXPECT_EQ(g.game().loaded.Boards.Count(), 3);
 }
 
 TEST(SetFiles, CreatingASetWhoseFileExistsInAnotherCaseReplacesThatFile) {
@@ -133,7 +133,7 @@ TEST(SetFiles, CreatingASetWhoseFileExistsInAnotherCaseReplacesThatFile) {
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_NE(h.dialogs.messages[0].text.find(h.File("Std.SET")), std::string::npos);
   h.host.OwnedWindows("Board").at(0)->Press(kSave);
-  EXPECT_EQ(g.loaded.SetPath, h.File("Std.SET"));
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("Std.SET"));
   EXPECT_FALSE(fs::exists(h.File("Std.Set")));
   EXPECT_EQ(ReadBytes(h.File("Std.SET")).size(), 1924u);
 
@@ -146,7 +146,7 @@ TEST(SetFiles, CreatingASetWhoseFileExistsInAnotherCaseReplacesThatFile) {
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
   EXPECT_FALSE(g.sets().Creating().has_value());
-  EXPECT_EQ(g.loaded.SetPath, h.File("Std.SET"));
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("Std.SET"));
 }
 
 TEST(SetFiles, ANameTypedInTheOpenDialogFindsTheSetInAnyCase) {
@@ -154,9 +154,9 @@ TEST(SetFiles, ANameTypedInTheOpenDialogFindsTheSetInAnyCase) {
   WriteSetFile(h.File("mine.Set"), Numbered({4}));
   h.dialogs.fileAnswers = {h.File("mine")};
   h.game->OnCommand(cmd::OpenBoardSet);
-  EXPECT_EQ(h.game->loaded.SetPath, h.File("mine.Set"));
-  ASSERT_NE(h.game->loaded.ShownBoard, nullptr);
-  EXPECT_EQ(h.game->loaded.ShownBoard->Number, 4);
+  EXPECT_EQ(h.game->game().loaded.SetPath, h.File("mine.Set"));
+  ASSERT_NE(h.game->game().loaded.ShownBoard, nullptr);
+  EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 4);
 }
 
 TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
@@ -166,17 +166,17 @@ TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
     WriteSetFile(h.File(name), Numbered({4}));
     h.dialogs.fileAnswers = {h.File(name)};
     g.OnCommand(cmd::OpenBoardSet);
-    ASSERT_NE(g.loaded.ShownBoard, nullptr) << name;
-    EXPECT_EQ(g.loaded.ShownBoard->Number, 4) << name;
+    ASSERT_NE(g.game().loaded.ShownBoard, nullptr) << name;
+    EXPECT_EQ(g.game().loaded.ShownBoard->Number, 4) << name;
     EXPECT_TRUE(h.dialogs.messages.empty()) << name;
 
     // A change reaches the file of that very name, and the set stays on it when the next
     // choice is cancelled (which reads it again).
-    g.loaded.ShownBoard->Grid[2][2] = Wall;
+    SceneOf(g).loaded.ShownBoard->Grid[2][2] = Wall;
     EXPECT_TRUE(g.sets().file().Changed()) << name;
     h.dialogs.fileAnswers = {std::nullopt};
     g.OnCommand(cmd::OpenBoardSet);
-    EXPECT_EQ(g.loaded.SetPath, h.File(name));
+    EXPECT_EQ(g.game().loaded.SetPath, h.File(name));
     EXPECT_TRUE(h.dialogs.messages.empty()) << name;
     auto file = ReadBytes(h.File(name));
     ASSERT_EQ(file.size(), 1924u) << name;

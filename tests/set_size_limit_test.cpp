@@ -43,7 +43,7 @@ TEST(SetSizeLimit, ASetFileOfEveryNumberOpensAndOneRecordMoreIsTooLargeNotMissin
     fs::resize_file(path, c.size);  // sparse: costs no disk
     h.dialogs.fileAnswers.push_back(path);
     h.game->OnCommand(cmd::OpenBoardSet);
-    EXPECT_EQ(h.game->loaded.Boards.Count(), c.boards);
+    EXPECT_EQ(h.game->game().loaded.Boards.Count(), c.boards);
     if (!c.message) {
       EXPECT_TRUE(h.dialogs.messages.empty());
       continue;
@@ -80,12 +80,12 @@ int StartShortOfMemory() {
   if (h.dialogs.messages[0].text != "Cannot open the board set " + h.File("standard.set") +
                                         ": there is not enough memory to hold it.")
     return 12;
-  if (h.game->loaded.SetLoaded || h.game->loaded.Boards.Count() != 0) return 13;
+  if (h.game->game().loaded.SetLoaded || h.game->game().loaded.Boards.Count() != 0) return 13;
   // With the memory back, the same set opens.
   if (::setrlimit(RLIMIT_AS, &limit) != 0) return 14;
   h.dialogs.fileAnswers.push_back(h.File("standard.set"));
   h.game->OnCommand(cmd::OpenBoardSet);
-  if (h.game->loaded.Boards.Count() != 30000 || h.dialogs.messages.size() != 1) return 15;
+  if (h.game->game().loaded.Boards.Count() != 30000 || h.dialogs.messages.size() != 1) return 15;
   return 0;
 }
 

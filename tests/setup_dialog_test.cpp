@@ -42,7 +42,7 @@ FakeDialogs::DialogScript SetupDialog(std::vector<int> presses, bool ok, Shown* 
 }
 
 Board* Find(GameWindow& g, int n) {
-  return g.loaded.Boards.FindNumber(static_cast<std::int16_t>(n));
+  return g.game().loaded.Boards.FindNumber(static_cast<std::int16_t>(n));
 }
 
 TEST(SetUpGame, OkStoresTheChosenBoardAndLevelWithinTheirBounds) {
@@ -74,11 +74,11 @@ TEST(SetUpGame, OkStoresTheChosenBoardAndLevelWithinTheirBounds) {
     g.OnCommand(cmd::SetUpGame);
     EXPECT_EQ(shown.board, c.shown.board);
     EXPECT_EQ(shown.level, c.shown.level);
-    EXPECT_EQ(g.StartLevel, c.startLevel);
-    EXPECT_EQ(g.loaded.StartBoard, Find(g, c.startBoard ? c.startBoard : 1));
-    EXPECT_EQ(g.loaded.CurrentBoard, g.loaded.StartBoard);
-    EXPECT_EQ(g.loaded.ShownBoard, g.loaded.StartBoard);
-    EXPECT_EQ(g.round.Level, 7);  // only New Game takes the level
+    EXPECT_EQ(g.game().StartLevel, c.startLevel);
+    EXPECT_EQ(g.game().loaded.StartBoard, Find(g, c.startBoard ? c.startBoard : 1));
+    EXPECT_EQ(g.game().loaded.CurrentBoard, g.game().loaded.StartBoard);
+    EXPECT_EQ(g.game().loaded.ShownBoard, g.game().loaded.StartBoard);
+    EXPECT_EQ(g.game().round.Level, 7);  // only New Game takes the level
     if (c.startBoard) {
       EXPECT_TRUE(h.dialogs.messages.empty());
     } else {
@@ -96,8 +96,8 @@ TEST(SetUpGame, WithoutABoardOneOkStartsFromTheFirstBoardAfterTheMessage) {
   h.dialogs.dialogScripts = {SetupDialog({}, true)};
   h.game->OnCommand(cmd::SetUpGame);
   EXPECT_EQ(h.dialogs.messages.size(), 1u);
-  EXPECT_EQ(h.game->loaded.StartBoard, Find(*h.game, 4));
-  EXPECT_EQ(h.game->StartLevel, 7);
+  EXPECT_EQ(h.game->game().loaded.StartBoard, Find(*h.game, 4));
+  EXPECT_EQ(h.game->game().StartLevel, 7);
 }
 
 TEST(SetUpGame, EachRunStartsAtBoardOneAndLevelSevenWhateverWasChosenBefore) {
@@ -105,30 +105,29 @@ TEST(SetUpGame, EachRunStartsAtBoardOneAndLevelSevenWhateverWasChosenBefore) {
   GameWindow& g = *h.game;
   h.dialogs.dialogScripts = {SetupDialog({kBoardUp, kLevelDown}, true), SetupDialog({}, true)};
   g.OnCommand(cmd::SetUpGame);
-  EXPECT_EQ(g.loaded.StartBoard, Find(g, 2));
-  EXPECT_EQ(g.StartLevel, 6);
+  EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 2));
+  EXPECT_EQ(g.game().StartLevel, 6);
   g.OnCommand(cmd::SetUpGame);
-  EXPECT_EQ(g.loaded.StartBoard, Find(g, 1));
-  EXPECT_EQ(g.StartLevel, 7);
+  EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 1));
+  EXPECT_EQ(g.game().StartLevel, 7);
 }
 
 TEST(SetUpGame, CancelAfterBrowsingStoresNothingAndShowsTheStartBoardAgain) {
   GameHarness h;
   GameWindow& g = *h.game;
-  g.loaded.StartBoard = Find(g, 2);
-  g.StartLevel = 4;
+  SceneOf(g).ChooseStart(2, 4);  // as an earlier Set up Game left it
   g.OnCommand(cmd::NextBoard);
   g.OnCommand(cmd::NextBoard);
-  ASSERT_EQ(g.loaded.ShownBoard, Find(g, 3));
+  ASSERT_EQ(g.game().loaded.ShownBoard, Find(g, 3));
   h.dialogs.dialogScripts = {SetupDialog({kBoardUp, kBoardUp, kLevelUp}, false)};
   int repaints = h.host.repaints;
 
   g.OnCommand(cmd::SetUpGame);
 
-  EXPECT_EQ(g.loaded.StartBoard, Find(g, 2));
-  EXPECT_EQ(g.StartLevel, 4);
-  EXPECT_EQ(g.loaded.ShownBoard, Find(g, 2));
-  EXPECT_EQ(g.loaded.CurrentBoard, Find(g, 2));
+  EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 2));
+  EXPECT_EQ(g.game().StartLevel, 4);
+  EXPECT_EQ(g.game().loaded.ShownBoard, Find(g, 2));
+  EXPECT_EQ(g.game().loaded.CurrentBoard, Find(g, 2));
   EXPECT_GT(h.host.repaints, repaints);
   EXPECT_TRUE(h.dialogs.messages.empty());
 }
@@ -137,17 +136,17 @@ TEST(SetUpGame, WithAnEmptySetTheStartBoardBecomesNone) {
   GameHarness h(Numbered({2}));
   GameWindow& g = *h.game;
   g.OnCommand(cmd::DeleteBoard);  // the only board: the set is empty but still loaded
-  ASSERT_EQ(g.loaded.Boards.Count(), 0);
+  ASSERT_EQ(g.game().loaded.Boards.Count(), 0);
   ASSERT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
   h.dialogs.dialogScripts = {SetupDialog({}, true)};
   g.OnCommand(cmd::SetUpGame);
-  EXPECT_EQ(g.loaded.StartBoard, nullptr);
-  EXPECT_EQ(g.loaded.CurrentBoard, nullptr);
-  EXPECT_EQ(g.loaded.ShownBoard, nullptr);
-  EXPECT_EQ(g.StartLevel, 7);
+  EXPECT_EQ(g.game().loaded.StartBoard, nullptr);
+  EXPECT_EQ(g.game().loaded.CurrentBoard, nullptr);
+  EXPECT_EQ(g.game().loaded.ShownBoard, nullptr);
+  EXPECT_EQ(g.game().StartLevel, 7);
   // New Game then has nothing to start.
   g.OnCommand(cmd::NewGame);
-  EXPECT_FALSE(g.round.InGame);
+  EXPECT_FALSE(g.game().round.InGame);
 }
 
 }  // namespace

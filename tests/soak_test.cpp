@@ -78,13 +78,15 @@ class RandomPlayer {
   // The game's counters, flags and pieces on one line.
   std::string StateLine() const {
     std::ostringstream s;
-    s << "board " << (g_.loaded.CurrentBoard ? g_.loaded.CurrentBoard->Number : -999) << " lvl "
-      << g_.round.Level << " lives " << g_.round.Lives << " apples " << g_.field.ApplesLeft << "/"
-      << g_.field.ApplesOnBoard << " head " << g_.field.HeadX << "," << g_.field.HeadY << " cell "
-      << g_.field.HeadCell << " InGame " << g_.round.InGame << " Ending " << g_.field.Ending
-      << " Intro " << g_.field.Intro << " growth " << g_.field.Growth << " bar " << g_.bar.BarUsed
-      << "/" << g_.bar.BarLength << " segments";
-    for (const auto& seg : g_.field.Segments) s << " " << seg->X << "," << seg->Y;
+    s << "board " << (g_.game().loaded.CurrentBoard ? g_.game().loaded.CurrentBoard->Number : -999)
+      << " lvl " << g_.game().round.Level << " lives " << g_.game().round.Lives << " apples "
+      << g_.game().field.ApplesLeft << "/" << g_.game().field.ApplesOnBoard << " head "
+      << g_.game().field.HeadX << "," << g_.game().field.HeadY << " cell "
+      << g_.game().field.HeadCell << " InGame " << g_.game().round.InGame << " Ending "
+      << g_.game().field.Ending << " Intro " << g_.game().field.Intro << " growth "
+      << g_.game().field.Growth << " bar " << g_.game().bar.BarUsed << "/"
+      << g_.game().bar.BarLength << " segments";
+    for (const auto& seg : g_.game().field.Segments) s << " " << seg->X << "," << seg->Y;
     return s.str();
   }
 
@@ -92,21 +94,23 @@ class RandomPlayer {
   // game's folder, which differs from run to run.
   std::string Fingerprint() const {
     std::ostringstream s;
-    s << Relative(g_.loaded.SetPath) << " lvl " << g_.round.Level << "/" << g_.StartLevel
-      << " score " << g_.round.Score << " top " << g_.round.TopScore << " time "
-      << g_.round.GameTime << " lives " << g_.round.Lives << " apples " << g_.field.ApplesLeft
-      << "/" << g_.field.ApplesOnBoard << " head " << g_.field.HeadX << "," << g_.field.HeadY
-      << " dir " << g_.field.Direction << " flags " << g_.round.InGame << g_.field.Ending
-      << g_.field.Intro << g_.loaded.SetLoaded << " segments " << g_.field.Segments.size()
-      << " ticks " << ticksRun << "\n";
-    for (int i = 0; i < g_.loaded.Boards.Count(); ++i) {
-      const Board& b = *g_.loaded.Boards.At(i);
+    s << Relative(g_.game().loaded.SetPath) << " lvl " << g_.game().round.Level << "/"
+      << g_.game().StartLevel << " score " << g_.game().round.Score << " top "
+      << g_.game().round.TopScore << " time " << g_.game().round.GameTime << " lives "
+      << g_.game().round.Lives << " apples " << g_.game().field.ApplesLeft << "/"
+      << g_.game().field.ApplesOnBoard << " head " << g_.game().field.HeadX << ","
+      << g_.game().field.HeadY << " dir " << g_.game().field.Direction << " flags "
+      << g_.game().round.InGame << g_.game().field.Ending << g_.game().field.Intro
+      << g_.game().loaded.SetLoaded << " segments " << g_.game().field.Segments.size() << " ticks "
+      << ticksRun << "\n";
+    for (int i = 0; i < g_.game().loaded.Boards.Count(); ++i) {
+      const Board& b = *g_.game().loaded.Boards.At(i);
       s << "board " << b.Number << ":";
       for (const auto& column : b.Grid)
         for (std::int16_t cell : column) s << static_cast<char>('0' + cell);
       s << "\n";
     }
-    for (std::uint8_t byte : EncodeScoreTable(g_.scores.Table())) s << int(byte) << ",";
+    for (std::uint8_t byte : EncodeScoreTable(g_.scores().Table())) s << int(byte) << ",";
     s << "\n";
     for (const auto& entry : h_.dialogs.log) s << Relative(entry) << "\n";
     std::vector<std::string> files;
@@ -162,12 +166,12 @@ class RandomPlayer {
     if (broken) return;
     ++checks;
     ::testing::AssertionResult ok = GameInvariantsHold(g_);
-    if (ok && g_.round.InGame && g_.loaded.CurrentBoard) {
+    if (ok && g_.game().round.InGame && g_.game().loaded.CurrentBoard) {
       if (BoardIsStarting()) TakeCleanGrid();
       if (haveClean_) ok = BoardHoldsOnlyItsPieces(g_, clean_);
     }
-    if (!g_.round.InGame) haveClean_ = false;
-    if (ok && !g_.round.InGame && g_.field.Head == nullptr) ok = BoardsArePlain();
+    if (!g_.game().round.InGame) haveClean_ = false;
+    if (ok && !g_.game().round.InGame && g_.game().field.Head == nullptr) ok = BoardsArePlain();
     // Behind a question the action that asked it is not over, and its change not yet in the
     // record: the record waits for the action's end.
     if (ok && !insideQuestion_) ok = record.Check(g_, when != kAfterATick);
@@ -185,13 +189,13 @@ class RandomPlayer {
   // appeared or went away without its Save, the questions answered and the names typed.
   void Observe() {
     if (scoresChangedOutside) {
-      auto table = EncodeScoreTable(g_.scores.Table());
+      auto table = EncodeScoreTable(g_.scores().Table());
       scoresChangedOutside = ReadBytes(h_.File("topScore.scr")) !=
                              std::vector<std::uint8_t>(table.begin(), table.end());
     }
     bool editorOpen = !h_.host.OwnedWindows("Board").empty();
     if (editorOpen && !record.EditorOpen())
-      record.EditorOpened(g_.loaded.SetPath, g_.sets().Creating().has_value());
+      record.EditorOpened(g_.game().loaded.SetPath, g_.sets().Creating().has_value());
     if (!editorOpen && record.EditorOpen()) record.EditorClosed(false, 0, {});
 
     // In the order they were answered: a game can end, and a name be entered, behind the
@@ -212,7 +216,8 @@ class RandomPlayer {
         const FakeDialogs::Input& in = d.inputs[seenInputs_];
         if (in.prompt == "Enter name of game:" && in.answer && IsFileName(*in.answer))
           record.GameSaved(*in.answer, SetPathAt(seenInputs_, true));
-        if (in.prompt == "Enter Name:") record.NameEntered(in.answer.value_or(""), g_.round.Score);
+        if (in.prompt == "Enter Name:")
+          record.NameEntered(in.answer.value_or(""), g_.game().round.Score);
         ++seenInputs_;
       }
     }
@@ -229,14 +234,14 @@ class RandomPlayer {
   std::string SetPathAt(std::size_t index, bool input) const {
     for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
       if ((input ? it->inputs : it->messages) == index) return it->setPath;
-    return g_.loaded.SetPath;
+    return g_.game().loaded.SetPath;
   }
 
   // Between games every board holds only what a board file holds: the game took its pieces
   // away.
   ::testing::AssertionResult BoardsArePlain() const {
-    for (int i = 0; i < g_.loaded.Boards.Count(); ++i) {
-      const Board& b = *g_.loaded.Boards.At(i);
+    for (int i = 0; i < g_.game().loaded.Boards.Count(); ++i) {
+      const Board& b = *g_.game().loaded.Boards.At(i);
       for (int x = 0; x < kGridSize; ++x)
         for (int y = 0; y < kGridSize; ++y)
           if (b.Grid[x][y] != Empty && b.Grid[x][y] != Wall)
@@ -248,16 +253,16 @@ class RandomPlayer {
 
   // A board's countdown with the fresh snake on the entrance: nothing has moved yet.
   bool BoardIsStarting() const {
-    return g_.field.Intro && g_.field.Head != nullptr && g_.field.Segments.size() == 1 &&
-           g_.field.Head->Ahead == nullptr;
+    return g_.game().field.Intro && g_.game().field.Head != nullptr &&
+           g_.game().field.Segments.size() == 1 && g_.game().field.Head->Ahead == nullptr;
   }
 
   // The board as its play began: the grid without the first apple, which lies on an empty
   // cell. Later in the board's play every change must be one of the game's pieces. (Boards
   // may be edited between and during games, so the grid is taken afresh at each start.)
   void TakeCleanGrid() {
-    clean_ = g_.field.PlayGrid;
-    for (const AppleNode* a = g_.field.Apples.get(); a; a = a->Next.get())
+    clean_ = g_.game().field.PlayGrid;
+    for (const AppleNode* a = g_.game().field.Apples.get(); a; a = a->Next.get())
       clean_[a->X][a->Y] = Empty;
     haveClean_ = true;
   }
@@ -288,8 +293,8 @@ class RandomPlayer {
       return Tick(1 + Roll(40));
     }
     if (running && roll < 850) return Turn();
-    if (!running && g_.round.InGame && roll < 600) return Command(cmd::Continue);
-    if (!running && !g_.round.InGame && roll < 400) return Command(cmd::NewGame);
+    if (!running && g_.game().round.InGame && roll < 600) return Command(cmd::Continue);
+    if (!running && !g_.game().round.InGame && roll < 400) return Command(cmd::NewGame);
     if (roll < 870) return PressKey();
     if (roll < 960) return RandomCommand();
     if (roll < 990) return OwnedWindowAction();
@@ -345,20 +350,21 @@ class RandomPlayer {
   // Runs a Delete and records the shown board as deleted when it went: the player sees it go.
   template <typename Action>
   void MaybeDeleting(bool deleting, Action action) {
-    const Board* shown = deleting ? g_.loaded.ShownBoard : nullptr;
+    const Board* shown = deleting ? g_.game().loaded.ShownBoard : nullptr;
     std::int16_t number = shown ? shown->Number : 0;
-    std::string set = g_.loaded.SetPath;
+    std::string set = g_.game().loaded.SetPath;
     action();
-    if (shown && number != 1 && g_.loaded.SetPath == set && !g_.loaded.Boards.FindNumber(number))
+    if (shown && number != 1 && g_.game().loaded.SetPath == set &&
+        !g_.game().loaded.Boards.FindNumber(number))
       record.BoardDeleted(set, number);
   }
 
   void Command(int id) {
     Note("command " + std::to_string(id));
-    std::string set = g_.loaded.SetPath;
+    std::string set = g_.game().loaded.SetPath;
     MaybeDeleting(id == cmd::DeleteBoard, [&] { g_.OnCommand(id); });
-    if (g_.loaded.SetPath != set) ++tally["(set changed)"];
-    if (id == cmd::SavedGame && g_.round.InGame) ++tally["(saved game resumed)"];
+    if (g_.game().loaded.SetPath != set) ++tally["(set changed)"];
+    if (id == cmd::SavedGame && g_.game().round.InGame) ++tally["(saved game resumed)"];
   }
 
   // Any command the menu offers now, except leaving the program.
@@ -433,8 +439,8 @@ class RandomPlayer {
       FileLock lock = files.LockFor(path);
       EXPECT_FALSE(files.WriteFile(path, bytes));
     };
-    const std::string set = g_.loaded.SetPath;
-    if (Chance(0.6) && g_.loaded.SetLoaded && !g_.sets().Creating().has_value() &&
+    const std::string set = g_.game().loaded.SetPath;
+    if (Chance(0.6) && g_.game().loaded.SetLoaded && !g_.sets().Creating().has_value() &&
         fs::is_regular_file(set)) {
       BoardSet boards;
       boards.AddBoardsToSet(DecodeBoardSet(ReadBytes(set)).boards);
@@ -443,13 +449,13 @@ class RandomPlayer {
         const std::int16_t number = gone->Number;
         boards.Discard(gone);
         Note("outside delete " + std::to_string(number));
-        record.SetChangedOutside(set, number, std::nullopt, g_.loaded.Boards);
+        record.SetChangedOutside(set, number, std::nullopt, g_.game().loaded.Boards);
       } else {
         const auto number = static_cast<std::int16_t>(1 + Roll(40));
         BoardGrid grid = OpenField();
         for (int walls = Roll(30); walls > 0; --walls) grid[1 + Roll(13)][1 + Roll(28)] = Wall;
         Note("outside store " + std::to_string(number));
-        record.SetChangedOutside(set, number, grid, g_.loaded.Boards);
+        record.SetChangedOutside(set, number, grid, g_.game().loaded.Boards);
         if (Board* there = boards.FindNumber(number))
           there->Grid = grid;
         else
@@ -497,7 +503,7 @@ class RandomPlayer {
     const EditedBoard edited = Edited();
     const std::int16_t number = edited.EditNumber;
     const BoardGrid grid = edited.EditGrid;
-    const std::string set = g_.loaded.SetPath;
+    const std::string set = g_.game().loaded.SetPath;
     const bool existed = fs::exists(set);
     const std::vector<std::uint8_t> before = existed ? ReadBytes(set) : std::vector<std::uint8_t>{};
     h_.dialogs.answers.clear();
@@ -551,7 +557,7 @@ class RandomPlayer {
   // Every question gets a fresh random answer of each kind; the one asked takes its own.
   void AnswerNextQuestion() {
     FakeDialogs& d = h_.dialogs;
-    modals_.push_back({d.inputs.size(), d.messages.size(), g_.loaded.SetPath});
+    modals_.push_back({d.inputs.size(), d.messages.size(), g_.game().loaded.SetPath});
     if (modals_.size() > 64) modals_.pop_front();
     d.answers = {forcedAnswer_ ? *forcedAnswer_ : RandomAnswer(d.asking)};
     forcedAnswer_.reset();
@@ -643,7 +649,7 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
 
   // The program still ends cleanly and leaves plain board files behind: every set's file
   // holds what the player confirmed for it, and the score table is the one in play.
-  const auto table = EncodeScoreTable(h.game->scores.Table());
+  const auto table = EncodeScoreTable(h.game->scores().Table());
   const std::vector<std::uint8_t> scores(table.begin(), table.end());
   player.CloseTheWindow();
   EXPECT_TRUE(h.host.closed);

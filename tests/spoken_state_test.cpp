@@ -126,8 +126,8 @@ TEST(SpokenGame, TheViewHearsTheStartAPauseACrashAndTheReplayButNotTheTicksBetwe
             "10 apples to eat, 3 lives");
   std::size_t before = said.size();
   h.Tick(50);  // the countdown, a few moves and two seconds
-  ASSERT_EQ(g.round.GameTime, 2);
-  ASSERT_EQ(g.field.ApplesLeft, 9) << "an apple in the way spoils the test";
+  ASSERT_EQ(g.game().round.GameTime, 2);
+  ASSERT_EQ(g.game().field.ApplesLeft, 9) << "an apple in the way spoils the test";
   EXPECT_EQ(said.size(), before) << said.back();
 
   g.OnKeyDown(Key::Up);
@@ -142,11 +142,11 @@ TEST(SpokenGame, TheViewHearsTheStartAPauseACrashAndTheReplayButNotTheTicksBetwe
   // Left into the wall: the life is said as it is lost, and the board again as it begins.
   g.OnKeyDown(Key::Left);
   before = said.size();
-  ASSERT_TRUE(h.TickUntil([&] { return g.field.Ending; }, 200));
+  ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Ending; }, 200));
   h.Tick();
   EXPECT_TRUE(AnySays(said, before, "10 apples to eat, 2 lives")) << said.back();
   before = said.size();
-  ASSERT_TRUE(h.TickUntil([&] { return !g.field.Ending; }, 200));
+  ASSERT_TRUE(h.TickUntil([&] { return !g.game().field.Ending; }, 200));
   EXPECT_EQ(said.size(), before + 1) << "the board begun again is said once";
 }
 
@@ -154,16 +154,16 @@ TEST(SpokenGame, TheLastLifeLostSaysGameOverBeforeAnythingIsAsked) {
   GameHarness h;
   GameWindow& g = *h.game;
   g.OnCommand(cmd::NewGame);
-  g.round.Lives = 0;
-  g.round.Score = 50000;  // a score for the table: the name is asked
+  SceneOf(g).round.Lives = 0;
+  SceneOf(g).round.Score = 50000;  // a score for the table: the name is asked
   std::string whenAsked;
   h.dialogs.whileModal = [&] {
     if (whenAsked.empty()) whenAsked = h.host.viewDescriptions.back();
   };
   h.dialogs.inputAnswers.push_back("Ann");
-  ASSERT_TRUE(h.TickUntil([&] { return !g.field.Intro; }, 200));
+  ASSERT_TRUE(h.TickUntil([&] { return !g.game().field.Intro; }, 200));
   g.OnKeyDown(Key::Left);
-  ASSERT_TRUE(h.TickUntil([&] { return !g.round.InGame; }, 400));
+  ASSERT_TRUE(h.TickUntil([&] { return !g.game().round.InGame; }, 400));
   EXPECT_EQ(whenAsked.substr(whenAsked.size() - 11), ", game over") << whenAsked;
   EXPECT_EQ(h.host.viewDescriptions.back().find("lives"), std::string::npos);
 }

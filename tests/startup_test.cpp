@@ -28,25 +28,25 @@ TEST(StartUp, OpensOnTheLowestBoardWithTheFileTopScoreAndTheDefaults) {
   GameWindow& g = *h.game;
 
   EXPECT_EQ(g.HomeDir, h.home.path());
-  EXPECT_EQ(g.loaded.SetPath, h.File("standard.set"));
-  EXPECT_EQ(g.scores.Path(), h.File("topScore.scr"));
-  ASSERT_NE(g.loaded.ShownBoard, nullptr);
-  EXPECT_EQ(g.loaded.ShownBoard->Number, 1);
-  EXPECT_EQ(g.loaded.CurrentBoard, g.loaded.ShownBoard);
-  EXPECT_EQ(g.loaded.StartBoard, g.loaded.ShownBoard);
-  EXPECT_EQ(g.round.TopScore, 12345);
-  EXPECT_EQ(g.round.Level, 7);
-  EXPECT_EQ(g.StartLevel, 7);
-  EXPECT_EQ(g.round.Lives, 2);
-  EXPECT_EQ(g.field.ApplesLeft, 9);
-  EXPECT_EQ(g.field.Direction, Up);
-  EXPECT_EQ(g.field.Head, nullptr);
-  EXPECT_EQ(g.field.Apples, nullptr);
-  EXPECT_EQ(g.round.Score, 0);
-  EXPECT_EQ(g.round.GameTime, 0);
-  EXPECT_EQ(g.layout.CellSize, 14);
-  EXPECT_TRUE(g.loaded.SetLoaded);
-  EXPECT_FALSE(g.round.InGame);
+  EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
+  EXPECT_EQ(g.scores().Path(), h.File("topScore.scr"));
+  ASSERT_NE(g.game().loaded.ShownBoard, nullptr);
+  EXPECT_EQ(g.game().loaded.ShownBoard->Number, 1);
+  EXPECT_EQ(g.game().loaded.CurrentBoard, g.game().loaded.ShownBoard);
+  EXPECT_EQ(g.game().loaded.StartBoard, g.game().loaded.ShownBoard);
+  EXPECT_EQ(g.game().round.TopScore, 12345);
+  EXPECT_EQ(g.game().round.Level, 7);
+  EXPECT_EQ(g.game().StartLevel, 7);
+  EXPECT_EQ(g.game().round.Lives, 2);
+  EXPECT_EQ(g.game().field.ApplesLeft, 9);
+  EXPECT_EQ(g.game().field.Direction, Up);
+  EXPECT_EQ(g.game().field.Head, nullptr);
+  EXPECT_EQ(g.game().field.Apples, nullptr);
+  EXPECT_EQ(g.game().round.Score, 0);
+  EXPECT_EQ(g.game().round.GameTime, 0);
+  EXPECT_EQ(g.screen().layout().CellSize, 14);
+  EXPECT_TRUE(g.game().loaded.SetLoaded);
+  EXPECT_FALSE(g.game().round.InGame);
   // Ten apple icons in panel row 9 and three snake icons from row 12.
   EXPECT_TRUE(h.host.surface.ShowsSprite(SpriteSheet::Apple, {0, 0}, {434, 126, 14, 14}));
   EXPECT_TRUE(h.host.surface.ShowsSprite(SpriteSheet::Apple, {0, 0}, {434 + 9 * 14, 126, 14, 14}));
@@ -58,8 +58,8 @@ TEST(StartUp, OpensOnTheLowestBoardWithTheFileTopScoreAndTheDefaults) {
 
 TEST(StartUp, WithoutAScoreFileUsesTheDefaultTableAndWritesItAtExit) {
   GameHarness h;
-  EXPECT_EQ(h.game->round.TopScore, 45000);
-  EXPECT_EQ(FieldText(h.game->scores.Table()[0].Name), "Vok");
+  EXPECT_EQ(h.game->game().round.TopScore, 45000);
+  EXPECT_EQ(FieldText(h.game->scores().Table()[0].Name), "Vok");
   h.Close();
   auto bytes = ReadBytes(h.File("topScore.scr"));
   ASSERT_EQ(bytes.size(), kScoreTableSize);
@@ -72,14 +72,14 @@ TEST(StartUp, WithoutAStandardSetReportsItBeforeTheWindowShowsAndRunsWithNoSet) 
   EXPECT_EQ(h.dialogs.messages[0].text, "Cannot find that board set");
   EXPECT_EQ(h.dialogs.messages[0].caption, "Wyrmpath Error Message");
   EXPECT_EQ(h.dialogs.log.front(), "beep");
-  EXPECT_EQ(h.game->loaded.ShownBoard, nullptr);
-  EXPECT_FALSE(h.game->loaded.SetLoaded);
+  EXPECT_EQ(h.game->game().loaded.ShownBoard, nullptr);
+  EXPECT_FALSE(h.game->game().loaded.SetLoaded);
 
   // New Game then asks for a set; cancelling it starts nothing.
   h.dialogs.fileAnswers.push_back(std::nullopt);
   h.game->OnCommand(cmd::NewGame);
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
-  EXPECT_FALSE(h.game->round.InGame);
+  EXPECT_FALSE(h.game->game().round.InGame);
   EXPECT_FALSE(h.host.TimerRunning());
 }
 
@@ -88,7 +88,7 @@ TEST(Shutdown, QuitDuringAGameOffersTheSaveOnceAndWritesSetAndScores) {
     GameHarness h;
     std::filesystem::remove(h.File("standard.set"));
     // Not yet in the file, as after a write that failed: the next write-back takes it there.
-    h.game->loaded.SetUnwritten = true;
+    SceneOf(*h.game).loaded.SetUnwritten = true;
     h.game->OnCommand(cmd::NewGame);
     h.Tick(40);
     h.dialogs.answers.push_back(Answer::Cancel);

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "boards/BoardSetFile.h"
-#include "posix/FileLock.h"
 #include "platform/Keys.h"
+#include "posix/FileLock.h"
 #include "posix/PosixFileStore.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
+#include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "ui/ScoreWindow.h"
 
@@ -163,14 +164,14 @@ void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
       e.boards[p.stores] = p.stores;
       break;
     case Change::Delete:
-      g.loaded.ShownBoard = g.loaded.Boards.FindNumber(p.deletes);
-      ASSERT_NE(g.loaded.ShownBoard, nullptr);
+      ShowBoard(g, p.deletes);
+      ASSERT_NE(g.game().loaded.ShownBoard, nullptr);
       g.DeleteBoard();
       e.boards.erase(p.deletes);
       break;
     case Change::Score:
-      g.round.Score = p.score;
-      g.round.Lives = -1;
+      SceneOf(g).round.Score = p.score;
+      SceneOf(g).round.Lives = -1;
       h.dialogs.inputAnswers.push_back(p.name);
       g.GameOver();
       e.Enter(p.name, p.score);
@@ -201,11 +202,11 @@ int MergeMessages(const GameHarness& h) {
 void ExpectShowsFile(const GameHarness& h, bool set, const std::string& who) {
   const GameWindow& g = *h.game;
   if (set)
-    EXPECT_EQ(BoardsOf(g.loaded.Boards), BoardsInFile(h.File("standard.set"))) << who;
+    EXPECT_EQ(BoardsOf(g.game().loaded.Boards), BoardsInFile(h.File("standard.set"))) << who;
   else
-    EXPECT_EQ(EntriesOf(g.scores.Table()), EntriesInFile(h.File("topScore.scr"))) << who;
-  for (const Board* b : {g.loaded.CurrentBoard, g.loaded.StartBoard, g.loaded.ShownBoard})
-    EXPECT_GE(g.loaded.Boards.IndexOf(b), 0) << who;
+    EXPECT_EQ(EntriesOf(g.scores().Table()), EntriesInFile(h.File("topScore.scr"))) << who;
+  for (const Board* b : {g.game().loaded.CurrentBoard, g.game().loaded.StartBoard, g.game().loaded.ShownBoard})
+    EXPECT_GE(g.game().loaded.Boards.IndexOf(b), 0) << who;
 }
 
 // Two games started in one folder that holds the starting set (and the starting table, unless
@@ -265,7 +266,7 @@ TEST(TwoGames, AGameThatFoundNoScoreFileLeavesTheTableTheOtherWroteAndShowsIt) {
 
   a.Close();  // its player changed nothing
   EXPECT_EQ(EntriesInFile(folder.File("topScore.scr")), e.scores);
-  EXPECT_EQ(EntriesOf(a.game->scores.Table()), e.scores);
+  EXPECT_EQ(EntriesOf(a.game->scores().Table()), e.scores);
   EXPECT_EQ(MergeMessages(a), 0);
 }
 
@@ -283,13 +284,13 @@ TEST(TwoGames, TheBoardsTheGamePointsAtStayWhereTheyExistAndMoveToTheNearestWher
   OneFolder f;
   auto [folder, a, b, e] = std::tie(f.folder, f.a, f.b, f.e);
   GameWindow& g = *b.game;
-  g.loaded.StartBoard = g.loaded.Boards.FindNumber(3);
-  g.loaded.CurrentBoard = g.loaded.Boards.FindNumber(3);
+  SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.Boards.FindNumber(3);
+  SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.Boards.FindNumber(3);
   Make(Change::Delete, a, kFirst, e);   // board 3
   Make(Change::Delete, b, kSecond, e);  // board 5, which shows board 1 next
-  EXPECT_EQ(g.loaded.StartBoard->Number, 4);
-  EXPECT_EQ(g.loaded.CurrentBoard->Number, 4);
-  EXPECT_EQ(g.loaded.ShownBoard->Number, 1);
+  EXPECT_EQ(g.game().loaded.StartBoard->Number, 4);
+  EXPECT_EQ(g.game().loaded.CurrentBoard->Number, 4);
+  EXPECT_EQ(g.game().loaded.ShownBoard->Number, 1);
   EXPECT_EQ(BoardsInFile(folder.File("standard.set")), e.boards);
 }
 
@@ -306,7 +307,7 @@ TEST(TwoGames, AWriteThatCannotHaveTheLockIsReportedAndItsChangeWrittenLater) {
         << a.dialogs.messages[0].text;
     EXPECT_NE(a.dialogs.messages[0].text.find("another program"), std::string::npos);
     EXPECT_EQ(BoardsInFile(folder.File("standard.set")), StartingFiles().boards);
-    EXPECT_EQ(a.game->loaded.Boards.FindNumber(kFirst.deletes), nullptr);
+    EXPECT_EQ(a.game->game().loaded.Boards.FindNumber(kFirst.deletes), nullptr);
   }
   // Meanwhile wyrmset adds board 7; the end writes the delete into that set.
   Make(Change::Import, a, kFirst, e);
@@ -352,13 +353,13 @@ TEST(OutsideWriter, DeletingTheLastBoardOfARewrittenSetLeavesTheGamePointingAtNo
   const std::string path = folder.path() + "/standard.set";
   WriteSetFile(path, Numbered({5}));
   GameHarness g{GameHarness::SharedFolder(folder.path()), true};
-  ASSERT_EQ(g.game->loaded.Boards.Count(), 1);
+  ASSERT_EQ(g.game->game().loaded.Boards.Count(), 1);
   BoardSet other;
   other.AddBoardToSet(std::make_unique<Board>(5, Marked(3)));
   WriteBytes(path, EncodeBoardSet(other));
 
   g.game->OnKeyDown(Key::Delete, false);
-  const auto& loaded = g.game->loaded;
+  const auto& loaded = g.game->game().loaded;
   EXPECT_EQ(loaded.Boards.Count(), 0);
   EXPECT_EQ(loaded.ShownBoard, nullptr);
   EXPECT_EQ(loaded.StartBoard, nullptr);

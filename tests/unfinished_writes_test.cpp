@@ -102,7 +102,7 @@ TEST(UnfinishedWrites, TheNextStartRemovesThemAndNeverReadsOne) {
   WriteBytes(h.File(leftover), std::vector<std::uint8_t>(1924 * 2 + 100, 1));
   h.Start();
   EXPECT_EQ(FolderEntries(h.home.path()), std::vector<std::string>{"standard.set"});
-  EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
+  EXPECT_EQ(h.game->game().loaded.Boards.Count(), 3);
   EXPECT_TRUE(h.dialogs.messages.empty());
 
   // One chosen by name is refused as a set, a score table or a saved game.
@@ -114,8 +114,8 @@ TEST(UnfinishedWrites, TheNextStartRemovesThemAndNeverReadsOne) {
   h.game->OnCommand(cmd::OpenBoardSet);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].text, "Cannot find that board set");
-  EXPECT_EQ(h.game->loaded.SetPath, h.File("standard.set"));
-  EXPECT_EQ(h.game->loaded.Boards.Count(), 3);
+  EXPECT_EQ(h.game->game().loaded.SetPath, h.File("standard.set"));
+  EXPECT_EQ(h.game->game().loaded.Boards.Count(), 3);
 }
 
 }  // namespace

@@ -46,21 +46,22 @@ int RoomFrom(const BoardGrid& grid, Point from, int enough) {
 // cannot pass, and avoids pockets too small for its length. Returns the key to press, or
 // nothing to go straight on.
 std::optional<Key> ChooseKey(const GameWindow& g) {
-  const BoardGrid& grid = g.field.PlayGrid;
-  Point target = g.field.Apples ? Point{g.field.Apples->X, g.field.Apples->Y}
-                                : (g.field.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
-  int length = static_cast<int>(g.field.Segments.size()) + g.field.Growth;
+  const BoardGrid& grid = g.game().field.PlayGrid;
+  Point target = g.game().field.Apples
+                     ? Point{g.game().field.Apples->X, g.game().field.Apples->Y}
+                     : (g.game().field.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
+  int length = static_cast<int>(g.game().field.Segments.size()) + g.game().field.Growth;
   struct Option {
     std::optional<Key> key;
     Direction dir;
   };
-  const Option options[] = {{std::nullopt, g.field.Direction},
-                            {Key::Left, TurnLeft(g.field.Direction)},
-                            {Key::Right, TurnRight(g.field.Direction)}};
+  const Option options[] = {{std::nullopt, g.game().field.Direction},
+                            {Key::Left, TurnLeft(g.game().field.Direction)},
+                            {Key::Right, TurnRight(g.game().field.Direction)}};
   std::optional<Key> bestKey;
   int bestRoomy = -1, bestDistance = 1 << 20, bestRoom = -1;
   for (const Option& o : options) {
-    Point to = StepFrom(g.field.Head->X, g.field.Head->Y, o.dir);
+    Point to = StepFrom(g.game().field.Head->X, g.game().field.Head->Y, o.dir);
     if (!InGrid(to.x, to.y) || !Passable(grid[to.x][to.y])) continue;
     int room = RoomFrom(grid, to, length + 1);
     int roomy = room > length ? 1 : 0;
@@ -89,50 +90,51 @@ TEST(WholeGame, PlayedFromNewGameToTheLastLifeKeepsEveryInvariantOnEveryTick) {
   std::map<int, BoardGrid> original;
   for (const Board& b : boards) original[b.Number] = b.Grid;
   // No score of this game can enter the table, so the end asks for no name.
-  ScoreTable table = g.scores.Table();
+  ScoreTable table = g.scores().Table();
   for (ScoreRecord& entry : table) entry.Score = 2000000000;
   GiveScoreTable(g, table);
 
-  g.StartLevel = 8;
+  ChooseLevel(g, 8);
   g.OnCommand(cmd::NewGame);
-  ASSERT_TRUE(g.round.InGame);
+  ASSERT_TRUE(g.game().round.InGame);
 
   int exits = 0, crashes = 0, eaten = 0, ticks = 0;
-  std::int16_t lives = g.round.Lives;
-  while (g.round.InGame && ticks < 200000) {
-    bool movesNext = !g.field.Intro && !g.field.Ending && g.field.Head &&
-                     g.field.MoveTicks + 1 >= 11 - g.round.Level;
+  std::int16_t lives = g.game().round.Lives;
+  while (g.game().round.InGame && ticks < 200000) {
+    bool movesNext = !g.game().field.Intro && !g.game().field.Ending && g.game().field.Head &&
+                     g.game().field.MoveTicks + 1 >= 11 - g.game().round.Level;
     // Play well until the three boards are won, then just run straight until the game is lost.
     if (movesNext && exits < 3 && ticks < 40000) {
       if (std::optional<Key> key = ChooseKey(g)) g.OnKeyDown(*key);
     }
-    std::int16_t applesLeft = g.field.ApplesLeft;
-    bool ending = g.field.Ending;
+    std::int16_t applesLeft = g.game().field.ApplesLeft;
+    bool ending = g.game().field.Ending;
 
     h.Tick();
     ++ticks;
     ASSERT_TRUE(GameInvariantsHold(g)) << "tick " << ticks;
-    if (g.loaded.CurrentBoard) {
-      ASSERT_TRUE(BoardHoldsOnlyItsPieces(g, original[g.loaded.CurrentBoard->Number]))
+    if (g.game().loaded.CurrentBoard) {
+      ASSERT_TRUE(BoardHoldsOnlyItsPieces(g, original[g.game().loaded.CurrentBoard->Number]))
           << "tick " << ticks;
     }
-    if (!ending && g.field.Ending) (g.round.Lives > lives ? exits : crashes)++;
-    if (g.field.ApplesLeft == applesLeft - 1) ++eaten;
-    lives = g.round.Lives;
+    if (!ending && g.game().field.Ending) (g.game().round.Lives > lives ? exits : crashes)++;
+    if (g.game().field.ApplesLeft == applesLeft - 1) ++eaten;
+    lives = g.game().round.Lives;
   }
 
-  EXPECT_FALSE(g.round.InGame) << "the game was not lost in " << ticks << " ticks";
-  EXPECT_EQ(g.round.Lives, -1);
+  EXPECT_FALSE(g.game().round.InGame) << "the game was not lost in " << ticks << " ticks";
+  EXPECT_EQ(g.game().round.Lives, -1);
   EXPECT_EQ(exits, 3);
-  EXPECT_EQ(g.round.Level, 9) << "the third exit wrapped to the first board one level faster";
+  EXPECT_EQ(g.game().round.Level, 9)
+      << "the third exit wrapped to the first board one level faster";
   EXPECT_EQ(crashes, exits + 3) << "two lives in reserve, one won per exit, and the last";
   EXPECT_GE(eaten, 10);
-  EXPECT_EQ(g.field.Head, nullptr);
-  EXPECT_EQ(g.field.Apples, nullptr);
+  EXPECT_EQ(g.game().field.Head, nullptr);
+  EXPECT_EQ(g.game().field.Apples, nullptr);
   EXPECT_FALSE(h.host.TimerRunning());
-  for (int i = 0; i < g.loaded.Boards.Count(); ++i)
-    EXPECT_EQ(g.loaded.Boards.At(i)->Grid, original[g.loaded.Boards.At(i)->Number])
-        << "board " << g.loaded.Boards.At(i)->Number << " keeps a mark of the game";
+  for (int i = 0; i < g.game().loaded.Boards.Count(); ++i)
+    EXPECT_EQ(g.game().loaded.Boards.At(i)->Grid, original[g.game().loaded.Boards.At(i)->Number])
+        << "board " << g.game().loaded.Boards.At(i)->Number << " keeps a mark of the game";
 }
 
 }  // namespace

@@ -71,11 +71,11 @@ void LoseAGameAs(GameHarness& h, const std::string& name) {
   GameWindow& g = *h.game;
   h.dialogs.inputAnswers.push_back(name);
   g.OnCommand(cmd::NewGame);
-  ASSERT_TRUE(h.TickUntil([&] { return !g.round.InGame; }));
+  ASSERT_TRUE(h.TickUntil([&] { return !g.game().round.InGame; }));
 }
 
 void EveryScoreBelowZero(GameHarness& h) {
-  ScoreTable table = h.game->scores.Table();
+  ScoreTable table = h.game->scores().Table();
   for (ScoreRecord& entry : table) entry.Score = -1;
   GiveScoreTable(*h.game, table);
 }
@@ -129,8 +129,8 @@ std::vector<Change> Changes() {
          h.game->OnCommand(cmd::ModifyBoard);
          StartPlaying(h);
          h.Tick(12);
-         ASSERT_NE(h.game->field.Apples, nullptr);
-         ASSERT_NE(h.game->field.Head->Ahead, nullptr);
+         ASSERT_NE(h.game->game().field.Apples, nullptr);
+         ASSERT_NE(h.game->game().field.Head->Ahead, nullptr);
        },
        [](GameHarness& h) { PaintAndSave(h, 4, 20); },
        [](GameHarness& h) {
@@ -145,7 +145,7 @@ std::vector<Change> Changes() {
          ScoreTable old = DefaultScoreTable();
          for (ScoreRecord& entry : old) entry.Score = -1;
          ScoreTable table{};
-         table[0] = h.game->scores.Table()[0];
+         table[0] = h.game->scores().Table()[0];
          EXPECT_EQ(FieldText(table[0].Name), "Zed");
          EXPECT_EQ(table[0].Score, 0);
          std::copy(old.begin(), old.end() - 1, table.begin() + 1);
@@ -177,8 +177,8 @@ std::vector<Change> Changes() {
 // written as the shutdown writes one not yet written, by its Save.
 Bytes WhatTheShutdownWrites(GameHarness& h, const std::string& file) {
   fs::remove(h.File(file));
-  h.game->loaded.SetUnwritten = true;
-  if (file == "topScore.scr") h.game->scores.Save();
+  SceneOf(*h.game).loaded.SetUnwritten = true;
+  if (file == "topScore.scr") h.game->scores().Save();
   h.dialogs.answers.push_back(Answer::Cancel);  // a game in progress is not saved
   h.Close();
   return ReadBytes(h.File(file));
@@ -233,13 +233,13 @@ TEST(WriteThrough, AFailedWriteIsReportedThenTheGameGoesOnAndTheShutdownWritesTh
 
     // The game goes on: a new game starts and runs.
     GameWindow& g = *h.game;
-    if (g.round.InGame) {
+    if (g.game().round.InGame) {
       h.Tick(5);
     } else {
       g.OnCommand(cmd::NewGame);
       h.Tick(60);
     }
-    EXPECT_TRUE(g.round.InGame && h.host.TimerRunning());
+    EXPECT_TRUE(g.game().round.InGame && h.host.TimerRunning());
 
     h.dialogs.answers.push_back(Answer::Cancel);
     h.Close();

@@ -6,38 +6,35 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "boards/BoardSet.h"
 #include "game/Game.h"
-#include "game/PlayView.h"
-#include "platform/FileStamp.h"
-#include "platform/Font.h"
 #include "platform/Platform.h"
 #include "ui/BoardSetCommands.h"
 #include "ui/GameTimer.h"
-#include "ui/Layout.h"
+#include "ui/PlayScreen.h"
 #include "ui/SavedGames.h"
 #include "ui/ScoreBook.h"
 #include "ui/ScoreWindows.h"
 #include "ui/SetCommandsWindow.h"
-#include "ui/SpokenState.h"
 
 namespace wyrm {
 
-// The game's main window: the Game (its state and rules) with the window around it. It owns
-// every piece of program state for the life of the program and is the view the rules report
-// to. The platform turns the desktop's messages into the WindowEvents calls below.
-class GameWindow : public PlayView, public Game, public WindowEvents, public SetCommandsWindow {
+// The game's main window: it owns the Game (the state and the rules), the PlayScreen that
+// shows it, the set's commands and every other piece of program state for the life of the
+// program, and puts them together. The platform turns the desktop's messages into the
+// WindowEvents calls below; the window answers them through the command and key tables
+// (ui/Commands.h) and changes the game only through the Game's named calls.
+class GameWindow : public WindowEvents, public SetCommandsWindow {
  public:
   explicit GameWindow(const Platform& platform);
   ~GameWindow() override;
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // --- Messages from the platform (ui/GameWindow.cpp, ui/Commands.cpp, ui/Paint.cpp)
+  // --- Messages from the platform
   void OnSetUp() override;
   void OnPaint() override;
   void OnSize(int outerWidth, int outerHeight, SizeKind kind) override;
@@ -50,44 +47,19 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
   void OnKeyboardLost() override;
   void OnDestroy() override;
 
-  // --- Screen layout and drawing (ui/Paint.cpp, ui/PlayView.cpp, ui/PanelLines.cpp)
-  void Paint();
-  // A cell's square: the apple sprite, black for a wall, white for anything else.
-  void DrawCell(int column, int row, std::int16_t code);
-  void DrawLifeIcon(int x, int y, std::int16_t code);
-  void DrawTimerBar();
-  void EraseBarStrip();
-  void ShowSetName();
-  void ShowBoardCount();
-  void ShowLevel();
-  void ShowTopScore() override;
-  void ShowScore() override;
-  void ShowTime() override;
-
-  // --- What the rules report (ui/PlayView.cpp)
-  void CellChanged(int x, int y, std::int16_t code) override;
-  void SnakeBorn(int x, int y) override;
-  void HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
-                 std::int32_t gameTime) override;
-  void TailMoved(const SnakeSegment& tail, std::int32_t gameTime) override;
-  void AppleIconChanged(int n, bool shown) override;
-  void TimerBarFull() override;
-  void TimerBarShrunk() override;
-  void AppleEaten() override;
+  // --- The screen
   // Invalidates the whole client area with erasing and repaints it at once.
   void RepaintWindow() override;
-
-  // --- Heard by a screen reader (ui/SpokenState.cpp)
   // Gives the view the panel's state in words when it changed in a way worth saying.
   void SayState();
 
-  // --- Information dialogs (ui/InfoDialogs.cpp)
+  // --- Information dialogs
   void ShowAbout();
   void ShowHowToPlay();
 
-  // --- Starting, pausing and stopping (ui/GameControl.cpp)
+  // --- Starting, pausing and stopping
   void NewGame();
-  void BeginBoard() override;
+  void BeginBoard();
   void PauseGame() override;
   void ContinueGame() override;
   void StopGame() override;
@@ -111,12 +83,16 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
   BoardSetCommands& sets() { return sets_; }
   const BoardSetCommands& sets() const { return sets_; }
 
-  // --- Scores and saved games (scores, scoreWindows, savedGames below)
+  // --- Scores and saved games: the score book with its file, the open top scores windows and
+  // the saved games, each a piece of its own; forwarded for the command table.
   // The last snake is lost: the game stops, and a score good enough is entered.
-  void GameOver() override;
-  // The menu's View Top Scores and Saved Game.
+  void GameOver();
   void OpenScoreWindow();
   void LoadSavedGame();
+  ScoreBook& scores() { return scores_; }
+  const ScoreBook& scores() const { return scores_; }
+  ScoreWindows& scoreWindows() { return scoreWindows_; }
+  SavedGames& savedGames() { return savedGames_; }
 
   // --- Helpers shared by the subsystems
   // The error report: a beep, then a message box with only Ok, owned by the game window.
@@ -124,28 +100,31 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
   void SetCommandEnabled(int commandId, bool enabled);
 
   const Platform& platform() const { return platform_; }
+  // The game, to read; the window changes it through its named calls.
+  const Game& game() const { return game_; }
+  const PlayScreen& screen() const { return screen_; }
 
   // ------------------------------------------------------------------------------------
   // The window's state; the game's own is the Game's.
-  Surface& WindowSurface;
-  FontDescription PanelFont;
-  ScreenLayout layout;
   std::string HomeDir;
-  // What the view last said, and the boards begun so far.
-  std::optional<SpokenState> Said;
-  int BoardsBegun = 0;
 
-  // The top score table and its file, the open top scores windows, and the saved games.
-  ScoreBook scores;
-  ScoreWindows scoreWindows;
-  SavedGames savedGames;
+ protected:
+  // The game itself, for a test that sets a scene by hand (a score, a life count, a snake at
+  // a known cell) where no command of the player's leads there in a few steps.
+  Game& sceneGame() { return game_; }
 
  private:
-  // Owned windows close from inside their own handlers; they are destroyed at the next
-  // message the game window receives, once no handler of theirs is running.
-  void RetireClosedWindows();
-  void Retire(std::unique_ptr<OwnedWindowEvents> window) override;
-  int CellSize() const override { return layout.CellSize; }
+  // The rules hand a lost game and the next board to the window through these two hooks.
+  class PlayedGame final : public Game {
+   public:
+    PlayedGame(PlayView& view, Clock& clock, GameWindow& window)
+        : Game(view, clock), window_(window) {}
+    void GameOver() override { window_.GameOver(); }
+    void BeginBoard() override { window_.BeginBoard(); }
+
+   private:
+    GameWindow& window_;
+  };
 
   // What the saved games ask of the window, answered by its own operations.
   struct SavedGameLink final : SavedGameHost {
@@ -159,10 +138,23 @@ class GameWindow : public PlayView, public Game, public WindowEvents, public Set
     void BeginBoard() override { w.BeginBoard(); }
     GameWindow& w;
   };
-  SavedGameLink savedGameLink_{*this};
+
+  // Owned windows close from inside their own handlers; they are destroyed at the next
+  // message the game window receives, once no handler of theirs is running.
+  void RetireClosedWindows();
+  void Retire(std::unique_ptr<OwnedWindowEvents> window) override;
+  int CellSize() const override { return screen_.layout().CellSize; }
 
   Platform platform_;
+  // The screen is made first: it only keeps a reference to the game until it draws.
+  PlayScreen screen_;
+  PlayedGame game_;
   GameTimer timer_{platform_.window};
+  // The top score table and its file, the open top scores windows, and the saved games.
+  ScoreBook scores_;
+  ScoreWindows scoreWindows_;
+  SavedGameLink savedGameLink_{*this};
+  SavedGames savedGames_;
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;
   // The loaded set's commands, its file, the set being created and the board editor.
   BoardSetCommands sets_;

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/InfoDialogs.h"
+
 #include "resources/DialogTemplates.h"
-#include "ui/GameWindow.h"
 
 namespace wyrm {
 namespace {
@@ -19,15 +20,9 @@ class InfoDialog : public DialogController {
 
 }  // namespace
 
-// A running game is not paused behind these dialogs: the window timer keeps ticking.
-void GameWindow::ShowAbout() {
-  InfoDialog dialog;
-  platform_.dialogs.RunDialog(kDialogAbout, dialog);
-}
-
-void GameWindow::ShowHowToPlay() {
-  InfoDialog dialog;
-  platform_.dialogs.RunDialog(kDialogHowTo, dialog);
+void RunInfoDialog(Dialogs& dialogs, const DialogTemplate& dialog) {
+  InfoDialog controller;
+  dialogs.RunDialog(dialog, controller);
 }
 
 }  // namespace wyrm

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "ui/GameWindow.h"
 #include "ui/Layout.h"
+#include "ui/PlayScreen.h"
 
 namespace wyrm {
 namespace {
@@ -31,68 +31,66 @@ std::int16_t ToInt16(int value) {
 
 }  // namespace
 
-void GameWindow::OnPaint() {
-  Paint();
+void PlayScreen::Resize(int outerWidth, int outerHeight) {
+  layout_.WindowWidth = ToInt16(outerWidth);
+  layout_.WindowHeight = ToInt16(outerHeight);
 }
 
-void GameWindow::OnSize(int outerWidth, int outerHeight, SizeKind kind) {
-  // Maximised or minimised, the layout keeps the last normal size.
-  if (kind != SizeKind::Normal) return;
-  layout.WindowWidth = ToInt16(outerWidth);
-  layout.WindowHeight = ToInt16(outerHeight);
-}
-
-void GameWindow::RepaintWindow() {
-  platform_.window.Repaint();
+void PlayScreen::RepaintWindow() {
+  window_.Repaint();
   // Every change of the set, the board shown or the game's start repaints.
   SayState();
 }
 
-void GameWindow::Paint() {
-  layout.CellSize = ComputeCellSize(layout.WindowWidth, layout.WindowHeight);
-  layout.PanelLeft = PanelLeftFor(layout.CellSize);
-  bar.BarLength = BarLengthFor(layout.CellSize);
-  bar.MoveBarStep = 2;
-  bar.IntroBarStep = 6;
+void PlayScreen::ResetPanelFont() {
+  panelFont_ = {.family = "Helvetica",
+                .pixelSize = layout_.CellSize - 1,
+                .measure = FontDescription::Measure::LineHeight};
+}
 
+void PlayScreen::LayOut() {
+  layout_.CellSize = ComputeCellSize(layout_.WindowWidth, layout_.WindowHeight);
+  layout_.PanelLeft = PanelLeftFor(layout_.CellSize);
+}
+
+bool PlayScreen::Paint() {
   // The font rule: one panel font per paint, sized for this layout, kept between paints. A
   // window too small for a cell still gets a positive height: the smallest font there is.
-  PanelFont.pixelSize = std::max(layout.CellSize - 1, 1);
-  WindowSurface.SelectFont(PanelFont);
+  panelFont_.pixelSize = std::max(layout_.CellSize - 1, 1);
+  surface_.SelectFont(panelFont_);
 
   ShowTime();
   ShowTopScore();
   ShowScore();
   ShowLevel();
   ShowSetName();
-  if (loaded.ShownBoard == nullptr || loaded.Boards.Count() == 0) return;
+  const LoadedSet& loaded = game_.loaded;
+  if (loaded.ShownBoard == nullptr || loaded.Boards.Count() == 0) return false;
 
   ShowBoardCount();
   // Icons run in rows of ten down the panel; counts from a saved game can be far larger than
   // the window shows, and nothing below its bottom edge is drawn.
-  for (int n = 0; n <= field.ApplesLeft; ++n) {
+  for (int n = 0; n <= game_.field.ApplesLeft; ++n) {
     Point icon = AppleIconCell(n);
-    if (icon.y * layout.CellSize >= layout.WindowHeight) break;
+    if (icon.y * layout_.CellSize >= layout_.WindowHeight) break;
     DrawCell(icon.x, icon.y, Apple);
   }
-  for (int n = 0; n <= round.Lives; ++n) {
-    Point at = LifeIconOrigin(n, layout.PanelLeft, layout.CellSize);
-    if (at.y >= layout.WindowHeight) break;
+  for (int n = 0; n <= game_.round.Lives; ++n) {
+    Point at = LifeIconOrigin(n, layout_.PanelLeft, layout_.CellSize);
+    if (at.y >= layout_.WindowHeight) break;
     DrawLifeIcon(at.x, at.y, Body);
   }
-  // A repaint shows the bar full, and the bar starts again from full.
-  bar.BarUsed = 0;
   DrawTimerBar();
   // In a game the board in play is drawn as the game has it, with its pieces.
-  const BoardGrid& grid = round.InGame && loaded.ShownBoard == loaded.CurrentBoard
-                              ? field.PlayGrid
+  const BoardGrid& grid = game_.round.InGame && loaded.ShownBoard == loaded.CurrentBoard
+                              ? game_.field.PlayGrid
                               : loaded.ShownBoard->Grid;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y) {
       std::int16_t code = grid[x][y];
-      if (code != Empty)
-        WindowSurface.FillRect(CellRect(x, y, layout.CellSize), RepaintColor(code));
+      if (code != Empty) surface_.FillRect(CellRect(x, y, layout_.CellSize), RepaintColor(code));
     }
+  return true;
 }
 
 }  // namespace wyrm

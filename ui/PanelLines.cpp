@@ -8,7 +8,7 @@
 
 #include "boards/SetName.h"
 #include "resources/Texts.h"
-#include "ui/GameWindow.h"
+#include "ui/PlayScreen.h"
 
 namespace wyrm {
 
@@ -61,39 +61,40 @@ Rect LineRect(int row, int panelLeft, int cellSize, int right) {
   return {panelLeft, row * cellSize, std::max(0, right - panelLeft), cellSize};
 }
 
-void DrawLine(GameWindow& g, int row, std::string_view text, int right) {
-  g.WindowSurface.DrawOpaqueText({g.layout.PanelLeft, row * g.layout.CellSize}, text,
-                                 LineRect(row, g.layout.PanelLeft, g.layout.CellSize, right));
-}
-
 }  // namespace
 
-void GameWindow::ShowSetName() {
-  DrawLine(*this, kSetNameRow, SetNameOfPath(loaded.SetPath), layout.WindowWidth);
+void PlayScreen::DrawLine(int row, std::string_view text, int right) {
+  surface_.DrawOpaqueText({layout_.PanelLeft, row * layout_.CellSize}, text,
+                          LineRect(row, layout_.PanelLeft, layout_.CellSize, right));
 }
 
-void GameWindow::ShowBoardCount() {
-  if (loaded.ShownBoard == nullptr) return;
-  DrawLine(*this, kBoardCountRow,
-           BoardCountText(loaded.ShownBoard->Number, loaded.Boards.Count()).view(),
-           layout.PanelLeft + layout.WindowWidth);
+void PlayScreen::ShowSetName() {
+  DrawLine(kSetNameRow, SetNameOfPath(game_.loaded.SetPath), layout_.WindowWidth);
 }
 
-void GameWindow::ShowLevel() {
-  DrawLine(*this, kLevelRow, LevelText(round.Level).view(), layout.PanelLeft + layout.WindowWidth);
+void PlayScreen::ShowBoardCount() {
+  if (game_.loaded.ShownBoard == nullptr) return;
+  DrawLine(kBoardCountRow,
+           BoardCountText(game_.loaded.ShownBoard->Number, game_.loaded.Boards.Count()).view(),
+           layout_.PanelLeft + layout_.WindowWidth);
 }
 
-void GameWindow::ShowTopScore() {
-  DrawLine(*this, kTopScoreRow, TopScoreText(round.TopScore).view(),
-           layout.PanelLeft + layout.WindowWidth);
+void PlayScreen::ShowLevel() {
+  DrawLine(kLevelRow, LevelText(game_.round.Level).view(), layout_.PanelLeft + layout_.WindowWidth);
 }
 
-void GameWindow::ShowScore() {
-  DrawLine(*this, kScoreRow, ScoreText(round.Score).view(), layout.PanelLeft + layout.WindowWidth);
+void PlayScreen::ShowTopScore() {
+  DrawLine(kTopScoreRow, TopScoreText(game_.round.TopScore).view(),
+           layout_.PanelLeft + layout_.WindowWidth);
 }
 
-void GameWindow::ShowTime() {
-  DrawLine(*this, kTimeRow, TimeText(round.GameTime).view(), layout.PanelLeft + layout.WindowWidth);
+void PlayScreen::ShowScore() {
+  DrawLine(kScoreRow, ScoreText(game_.round.Score).view(), layout_.PanelLeft + layout_.WindowWidth);
+}
+
+void PlayScreen::ShowTime() {
+  DrawLine(kTimeRow, TimeText(game_.round.GameTime).view(),
+           layout_.PanelLeft + layout_.WindowWidth);
 }
 
 }  // namespace wyrm

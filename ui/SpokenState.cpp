@@ -7,7 +7,7 @@
 
 #include "boards/SetName.h"
 #include "resources/CommandIds.h"
-#include "ui/GameWindow.h"
+#include "ui/PlayScreen.h"
 
 namespace wyrm {
 namespace {
@@ -23,7 +23,7 @@ auto Salient(const SpokenState& s) {
 
 }  // namespace
 
-SpokenState SpokenStateOf(const GameWindow& game, int boardsBegun) {
+SpokenState SpokenStateOf(const Game& game, bool paused, int boardsBegun) {
   SpokenState s;
   s.setLoaded = game.loaded.SetLoaded;
   s.setName = SetNameOfPath(game.loaded.SetPath);
@@ -38,10 +38,8 @@ SpokenState SpokenStateOf(const GameWindow& game, int boardsBegun) {
   s.time = game.round.GameTime;
   s.applesToEat = game.field.ApplesLeft + 1;
   s.lives = game.round.Lives + 1;
-  // The menu is the record of a pause: Continue is available exactly while there is one.
   if (game.round.InGame)
-    s.play = game.platform().window.IsCommandEnabled(cmd::Continue) ? PlayState::Paused
-                                                                    : PlayState::Running;
+    s.play = paused ? PlayState::Paused : PlayState::Running;
   else
     s.play = game.round.Lives < 0 ? PlayState::Over : PlayState::NotPlaying;
   s.boardsBegun = boardsBegun;
@@ -82,11 +80,13 @@ bool WorthSaying(const SpokenState& before, const SpokenState& now) {
   return Salient(before) != Salient(now);
 }
 
-void GameWindow::SayState() {
-  SpokenState now = SpokenStateOf(*this, BoardsBegun);
-  if (Said && !WorthSaying(*Said, now)) return;
-  Said = now;
-  platform_.window.DescribeView(SpokenText(now));
+void PlayScreen::SayState() {
+  // The menu is the record of a pause: Continue is available exactly while there is one.
+  const bool paused = window_.IsCommandEnabled(cmd::Continue);
+  SpokenState now = SpokenStateOf(game_, paused, boardsBegun_);
+  if (said_ && !WorthSaying(*said_, now)) return;
+  said_ = now;
+  window_.DescribeView(SpokenText(now));
 }
 
 }  // namespace wyrm

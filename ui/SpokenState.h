@@ -8,14 +8,14 @@
 
 namespace wyrm {
 
-class GameWindow;
+class Game;
 
 // Where a game stands, as the player hears it.
 enum class PlayState { NotPlaying, Running, Paused, Over };
 
 // The panel's state as a screen reader gives it in place of the picture: what the panel
 // shows (set, board, level, scores, time, apples, lives) and where the game stands. The game
-// window takes it after each change and hands its words to the view (GameWindow::SayState)
+// window takes it after each change and hands its words to the view (PlayScreen::SayState)
 // when the change is one a player wants to hear, not as the time and the score run on.
 struct SpokenState {
   std::string setName;
@@ -35,7 +35,8 @@ struct SpokenState {
   int boardsBegun = 0;
 };
 
-SpokenState SpokenStateOf(const GameWindow& game, int boardsBegun);
+// `paused`: a game in play waits for the player.
+SpokenState SpokenStateOf(const Game& game, bool paused, int boardsBegun);
 
 // "standard, board 3 of 24, level 5, score 120, top score 45000, time 37, 7 apples to eat,
 // 3 lives, paused".

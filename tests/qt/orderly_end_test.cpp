@@ -108,7 +108,7 @@ class SessionEndTest : public ::testing::Test, public WithApp {
 
   // Ends the program during a game; returns whether the save question came (answered no).
   bool AskedOnTheWay(bool mayAsk) {
-    EXPECT_TRUE(game.round.InGame);
+    EXPECT_TRUE(game.game().round.InGame);
     bool asked = false;
     auto modal = WhenModal([&](QWidget& box) {
       asked = true;
@@ -116,7 +116,7 @@ class SessionEndTest : public ::testing::Test, public WithApp {
     });
     ends.End(mayAsk);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(game.round.InGame);
+    EXPECT_FALSE(game.game().round.InGame);
     EXPECT_EQ(FolderEntries(home.path()),
               (std::vector<std::string>{"standard.set", "topScore.scr"}));
     return asked;

@@ -181,7 +181,7 @@ TEST_F(AccessibilityTest, TheEditorsGridTakesTheKeyboardAndTellsTheCellUnderItsC
   EXPECT_EQ(Text(grid, QAccessible::Name), "Board grid");
   EXPECT_EQ(RoleOf(grid), QAccessible::Canvas);
   EXPECT_EQ(Text(grid, QAccessible::Description), "column 15, row 15, empty");
-  const int cell = game.layout.CellSize;
+  const int cell = game.screen().layout().CellSize;
   QImage before = editor->grab().toImage();
 
   Key(grid, Qt::Key_Right);
@@ -217,7 +217,7 @@ TEST_F(AccessibilityTest, UnderADarkThemeTheEditorsBoardIsWhiteWithBlackWalls) {
   OwnedWindowWidget* editor = Owned(QStringLiteral("BoardEditorWindow"));
   QApplication::setPalette(light);
   ASSERT_NE(editor, nullptr);
-  const int cell = game.layout.CellSize;
+  const int cell = game.screen().layout().CellSize;
   QImage shown = editor->grab().toImage();
   auto at = [&](int x, int y) {
     return shown.pixelColor(x * cell + cell / 2, y * cell + cell / 2);

@@ -53,25 +53,29 @@ class EndToEndTest : public ::testing::Test, public WithApp {
 
 TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWritesTheFiles) {
   std::filesystem::remove(home.File("standard.set"));
-  game.loaded.SetUnwritten = true;  // a change of the set not yet in its file: written at quit
+  SceneOf(game).loaded.SetUnwritten =
+      true;  // a change of the set not yet in its file: written at quit
   window.MenuAction(cmd::NewGame)->trigger();
-  ASSERT_TRUE(game.round.InGame);
-  ASSERT_TRUE(WaitUntil([&] { return !game.field.Intro; }, 5000)) << "the countdown never ended";
+  ASSERT_TRUE(game.game().round.InGame);
+  ASSERT_TRUE(WaitUntil([&] { return !game.game().field.Intro; }, 5000))
+      << "the countdown never ended";
   // Up from the entrance for a few moves, then to the right.
-  ASSERT_TRUE(WaitUntil([&] { return game.field.Head && game.field.Head->Y <= 27; }, 5000));
+  ASSERT_TRUE(
+      WaitUntil([&] { return game.game().field.Head && game.game().field.Head->Y <= 27; }, 5000));
   Press(Qt::Key_Right);
-  EXPECT_EQ(game.field.Direction, Right);
-  std::int16_t x = game.field.Head->X;
-  ASSERT_TRUE(WaitUntil([&] { return game.field.Head && game.field.Head->X >= x + 2; }, 5000))
+  EXPECT_EQ(game.game().field.Direction, Right);
+  std::int16_t x = game.game().field.Head->X;
+  ASSERT_TRUE(
+      WaitUntil([&] { return game.game().field.Head && game.game().field.Head->X >= x + 2; }, 5000))
       << "the snake did not go right";
-  EXPECT_FALSE(game.field.Ending);
+  EXPECT_FALSE(game.game().field.Ending);
 
   // Up pauses: the snake stays where it is while the clock would have moved it.
   Press(Qt::Key_Up);
-  SnakeSegment* head = game.field.Head;
+  SnakeSegment* head = game.game().field.Head;
   std::int16_t hx = head->X, hy = head->Y;
   WaitUntil([] { return false; }, 400);
-  EXPECT_EQ(game.field.Head, head);
+  EXPECT_EQ(game.game().field.Head, head);
   EXPECT_EQ(head->X, hx);
   EXPECT_EQ(head->Y, hy);
 
@@ -96,7 +100,7 @@ TEST_F(EndToEndTest, CtrlZReachesTheBoardEditorAndTakesTheLastStrokeBack) {
   for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
   ASSERT_NE(editor, nullptr);
-  const int cell = game.layout.CellSize;
+  const int cell = game.screen().layout().CellSize;
   auto mouse = [&](QEvent::Type type, int x, int y) {
     QPoint at(x * cell + cell / 2, y * cell + cell / 2);
     QMouseEvent event(type, at, editor->mapToGlobal(at), Qt::LeftButton,
@@ -121,8 +125,8 @@ TEST_F(EndToEndTest, CtrlZReachesTheBoardEditorAndTakesTheLastStrokeBack) {
   QPoint at(9 * cell + cell / 2, 9 * cell + cell / 2);
   EXPECT_EQ(editor->grab().toImage().pixelColor(at), QColor(Qt::white));
   save->click();
-  EXPECT_EQ(game.loaded.Boards.FindNumber(1)->Grid[7][7], Wall);
-  EXPECT_EQ(game.loaded.Boards.FindNumber(1)->Grid[9][9], Empty);
+  EXPECT_EQ(game.game().loaded.Boards.FindNumber(1)->Grid[7][7], Wall);
+  EXPECT_EQ(game.game().loaded.Boards.FindNumber(1)->Grid[9][9], Empty);
 }
 
 }  // namespace

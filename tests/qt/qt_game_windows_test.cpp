@@ -55,7 +55,7 @@ struct RealGame : RealGameWindow {
   }
   // A stroke on one cell of the editor.
   void Paint(QWidget& editor, int x, int y) {
-    const int cell = game.layout.CellSize;
+    const int cell = game.screen().layout().CellSize;
     QPoint at(x * cell + cell / 2, y * cell + cell / 2);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, at, editor.mapToGlobal(at), Qt::LeftButton,
@@ -79,17 +79,17 @@ struct RealGame : RealGameWindow {
 TEST(GameWindows, AHeldDeleteDeletesOneBoardWhileAHeldPageUpBrowsesOn) {
   RealGame r;
   r.Key(Qt::Key_PageUp);
-  ASSERT_EQ(r.game.loaded.ShownBoard->Number, 2);
+  ASSERT_EQ(r.game.game().loaded.ShownBoard->Number, 2);
   // 1.5 s of a held key: the first press, then a repeat every 30 ms.
   r.Key(Qt::Key_Delete);
   for (int i = 0; i < 25; ++i) r.Key(Qt::Key_Delete, true);
-  EXPECT_EQ(r.game.loaded.Boards.Count(), 4);
-  EXPECT_EQ(r.game.loaded.ShownBoard->Number, 3);
+  EXPECT_EQ(r.game.game().loaded.Boards.Count(), 4);
+  EXPECT_EQ(r.game.game().loaded.ShownBoard->Number, 3);
   EXPECT_EQ(DecodeBoardSet(ReadBytes(r.home.File("standard.set"))).boards.size(), 4u);
 
   r.Key(Qt::Key_PageUp);
   for (int i = 0; i < 2; ++i) r.Key(Qt::Key_PageUp, true);
-  EXPECT_EQ(r.game.loaded.ShownBoard->Number, 1);  // 3, 4, 5, then round to 1
+  EXPECT_EQ(r.game.game().loaded.ShownBoard->Number, 1);  // 3, 4, 5, then round to 1
 
   r.Key(Qt::Key_F10);
   for (int i = 0; i < 5; ++i) r.Key(Qt::Key_F10, true);
@@ -132,17 +132,17 @@ TEST(GameWindows, EnterPressesTheEditorButtonThatHasTheKeyboard) {
     QTest::keyClick(editor->windowHandle(), Qt::Key_Return);
     EXPECT_TRUE(editor->finished());
     EXPECT_EQ(r.StoredCell(7, 7), c.stored ? Wall : Empty);
-    EXPECT_EQ(r.game.loaded.Boards.FindNumber(1)->Grid[7][7], c.stored ? Wall : Empty);
+    EXPECT_EQ(r.game.game().loaded.Boards.FindNumber(1)->Grid[7][7], c.stored ? Wall : Empty);
   }
 }
 
 TEST(GameWindows, TheTopScoresWindowStartsOnCloseAndResetAsksYesOrNoFirst) {
   RealGame r;
-  ScoreTable given = r.game.scores.Table();
+  ScoreTable given = r.game.scores().Table();
   SetFieldText(given[1].Name, "second");
   given[1].Score = 40;
   GiveScoreTable(r.game, given);
-  const ScoreTable& scores = r.game.scores.Table();
+  const ScoreTable& scores = r.game.scores().Table();
   const auto before = EncodeScoreTable(scores);
 
   // A Space where the keyboard starts closes the window and clears nothing.

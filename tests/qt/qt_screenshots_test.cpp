@@ -139,7 +139,7 @@ class NoSetScreenshotTest : public ScreenshotTest {
 TEST_F(NoSetScreenshotTest, MainWindowWithNoSetLoaded) {
   QApplication::processEvents();
   Save(window, "main_no_set.png");
-  EXPECT_EQ(game.loaded.ShownBoard, nullptr);
+  EXPECT_EQ(game.game().loaded.ShownBoard, nullptr);
 }
 
 TEST_F(ScreenshotTest, InformationDialogs) {
@@ -192,7 +192,7 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
   // The wall across row 10 closed at both ends.
   BoardEditorWindow& drawing = *game.sets().Editor();
   auto at = [&](int x) {
-    return Point{game.layout.CellSize * x + 2, game.layout.CellSize * 10 + 2};
+    return Point{game.screen().layout().CellSize * x + 2, game.screen().layout().CellSize * 10 + 2};
   };
   drawing.OnLeftButtonPressed(at(5));
   drawing.OnMouseMove(at(25));
@@ -228,7 +228,7 @@ void Uncover(QWidget& widget) {
 }
 
 TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
-  ScoreTable table = game.scores.Table();
+  ScoreTable table = game.scores().Table();
   for (std::size_t k = 1; k < table.size(); ++k) {
     SetFieldText(table[k].Name, "p" + std::to_string(k));
     table[k].Score = 1000 - static_cast<int>(k);
@@ -253,7 +253,7 @@ TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
   ScoreRecord entry;
   SetFieldText(entry.Name, "Newest");
   entry.Score = 777;
-  game.scores.Change({ScoreChange::Kind::Enter, entry.Score, entry});  // the open ones not told
+  game.scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});  // the open ones not told
   game.OpenScoreWindow();
   QApplication::processEvents();
   windows = ScoreWidgets(window);
@@ -284,7 +284,7 @@ std::vector<std::vector<bool>> RedColumns(const QImage& image, int rowHeight, in
 TEST_F(ScreenshotTest, TheWidestNamesAndNumbersFitTheirColumnsOfTheTopScores) {
   const char* names[] = {"MMMMMMMM", "WWWWWWWW", "Jonathan", "@@@@@@@@", "mmmmmmmm",
                          "",         "Ab",       "iiiiiiii", "MMMMMMMM", ""};
-  ScoreTable table = game.scores.Table();
+  ScoreTable table = game.scores().Table();
   for (std::size_t k = 0; k < table.size(); ++k) {
     ScoreRecord& entry = table[k];
     SetFieldText(entry.Name, names[k]);
@@ -308,7 +308,7 @@ TEST_F(ScreenshotTest, TheWidestNamesAndNumbersFitTheirColumnsOfTheTopScores) {
     QtSurface surface(windows[0]);
     surface.Fit(QSize(300, 300), ratio);
     surface.Erase(Qt::white);
-    game.scoreWindows.Newest()->OnPaint(surface);
+    game.scoreWindows().Newest()->OnPaint(surface);
     QImage image = surface.image();
     image.save(ShotsFolder() + QStringLiteral("/top_scores_widest_x%1.png").arg(ratio));
     int scale = static_cast<int>(ratio);

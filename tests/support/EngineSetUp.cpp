@@ -13,31 +13,53 @@ namespace wyrm::test {
 void LoadBoards(GameHarness& h, const std::vector<Board>& boards) {
   // The harness wrote `boards` as "standard.set"; start-up has opened it.
   GameWindow& g = *h.game;
-  ASSERT_TRUE(g.loaded.SetLoaded);
-  ASSERT_EQ(g.loaded.Boards.Count(), static_cast<int>(boards.size()));
-  ASSERT_EQ(g.loaded.CurrentBoard, g.loaded.Boards.At(0));
+  ASSERT_TRUE(g.game().loaded.SetLoaded);
+  ASSERT_EQ(g.game().loaded.Boards.Count(), static_cast<int>(boards.size()));
+  ASSERT_EQ(g.game().loaded.CurrentBoard, g.game().loaded.Boards.At(0));
 }
 
 void StartPlaying(GameHarness& h) {
   h.game->OnCommand(cmd::NewGame);
-  h.TickUntil([&] { return !h.game->field.Intro; }, 1000);
+  h.TickUntil([&] { return !h.game->game().field.Intro; }, 1000);
+}
+
+void ChooseStart(GameWindow& g, std::int16_t number, std::int16_t level) {
+  EXPECT_TRUE(SceneOf(g).ChooseStart(number, level)) << "no board " << number;
+}
+
+void ChooseLevel(GameWindow& g, std::int16_t level) {
+  const Board* start = g.game().loaded.StartBoard;
+  ASSERT_NE(start, nullptr);
+  ChooseStart(g, start->Number, level);
+}
+
+void ShowBoard(GameWindow& g, std::int16_t number) {
+  for (int i = 0; i <= g.game().loaded.Boards.Count(); ++i) {
+    const Board* shown = g.game().loaded.ShownBoard;
+    if (shown != nullptr && shown->Number == number) return;
+    g.NextBoard();
+  }
+  ADD_FAILURE() << "board " << number << " is never shown";
 }
 
 void PutAppleAt(GameWindow& g, int x, int y) {
-  g.field.PlayGrid[x][y] = Apple;
+  PlayField& field = SceneOf(g).field;
+  field.PlayGrid[x][y] = Apple;
   auto node = std::make_unique<AppleNode>();
   node->X = static_cast<std::int16_t>(x);
   node->Y = static_cast<std::int16_t>(y);
-  node->Next = std::move(g.field.Apples);
-  g.field.Apples = std::move(node);
-  ++g.field.ApplesOnBoard;
-  g.DrawCell(x, y, Apple);
+  node->Next = std::move(field.Apples);
+  field.Apples = std::move(node);
+  ++field.ApplesOnBoard;
+  SceneOf(g).view().CellChanged(x, y, Apple);
 }
 
 void ClearApples(GameWindow& g) {
-  while (g.field.Apples)
-    RemoveApple(g, g.field.Apples->X, g.field.Apples->Y, Empty, g.field.Apples, g.field.PlayGrid);
-  g.field.ApplesOnBoard = 0;
+  Game& game = SceneOf(g);
+  while (game.field.Apples)
+    RemoveApple(game.view(), game.field.Apples->X, game.field.Apples->Y, Empty, game.field.Apples,
+                game.field.PlayGrid);
+  game.field.ApplesOnBoard = 0;
 }
 
 void PutHead(GameWindow& g, int x, int y, Direction dir) {
@@ -46,8 +68,9 @@ void PutHead(GameWindow& g, int x, int y, Direction dir) {
   segment->Y = static_cast<std::int16_t>(y);
   segment->Dir = dir;
   segment->Ahead = segment->Behind = segment.get();
-  g.field.Head = segment.get();
-  g.field.Segments.push_front(std::move(segment));
+  PlayField& field = SceneOf(g).field;
+  field.Head = segment.get();
+  field.Segments.push_front(std::move(segment));
 }
 
 BoardGrid FieldWithWalls(std::initializer_list<Point> walls) {

@@ -21,6 +21,13 @@ void LoadBoards(GameHarness& h, const std::vector<Board>& boards);
 // New Game, then ticks until the countdown is over (the first move is next).
 void StartPlaying(GameHarness& h);
 
+// Set up Game's choice, through the call its dialog makes: new games start on board `number`
+// at `level`; ChooseLevel keeps the start board there is.
+void ChooseStart(GameWindow& g, std::int16_t number, std::int16_t level);
+void ChooseLevel(GameWindow& g, std::int16_t level);
+// Browses the set forward, as Page Up does, until board `number` is shown.
+void ShowBoard(GameWindow& g, std::int16_t number);
+
 // An apple at (x, y), as PlaceApple would leave it.
 void PutAppleAt(GameWindow& g, int x, int y);
 // Every apple off the board, and the count with them.

@@ -68,10 +68,10 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 }
 
 void GiveScoreTable(GameWindow& game, const ScoreTable& table) {
-  const std::string path = game.scores.Path();
+  const std::string path = game.scores().Path();
   auto bytes = EncodeScoreTable(table);
   WriteBytes(path, {bytes.begin(), bytes.end()});
-  game.scores.Load(path);
+  game.scores().Load(path);
 }
 
 std::vector<Board> GameHarness::DefaultBoards() {

@@ -10,6 +10,7 @@
 #include "boards/Board.h"
 #include "posix/PosixFileStore.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/GameScene.h"
 #include "ui/GameWindow.h"
 
 namespace wyrm::test {

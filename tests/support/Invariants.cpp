@@ -33,31 +33,31 @@ struct Occupancy {
 
 Occupancy Occupied(const GameWindow& g) {
   Occupancy o;
-  for (const auto& s : g.field.Segments)
+  for (const auto& s : g.game().field.Segments)
     if (InGrid(s->X, s->Y)) ++o.segments[s->X][s->Y];
-  for (const AppleNode* a = g.field.Apples.get(); a; a = a->Next.get())
+  for (const AppleNode* a = g.game().field.Apples.get(); a; a = a->Next.get())
     if (InGrid(a->X, a->Y)) ++o.apples[a->X][a->Y];
   return o;
 }
 
 Failure CheckRing(const GameWindow& g) {
-  const SnakeSegment* head = g.field.Head;
+  const SnakeSegment* head = g.game().field.Head;
   if (head == nullptr) {
-    if (!g.field.Segments.empty())
+    if (!g.game().field.Segments.empty())
       return ::testing::AssertionFailure()
-             << "no head but " << g.field.Segments.size() << " segments";
+             << "no head but " << g.game().field.Segments.size() << " segments";
     return ::testing::AssertionSuccess();
   }
-  if (g.field.Segments.empty() || g.field.Segments.front().get() != head)
+  if (g.game().field.Segments.empty() || g.game().field.Segments.front().get() != head)
     return ::testing::AssertionFailure() << "Head is not the first owned segment";
   if (head->Ahead == nullptr || head->Behind == nullptr) {
-    if (head->Ahead != head->Behind || g.field.Segments.size() != 1)
+    if (head->Ahead != head->Behind || g.game().field.Segments.size() != 1)
       return ::testing::AssertionFailure() << "a head with a null link is not a lone segment";
     return ::testing::AssertionSuccess();
   }
   const SnakeSegment* s = head;
-  for (std::size_t i = 0; i < g.field.Segments.size(); ++i) {
-    if (s != g.field.Segments[i].get())
+  for (std::size_t i = 0; i < g.game().field.Segments.size(); ++i) {
+    if (s != g.game().field.Segments[i].get())
       return ::testing::AssertionFailure() << "ring and owners differ at segment " << i;
     if (s->Behind == nullptr || s->Behind->Ahead != s)
       return ::testing::AssertionFailure() << "Behind and Ahead disagree at segment " << i;
@@ -67,7 +67,7 @@ Failure CheckRing(const GameWindow& g) {
   }
   if (s != head)
     return ::testing::AssertionFailure()
-           << "the ring does not close after " << g.field.Segments.size() << " segments";
+           << "the ring does not close after " << g.game().field.Segments.size() << " segments";
   return ::testing::AssertionSuccess();
 }
 
@@ -75,85 +75,91 @@ Failure CheckRing(const GameWindow& g) {
 
 ::testing::AssertionResult GameInvariantsHold(const GameWindow& g) {
   if (auto ring = CheckRing(g); !ring) return ring;
-  if (g.round.Lives < -1) return ::testing::AssertionFailure() << "Lives " << g.round.Lives;
-  if (g.round.SecondTicks < 0 || g.round.SecondTicks > 19)
-    return ::testing::AssertionFailure() << "SecondTicks " << g.round.SecondTicks;
+  if (g.game().round.Lives < -1)
+    return ::testing::AssertionFailure() << "Lives " << g.game().round.Lives;
+  if (g.game().round.SecondTicks < 0 || g.game().round.SecondTicks > 19)
+    return ::testing::AssertionFailure() << "SecondTicks " << g.game().round.SecondTicks;
 
   int nodes = 0;
-  for (const AppleNode* a = g.field.Apples.get(); a; a = a->Next.get()) {
+  for (const AppleNode* a = g.game().field.Apples.get(); a; a = a->Next.get()) {
     ++nodes;
     if (a->X < 0 || a->X > 29 || a->Y < 0 || a->Y > 29)
       return ::testing::AssertionFailure() << "apple outside 0..29 at " << At(a->X, a->Y);
   }
 
-  if (g.round.InGame) {
-    if (g.round.Level < 1 || g.round.Level > 10)
-      return ::testing::AssertionFailure() << "Level " << g.round.Level;
-    if (g.field.MoveTicks < 0 || g.field.MoveTicks > 10 - g.round.Level)
+  if (g.game().round.InGame) {
+    if (g.game().round.Level < 1 || g.game().round.Level > 10)
+      return ::testing::AssertionFailure() << "Level " << g.game().round.Level;
+    if (g.game().field.MoveTicks < 0 || g.game().field.MoveTicks > 10 - g.game().round.Level)
       return ::testing::AssertionFailure()
-             << "MoveTicks " << g.field.MoveTicks << " at level " << g.round.Level;
-    if (g.loaded.CurrentBoard == nullptr || g.loaded.ShownBoard != g.loaded.CurrentBoard ||
-        g.loaded.Boards.IndexOf(g.loaded.CurrentBoard) < 0)
+             << "MoveTicks " << g.game().field.MoveTicks << " at level " << g.game().round.Level;
+    if (g.game().loaded.CurrentBoard == nullptr ||
+        g.game().loaded.ShownBoard != g.game().loaded.CurrentBoard ||
+        g.game().loaded.Boards.IndexOf(g.game().loaded.CurrentBoard) < 0)
       return ::testing::AssertionFailure() << "a game not on a shown board of the set";
     // The run-out is tested before a move, so a bar of no length (a window too small for
     // cells) still holds the latest move's step.
-    if (g.bar.BarUsed < 0 || g.bar.BarUsed > std::max(g.bar.BarLength, g.bar.MoveBarStep))
+    if (g.game().bar.BarUsed < 0 ||
+        g.game().bar.BarUsed > std::max(g.game().bar.BarLength, g.game().bar.MoveBarStep))
       return ::testing::AssertionFailure()
-             << "BarUsed " << g.bar.BarUsed << " of " << g.bar.BarLength;
-    if (!g.field.Ending && g.field.Head == nullptr)
+             << "BarUsed " << g.game().bar.BarUsed << " of " << g.game().bar.BarLength;
+    if (!g.game().field.Ending && g.game().field.Head == nullptr)
       return ::testing::AssertionFailure() << "play with no snake";
-    if (g.field.Intro && (g.field.Segments.size() != 1 || g.field.Head->Ahead != nullptr ||
-                          g.field.Head->X != 15 || g.field.Head->Y != 30))
+    if (g.game().field.Intro &&
+        (g.game().field.Segments.size() != 1 || g.game().field.Head->Ahead != nullptr ||
+         g.game().field.Head->X != 15 || g.game().field.Head->Y != 30))
       return ::testing::AssertionFailure() << "countdown without a fresh snake on the entrance";
   }
 
-  const bool playing = g.round.InGame && !g.field.Ending && g.field.Head != nullptr;
+  const bool playing =
+      g.game().round.InGame && !g.game().field.Ending && g.game().field.Head != nullptr;
   if (playing) {
-    if (g.field.ApplesOnBoard != nodes)
+    if (g.game().field.ApplesOnBoard != nodes)
       return ::testing::AssertionFailure()
-             << "ApplesOnBoard " << g.field.ApplesOnBoard << " but " << nodes << " nodes";
-    if (g.field.ApplesOnBoard > g.field.ApplesLeft + 1)
-      return ::testing::AssertionFailure() << g.field.ApplesOnBoard << " apples lie but only "
-                                           << g.field.ApplesLeft + 1 << " are left to eat";
+             << "ApplesOnBoard " << g.game().field.ApplesOnBoard << " but " << nodes << " nodes";
+    if (g.game().field.ApplesOnBoard > g.game().field.ApplesLeft + 1)
+      return ::testing::AssertionFailure()
+             << g.game().field.ApplesOnBoard << " apples lie but only "
+             << g.game().field.ApplesLeft + 1 << " are left to eat";
   }
 
-  if (g.loaded.CurrentBoard == nullptr) {
-    if (g.field.Head != nullptr || nodes != 0)
+  if (g.game().loaded.CurrentBoard == nullptr) {
+    if (g.game().field.Head != nullptr || nodes != 0)
       return ::testing::AssertionFailure() << "pieces with no current board";
     return ::testing::AssertionSuccess();
   }
-  const BoardGrid& grid = g.field.PlayGrid;
+  const BoardGrid& grid = g.game().field.PlayGrid;
   Occupancy o = Occupied(g);
-  for (const AppleNode* a = g.field.Apples.get(); a; a = a->Next.get()) {
+  for (const AppleNode* a = g.game().field.Apples.get(); a; a = a->Next.get()) {
     if (grid[a->X][a->Y] != Apple)
       return ::testing::AssertionFailure() << "apple node on an unmarked cell " << At(a->X, a->Y);
     if (o.segments[a->X][a->Y] != 0)
       return ::testing::AssertionFailure() << "apple hidden under the snake at " << At(a->X, a->Y);
   }
-  for (std::size_t i = 1; i < g.field.Segments.size(); ++i) {
-    const SnakeSegment& s = *g.field.Segments[i];
+  for (std::size_t i = 1; i < g.game().field.Segments.size(); ++i) {
+    const SnakeSegment& s = *g.game().field.Segments[i];
     if (grid[s.X][s.Y] != Body && grid[s.X][s.Y] != Tail)
       return ::testing::AssertionFailure()
              << "segment " << i << " at " << At(s.X, s.Y) << " marked " << grid[s.X][s.Y];
   }
-  if (playing && g.field.Segments.size() >= 2) {
+  if (playing && g.game().field.Segments.size() >= 2) {
     for (int x = 0; x < kGridSize; ++x)
       for (int y = 0; y < kGridSize; ++y)
         if (o.segments[x][y] > 1)
           return ::testing::AssertionFailure() << "two segments on " << At(x, y) << " in play";
-    std::int16_t under = grid[g.field.Head->X][g.field.Head->Y];
+    std::int16_t under = grid[g.game().field.Head->X][g.game().field.Head->Y];
     if (under == Body || under == Tail || under == Apple)
       return ::testing::AssertionFailure() << "the head's cell is marked " << under;
   }
-  if (grid[15][0] == Exit && g.field.ApplesLeft != -1)
+  if (grid[15][0] == Exit && g.game().field.ApplesLeft != -1)
     return ::testing::AssertionFailure()
-           << "exit open with " << g.field.ApplesLeft + 1 << " apples left";
+           << "exit open with " << g.game().field.ApplesLeft + 1 << " apples left";
   return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult BoardHoldsOnlyItsPieces(const GameWindow& g, const BoardGrid& original) {
-  if (g.loaded.CurrentBoard == nullptr) return ::testing::AssertionSuccess();
-  const BoardGrid& grid = g.field.PlayGrid;
+  if (g.game().loaded.CurrentBoard == nullptr) return ::testing::AssertionSuccess();
+  const BoardGrid& grid = g.game().field.PlayGrid;
   Occupancy o = Occupied(g);
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
@@ -173,8 +179,8 @@ Failure CheckRing(const GameWindow& g) {
           break;
         case Empty:
           // Only the exit is blank for a moment: the last segment left by it.
-          ok = x == 15 && y == 0 && g.field.Ending && g.field.HeadCell == Exit &&
-               g.field.Head == nullptr;
+          ok = x == 15 && y == 0 && g.game().field.Ending && g.game().field.HeadCell == Exit &&
+               g.game().field.Head == nullptr;
           break;
         default:
           break;
@@ -309,20 +315,22 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
 }
 
 ::testing::AssertionResult ConfirmedRecord::Check(const GameWindow& g, bool withFiles) {
-  const bool loaded = g.loaded.SetLoaded && !g.sets().Creating();
-  if (!g.loaded.SetLoaded && g.loaded.Boards.Count() != 0)
+  const bool loaded = g.game().loaded.SetLoaded && !g.sets().Creating();
+  if (!g.game().loaded.SetLoaded && g.game().loaded.Boards.Count() != 0)
     return ::testing::AssertionFailure()
-           << g.loaded.Boards.Count() << " boards held with no set loaded (path "
-           << g.loaded.SetPath << ")";
-  if (g.sets().Creating() && g.loaded.Boards.Count() != 0)
-    return ::testing::AssertionFailure() << "the new set " << g.loaded.SetPath
+           << g.game().loaded.Boards.Count() << " boards held with no set loaded (path "
+           << g.game().loaded.SetPath << ")";
+  if (g.sets().Creating() && g.game().loaded.Boards.Count() != 0)
+    return ::testing::AssertionFailure() << "the new set " << g.game().loaded.SetPath
                                          << " holds boards before its first board was saved";
   if (loaded) {
-    auto it = sets_.find(g.loaded.SetPath);
-    if (it == sets_.end()) it = sets_.emplace(g.loaded.SetPath, FromFile(g.loaded.SetPath)).first;
-    const Grids shown = InMemory(g.loaded.Boards);
-    auto lag = lagging_.find(g.loaded.SetPath);
-    if (auto same = SameBoards(shown, it->second, "the loaded set " + g.loaded.SetPath); same) {
+    auto it = sets_.find(g.game().loaded.SetPath);
+    if (it == sets_.end())
+      it = sets_.emplace(g.game().loaded.SetPath, FromFile(g.game().loaded.SetPath)).first;
+    const Grids shown = InMemory(g.game().loaded.Boards);
+    auto lag = lagging_.find(g.game().loaded.SetPath);
+    if (auto same = SameBoards(shown, it->second, "the loaded set " + g.game().loaded.SetPath);
+        same) {
       if (lag != lagging_.end()) lagging_.erase(lag);
     } else if (lag == lagging_.end() || !SameBoards(shown, lag->second, "")) {
       // Changed from outside and not written since, the game may still show its set as it
@@ -333,8 +341,8 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
 
   for (const auto& entry : withFiles ? sets_ : std::map<std::string, Boards>{}) {
     const std::string& path = entry.first;
-    if (loaded && path == g.loaded.SetPath && !loadedSetFileFollows) continue;
-    if (g.sets().Creating() && path == g.loaded.SetPath) continue;
+    if (loaded && path == g.game().loaded.SetPath && !loadedSetFileFollows) continue;
+    if (g.sets().Creating() && path == g.game().loaded.SetPath) continue;
     if (auto file = CheckFile(path); !file) return file;
   }
 
@@ -361,7 +369,7 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
 
   if (withFiles)
     if (auto outside = CheckOutsideScores(); !outside) return outside;
-  const ScoreTable& table = g.scores.Table();
+  const ScoreTable& table = g.scores().Table();
   if (nameToFind_) {
     bool entered = std::any_of(table.begin(), table.end(), [&](const ScoreRecord& entry) {
       return FieldText(entry.Name) == *nameToFind_;

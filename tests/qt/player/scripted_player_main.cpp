@@ -144,7 +144,7 @@ class Script {
   }
 
   void Press(QWidget& editor, Point cell) {
-    int size = p_.game.layout.CellSize;
+    int size = p_.game.screen().layout().CellSize;
     QPointF at(cell.x * size + size / 2, cell.y * size + size / 2);
     QPointF global = editor.mapToGlobal(at);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -181,8 +181,8 @@ class Script {
 
   // Browses with Next Board until `shown` holds.
   bool Browse(const std::function<bool(GameWindow&)>& shown) {
-    for (int i = 0; i <= p_.game.loaded.Boards.Count(); ++i) {
-      if (p_.game.loaded.ShownBoard && shown(p_.game)) return true;
+    for (int i = 0; i <= p_.game.game().loaded.Boards.Count(); ++i) {
+      if (p_.game.game().loaded.ShownBoard && shown(p_.game)) return true;
       Trigger(cmd::NextBoard);
     }
     return false;
@@ -227,14 +227,14 @@ class Script {
         return EditAndSave(series::PressedCell(step), confirmed);
       case series::Kind::ModifyFirstBoard:
         if (!Browse([](GameWindow& game) {
-              return game.loaded.ShownBoard == game.loaded.Boards.At(0);
+              return game.game().loaded.ShownBoard == game.game().loaded.Boards.At(0);
             }))
           Fail("board 1 is not shown");
         Trigger(cmd::ModifyBoard);
         return EditAndSave(series::PressedCell(step), confirmed);
       case series::Kind::DeleteSecondBoard:
         if (!Browse([](GameWindow& game) {
-              return game.loaded.Boards.IndexOf(game.loaded.ShownBoard) == 1;
+              return game.game().loaded.Boards.IndexOf(game.game().loaded.ShownBoard) == 1;
             }))
           Fail("the second board is not shown");
         Trigger(cmd::DeleteBoard);
@@ -268,7 +268,9 @@ class Script {
       Later([this, who, step, end] { Pair(who, step + 1, end); });
     };
     auto show = [this](std::int16_t number) {
-      if (!Browse([number](GameWindow& game) { return game.loaded.ShownBoard->Number == number; }))
+      if (!Browse([number](GameWindow& game) {
+            return game.game().loaded.ShownBoard->Number == number;
+          }))
         Fail("board " + std::to_string(number) + " is not in the set");
     };
     switch (series::PairKindOf(step)) {
@@ -289,7 +291,8 @@ class Script {
     Trigger(cmd::NewGame);
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [this, poll, thenAsk] {
-      if (!p_.game.round.InGame || p_.game.field.Intro || !p_.game.field.Head) return;
+      if (!p_.game.game().round.InGame || p_.game.game().field.Intro || !p_.game.game().field.Head)
+        return;
       poll->stop();
       if (!thenAsk) return Say("playing");
       // Stop Game asks whether to save; the question stays open for the test's signal.
@@ -329,14 +332,14 @@ int main(int argc, char** argv) {
   if (mode == "series" && argc == 4) {
     int from = std::atoi(argv[2]), to = std::atoi(argv[3]);
     begin = [&script, &program, from, to] {
-      Say("started %d", program.game.loaded.Boards.Count());
+      Say("started %d", program.game.game().loaded.Boards.Count());
       script.Later([&script, from, to] { script.Series(from, to); });
     };
   } else if (mode == "pair" && argc == 5) {
     int who = std::atoi(argv[2]), from = std::atoi(argv[3]), to = std::atoi(argv[4]);
     script.AnswerMessages();
     begin = [&script, &program, who, from, to] {
-      Say("started %d", program.game.loaded.Boards.Count());
+      Say("started %d", program.game.game().loaded.Boards.Count());
       script.Later([&script, who, from, to] { script.Pair(who, from, to); });
     };
   } else if (mode == "play" || mode == "question") {
@@ -349,7 +352,7 @@ int main(int argc, char** argv) {
   if (const char* file = std::getenv("WYRM_OPEN")) {
     script.Later([&script, &program, file, begin] {
       script.OpenThroughDialog(file);
-      Say("opened %d", program.game.loaded.Boards.Count());
+      Say("opened %d", program.game.game().loaded.Boards.Count());
       begin();
     });
   } else {

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/GameWindow.h"
+
+namespace wyrm::test {
+
+// The game inside a game window, to set a scene by hand. Tests read the game through
+// GameWindow::game() and play it through the window's own calls; this is for the scenes no
+// command of the player's leads to in a few steps.
+inline Game& SceneOf(GameWindow& window) {
+  // The window lets a class made from it reach the game; this one exists only to do that.
+  struct Opener : GameWindow {
+    static Game& Of(GameWindow& w) { return (w.*&Opener::sceneGame)(); }
+  };
+  return Opener::Of(window);
+}
+
+}  // namespace wyrm::test

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/Game.h"
+#include "game/PlayView.h"
+#include "platform/Font.h"
+#include "platform/Platform.h"
+#include "ui/Layout.h"
+#include "ui/SpokenState.h"
+
+namespace wyrm {
+
+// The game as the player sees and hears it in the game window: the view the rules report
+// to. It owns the screen's layout and the panel font, reads the game (never writes it), and
+// draws on the window's surface exactly what the rules say changed; a whole repaint draws
+// everything again. It also gives a screen reader the panel in words. The game window owns
+// it beside the game.
+class PlayScreen : public PlayView {
+ public:
+  PlayScreen(const Game& game, const Platform& platform);
+  PlayScreen(const PlayScreen&) = delete;
+  PlayScreen& operator=(const PlayScreen&) = delete;
+
+  // --- The window's size and a whole repaint (ui/Paint.cpp)
+  // The window's outer size (menu bar included) at a normal size; the layout keeps it.
+  void Resize(int outerWidth, int outerHeight);
+  // The cell size and the panel's place for the recorded window size, as a paint begins.
+  void LayOut();
+  // Draws the panel and the board shown; true when there was a board to draw, the timer bar
+  // shown full with it.
+  bool Paint();
+  // Invalidates the whole client area with erasing and repaints it at once.
+  void RepaintWindow();
+  // The panel font the window starts with.
+  void ResetPanelFont();
+
+  // --- Drawing (ui/PlayScreen.cpp, ui/PanelLines.cpp)
+  // A cell's square: the apple sprite, black for a wall, white for anything else.
+  void DrawCell(int column, int row, std::int16_t code);
+  void DrawLifeIcon(int x, int y, std::int16_t code);
+  void DrawTimerBar();
+  void EraseBarStrip();
+  void ShowSetName();
+  void ShowBoardCount();
+  void ShowLevel();
+  void ShowTopScore() override;
+  void ShowScore() override;
+  void ShowTime() override;
+
+  // --- What the rules report (ui/PlayScreen.cpp)
+  void CellChanged(int x, int y, std::int16_t code) override;
+  void SnakeBorn(int x, int y) override;
+  void HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
+                 std::int32_t gameTime) override;
+  void TailMoved(const SnakeSegment& tail, std::int32_t gameTime) override;
+  void AppleIconChanged(int n, bool shown) override;
+  void TimerBarFull() override;
+  void TimerBarShrunk() override;
+  void AppleEaten() override;
+
+  // --- Heard by a screen reader (ui/SpokenState.cpp)
+  // Gives the view the panel's state in words when it changed in a way worth saying.
+  void SayState();
+  // A board began: said again even when nothing else a player hears changed.
+  void BoardBegun() { ++boardsBegun_; }
+
+  const ScreenLayout& layout() const { return layout_; }
+  const FontDescription& panelFont() const { return panelFont_; }
+
+ private:
+  void DrawLine(int row, std::string_view text, int right);
+
+  const Game& game_;
+  Surface& surface_;
+  WindowHost& window_;
+  Dialogs& dialogs_;
+  ScreenLayout layout_;
+  FontDescription panelFont_;
+  // What the view last said, and the boards begun so far.
+  std::optional<SpokenState> said_;
+  int boardsBegun_ = 0;
+};
+
+}  // namespace wyrm
