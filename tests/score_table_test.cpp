@@ -216,7 +216,8 @@ struct GameOverTest : ::testing::Test {
     g.scores().Load(h.File("topScore.scr"));
     SceneOf(g).round.TopScore = 60000;
     SceneOf(g).loaded.SetPath = h.File("standard.set");
-    SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
+    SceneOf(g).loaded.CurrentBoard =
+        SceneOf(g).loaded.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
     SceneOf(g).round.Level = 8;
     SceneOf(g).round.GameTime = 33;
     SceneOf(g).round.Lives = -1;
