@@ -25,16 +25,16 @@ bool Inside(int x, int y) {
 // in the grid, so it is blocked here by hand.
 Field ReadField(const GameWindow& game) {
   Field field;
-  const BoardGrid& grid = game.game().field.PlayGrid;
+  const BoardGrid grid = game.game().field.Shown();
   // The bar running out on this tick closes the exit before the move.
   bool exitOpen =
       game.game().field.ApplesLeft < 0 && game.game().bar.BarUsed < game.game().bar.BarLength;
   for (int x = 0; x < kSide; ++x)
     for (int y = 0; y < kSide; ++y) {
-      std::int16_t code = grid[x][y];
-      field.blocked[x][y] = code == Wall || code == Body || code == Tail;
-      if (code == Exit && !exitOpen) field.blocked[x][y] = true;
-      field.target[x][y] = exitOpen ? code == Exit : code == Apple;
+      CellCode code = grid[x][y];
+      field.blocked[x][y] = !CanEnter(code);
+      if (code == CellCode::Exit && !exitOpen) field.blocked[x][y] = true;
+      field.target[x][y] = exitOpen ? code == CellCode::Exit : code == CellCode::Apple;
     }
   field.blocked[game.game().field.Head->X][game.game().field.Head->Y] = true;
   return field;
@@ -59,7 +59,7 @@ Reach Explore(const Field& field, int startX, int startY, int tailX, int tailY) 
     auto [x, y] = queue[head];
     int d = depth[head++];
     if (field.target[x][y] && reach.distance == kUnreached) reach.distance = d;
-    for (Direction dir : {Up, Right, Down, Left}) {
+    for (Direction dir : {Direction::Up, Direction::Right, Direction::Down, Direction::Left}) {
       Step step = StepOf(dir);
       int nx = x + step.dx, ny = y + step.dy;
       if (nx == tailX && ny == tailY) reach.tail = true;
@@ -104,7 +104,7 @@ Turn ChooseTurn(const GameWindow& game) {
     int x = game.game().field.Head->X + step.dx, y = game.game().field.Head->Y + step.dy;
     if (!Inside(x, y) || field.blocked[x][y]) continue;
     // The open exit ends the board: no room is needed behind it.
-    if (field.target[x][y] && game.game().field.PlayGrid[x][y] == Exit) return option.turn;
+    if (field.target[x][y] && game.game().field.CodeAt(x, y) == CellCode::Exit) return option.turn;
     Reach reach = Explore(field, x, y, tail->X, tail->Y);
     bool safe = reach.room > length || (reach.tail && game.game().field.Growth == 0);
     bool better = !any || (safe && !bestSafe) ||

@@ -70,7 +70,7 @@ void BM_PlayTick(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     ++moves;
     eaten += h.game->game().field.ApplesLeft < applesLeft;
-    crashes += h.game->game().field.Ending && h.game->game().field.HeadCell != Exit;
+    crashes += h.game->game().field.Ending && h.game->game().field.HeadCell != CellCode::Exit;
     if ((moves & 1023) == 0) ForgetRecords(h);
   }
   state.counters["eat_share"] = moves ? static_cast<double>(eaten) / moves : 0;
@@ -96,7 +96,7 @@ void BM_MoveWithEating(benchmark::State& state) {
     int x = g.game().field.Head->X + step.dx, y = g.game().field.Head->Y + step.dy;
     if (SceneOf(g).field.ApplesLeft < 1)
       SceneOf(g).field.ApplesLeft = 5;  // keep the exit shut and apples coming
-    if (g.game().field.PlayGrid[x][y] == Empty) test::PutAppleAt(g, x, y);
+    if (g.game().field.CodeAt(x, y) == CellCode::Empty) test::PutAppleAt(g, x, y);
     ForgetRecords(h);
     auto start = Clock::now();
     h.Tick();
@@ -119,7 +119,7 @@ BENCHMARK(BM_ClockPairOverhead)->UseManualTime();
 // Every cell a wall: the most a repaint of the board ever fills.
 Board WalledBoard(int number) {
   BoardGrid grid{};
-  for (auto& column : grid) column.fill(Wall);
+  for (auto& column : grid) column.fill(CellCode::Wall);
   return Board(static_cast<std::int16_t>(number), grid);
 }
 
@@ -141,7 +141,7 @@ std::vector<Board> HundredBoards() {
   std::vector<Board> boards;
   for (int n = 1; n <= 100; ++n) {
     BoardGrid grid = test::OpenField();
-    for (int i = 0; i < 120; ++i) grid[1 + rng() % 29][1 + rng() % 28] = Wall;
+    for (int i = 0; i < 120; ++i) grid[1 + rng() % 29][1 + rng() % 28] = CellCode::Wall;
     boards.emplace_back(static_cast<std::int16_t>(n), grid);
   }
   return boards;
@@ -235,7 +235,7 @@ std::vector<Board> ShuffledBoards(int count) {
   boards.reserve(static_cast<std::size_t>(count));
   BoardGrid grid = test::OpenField();
   for (int n = 1; n <= count; ++n) {
-    grid[1 + n % 29][1 + n / 29 % 29] = Wall;
+    grid[1 + n % 29][1 + n / 29 % 29] = CellCode::Wall;
     boards.emplace_back(static_cast<std::int16_t>(n), grid);
   }
   std::shuffle(boards.begin(), boards.end(), std::minstd_rand(static_cast<unsigned>(count)));

@@ -124,7 +124,7 @@ BENCHMARK(BM_QtPanelLine);
 struct WalledGame {
   WalledGame() {
     BoardGrid grid{};
-    for (auto& column : grid) column.fill(Wall);
+    for (auto& column : grid) column.fill(CellCode::Wall);
     BoardSet set;
     set.AddBoardToSet(std::make_unique<Board>(1, grid));
     QDir::setCurrent(folder.path());

@@ -7,7 +7,8 @@ namespace wyrm {
 
 void InitBoardGrid(BoardGrid& grid) {
   for (int x = 0; x < kGridSize; ++x)
-    for (int y = 0; y < kGridSize; ++y) grid[x][y] = IsBorderCell(x, y) ? Wall : Empty;
+    for (int y = 0; y < kGridSize; ++y)
+      grid[x][y] = IsBorderCell(x, y) ? CellCode::Wall : CellCode::Empty;
 }
 
 }  // namespace wyrm

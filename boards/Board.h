@@ -14,7 +14,7 @@ inline constexpr int kGridSize = 31;
 
 // 31 x 31 cells indexed [x][y], x the column and y the row, both 0 to 30 from the top left.
 // Stored column by column, the layout of the set file's grid block.
-using BoardGrid = std::array<std::array<std::int16_t, kGridSize>, kGridSize>;
+using BoardGrid = std::array<std::array<CellCode, kGridSize>, kGridSize>;
 
 constexpr bool InGrid(int x, int y) {
   return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize;

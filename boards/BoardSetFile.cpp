@@ -27,7 +27,8 @@ DecodedBoards DecodeBoardSet(std::span<const std::uint8_t> bytes) {
     } else {
       for (int x = 0; x < kGridSize; ++x)
         for (int y = 0; y < kGridSize; ++y)
-          board->Grid[x][y] = le::ReadI16(record, 2 + static_cast<std::size_t>(x * 62 + y * 2));
+          board->Grid[x][y] =
+              CellCode{le::ReadI16(record, 2 + static_cast<std::size_t>(x * 62 + y * 2))};
     }
     result.boards.push_back(std::move(board));
   }
@@ -46,7 +47,8 @@ void EncodeBoard(const Board& board, std::span<std::uint8_t, kBoardRecordSize> r
   }
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      le::WriteI16(record, 2 + static_cast<std::size_t>(x * 62 + y * 2), board.Grid[x][y]);
+      le::WriteI16(record, 2 + static_cast<std::size_t>(x * 62 + y * 2),
+                   CodeValue(board.Grid[x][y]));
 }
 
 std::vector<std::uint8_t> EncodeBoardSet(const BoardSet& set) {

@@ -187,11 +187,11 @@ class Parser {
       for (int x = 0; x < kGridSize; ++x) {
         char c = row[static_cast<std::size_t>(x)];
         if (c == kWallChar) {
-          grid[x][y] = Wall;
+          grid[x][y] = CellCode::Wall;
         } else if (c == kEmptyChar) {
-          grid[x][y] = Empty;
+          grid[x][y] = CellCode::Empty;
         } else if (c >= '0' && c <= '9') {
-          grid[x][y] = static_cast<std::int16_t>(c - '0');
+          grid[x][y] = CellCode{static_cast<std::int16_t>(c - '0')};
         } else if (c == kOtherChar) {
           unknown.insert({x, y});
         } else {
@@ -228,7 +228,7 @@ class Parser {
                   ") is not a '?' still waiting for its value");
         ok = false;
       } else {
-        grid[*x][*y] = static_cast<std::int16_t>(*value);
+        grid[*x][*y] = CellCode{static_cast<std::int16_t>(*value)};
       }
     }
     for (auto [x, y] : unknown) {
@@ -248,9 +248,10 @@ class Parser {
   ParsedBoardText out_;
 };
 
-char CharOf(std::int16_t value) {
-  if (value == Empty) return kEmptyChar;
-  if (value == Wall) return kWallChar;
+char CharOf(CellCode code) {
+  if (code == CellCode::Empty) return kEmptyChar;
+  if (code == CellCode::Wall) return kWallChar;
+  const std::int16_t value = CodeValue(code);
   if (value >= 0 && value <= 9) return static_cast<char>('0' + value);
   return kOtherChar;
 }
@@ -286,7 +287,7 @@ std::string BoardToText(const Board& board) {
       text += c;
       if (c == kOtherChar)
         cells += "cell " + std::to_string(x) + " " + std::to_string(y) + " " +
-                 std::to_string(board.Grid[x][y]) + "\n";
+                 std::to_string(CodeValue(board.Grid[x][y])) + "\n";
     }
     text += '\n';
   }

@@ -12,7 +12,7 @@ void EditHistory::BeginStroke() {
   underWay_ = true;
 }
 
-void EditHistory::Record(GridCell cell, std::int16_t before, std::int16_t after) {
+void EditHistory::Record(GridCell cell, CellCode before, CellCode after) {
   if (!underWay_ || before == after) return;
   // The first real change makes the stroke count, and only then is the redo list gone.
   if (!recorded_) {

@@ -18,13 +18,13 @@ class EditHistory {
  public:
   struct CellPaint {
     GridCell cell;
-    std::int16_t code = 0;
+    CellCode code = CellCode::Empty;
   };
 
   // A press: the stroke under way, if any, ends and a new one begins.
   void BeginStroke();
   // A cell of the stroke under way goes from `before` to `after`; outside a stroke, nothing.
-  void Record(GridCell cell, std::int16_t before, std::int16_t after);
+  void Record(GridCell cell, CellCode before, CellCode after);
   // The release: the stroke under way ends.
   void EndStroke();
 
@@ -38,8 +38,8 @@ class EditHistory {
  private:
   struct Change {
     GridCell cell;
-    std::int16_t before = 0;
-    std::int16_t after = 0;
+    CellCode before = CellCode::Empty;
+    CellCode after = CellCode::Empty;
   };
   using Stroke = std::vector<Change>;
 

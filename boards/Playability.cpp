@@ -18,8 +18,8 @@ std::string Cell(int x, int y) {
 constexpr Step kNeighbours[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 constexpr int kAppleSpan = 30;  // apples land on columns and rows 0..29
 
-bool IsPassableAt(const BoardGrid& grid, int x, int y) {
-  return InGrid(x, y) && IsPassable(grid[x][y]);
+bool CanEnterAt(const BoardGrid& grid, int x, int y) {
+  return InGrid(x, y) && CanEnter(grid[x][y]);
 }
 
 // Every cell 4-connected to (x, y) through cells the snake passes over.
@@ -32,7 +32,7 @@ CellFlags FloodFrom(const BoardGrid& grid, int x, int y) {
     todo.pop_back();
     for (Step s : kNeighbours) {
       int nx = cx + s.dx, ny = cy + s.dy;
-      if (IsPassableAt(grid, nx, ny) && !seen[nx][ny]) {
+      if (CanEnterAt(grid, nx, ny) && !seen[nx][ny]) {
         seen[nx][ny] = true;
         todo.push_back({nx, ny});
       }
@@ -92,7 +92,7 @@ std::vector<GridCell> BorderGaps(const BoardGrid& grid) {
   std::vector<GridCell> gaps;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (IsBorderCell(x, y) && IsPassable(grid[x][y])) gaps.push_back({x, y});
+      if (IsBorderCell(x, y) && CanEnter(grid[x][y])) gaps.push_back({x, y});
   return gaps;
 }
 
@@ -101,7 +101,7 @@ std::vector<GridCell> BorderGaps(const BoardGrid& grid) {
 int CountWalls(const BoardGrid& grid) {
   int walls = 0;
   for (const auto& column : grid)
-    for (std::int16_t cell : column) walls += cell == Wall;
+    for (CellCode cell : column) walls += cell == CellCode::Wall;
   return walls;
 }
 
@@ -109,9 +109,9 @@ PlayVerdict CheckPlayable(const BoardGrid& grid) {
   const int inX = kEntranceX, inY = kEntranceY - 1;
   const int outX = kExitX, outY = kExitY + 1;
   // The first move goes straight up, and only (15, 1) leads into the exit.
-  if (!IsPassable(grid[inX][inY]))
+  if (!CanEnter(grid[inX][inY]))
     return Refuse("The cell above the entrance, (15, 29), is a wall", {{inX, inY}});
-  if (!IsPassable(grid[outX][outY]))
+  if (!CanEnter(grid[outX][outY]))
     return Refuse("The cell below the exit, (15, 1), is a wall", {{outX, outY}});
 
   // Cut off, the exit's side of the board is what the player has to open up.
@@ -125,7 +125,7 @@ PlayVerdict CheckPlayable(const BoardGrid& grid) {
   int unreachedCount = 0;
   for (int x = 0; x < kAppleSpan; ++x)
     for (int y = 0; y < kAppleSpan; ++y) {
-      if (grid[x][y] != Empty) continue;
+      if (grid[x][y] != CellCode::Empty) continue;
       ++verdict.emptyCells;
       if (!reached[x][y]) unreached[x][y] = true, ++unreachedCount;
     }
@@ -151,7 +151,7 @@ PlayVerdict CheckPlayable(const BoardGrid& grid) {
   }
   std::vector<GridCell> inTheWay;
   for (int y = inY; y > kEntranceY - kFreeCellsAboveEntrance - 1; --y)
-    if (!IsPassable(grid[inX][y])) inTheWay.push_back({inX, y});
+    if (!CanEnter(grid[inX][y])) inTheWay.push_back({inX, y});
   if (!inTheWay.empty())
     return Risky(verdict,
                  "The snake needs " + std::to_string(kFreeCellsAboveEntrance) +

@@ -12,8 +12,8 @@ namespace wyrm {
 
 // Whether a snake can play a board through: start on the entrance (15, 30), eat every apple
 // the game may place and leave by the exit (15, 0). It goes where play lets it: every cell
-// but a wall and the snake's own codes (Body, Tail) is passed over, odd codes from a file
-// included. Apples land on any Empty cell with x and y in 0..29, so every such cell must be
+// but a wall and the snake's own codes (Body, Tail) is passed over (CanEnter), odd codes from a
+// file included. Apples land on any Empty cell with x and y in 0..29, so every such cell must be
 // reachable from the entrance, and there must be room for the grown snake. A board that
 // keeps these rules but makes a life easy to lose (a wall a few cells above the entrance, a
 // hole in the border) is risky, not unplayable. The one judge of boards: the board editor
@@ -27,11 +27,6 @@ struct PlayVerdict {
   int emptyCells = 0;           // Empty cells an apple can land on
   int deadEnds = 0;  // of those, cells of one-wide dead ends: a snake that goes in must crash
 };
-
-// Whether the snake passes over a cell of this code, as play lets it.
-constexpr bool IsPassable(std::int16_t code) {
-  return code != Wall && code != Body && code != Tail;
-}
 
 // A snake grows to 45 segments on a board; apples and room to turn need some more.
 inline constexpr int kMinRoomCells = 60;

@@ -15,7 +15,7 @@ bool Game::ResetBoard() {
   // Play goes on a fresh copy of the board, with no apple of the board before; the new snake
   // grows four segments as it comes in, after the countdown.
   field = PlayField{};
-  field.PlayGrid = loaded.CurrentBoard->Grid;
+  field.Cells = loaded.CurrentBoard->Grid;
   field.Growth = 4;
   field.Intro = true;
   loaded.ShownBoard = loaded.CurrentBoard;
@@ -41,16 +41,10 @@ void Game::PlaceSnakeAndApple() {
 void Game::ClearPlayfield() {
   if (loaded.CurrentBoard != nullptr)
     while (field.Apples)
-      RemoveApple(view_, field.Apples->X, field.Apples->Y, Empty, field.Apples, field.PlayGrid);
-
-  // Stopped between a crash into a wall and the snake's removal: the head's removal blanks
-  // that wall's cell, so it is put back as the ending would have.
-  bool wallUnderHead = field.Ending && field.Head != nullptr && field.HeadCell == Wall;
+      RemoveApple(view_, field.Apples->X, field.Apples->Y, CellCode::Empty, field);
+  // Stopped between a crash into a wall and the snake's removal, the wall stays: the head
+  // only stood on it.
   while (field.Head != nullptr) DropTail();
-  if (wallUnderHead && loaded.CurrentBoard != nullptr) {
-    field.PlayGrid[field.HeadX][field.HeadY] = Wall;
-    view_.CellChanged(field.HeadX, field.HeadY, Wall);
-  }
   CloseExit();
 }
 

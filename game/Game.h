@@ -18,10 +18,15 @@
 
 namespace wyrm {
 
+// What a tick of game time ended in, for the window to act on: nothing more, the board over
+// (the next board, or the same one again after a crash, is to begin), or the game lost (no
+// life in reserve).
+enum class TickOutcome { Nothing, BoardOver, GameLost };
+
 // The game's state and its rules: the loaded set, the round in play, the snake and apples on
 // the playfield and the timer bar. The rules report every change to the PlayView they are
-// given and hand the two moments they cannot decide alone (a game lost, the next board) to
-// the window above through the two hooks below. The game window (ui/GameWindow.h) owns one.
+// given; the two moments they cannot finish alone (a game lost, the next board) are what a
+// tick returns. The game window (ui/GameWindow.h) owns one.
 class Game {
  public:
   Game(PlayView& view, Clock& clock) : view_(view), clock_(clock) {}
@@ -39,12 +44,13 @@ class Game {
   std::vector<std::uint8_t> BoardSetImage() const;
 
   // --- Game clock and rules (game/GameClock.cpp)
-  // One step of game time, 50 ms of it.
-  void GameTick();
+  // One step of game time, 50 ms of it. The window's timer brings them, and stops for a pause.
+  TickOutcome GameTick();
   void MoveSnake();
   void AddAppleScore();
   void AddPenaltyApples();
-  void EndingStep();
+  // One step of the snake leaving; its last step, with the snake gone, ends the board.
+  TickOutcome EndingStep();
 
   // --- A board's start and a game's stop (game/BoardPlay.cpp)
   // Takes the last snake off and readies a fresh copy of the current board; false, changing
@@ -100,6 +106,15 @@ class Game {
   // After Set up Game: the window shows the start board, the one a new game plays.
   void ShowStartBoard();
 
+  // --- The pause: a game in progress runs or stands still, whatever the menu shows.
+  // A game in progress stands still until Continue; outside a game neither changes anything.
+  void Pause() {
+    if (round.InGame) round.Paused = true;
+  }
+  void Continue() { round.Paused = false; }
+  bool IsRunning() const { return round.InGame && !round.Paused; }
+  bool IsPaused() const { return round.InGame && round.Paused; }
+
   // --- What the score table and a resumed saved game set (game/ResumedGame.cpp)
   // The panel's top score, as the score table gives it.
   void SetTopScore(std::int32_t topScore) { round.TopScore = topScore; }
@@ -107,10 +122,6 @@ class Game {
   // the round is the one it brought, and new games start on the set's first board from now
   // on. False, changing nothing, when the set holds no such board.
   bool ResumeGame(std::int16_t boardNumber, const Round& resumed);
-
-  // The game is lost (no life in reserve), or the board is over and the next one begins.
-  virtual void GameOver() = 0;
-  virtual void BeginBoard() = 0;
 
   PlayView& view() { return view_; }
   Clock& clock() { return clock_; }

@@ -25,25 +25,16 @@ Counter Saturated(Counter value, std::int64_t add) {
                                                        std::numeric_limits<Counter>::max()));
 }
 
-bool HasAppleAt(const AppleNode* apple, int x, int y) {
-  for (; apple != nullptr; apple = apple->Next.get())
-    if (apple->X == x && apple->Y == y) return true;
-  return false;
-}
-
 }  // namespace
 
-void Game::GameTick() {
+TickOutcome Game::GameTick() {
   if (++round.SecondTicks >= kTicksPerSecond) {
     round.SecondTicks = 0;
     round.GameTime = Saturated(round.GameTime, 1);
     view_.ShowTime();
   }
 
-  if (field.Ending) {
-    EndingStep();
-    return;
-  }
+  if (field.Ending) return EndingStep();
 
   if (field.Intro) {
     bar.BarUsed = static_cast<std::int16_t>(bar.BarUsed + bar.IntroBarStep);
@@ -54,7 +45,7 @@ void Game::GameTick() {
       view_.TimerBarFull();
       field.Intro = false;
     }
-    return;
+    return TickOutcome::Nothing;
   }
 
   ++field.MoveTicks;
@@ -72,11 +63,11 @@ void Game::GameTick() {
     bar.BarUsed = static_cast<std::int16_t>(bar.BarUsed + bar.MoveBarStep);
     bar.BarStepShown = bar.MoveBarStep;
   }
+  return TickOutcome::Nothing;
 }
 
 void Game::MoveSnake() {
   if (field.Head == nullptr || loaded.CurrentBoard == nullptr) return;
-  BoardGrid& grid = field.PlayGrid;
 
   Point to = StepFrom(field.Head->X, field.Head->Y, field.Direction);
   bool offGrid = !InGrid(to.x, to.y);
@@ -88,42 +79,40 @@ void Game::MoveSnake() {
       DropTail();
   }
   // Off the grid there is no cell to enter: the head stays where it is and the move ends as
-  // a crash, with HeadCell still the code under the head, so the ending restores nothing
-  // that was not there.
+  // a crash, with HeadCell still the code under the head.
   field.HeadX = field.Head->X;
   field.HeadY = field.Head->Y;
-  field.HeadCell = grid[field.HeadX][field.HeadY];
+  field.HeadCell = field.CodeAt(field.HeadX, field.HeadY);
 
-  bool crash =
-      offGrid || field.HeadCell == Wall || field.HeadCell == Body || field.HeadCell == Tail;
+  bool crash = offGrid || !CanEnter(field.HeadCell);
   // Only the exit the game opened, entered, is the way out. An Exit code anywhere else (or
   // there while the exit is closed) came with the board's file: the snake passes over it like
   // any other code it does not know, and it reads as the empty cell it becomes once the snake
   // has passed, so the ending never takes a crash for the way out.
-  bool throughTheExit = !crash && field.HeadCell == Exit && field.ExitOpen &&
+  bool throughTheExit = !crash && field.HeadCell == CellCode::Exit && field.ExitOpen &&
                         field.HeadX == kExitX && field.HeadY == kExitY;
-  if (field.HeadCell == Exit && !throughTheExit) field.HeadCell = Empty;
+  if (field.HeadCell == CellCode::Exit && !throughTheExit) field.HeadCell = CellCode::Empty;
   if (crash) {
     --round.Lives;
     while (field.Apples)
-      RemoveApple(view_, field.Apples->X, field.Apples->Y, Empty, field.Apples, grid);
+      RemoveApple(view_, field.Apples->X, field.Apples->Y, CellCode::Empty, field);
     field.Ending = true;
     return;
   }
-  if (field.HeadCell == Exit) {
+  if (field.HeadCell == CellCode::Exit) {
     round.Lives = Saturated(round.Lives, 1);
     field.Ending = true;
     return;
   }
-  // Only the game's own apples are eaten: an Apple code that came with the board's file has
-  // no node, and the snake passes over it like any other code it does not know.
-  if (field.HeadCell != Apple || !HasAppleAt(field.Apples.get(), field.HeadX, field.HeadY)) return;
+  // Only the game's own apples are eaten: an Apple code that came with the board's file is
+  // one of its cells, and the snake passes over it like any other code it does not know.
+  if (field.Movers[field.HeadX][field.HeadY] != Mover::Apple) return;
 
   bar.BarUsed = 0;
   view_.TimerBarFull();
   view_.AppleEaten();
   field.Growth = static_cast<std::int16_t>(field.Growth + kGrowthPerApple);
-  RemoveApple(view_, field.HeadX, field.HeadY, Apple, field.Apples, grid);
+  RemoveApple(view_, field.HeadX, field.HeadY, CellCode::Apple, field);
   --field.ApplesOnBoard;
   AddAppleScore();
   view_.AppleIconChanged(field.ApplesLeft, false);
@@ -153,17 +142,12 @@ void Game::AddPenaltyApples() {
   }
 }
 
-void Game::EndingStep() {
-  if (loaded.CurrentBoard == nullptr) return;
+TickOutcome Game::EndingStep() {
+  if (loaded.CurrentBoard == nullptr) return TickOutcome::Nothing;
   if (field.Head != nullptr) {
-    if (field.HeadCell != Exit) {
+    if (field.HeadCell != CellCode::Exit) {
+      // A wall the head crashed into stays as the last segment goes.
       while (field.Head != nullptr) DropTail();
-      // The last segment's removal blanked the cell the head crashed into; a wall goes
-      // straight back, so a game stopped now cannot leave a hole in the board.
-      if (field.HeadCell == Wall) {
-        field.PlayGrid[field.HeadX][field.HeadY] = Wall;
-        view_.CellChanged(field.HeadX, field.HeadY, Wall);
-      }
     } else {
       DropTail();
       round.Score = Saturated(round.Score, loaded.CurrentBoard->Number);
@@ -173,19 +157,12 @@ void Game::EndingStep() {
         view_.ShowTopScore();
       }
     }
-    return;
+    return TickOutcome::Nothing;
   }
 
-  if (field.HeadCell == Wall) {
-    field.PlayGrid[field.HeadX][field.HeadY] = Wall;
-    view_.CellChanged(field.HeadX, field.HeadY, Wall);
-  }
-  if (round.Lives < 0) {
-    GameOver();
-    return;
-  }
+  if (round.Lives < 0) return TickOutcome::GameLost;
   CloseExit();
-  if (field.HeadCell == Exit) {
+  if (field.HeadCell == CellCode::Exit) {
     int count = loaded.Boards.Count();
     int i = loaded.Boards.IndexOf(loaded.ShownBoard);
     if (i < count - 1) {
@@ -195,7 +172,7 @@ void Game::EndingStep() {
       loaded.CurrentBoard = loaded.Boards.At(0);
     }
   }
-  BeginBoard();
+  return TickOutcome::BoardOver;
 }
 
 }  // namespace wyrm

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -48,13 +49,27 @@ struct Round {
   std::int32_t GameTime = 0;
   std::int16_t SecondTicks = 0;
   bool InGame = false;
+  // A game in progress that stands still (Pause) until the player continues it.
+  bool Paused = false;
 };
 
-// One board in play: a working copy of CurrentBoard's grid, taken as each board begins, with
-// the snake, the apples and the open exit on it, so a board's own cells change only through
-// the editor; and the counters that start again with every board.
+// What moves on a board in play, marked on the cell it stands on: a segment of the snake
+// behind its head (the tail apart, as it is drawn apart), or one of the game's apples.
+enum class Mover : std::uint8_t { None, Body, Tail, Apple };
+using MoverGrid = std::array<std::array<Mover, kGridSize>, kGridSize>;
+
+// One board in play: the board's cells, what moves on them, and the counters that start again
+// with every board. A new kind of cell is a code the board's cells hold and CanEnter judges;
+// nothing here needs to know it.
 struct PlayField {
-  BoardGrid PlayGrid{};
+  // A working copy of CurrentBoard's grid, taken as the board begins, so the board's own
+  // cells change only through the editor. Play changes a cell only where the snake has been:
+  // what it passed over is gone behind it, save a wall (the entrance's, or one the head
+  // crashed into), and a closed exit is a wall.
+  BoardGrid Cells{};
+  // The snake's segments behind the head and the game's apples. The head is not marked: its
+  // cell shows what it stands on, which the move that brought it there judged.
+  MoverGrid Movers{};
   // Owners of the snake's segments, head first, tail last, as the ring runs.
   std::deque<std::unique_ptr<SnakeSegment>> Segments;
   SnakeSegment* Head = nullptr;
@@ -64,15 +79,39 @@ struct PlayField {
   // Where the last move ended, and the code that cell held.
   std::int16_t HeadX = 0;
   std::int16_t HeadY = 0;
-  std::int16_t HeadCell = Empty;
+  CellCode HeadCell = CellCode::Empty;
   std::int16_t Growth = 0;
-  wyrm::Direction Direction = Up;  // direction of the next move
+  wyrm::Direction Direction = Direction::Up;  // direction of the next move
   std::int16_t MoveTicks = 0;
   bool Intro = false;   // the countdown before the first move
   bool Ending = false;  // the snake leaving, by the exit or after a crash
   // The game opened the exit (the board's ten apples are eaten) and has not closed it: only
   // then is the exit cell a way out. An Exit code that came with a board's file is not one.
   bool ExitOpen = false;
+
+  // What cell (x, y) shows in play: what moves there, else the open exit, else the board's
+  // cell. The rules judge a move by it and the view draws it.
+  CellCode CodeAt(int x, int y) const {
+    switch (Movers[x][y]) {
+      case Mover::Body:
+        return CellCode::Body;
+      case Mover::Tail:
+        return CellCode::Tail;
+      case Mover::Apple:
+        return CellCode::Apple;
+      case Mover::None:
+        break;
+    }
+    if (ExitOpen && x == kExitX && y == kExitY) return CellCode::Exit;
+    return Cells[x][y];
+  }
+  // Every cell as CodeAt shows it.
+  BoardGrid Shown() const {
+    BoardGrid shown;
+    for (int x = 0; x < kGridSize; ++x)
+      for (int y = 0; y < kGridSize; ++y) shown[x][y] = CodeAt(x, y);
+    return shown;
+  }
 };
 
 // The timer bar: its length in pixels (from the screen layout), how much of it is used, and

@@ -18,7 +18,7 @@ class PlayView {
   virtual ~PlayView() = default;
 
   // A playfield cell now shows `code`: an apple, a wall, or a plain cell for anything else.
-  virtual void CellChanged(int x, int y, std::int16_t code) = 0;
+  virtual void CellChanged(int x, int y, CellCode code) = 0;
   // A new snake of one segment stands at (x, y).
   virtual void SnakeBorn(int x, int y) = 0;
   // The head moved on from `neck`, which is now a body segment bent as the two directions say.

@@ -26,8 +26,19 @@ int DrawCoordinate(std::minstd_rand& rng) {
   }
 }
 
-bool IsFreeForApple(const BoardGrid& grid, const SnakeSegment* head, int x, int y) {
-  return grid[x][y] == Empty && !(head != nullptr && head->X == x && head->Y == y);
+bool IsFreeForApple(const PlayField& field, int x, int y) {
+  const SnakeSegment* head = field.Head;
+  return field.CodeAt(x, y) == CellCode::Empty &&
+         !(head != nullptr && head->X == x && head->Y == y);
+}
+
+// A segment leaves (x, y): nothing moves there now, and what the snake passed over is gone,
+// save a wall (the entrance's, or the one the head crashed into).
+void LeaveCell(PlayField& field, int x, int y) {
+  field.Movers[x][y] = Mover::None;
+  CellCode& cell = field.Cells[x][y];
+  bool entrance = x == kEntranceX && y == kEntranceY;
+  cell = entrance || cell == CellCode::Wall ? CellCode::Wall : CellCode::Empty;
 }
 
 // The tail is the last owned segment; should the two ever disagree, the segment freed is
@@ -44,7 +55,7 @@ void NewSnake(PlayView& view, std::deque<std::unique_ptr<SnakeSegment>>& segment
   auto segment = std::make_unique<SnakeSegment>();
   segment->X = kEntranceX;
   segment->Y = kEntranceY;
-  segment->Dir = Up;
+  segment->Dir = Direction::Up;
   head = segment.get();
   // A new snake owns nothing of an old one.
   segments.clear();
@@ -52,8 +63,7 @@ void NewSnake(PlayView& view, std::deque<std::unique_ptr<SnakeSegment>>& segment
   view.SnakeBorn(kEntranceX, kEntranceY);
 }
 
-bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGrid& grid,
-                const SnakeSegment* head, const TimeOfDay& seed) {
+bool PlaceApple(PlayField& field, const TimeOfDay& seed) {
   std::minstd_rand rng(static_cast<std::uint32_t>(
       ((seed.hours * 60 + seed.minutes) * 60 + seed.seconds) * 100 + seed.hundredths));
 
@@ -61,36 +71,37 @@ bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGr
   for (int i = 0; i < kRandomTries && x < 0; ++i) {
     int cx = DrawCoordinate(rng);
     int cy = DrawCoordinate(rng);
-    if (IsFreeForApple(grid, head, cx, cy)) x = cx, y = cy;
+    if (IsFreeForApple(field, cx, cy)) x = cx, y = cy;
   }
   if (x < 0) {
     // Few cells are free: count them, then take one of them at random in scan order.
     int free = 0;
     for (int cx = 0; cx < kAppleSpan; ++cx)
-      for (int cy = 0; cy < kAppleSpan; ++cy) free += IsFreeForApple(grid, head, cx, cy);
+      for (int cy = 0; cy < kAppleSpan; ++cy) free += IsFreeForApple(field, cx, cy);
     if (free == 0) return false;
     std::uniform_int_distribution<int> pick(0, free - 1);
     int wanted = pick(rng);
     for (int cx = 0; cx < kAppleSpan && x < 0; ++cx)
       for (int cy = 0; cy < kAppleSpan && x < 0; ++cy)
-        if (IsFreeForApple(grid, head, cx, cy) && wanted-- == 0) x = cx, y = cy;
+        if (IsFreeForApple(field, cx, cy) && wanted-- == 0) x = cx, y = cy;
   }
 
-  grid[x][y] = Apple;
+  field.Movers[x][y] = Mover::Apple;
   auto node = std::make_unique<AppleNode>();
   node->X = static_cast<std::int16_t>(x);
   node->Y = static_cast<std::int16_t>(y);
-  node->Next = std::move(apples);
-  apples = std::move(node);
-  ++count;
+  node->Next = std::move(field.Apples);
+  field.Apples = std::move(node);
+  ++field.ApplesOnBoard;
   return true;
 }
 
-bool RemoveApple(PlayView& view, int x, int y, std::int16_t code,
-                 std::unique_ptr<AppleNode>& apples, BoardGrid& grid) {
-  if (InGrid(x, y)) grid[x][y] = Empty;
-  if (code != Apple) view.CellChanged(x, y, Empty);
-  for (std::unique_ptr<AppleNode>* link = &apples; *link; link = &(*link)->Next) {
+bool RemoveApple(PlayView& view, int x, int y, CellCode code, PlayField& field) {
+  if (InGrid(x, y)) {
+    field.Movers[x][y] = Mover::None;
+    if (code != CellCode::Apple) view.CellChanged(x, y, field.CodeAt(x, y));
+  }
+  for (std::unique_ptr<AppleNode>* link = &field.Apples; *link; link = &(*link)->Next) {
     if ((*link)->X == x && (*link)->Y == y) {
       *link = std::move((*link)->Next);
       return true;
@@ -101,10 +112,8 @@ bool RemoveApple(PlayView& view, int x, int y, std::int16_t code,
 
 bool PlaceAndDrawApple(Game& game) {
   if (game.loaded.CurrentBoard == nullptr) return false;
-  if (!PlaceApple(game.field.Apples, game.field.ApplesOnBoard, game.field.PlayGrid, game.field.Head,
-                  game.clock().Now()))
-    return false;
-  game.view().CellChanged(game.field.Apples->X, game.field.Apples->Y, Apple);
+  if (!PlaceApple(game.field, game.clock().Now())) return false;
+  game.view().CellChanged(game.field.Apples->X, game.field.Apples->Y, CellCode::Apple);
   return true;
 }
 
@@ -132,7 +141,7 @@ void Game::AddHead() {
   field.Segments.push_front(std::move(segment));
   field.Head = n;
 
-  field.PlayGrid[h->X][h->Y] = Body;
+  field.Movers[h->X][h->Y] = Mover::Body;
   view_.HeadMoved(*n, *h, round.GameTime);
 }
 
@@ -142,7 +151,7 @@ void Game::DropTail() {
 
   if (h->Ahead == nullptr) {
     // Fresh from NewSnake: it stands on the entrance wall, which stays.
-    view_.CellChanged(h->X, h->Y, Wall);
+    view_.CellChanged(h->X, h->Y, CellCode::Wall);
     field.Head = nullptr;
     FreeSegment(field.Segments, h);
     return;
@@ -150,10 +159,9 @@ void Game::DropTail() {
   SnakeSegment* t = h->Ahead;
   // Whatever segment leaves the entrance gives its wall back: a head that turned round
   // into the entrance and crashed there is the last segment to go, standing on it.
-  bool entrance = t->X == kEntranceX && t->Y == kEntranceY;
   if (t == h) {
-    field.PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
-    view_.CellChanged(t->X, t->Y, field.PlayGrid[t->X][t->Y]);
+    LeaveCell(field, t->X, t->Y);
+    view_.CellChanged(t->X, t->Y, field.CodeAt(t->X, t->Y));
     field.Head = nullptr;
     FreeSegment(field.Segments, t);
     return;
@@ -162,28 +170,28 @@ void Game::DropTail() {
   SnakeSegment* n = t->Ahead;
   h->Ahead = n;
   n->Behind = h;
-  field.PlayGrid[n->X][n->Y] = Tail;
+  field.Movers[n->X][n->Y] = Mover::Tail;
   // The new tail points toward the segment in front of it; with two segments that is the
   // head itself, and the tail picture covers it.
   view_.TailMoved(*n, round.GameTime);
 
-  field.PlayGrid[t->X][t->Y] = entrance ? Wall : Empty;
-  view_.CellChanged(t->X, t->Y, field.PlayGrid[t->X][t->Y]);
+  LeaveCell(field, t->X, t->Y);
+  view_.CellChanged(t->X, t->Y, field.CodeAt(t->X, t->Y));
   FreeSegment(field.Segments, t);
 }
 
 void Game::OpenExit() {
   if (loaded.CurrentBoard == nullptr) return;
-  field.PlayGrid[kExitX][kExitY] = Exit;
   field.ExitOpen = true;
-  view_.CellChanged(kExitX, kExitY, Exit);
+  view_.CellChanged(kExitX, kExitY, CellCode::Exit);
 }
 
 void Game::CloseExit() {
   if (loaded.CurrentBoard == nullptr) return;
-  field.PlayGrid[kExitX][kExitY] = Wall;
+  // A closed exit is a wall, whatever the board's file held there.
+  field.Cells[kExitX][kExitY] = CellCode::Wall;
   field.ExitOpen = false;
-  view_.CellChanged(kExitX, kExitY, Wall);
+  view_.CellChanged(kExitX, kExitY, CellCode::Wall);
 }
 
 std::vector<std::uint8_t> Game::BoardSetImage() const {

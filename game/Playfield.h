@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "boards/Board.h"
+#include "game/GameState.h"
 #include "game/PlayView.h"
 #include "game/Snake.h"
 #include "platform/Clock.h"
@@ -17,7 +18,7 @@ namespace wyrm {
 
 class Game;
 
-// The playfield operations that need no game: they get the view, lists and grid they work on.
+// The playfield operations that need no game: they get the view and the field they work on.
 // The snake's own moves (AddHead, DropTail) and the exit are the Game's.
 
 // The first segment, on the entrance cell with both links null, shown there. The grid is not
@@ -25,16 +26,16 @@ class Game;
 void NewSnake(PlayView& view, std::deque<std::unique_ptr<SnakeSegment>>& segments,
               SnakeSegment*& head);
 
-// Puts an apple on an Empty cell with column and row in 0..29 other than the head's, marks it
-// Apple, pushes its node in front of the list and counts it. The generator is reseeded from
-// `seed` on every call. Returns false, changing nothing, when no such cell is free.
-bool PlaceApple(std::unique_ptr<AppleNode>& apples, std::int16_t& count, BoardGrid& grid,
-                const SnakeSegment* head, const TimeOfDay& seed);
+// Puts an apple on a cell that shows Empty, with column and row in 0..29, other than the
+// head's; marks it, pushes its node in front of the list and counts it (ApplesOnBoard). The
+// generator is reseeded from `seed` on every call. Returns false, changing nothing, when no
+// such cell is free.
+bool PlaceApple(PlayField& field, const TimeOfDay& seed);
 
-// Marks (x, y) Empty, shows it blank unless `code` is Apple (the head was just drawn there),
-// and frees the newest node at that cell. Returns whether a node was freed.
-bool RemoveApple(PlayView& view, int x, int y, std::int16_t code,
-                 std::unique_ptr<AppleNode>& apples, BoardGrid& grid);
+// Takes the apple mark off (x, y), shows the cell as it is then unless `code` is Apple (the
+// head was just drawn there), and frees the newest node at that cell. Returns whether a node
+// was freed.
+bool RemoveApple(PlayView& view, int x, int y, CellCode code, PlayField& field);
 
 // PlaceApple on the current board with the game's clock, then shows the apple it placed.
 bool PlaceAndDrawApple(Game& game);

@@ -17,7 +17,7 @@ namespace wyrm {
 struct SnakeSegment {
   std::int16_t X = 0;
   std::int16_t Y = 0;
-  Direction Dir = Up;  // direction of the move that brought it here
+  Direction Dir = Direction::Up;  // direction of the move that brought it here
   SnakeSegment* Ahead = nullptr;
   SnakeSegment* Behind = nullptr;
 };

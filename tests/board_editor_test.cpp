@@ -37,9 +37,9 @@ Rgb CellColour(const FakeOwnedWindow& w, int x, int y) {
 std::vector<Board> Boards() {
   std::vector<Board> boards = GameHarness::DefaultBoards();
   BoardGrid& grid = boards[1].Grid;
-  grid[5][5] = Wall;
-  grid[6][6] = Apple;
-  for (int x = 1; x <= 28; ++x) grid[x][10] = grid[x][11] = Wall;
+  grid[5][5] = CellCode::Wall;
+  grid[6][6] = CellCode::Apple;
+  for (int x = 1; x <= 28; ++x) grid[x][10] = grid[x][11] = CellCode::Wall;
   return boards;
 }
 
@@ -102,7 +102,7 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
   struct Expect {
     int x;
     int y;
-    std::int16_t code;
+    CellCode code;
   };
   using A = Action;
   const Point buttonRow{7 * kCell + 3, 440};
@@ -112,15 +112,15 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
     std::vector<Expect> cells;
   };
   const Case cases[] = {
-      {"a press on a wall erases it", {{A::Down, Centre(5, 5)}}, {{5, 5, Empty}}},
-      {"a press on an empty cell walls it", {{A::Down, Centre(7, 7)}}, {{7, 7, Wall}}},
-      {"a press on another code walls it", {{A::Down, Centre(6, 6)}}, {{6, 6, Wall}}},
+      {"a press on a wall erases it", {{A::Down, Centre(5, 5)}}, {{5, 5, CellCode::Empty}}},
+      {"a press on an empty cell walls it", {{A::Down, Centre(7, 7)}}, {{7, 7, CellCode::Wall}}},
+      {"a press on another code walls it", {{A::Down, Centre(6, 6)}}, {{6, 6, CellCode::Wall}}},
       {"a press on the border paints nothing, then drags with Empty",
        {{A::Down, Centre(0, 5)}, {A::Move, Centre(5, 5)}, {A::Move, Centre(7, 7)}},
-       {{0, 5, Wall}, {5, 5, Empty}, {7, 7, Empty}}},
+       {{0, 5, CellCode::Wall}, {5, 5, CellCode::Empty}, {7, 7, CellCode::Empty}}},
       {"a press below the grid starts the drag too",
        {{A::Down, buttonRow}, {A::Move, Centre(5, 5)}},
-       {{7, 30, Wall}, {5, 5, Empty}}},
+       {{7, 30, CellCode::Wall}, {5, 5, CellCode::Empty}}},
       {"a drag skips the border and paints again inside",
        {{A::Down, Centre(5, 5)},
         {A::Move, Centre(1, 10)},
@@ -128,24 +128,31 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
         {A::Move, {-4, 11 * kCell + 3}},
         {A::Move, Centre(0, 11)},
         {A::Move, Centre(1, 11)}},
-       {{1, 10, Empty}, {0, 10, Wall}, {0, 11, Wall}, {1, 11, Empty}, {2, 10, Wall}}},
+       {{1, 10, CellCode::Empty},
+        {0, 10, CellCode::Wall},
+        {0, 11, CellCode::Wall},
+        {1, 11, CellCode::Empty},
+        {2, 10, CellCode::Wall}}},
       {"the last interior press sets the value of a later border press",
        {{A::Down, Centre(7, 7)},
         {A::Up, Centre(7, 7)},
         {A::Down, Centre(30, 3)},
         {A::Move, Centre(8, 8)}},
-       {{7, 7, Wall}, {8, 8, Wall}}},
+       {{7, 7, CellCode::Wall}, {8, 8, CellCode::Wall}}},
       {"moves off the grid paint nothing",
        {{A::Down, Centre(7, 7)}, {A::Move, buttonRow}, {A::Move, {7 * kCell, 31 * kCell}}},
-       {{7, 7, Wall}, {7, 30, Wall}, {7, 29, Empty}}},
+       {{7, 7, CellCode::Wall}, {7, 30, CellCode::Wall}, {7, 29, CellCode::Empty}}},
       {"a release outside is unseen: the drag goes on until one inside",
        {{A::Down, Centre(7, 7)},
         {A::Move, Centre(8, 7)},
         {A::Move, Centre(9, 7)},
         {A::Up, Centre(20, 20)},
         {A::Move, Centre(10, 7)}},
-       {{8, 7, Wall}, {9, 7, Wall}, {10, 7, Empty}, {20, 20, Empty}}},
-      {"moves without a press paint nothing", {{A::Move, Centre(7, 7)}}, {{7, 7, Empty}}},
+       {{8, 7, CellCode::Wall},
+        {9, 7, CellCode::Wall},
+        {10, 7, CellCode::Empty},
+        {20, 20, CellCode::Empty}}},
+      {"moves without a press paint nothing", {{A::Move, Centre(7, 7)}}, {{7, 7, CellCode::Empty}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,7 +167,8 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
     }
     for (const Expect& e : c.cells) {
       EXPECT_EQ(EditorBoard(*h.game).EditGrid[e.x][e.y], e.code) << e.x << "," << e.y;
-      EXPECT_EQ(CellColour(w, e.x, e.y), e.code == Empty ? kWhite : kBlack) << e.x << "," << e.y;
+      EXPECT_EQ(CellColour(w, e.x, e.y), e.code == CellCode::Empty ? kWhite : kBlack)
+          << e.x << "," << e.y;
     }
     // Only the working copy changes while painting.
     EXPECT_EQ(h.game->game().loaded.Boards.FindNumber(2)->Grid, Boards()[1].Grid);
@@ -184,8 +192,8 @@ TEST_F(EditorTest, SavingAnExistingNumberReplacesItsCellsForEveryReferenceToIt) 
   editor->Press(kSave);
   EXPECT_EQ(g.game().loaded.Boards.Count(), 3);
   EXPECT_EQ(&Numbered(2), board2);
-  EXPECT_EQ(board2->Grid[7][7], Wall);
-  EXPECT_EQ(board2->Grid[5][5], Wall);
+  EXPECT_EQ(board2->Grid[7][7], CellCode::Wall);
+  EXPECT_EQ(board2->Grid[5][5], CellCode::Wall);
   EXPECT_EQ(g.game().loaded.ShownBoard, board2);
   EXPECT_GT(h.host.repaints, repaints);
   EXPECT_TRUE(editor->closed);
@@ -202,8 +210,8 @@ TEST(BoardEditor, SavingANewNumberAddsTheBoardAndShowsIt) {
   w.Press(kSave);
   Board* added = h.game->game().loaded.Boards.FindNumber(4);
   ASSERT_NE(added, nullptr);
-  EXPECT_EQ(added->Grid[3][4], Wall);
-  EXPECT_EQ(added->Grid[0][0], Wall);
+  EXPECT_EQ(added->Grid[3][4], CellCode::Wall);
+  EXPECT_EQ(added->Grid[0][0], CellCode::Wall);
   EXPECT_EQ(h.game->game().loaded.ShownBoard, added);
   EXPECT_EQ(h.game->game().loaded.StartBoard, h.game->game().loaded.Boards.FindNumber(1));
 }
@@ -227,7 +235,7 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   ASSERT_EQ(file.boards.size(), 1u);
   EXPECT_EQ(file.boards[0]->Number, 1);
   BoardGrid expected = OpenField();
-  expected[7][7] = Wall;
+  expected[7][7] = CellCode::Wall;
   EXPECT_EQ(file.boards[0]->Grid, expected);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_FALSE(g.sets().Creating().has_value());
@@ -318,7 +326,7 @@ TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
   EXPECT_FALSE(editor->closed);
-  EXPECT_EQ(EditorBoard(g).EditGrid[20][20], Wall);
+  EXPECT_EQ(EditorBoard(g).EditGrid[20][20], CellCode::Wall);
   EXPECT_EQ(Numbered(2).Grid, playfield);
   EXPECT_TRUE(GameInvariantsHold(g));
   h.Tick(20);
@@ -334,7 +342,7 @@ TEST_F(EditorTest, SaveOfAnotherBoardDuringAGameKeepsTheBoardInPlayShown) {
   editor->MouseDown(Centre(20, 20));
   editor->Press(kSave);
   EXPECT_TRUE(editor->closed);
-  EXPECT_EQ(Numbered(2).Grid[20][20], Wall);
+  EXPECT_EQ(Numbered(2).Grid[20][20], CellCode::Wall);
   EXPECT_EQ(g.game().loaded.ShownBoard, &Numbered(1));
   EXPECT_EQ(g.game().loaded.CurrentBoard, &Numbered(1));
   EXPECT_TRUE(GameInvariantsHold(g));

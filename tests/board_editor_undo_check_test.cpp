@@ -42,8 +42,8 @@ Rgb CornerColour(const FakeOwnedWindow& w, int x, int y) {
 // Board 1, as the editor opens on it: walls at (3..5, 20) and an apple left at (6, 6).
 BoardGrid Start() {
   BoardGrid grid = OpenField();
-  for (int x = 3; x <= 5; ++x) grid[x][20] = Wall;
-  grid[6][6] = Apple;
+  for (int x = 3; x <= 5; ++x) grid[x][20] = CellCode::Wall;
+  grid[6][6] = CellCode::Apple;
   return grid;
 }
 
@@ -150,7 +150,7 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
     for (int x = 3; x <= 6; ++x) watched.push_back({x, 20});
     for (GridCell cell : watched) {
       bool wall = std::find(c.walls.begin(), c.walls.end(), cell) != c.walls.end();
-      EXPECT_EQ(EditorBoard(e.g).EditGrid[cell.x][cell.y], wall ? Wall : Empty)
+      EXPECT_EQ(EditorBoard(e.g).EditGrid[cell.x][cell.y], wall ? CellCode::Wall : CellCode::Empty)
           << cell.x << "," << cell.y;
       EXPECT_EQ(CentreColour(*e.w, cell.x, cell.y), wall ? kBlack : kWhite)
           << cell.x << "," << cell.y;
@@ -158,7 +158,7 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
     // Everything else is as it opened, the apple included unless a case walled it for good.
     BoardGrid rest = EditorBoard(e.g).EditGrid;
     BoardGrid start = Start();
-    for (GridCell cell : watched) rest[cell.x][cell.y] = start[cell.x][cell.y] = Empty;
+    for (GridCell cell : watched) rest[cell.x][cell.y] = start[cell.x][cell.y] = CellCode::Empty;
     EXPECT_EQ(rest, start);
     EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid, Start())
         << "the set changed while painting";
@@ -167,22 +167,22 @@ TEST(EditorUndo, StrokesAreTakenBackAndDoneAgainWholeInTheirOrder) {
 
 TEST(EditorUndo, TheHistoryLastsThroughASaveThatWentBack) {
   BoardGrid blocked = OpenField();
-  blocked[15][1] = Wall;
+  blocked[15][1] = CellCode::Wall;
   Editor e(blocked);
   e.w->MouseDown(Centre(7, 7));
   e.w->MouseUp(Centre(7, 7));
   e.h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(dlg::UnplayableBack); }};
   e.w->Press(kSave);
   e.w->KeyDown(Key::Z, kCtrl);
-  EXPECT_EQ(EditorBoard(e.g).EditGrid[7][7], Empty);
+  EXPECT_EQ(EditorBoard(e.g).EditGrid[7][7], CellCode::Empty);
   e.w->KeyDown(Key::Y, kCtrl);
-  EXPECT_EQ(EditorBoard(e.g).EditGrid[7][7], Wall);
+  EXPECT_EQ(EditorBoard(e.g).EditGrid[7][7], CellCode::Wall);
 }
 
 // A closed room of 12 cells in the top-left corner: x 1..3, y 1..4.
 void WallInTwelveCells(BoardGrid& g) {
-  for (int y = 1; y <= 5; ++y) g[4][y] = Wall;
-  for (int x = 1; x <= 3; ++x) g[x][5] = Wall;
+  for (int y = 1; y <= 5; ++y) g[4][y] = CellCode::Wall;
+  for (int x = 1; x <= 3; ++x) g[x][5] = CellCode::Wall;
 }
 
 TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
@@ -196,37 +196,37 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
   };
   const Case cases[] = {
       {"a gap in the border",
-       [](BoardGrid& g) { g[30][12] = Empty; },
+       [](BoardGrid& g) { g[30][12] = CellCode::Empty; },
        "The border wall is broken at (30, 12)",
        {30, 12},
        {29, 12},
        true},
       {"a snake code as the only way through a wall across",
        [](BoardGrid& g) {
-         for (int x = 1; x <= 29; ++x) g[x][12] = x == 6 ? Body : Wall;
+         for (int x = 1; x <= 29; ++x) g[x][12] = x == 6 ? CellCode::Body : CellCode::Wall;
        },
        "The exit cannot be reached from the entrance",
        {20, 5},
        {20, 20}},
       {"the cell above the entrance walled",
-       [](BoardGrid& g) { g[15][29] = Wall; },
+       [](BoardGrid& g) { g[15][29] = CellCode::Wall; },
        "The cell above the entrance, (15, 29), is a wall",
        {15, 29},
        {15, 28}},
       {"the cell below the exit walled",
-       [](BoardGrid& g) { g[15][1] = Wall; },
+       [](BoardGrid& g) { g[15][1] = CellCode::Wall; },
        "The cell below the exit, (15, 1), is a wall",
        {15, 1},
        {15, 2}},
       {"a wall close above the entrance",
-       [](BoardGrid& g) { g[15][25] = Wall; },
+       [](BoardGrid& g) { g[15][25] = CellCode::Wall; },
        "The snake needs 7 free cells above the entrance",
        {15, 25},
        {15, 26},
        true},
       {"a wall right across",
        [](BoardGrid& g) {
-         for (int x = 1; x <= 29; ++x) g[x][12] = Wall;
+         for (int x = 1; x <= 29; ++x) g[x][12] = CellCode::Wall;
        },
        "The exit cannot be reached from the entrance",
        {20, 5},
@@ -239,7 +239,7 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
       {"no room to grow",
        [](BoardGrid& g) {
          for (int x = 1; x < 30; ++x)
-           for (int y = 1; y < 30; ++y) g[x][y] = x == 15 ? Empty : Wall;
+           for (int y = 1; y < 30; ++y) g[x][y] = x == 15 ? CellCode::Empty : CellCode::Wall;
        },
        "Only 29 cells are empty: a grown snake needs 60",
        {-1, -1},
@@ -280,7 +280,7 @@ TEST(EditorCheck, SaveAsksAboutABoardThatBreaksARuleAndMarksTheCellsAtFault) {
     if (c.marked.x >= 0) {
       EXPECT_EQ(CentreColour(*e.w, c.marked.x, c.marked.y), kRed);
       EXPECT_EQ(CornerColour(*e.w, c.marked.x, c.marked.y),
-                grid[c.marked.x][c.marked.y] == Empty ? kWhite : kBlack);
+                grid[c.marked.x][c.marked.y] == CellCode::Empty ? kWhite : kBlack);
     }
   }
 }
@@ -292,7 +292,7 @@ TEST(EditorCheck, APlayableBoardIsStoredAtOnceWithoutAQuestion) {
   e.w->Press(kSave);
   EXPECT_TRUE(e.h.dialogs.log.empty());
   EXPECT_TRUE(e.w->closed);
-  EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid[7][7], Wall);
+  EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid[7][7], CellCode::Wall);
 }
 
 TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) {
@@ -315,7 +315,7 @@ TEST(EditorCheck, EveryWayBackKeepsTheDrawingAndTheMarksLastUntilTheNextStroke) 
     EXPECT_FALSE(e.w->closed);
     EXPECT_EQ(e.w->raises, 1) << "the drawing must come back to the front";
     EXPECT_NE(e.g.sets().Editor(), nullptr);
-    EXPECT_EQ(EditorBoard(e.g).EditGrid[15][29], Wall);
+    EXPECT_EQ(EditorBoard(e.g).EditGrid[15][29], CellCode::Wall);
     EXPECT_EQ(e.g.game().loaded.Boards.FindNumber(1)->Grid, OpenField());
     EXPECT_EQ(CentreColour(*e.w, 15, 29), kRed);
 
@@ -349,10 +349,10 @@ TEST(EditorCheck, UndoTakesTheMarksAwayWithTheStroke) {
 // are no reason to call a board unfinishable: Save stores it without a question.
 TEST(EditorCheck, ABoardWithCodesPlayPassesOverIsStoredWithoutAQuestion) {
   BoardGrid grid = OpenField();
-  grid[15][29] = 7;
-  grid[15][28] = -5;
-  grid[9][9] = 7;
-  grid[20][3] = -5;
+  grid[15][29] = CellCode{7};
+  grid[15][28] = CellCode{-5};
+  grid[9][9] = CellCode{7};
+  grid[20][3] = CellCode{-5};
   Editor e(grid);
   e.w->Press(kSave);
   EXPECT_TRUE(e.h.dialogs.dialogsRun.empty());
@@ -370,7 +370,7 @@ TEST(EditorCheck, StoreAnywayStoresTheBoardAsSaveAlwaysHas) {
   EXPECT_TRUE(e.w->closed);
   EXPECT_EQ(e.g.sets().Editor(), nullptr);
   Board* board = e.g.game().loaded.Boards.FindNumber(1);
-  EXPECT_EQ(board->Grid[15][29], Wall);
+  EXPECT_EQ(board->Grid[15][29], CellCode::Wall);
   EXPECT_EQ(e.g.game().loaded.ShownBoard, board);
   EXPECT_GT(e.h.host.repaints, repaints);
 }
@@ -395,7 +395,7 @@ TEST(EditorCheck, StoreAnywayDuringSetCreationWritesTheFileAndOpensIt) {
 
   DecodedBoards file = DecodeBoardSet(ReadBytes(h.File("mine.Set")));
   ASSERT_EQ(file.boards.size(), 1u);
-  EXPECT_EQ(file.boards[0]->Grid[15][1], Wall);
+  EXPECT_EQ(file.boards[0]->Grid[15][1], CellCode::Wall);
   EXPECT_FALSE(g.sets().Creating().has_value());
   EXPECT_TRUE(g.game().loaded.SetLoaded);
   EXPECT_EQ(g.game().loaded.ShownBoard, g.game().loaded.Boards.At(0));

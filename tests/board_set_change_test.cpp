@@ -29,7 +29,7 @@ std::vector<int> NumbersOf(const BoardSet& set) {
 TEST(BoardSetChange, ChangesMadeAgainToAnotherSetKeepItsBoardsAndMakeEachChangeOnce) {
   BoardSet set = SetOf({1, 3, 4, 9});
   BoardGrid walled = OpenField();
-  walled[5][5] = Wall;
+  walled[5][5] = CellCode::Wall;
   ApplyBoardSetChanges(set, {{BoardSetChange::Kind::Store, 4, walled},
                              {BoardSetChange::Kind::Delete, 3},
                              {BoardSetChange::Kind::Delete, 2},  // gone from this set already

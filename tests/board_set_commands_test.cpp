@@ -195,7 +195,7 @@ TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(editor.raises, 2);
   EXPECT_EQ(EditorBoard(*h.game).EditNumber, 4);
-  EXPECT_EQ(EditorBoard(*h.game).EditGrid[5][5], Wall);
+  EXPECT_EQ(EditorBoard(*h.game).EditGrid[5][5], CellCode::Wall);
 }
 
 // --- Delete, Modify, Next and Prev
@@ -295,14 +295,14 @@ TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
   GameHarness h;
   GameWindow& g = *h.game;
   ShowBoard(g, 2);
-  SceneOf(g).loaded.ShownBoard->Grid[7][7] = Wall;
+  SceneOf(g).loaded.ShownBoard->Grid[7][7] = CellCode::Wall;
   g.OnCommand(cmd::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(EditorBoard(g).EditNumber, 2);
   EXPECT_EQ(EditorBoard(g).EditGrid, g.game().loaded.ShownBoard->Grid);
   ClickCell(*h.host.OwnedWindows("Board")[0], 8, 8);
-  EXPECT_EQ(EditorBoard(g).EditGrid[8][8], Wall);
-  EXPECT_EQ(g.game().loaded.ShownBoard->Grid[8][8], Empty);
+  EXPECT_EQ(EditorBoard(g).EditGrid[8][8], CellCode::Wall);
+  EXPECT_EQ(g.game().loaded.ShownBoard->Grid[8][8], CellCode::Empty);
 }
 
 TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
@@ -337,7 +337,7 @@ TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
 TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   GameHarness h;
   GameWindow& g = *h.game;
-  Find(g, 2)->Grid[3][3] = Wall;
+  Find(g, 2)->Grid[3][3] = CellCode::Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
   SceneOf(g).loaded.SetUnwritten = true;
   h.dialogs.inputAnswers = {"mine"};
@@ -350,7 +350,8 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   EXPECT_EQ(h.dialogs.inputs[0].prompt, "Enter name of new set:");
   EXPECT_EQ(h.dialogs.inputs[0].initial, " ");
   EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
-  EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 3 * 62 + 3 * 2), Wall);
+  EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 3 * 62 + 3 * 2),
+            CodeValue(CellCode::Wall));
   EXPECT_EQ(g.game().loaded.SetPath, h.File("mine.Set"));
   EXPECT_FALSE(fs::exists(h.File("mine.Set")));  // written by the first Save
   EXPECT_EQ(g.game().loaded.Boards.Count(), 0);

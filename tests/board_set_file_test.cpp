@@ -20,7 +20,7 @@ using Bytes = std::vector<std::uint8_t>;
 struct CellValue {
   int x;
   int y;
-  std::int16_t value;
+  std::int16_t value;  // as the file holds it: 1 is a wall
 };
 
 void PutI16(Bytes& bytes, std::size_t at, std::int16_t value) {
@@ -58,9 +58,9 @@ struct SetFileTest : ::testing::Test {
 
 TEST(BoardRecordLayout, IsNumberThenCellsColumnByColumnLittleEndian) {
   BoardGrid grid{};
-  grid[0][1] = 0x0304;  // column 0, row 1: the second cell
-  grid[1][0] = 0x0102;  // column 1, row 0: the 32nd cell
-  grid[30][30] = -2;    // the last cell
+  grid[0][1] = CellCode{0x0304};  // column 0, row 1: the second cell
+  grid[1][0] = CellCode{0x0102};  // column 1, row 0: the 32nd cell
+  grid[30][30] = CellCode{-2};    // the last cell
   std::array<std::uint8_t, 1924> record{};
   EncodeBoard(Board(0x0506, grid), record);
   Bytes expected(1924, 0);
@@ -73,14 +73,14 @@ TEST(BoardRecordLayout, IsNumberThenCellsColumnByColumnLittleEndian) {
 
 TEST_F(SetFileTest, UnsortedAndDuplicateRecordsLoadInOrderKeepingTheFirstOfEachNumber) {
   WriteBytes(h.File("in.set"),
-             Join({Record(3, {{5, 5, Wall}}), Record(-1), Record(1), Record(3, {{6, 6, Wall}})}));
+             Join({Record(3, {{5, 5, 1}}), Record(-1), Record(1), Record(3, {{6, 6, 1}})}));
   ASSERT_TRUE(g().sets().file().Load(h.File("in.set")));
   EXPECT_EQ(Numbers(g().game().loaded.Boards), (std::vector<int>{-1, 1, 3}));  // signed: -1 first
-  EXPECT_EQ(g().game().loaded.Boards.At(2)->Grid[5][5], Wall);
-  EXPECT_EQ(g().game().loaded.Boards.At(2)->Grid[6][6], Empty);
+  EXPECT_EQ(g().game().loaded.Boards.At(2)->Grid[5][5], CellCode::Wall);
+  EXPECT_EQ(g().game().loaded.Boards.At(2)->Grid[6][6], CellCode::Empty);
 
   ASSERT_TRUE(g().sets().file().Save(h.File("out.set")));
-  EXPECT_EQ(ReadBytes(h.File("out.set")), Join({Record(-1), Record(1), Record(3, {{5, 5, Wall}})}));
+  EXPECT_EQ(ReadBytes(h.File("out.set")), Join({Record(-1), Record(1), Record(3, {{5, 5, 1}})}));
 }
 
 // A load adds to the set: a number the set holds already keeps its board, whichever comes
@@ -91,14 +91,14 @@ TEST_F(SetFileTest, ALoadAddsToTheSetAndKeepsTheBoardsAlreadyThere) {
   Board* two = g().game().loaded.Boards.At(0);
   Board* five = g().game().loaded.Boards.At(1);
   WriteBytes(h.File("more.set"),
-             Join({Record(5, {{1, 1, Wall}}), Record(9), Record(1), Record(2, {{2, 2, Wall}}),
-                   Record(1, {{3, 3, Wall}}), Record(-4)}));
+             Join({Record(5, {{1, 1, 1}}), Record(9), Record(1), Record(2, {{2, 2, 1}}),
+                   Record(1, {{3, 3, 1}}), Record(-4)}));
   ASSERT_TRUE(g().sets().file().Load(h.File("more.set")));
   EXPECT_EQ(Numbers(g().game().loaded.Boards), (std::vector<int>{-4, 1, 2, 5, 9}));
   EXPECT_EQ(g().game().loaded.Boards.At(2), two);
   EXPECT_EQ(g().game().loaded.Boards.At(3), five);
-  EXPECT_EQ(five->Grid[1][1], Empty);
-  EXPECT_EQ(g().game().loaded.Boards.At(1)->Grid[3][3], Empty);
+  EXPECT_EQ(five->Grid[1][1], CellCode::Empty);
+  EXPECT_EQ(g().game().loaded.Boards.At(1)->Grid[3][3], CellCode::Empty);
 }
 
 // A set larger than the pieces it is read in: records of one number in different pieces
@@ -107,7 +107,7 @@ TEST_F(SetFileTest, ALargeSetLoadsWholeWithTheFirstOfEachNumberKept) {
   constexpr int kCount = 700;
   Bytes file;
   for (int i = 0; i < kCount; ++i) {
-    Bytes record = Record(static_cast<std::int16_t>((i * 337) % kCount + 1), {{1, 1, Wall}});
+    Bytes record = Record(static_cast<std::int16_t>((i * 337) % kCount + 1), {{1, 1, 1}});
     file.insert(file.end(), record.begin(), record.end());
   }
   for (std::int16_t again : {std::int16_t{1}, std::int16_t{400}, std::int16_t{700}}) {
@@ -120,7 +120,7 @@ TEST_F(SetFileTest, ALargeSetLoadsWholeWithTheFirstOfEachNumberKept) {
   ASSERT_EQ(g().game().loaded.Boards.Count(), kCount);
   for (int i = 0; i < kCount; ++i) {
     ASSERT_EQ(g().game().loaded.Boards.At(i)->Number, i + 1);
-    ASSERT_EQ(g().game().loaded.Boards.At(i)->Grid[1][1], Wall) << "board " << i + 1;
+    ASSERT_EQ(g().game().loaded.Boards.At(i)->Grid[1][1], CellCode::Wall) << "board " << i + 1;
   }
 }
 
@@ -129,10 +129,10 @@ TEST_F(SetFileTest, OddCellValuesAreKeptInMemoryAndWhenWrittenBack) {
   WriteBytes(h.File("odd.set"), file);
   ASSERT_TRUE(g().sets().file().Load(h.File("odd.set")));
   const BoardGrid& grid = g().game().loaded.Boards.At(0)->Grid;
-  EXPECT_EQ(grid[0][0], 7);
-  EXPECT_EQ(grid[30][30], -2);
-  EXPECT_EQ(grid[15][0], 0x1234);
-  EXPECT_EQ(grid[29][1], -32768);
+  EXPECT_EQ(CodeValue(grid[0][0]), 7);
+  EXPECT_EQ(CodeValue(grid[30][30]), -2);
+  EXPECT_EQ(CodeValue(grid[15][0]), 0x1234);
+  EXPECT_EQ(CodeValue(grid[29][1]), -32768);
   ASSERT_TRUE(g().sets().file().Save(h.File("odd.set")));
   EXPECT_EQ(ReadBytes(h.File("odd.set")), file);
 }
@@ -149,9 +149,9 @@ TEST_F(SetFileTest, AnEmptyFileIsAnEmptySetAndAnEmptySetAnEmptyFile) {
 TEST_F(SetFileTest, AShortLastRecordIsIgnoredAndTheWholeOnesLoad) {
   for (std::size_t tail : {std::size_t{1}, std::size_t{2}, std::size_t{1923}}) {
     SCOPED_TRACE(tail);
-    Bytes partial = Record(9, {{1, 1, Wall}});
+    Bytes partial = Record(9, {{1, 1, 1}});
     partial.resize(tail);
-    Bytes file = Join({Record(2, {{3, 4, Wall}}), Record(1), partial});
+    Bytes file = Join({Record(2, {{3, 4, 1}}), Record(1), partial});
     DecodedBoards decoded = DecodeBoardSet(file);
     EXPECT_EQ(decoded.boards.size(), 2u);
     EXPECT_EQ(decoded.ignoredTailBytes, tail);
@@ -160,7 +160,7 @@ TEST_F(SetFileTest, AShortLastRecordIsIgnoredAndTheWholeOnesLoad) {
     WriteBytes(h.File("cut.set"), file);
     ASSERT_TRUE(g().sets().file().Load(h.File("cut.set")));
     EXPECT_EQ(Numbers(g().game().loaded.Boards), (std::vector<int>{1, 2}));
-    EXPECT_EQ(g().game().loaded.Boards.At(1)->Grid[3][4], Wall);
+    EXPECT_EQ(g().game().loaded.Boards.At(1)->Grid[3][4], CellCode::Wall);
   }
 }
 
@@ -171,7 +171,7 @@ TEST(BoardSetCodec, WritingAndReadingBackGivesTheSameBoards) {
     BoardGrid grid{};
     for (int x = 0; x < kGridSize; ++x)
       for (int y = 0; y < kGridSize; ++y)
-        grid[x][y] = static_cast<std::int16_t>((x * 131 + y * 17 + n) % 9 - 4);
+        grid[x][y] = CellCode{static_cast<std::int16_t>((x * 131 + y * 17 + n) % 9 - 4)};
     set.AddBoardToSet(std::make_unique<Board>(n, grid));
   }
   Bytes bytes = EncodeBoardSet(set);

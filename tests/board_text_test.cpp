@@ -28,8 +28,8 @@ std::string RowsWith(int row, const std::string& line) {
 TEST(BoardText, RoundTripKeepsEveryCellValueAndTheNumber) {
   BoardGrid grid = OpenField();
   const std::int16_t odd[] = {2, 3, 4, 5, 6, 7, 9, -1, 10, -32768, 32767};
-  for (int i = 0; i < 11; ++i) grid[2 + i][3 + i] = odd[i];
-  grid[0][7] = Empty;  // a gap in the border stays a gap
+  for (int i = 0; i < 11; ++i) grid[2 + i][3 + i] = CellCode{odd[i]};
+  grid[0][7] = CellCode::Empty;  // a gap in the border stays a gap
   Board board(-12, grid);
 
   std::string text = BoardToText(board);
@@ -43,7 +43,7 @@ TEST(BoardText, RoundTripKeepsEveryCellValueAndTheNumber) {
 
 TEST(BoardText, RowsAreScreenRowsSoXIsTheColumn) {
   BoardGrid grid = OpenField();
-  grid[3][5] = Wall;  // column 3, row 5
+  grid[3][5] = CellCode::Wall;  // column 3, row 5
   std::string text = BoardToText(Board(1, grid));
   EXPECT_EQ(text.substr(0, 8), "board 1\n");
   std::string row5 = text.substr(8 + 5 * 32, 31);
@@ -62,8 +62,8 @@ TEST(BoardText, ReadsTitlesCommentsBlankLinesCrLfAndDigitCodes) {
   ASSERT_EQ(parsed.boards.size(), 2u);
   EXPECT_EQ(parsed.boards[0].board->Number, 7);
   EXPECT_EQ(parsed.boards[0].line, 3);
-  EXPECT_EQ(parsed.boards[0].board->Grid[1][4], Wall);
-  EXPECT_EQ(parsed.boards[0].board->Grid[4][4], Empty);
+  EXPECT_EQ(parsed.boards[0].board->Grid[1][4], CellCode::Wall);
+  EXPECT_EQ(parsed.boards[0].board->Grid[4][4], CellCode::Empty);
   EXPECT_EQ(parsed.boards[1].board->Grid, OpenField());
 }
 

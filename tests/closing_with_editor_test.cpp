@@ -21,11 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::int16_t StoredCell(GameHarness& h, const std::string& file, std::int16_t number, int x,
-                        int y) {
+CellCode StoredCell(GameHarness& h, const std::string& file, std::int16_t number, int x, int y) {
   for (auto& board : DecodeBoardSet(ReadBytes(h.File(file))).boards)
     if (board->Number == number) return board->Grid[x][y];
-  return -1;
+  return CellCode{-1};
 }
 
 enum class Close { ByQuit, ByCloseBox, Unasked };
@@ -83,11 +82,11 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
       EXPECT_FALSE(runningWhileAsked) << "the game ran on behind the question";
     }
     EXPECT_EQ(h.host.closed, c.closes);
-    EXPECT_EQ(StoredCell(h, "standard.set", 2, 7, 7), c.stored ? Wall : Empty);
+    EXPECT_EQ(StoredCell(h, "standard.set", 2, 7, 7), c.stored ? CellCode::Wall : CellCode::Empty);
     if (!c.closes) {
       // Back in the game as it was: the editor and its drawing, the game running on.
       EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
-      EXPECT_EQ(EditorBoard(g).EditGrid[7][7], Wall);
+      EXPECT_EQ(EditorBoard(g).EditGrid[7][7], CellCode::Wall);
       EXPECT_TRUE(g.game().round.InGame);
       EXPECT_TRUE(h.host.TimerRunning());
     }
@@ -170,7 +169,7 @@ TEST(ClosingWithTheEditor, StoringTheBoardInPlayStopsTheGameFirst) {
   ASSERT_EQ(h.dialogs.messages.size(), 2u);
   EXPECT_EQ(h.dialogs.messages[1].text, "Save this Game?");
   EXPECT_TRUE(h.host.closed);
-  EXPECT_EQ(StoredCell(h, "standard.set", 1, 7, 7), Wall);
+  EXPECT_EQ(StoredCell(h, "standard.set", 1, 7, 7), CellCode::Wall);
 }
 
 // Without an editor, closing asks nothing of the kind.

@@ -27,10 +27,10 @@ TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
     Direction after;
   };
   const Case cases[] = {
-      {"Right arrow", [](GameWindow& g) { g.OnKeyDown(Key::Right); }, Right},
-      {"Left arrow", [](GameWindow& g) { g.OnKeyDown(Key::Left); }, Left},
-      {"right button", [](GameWindow& g) { g.OnRightButtonReleased(); }, Right},
-      {"left button", [](GameWindow& g) { g.OnLeftButtonReleased(); }, Left},
+      {"Right arrow", [](GameWindow& g) { g.OnKeyDown(Key::Right); }, Direction::Right},
+      {"Left arrow", [](GameWindow& g) { g.OnKeyDown(Key::Left); }, Direction::Left},
+      {"right button", [](GameWindow& g) { g.OnRightButtonReleased(); }, Direction::Right},
+      {"left button", [](GameWindow& g) { g.OnLeftButtonReleased(); }, Direction::Left},
   };
   for (const Case& c : cases) {
     GameHarness h;
@@ -38,7 +38,7 @@ TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
     EXPECT_EQ(h.game->game().field.Direction, c.after) << c.input;
     // Every auto-repeated key-down turns once more: four make a full circle.
     for (int i = 0; i < 3; ++i) c.press(*h.game);
-    EXPECT_EQ(h.game->game().field.Direction, Up) << c.input;
+    EXPECT_EQ(h.game->game().field.Direction, Direction::Up) << c.input;
   }
 }
 
@@ -52,7 +52,7 @@ TEST(Commands, EveryKeyAndButtonIsIgnoredDuringTheCountdownButTheMenuStillPauses
     h.game->OnKeyDown(key);
   h.game->OnLeftButtonReleased();
   h.game->OnRightButtonReleased();
-  EXPECT_EQ(h.game->game().field.Direction, Up);
+  EXPECT_EQ(h.game->game().field.Direction, Direction::Up);
   EXPECT_EQ(h.game->game().loaded.ShownBoard, shown);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_TRUE(h.dialogs.dialogsRun.empty());
@@ -106,10 +106,10 @@ TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo)
     h.dialogs.answers.push_back(Answer::Cancel);
     h.game->OnCommand(cmd::StopGame);
     h.game->OnRightButtonReleased();
-    EXPECT_EQ(h.game->game().field.Direction, Right) << "paused " << paused;
+    EXPECT_EQ(h.game->game().field.Direction, Direction::Right) << "paused " << paused;
     h.game->OnLeftButtonReleased();
     h.game->OnKeyDown(Key::Left);
-    EXPECT_EQ(h.game->game().field.Direction, Left) << "paused " << paused;
+    EXPECT_EQ(h.game->game().field.Direction, Direction::Left) << "paused " << paused;
   }
 }
 
@@ -185,7 +185,7 @@ TEST(Commands, UpPausesAndDownContinuesOnlyInAGame) {
   h.game->OnKeyDown(Key::Down);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kRunning);
-  EXPECT_EQ(h.game->game().field.Direction, Right);
+  EXPECT_EQ(h.game->game().field.Direction, Direction::Right);
 }
 
 // The timer restarts its period when started again, so a Continue that restarted a running

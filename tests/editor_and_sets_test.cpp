@@ -80,13 +80,14 @@ TEST(EditorAndSets, EveryWayOfChangingTheSetAsksToFinishTheOpenEditorFirst) {
 
     // The drawing goes into the set it was started on, and nowhere else.
     editor.Press(kSave);
-    EXPECT_EQ(g.game().loaded.Boards.FindNumber(2)->Grid[7][7], Wall);
+    EXPECT_EQ(g.game().loaded.Boards.FindNumber(2)->Grid[7][7], CellCode::Wall);
     EXPECT_EQ(ReadBytes(h.File("other.set")), otherFile);
     h.dialogs.fileAnswers = {h.File("other.set")};
     g.OnCommand(cmd::OpenBoardSet);
     EXPECT_EQ(g.game().loaded.SetPath, h.File("other.set"));
-    EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(1)->Grid[7][7], Wall);
-    EXPECT_EQ(g.game().loaded.Boards.FindNumber(2)->Grid[7][7], Empty);
+    EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(1)->Grid[7][7],
+              CellCode::Wall);
+    EXPECT_EQ(g.game().loaded.Boards.FindNumber(2)->Grid[7][7], CellCode::Empty);
   }
 }
 
@@ -113,7 +114,7 @@ TEST(EditorAndSets, ANewSetsFirstBoardGoesIntoTheNewSetWhateverIsTriedMeanwhile)
   auto mine = DecodeBoardSet(ReadBytes(h.File("mine.Set")));
   ASSERT_EQ(mine.boards.size(), 1u);
   EXPECT_EQ(mine.boards[0]->Number, 3);
-  EXPECT_EQ(mine.boards[0]->Grid[7][7], Wall);
+  EXPECT_EQ(mine.boards[0]->Grid[7][7], CellCode::Wall);
   EXPECT_EQ(ReadBytes(h.File("standard.set")), standardFile);
 }
 
@@ -162,7 +163,7 @@ TEST(EditorAndSets, TheEditorKeepsItsCellSizeWhenTheGameWindowIsResized) {
   editor.MouseDown(Centre(7, 7));
   editor.MouseUp(Centre(7, 7));
   BoardGrid expected = OpenField();
-  expected[7][7] = Wall;
+  expected[7][7] = CellCode::Wall;
   EXPECT_EQ(EditorBoard(g).EditGrid, expected);
   editor.Repaint();
   EXPECT_EQ(editor.surface.Pixel(Centre(7, 7).x, Centre(7, 7).y), kBlack);

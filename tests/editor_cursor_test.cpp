@@ -31,7 +31,7 @@ struct Editor {
   }
   static BoardGrid Walled() {
     BoardGrid grid = OpenField();
-    grid[16][15] = Wall;
+    grid[16][15] = CellCode::Wall;
     return grid;
   }
   void Keys(std::initializer_list<Key> keys, int times = 1) {
@@ -66,23 +66,23 @@ TEST(EditorCursor, TheGridIsAKeyAreaThatTellsTheCellUnderTheCursorFromTheStart) 
 TEST(EditorCursor, SpacePaintsAndErasesAsAClickAndEachPressIsAStrokeForUndo) {
   Editor e;
   e.Keys({Key::Up, Key::Space});
-  EXPECT_EQ(e.grid()[15][14], Wall);
+  EXPECT_EQ(e.grid()[15][14], CellCode::Wall);
   EXPECT_EQ(e.w->keyAreaDescription, "column 15, row 14, wall");
   EXPECT_EQ(CentreColour(*e.w, 15, 14), kBlack);
   EXPECT_EQ(CornerColour(*e.w, 15, 14), kBlue) << "the cursor stays drawn over the new wall";
   e.Keys({Key::Right, Key::Space});
-  EXPECT_EQ(e.grid()[16][14], Wall);
+  EXPECT_EQ(e.grid()[16][14], CellCode::Wall);
   e.Keys({Key::Down, Key::Space});
-  EXPECT_EQ(e.grid()[16][15], Empty) << "Space on a wall erases it";
+  EXPECT_EQ(e.grid()[16][15], CellCode::Empty) << "Space on a wall erases it";
 
   // One Ctrl+Z a press, the last first; the description follows the cell under the cursor.
   e.w->KeyDown(Key::Z, Modifiers::Control);
-  EXPECT_EQ(e.grid()[16][15], Wall);
-  EXPECT_EQ(e.grid()[16][14], Wall);
+  EXPECT_EQ(e.grid()[16][15], CellCode::Wall);
+  EXPECT_EQ(e.grid()[16][14], CellCode::Wall);
   EXPECT_EQ(e.w->keyAreaDescription, "column 16, row 15, wall");
   e.w->KeyDown(Key::Z, Modifiers::Control);
-  EXPECT_EQ(e.grid()[16][14], Empty);
-  EXPECT_EQ(e.grid()[15][14], Wall);
+  EXPECT_EQ(e.grid()[16][14], CellCode::Empty);
+  EXPECT_EQ(e.grid()[15][14], CellCode::Wall);
 }
 
 TEST(EditorCursor, TheCursorStopsAtTheBorderWhichNoStrokeCanPaint) {
@@ -90,14 +90,14 @@ TEST(EditorCursor, TheCursorStopsAtTheBorderWhichNoStrokeCanPaint) {
   e.Keys({Key::Left, Key::Up}, 40);
   EXPECT_EQ(e.w->keyAreaDescription, "column 1, row 1, empty");
   e.Keys({Key::Space});
-  EXPECT_EQ(e.grid()[1][1], Wall);
+  EXPECT_EQ(e.grid()[1][1], CellCode::Wall);
   e.Keys({Key::Right, Key::Down}, 40);
   EXPECT_EQ(e.w->keyAreaDescription, "column 29, row 29, empty");
   // The arrows with a modifier held are not the cursor's.
   e.w->KeyDown(Key::Left, Modifiers::Shift);
   e.w->KeyDown(Key::Space, Modifiers::Control);
   EXPECT_EQ(e.w->keyAreaDescription, "column 29, row 29, empty");
-  EXPECT_EQ(e.grid()[29][29], Empty);
+  EXPECT_EQ(e.grid()[29][29], CellCode::Empty);
 }
 
 TEST(EditorCursor, ACellAtFaultSaysSoAndTheCursorLeavingItKeepsItsMark) {
@@ -105,7 +105,7 @@ TEST(EditorCursor, ACellAtFaultSaysSoAndTheCursorLeavingItKeepsItsMark) {
   // A wall in the snake's first moves: Save asks, Go Back marks it.
   e.w->MouseDown({15 * kCell + kCell / 2, 25 * kCell + kCell / 2});
   e.w->MouseUp({15 * kCell + kCell / 2, 25 * kCell + kCell / 2});
-  ASSERT_EQ(e.grid()[15][25], Wall);
+  ASSERT_EQ(e.grid()[15][25], CellCode::Wall);
   e.h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.PressEscape(); });
   e.w->Press(500);
   e.Keys({Key::Down}, 10);

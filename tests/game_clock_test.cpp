@@ -41,18 +41,22 @@ class GameClock : public ::testing::Test {
     }
   }
   GameWindow& g() { return *h->game; }
-  BoardGrid& grid() { return SceneOf(g()).field.PlayGrid; }
+  BoardGrid grid() { return g().game().field.Shown(); }
   FakeSurface& screen() { return h->host.surface; }
 
   std::unique_ptr<GameHarness> h;
 };
 
-TEST_F(GameClock, TheSnakeMovesEveryElevenMinusLevelTicks) {
-  for (int level : {1, 10}) {
+TEST_F(GameClock, EachLevelMovesTheSnakeOnceInItsOwnNumberOfTicks) {
+  struct Case {
+    int level;
+    int perMove;  // ticks from one move to the next
+  };
+  const Case cases[] = {{1, 10}, {4, 7}, {7, 4}, {9, 2}, {10, 1}};
+  for (auto [level, perMove] : cases) {
     h.reset();
     Start(level);
     ClearApples(g());
-    int perMove = 11 - level;
     for (int move = 1; move <= 3; ++move) {
       h->Tick(perMove - 1);
       EXPECT_EQ(g().game().field.Head->Y, 31 - move) << "level " << level << " moved early";
@@ -84,10 +88,10 @@ TEST_F(GameClock, TheCountdownRunsTheBarDownInTwentyFourTicksAtCellSizeFourteen)
 // At level 10, circling a 3 x 3 square above the entrance: the snake never meets an apple
 // (the test clears them) nor itself, so only the bar decides.
 Direction AroundTheSquare(const SnakeSegment& head) {
-  if (head.X == 15 && head.Y > 18) return Up;
-  if (head.Y == 18 && head.X < 17) return Right;
-  if (head.X == 17 && head.Y < 20) return Down;
-  return Left;
+  if (head.X == 15 && head.Y > 18) return Direction::Up;
+  if (head.Y == 18 && head.X < 17) return Direction::Right;
+  if (head.X == 17 && head.Y < 20) return Direction::Down;
+  return Direction::Left;
 }
 
 TEST_F(GameClock, TheBarRunsOutOnTheTickAfterTheSeventiethMoveAddingFourApples) {
@@ -122,7 +126,7 @@ TEST_F(GameClock, TheBarRunningOutWhileTheExitIsOpenClosesItAndBringsFourApples)
   SceneOf(g()).OpenExit();
   SceneOf(g()).bar.BarUsed = 140;
   h->Tick();
-  EXPECT_EQ(grid()[15][0], Wall);
+  EXPECT_EQ(grid()[15][0], CellCode::Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 0), kBlack));
   EXPECT_EQ(g().game().field.ApplesLeft, 3);
   EXPECT_EQ(g().game().field.ApplesOnBoard, 4);
@@ -139,7 +143,7 @@ TEST_F(GameClock, ANewSnakeGrowsToFiveInFourMovesAndStaysFive) {
   EXPECT_EQ(g().game().field.Growth, 0);
   Moves(10);
   EXPECT_EQ(g().game().field.Segments.size(), 5u);
-  EXPECT_EQ(grid()[15][30], Wall) << "the tail has left the entrance";
+  EXPECT_EQ(grid()[15][30], CellCode::Wall) << "the tail has left the entrance";
 }
 
 TEST_F(GameClock, EatingWithTwoSegmentsStillToGrowLeavesSixAndScoresBoardTimesLevel) {
@@ -151,12 +155,12 @@ TEST_F(GameClock, EatingWithTwoSegmentsStillToGrowLeavesSixAndScoresBoardTimesLe
   std::int32_t score = g().game().round.Score;
   int beeps = h->dialogs.beeps;
   Moves(1);
-  ASSERT_EQ(g().game().field.HeadCell, Apple);
+  ASSERT_EQ(g().game().field.HeadCell, CellCode::Apple);
   EXPECT_EQ(g().game().field.Growth, 6);
   EXPECT_EQ(g().game().round.Score, score + 1 * 10);
   EXPECT_EQ(h->dialogs.beeps, beeps + 1);
   EXPECT_EQ(g().game().field.ApplesLeft, 8);
-  EXPECT_EQ(grid()[15][28], Empty);
+  EXPECT_EQ(grid()[15][28], CellCode::Empty);
   // 26 ticks into the game GameTime is 1: the odd frame.
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, CellAt(15, 28)))
       << "the head stays drawn where the apple was";
@@ -176,7 +180,7 @@ TEST_F(GameClock, EatingTheLastAppleOpensTheExitAndPlacesNoMore) {
   EXPECT_EQ(g().game().field.ApplesLeft, -1);
   EXPECT_EQ(g().game().field.ApplesOnBoard, 0);
   EXPECT_EQ(g().game().field.Apples, nullptr);
-  EXPECT_EQ(grid()[15][0], Exit);
+  EXPECT_EQ(grid()[15][0], CellCode::Exit);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 0), kWhite));
   EXPECT_TRUE(GameInvariantsHold(g()));
 }
@@ -187,7 +191,7 @@ void OpenTheExitAndGoStraightUp(GameHarness& h, GameWindow& g) {
   SceneOf(g).field.ApplesLeft = -1;
   SceneOf(g).OpenExit();
   ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Ending; }, 400));
-  ASSERT_EQ(g.game().field.HeadCell, Exit);
+  ASSERT_EQ(g.game().field.HeadCell, CellCode::Exit);
 }
 
 TEST_F(GameClock, LeavingByTheExitPaysTheBoardNumberPerSegmentAddsALifeAndGoesOn) {
@@ -236,7 +240,7 @@ TEST_F(GameClock, CrashingWithNoLifeLeftReachesGameOverTwoTicksLater) {
   // Straight up into the closed exit: a wall.
   ASSERT_TRUE(h->TickUntil([&] { return g().game().field.Ending; }, 100));
   EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 0}));
-  EXPECT_EQ(g().game().field.HeadCell, Wall);
+  EXPECT_EQ(g().game().field.HeadCell, CellCode::Wall);
   EXPECT_EQ(g().game().round.Lives, -1);
   EXPECT_EQ(g().game().field.Apples, nullptr);
   EXPECT_NE(g().game().field.Head, nullptr);
@@ -268,12 +272,12 @@ TEST_F(GameClock, ACrashPutsTheWallBackAndReplaysTheBoardKeepingTheGame) {
   ASSERT_TRUE(h->TickUntil([&] { return g().game().field.Ending; }, 100));
   EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 20}));
   EXPECT_EQ(g().game().round.Lives, 1);
-  EXPECT_EQ(grid()[4][4], Empty) << "a crash takes the apples away";
+  EXPECT_EQ(grid()[4][4], CellCode::Empty) << "a crash takes the apples away";
   EXPECT_TRUE(screen().IsFilled(CellAt(4, 4), kWhite));
 
   h->Tick();
   EXPECT_EQ(g().game().field.Head, nullptr);
-  EXPECT_EQ(grid()[15][20], Wall);
+  EXPECT_EQ(grid()[15][20], CellCode::Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 20), kBlack));
 
   h->Tick();
@@ -285,7 +289,7 @@ TEST_F(GameClock, ACrashPutsTheWallBackAndReplaysTheBoardKeepingTheGame) {
   EXPECT_GE(g().game().round.GameTime, 5);
   EXPECT_EQ(g().game().field.ApplesLeft, 9);
   EXPECT_EQ(g().game().field.Growth, 4);
-  EXPECT_EQ(g().game().field.Direction, Up);
+  EXPECT_EQ(g().game().field.Direction, Direction::Up);
   EXPECT_EQ(g().game().field.ApplesOnBoard, 1);
   ASSERT_EQ(g().game().field.Segments.size(), 1u);
   EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), FieldWithWalls({{15, 20}})));
@@ -301,7 +305,7 @@ TEST_F(GameClock, TurningRoundIntoTheEntranceIsACrashThatLeavesTheEntranceAWall)
   g().OnKeyDown(Key::Right);
   h->Tick();
   ASSERT_TRUE(g().game().field.Ending);
-  EXPECT_EQ(g().game().field.HeadCell, Body);
+  EXPECT_EQ(g().game().field.HeadCell, CellCode::Body);
   EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 30}));
   h->Tick();
   EXPECT_EQ(g().game().field.Head, nullptr);
@@ -312,18 +316,18 @@ TEST_F(GameClock, TurningRoundIntoTheEntranceIsACrashThatLeavesTheEntranceAWall)
 TEST_F(GameClock, AMoveOffTheGridIsACrashThatTouchesNoCellOutsideIt) {
   // The first move Down from the entrance, and a move off a board whose border has a gap.
   BoardGrid gap = OpenField();
-  gap[0][29] = Empty;
+  gap[0][29] = CellCode::Empty;
   Load({Board(1, gap)});
   Start(10);
   ClearApples(g());
-  SceneOf(g()).field.Direction = Down;
+  SceneOf(g()).field.Direction = Direction::Down;
   h->Tick();
   ASSERT_TRUE(g().game().field.Ending);
   EXPECT_EQ(g().game().round.Lives, 1);
   EXPECT_EQ(g().game().field.Segments.size(), 1u);
   h->Tick();
   EXPECT_EQ(g().game().field.Head, nullptr);
-  EXPECT_EQ(grid()[15][30], Wall);
+  EXPECT_EQ(grid()[15][30], CellCode::Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
   h->Tick();
   ASSERT_TRUE(g().game().field.Intro) << "the board is replayed";
@@ -331,12 +335,12 @@ TEST_F(GameClock, AMoveOffTheGridIsACrashThatTouchesNoCellOutsideIt) {
 
   ClearApples(g());
   Moves(1);  // to (15, 29), then left along row 29 and out through the gap
-  SceneOf(g()).field.Direction = Left;
+  SceneOf(g()).field.Direction = Direction::Left;
   ASSERT_TRUE(h->TickUntil([&] { return g().game().field.Ending; }, 100));
   EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{0, 29}));
   EXPECT_EQ(g().game().round.Lives, 0);
   h->Tick(2);
-  EXPECT_EQ(grid()[0][29], Empty) << "no wall is put where there was none";
+  EXPECT_EQ(grid()[0][29], CellCode::Empty) << "no wall is put where there was none";
   EXPECT_TRUE(BoardHoldsOnlyItsPieces(g(), gap));
 }
 

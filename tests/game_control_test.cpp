@@ -67,6 +67,34 @@ TEST_F(GameControl, PauseFreezesTheCountdownAndContinueResumesItWhereItStopped) 
   EXPECT_FALSE(g().game().field.Intro) << "10 + 14 ticks make the countdown";
 }
 
+TEST_F(GameControl, ThePauseIsTheGamesAndTheMenuAndTimerShowItAtEveryStep) {
+  struct Step {
+    const char* name;
+    int command;
+    bool paused;
+    bool running;
+  };
+  const Step steps[] = {
+      {"a new game runs", cmd::NewGame, false, true},
+      {"Pause", cmd::Pause, true, false},
+      {"Pause again", cmd::Pause, true, false},
+      {"Continue", cmd::Continue, false, true},
+      {"Continue again", cmd::Continue, false, true},
+      {"Pause before a stop", cmd::Pause, true, false},
+      {"the stop", cmd::StopGame, false, false},
+      {"a new game after a paused one runs", cmd::NewGame, false, true},
+  };
+  for (const Step& s : steps) {
+    if (s.command == cmd::StopGame) h.dialogs.answers.push_back(Answer::Cancel);  // no save
+    g().OnCommand(s.command);
+    EXPECT_EQ(g().game().IsPaused(), s.paused) << s.name;
+    EXPECT_EQ(g().game().IsRunning(), s.running) << s.name;
+    EXPECT_EQ(h.host.IsCommandEnabled(cmd::Continue), s.paused) << s.name;
+    EXPECT_EQ(h.host.IsCommandEnabled(cmd::Pause), s.running) << s.name;
+    EXPECT_EQ(h.host.TimerRunning(), s.running) << s.name;
+  }
+}
+
 TEST_F(GameControl, StoppingBeforeTheFirstMoveLeavesTheEntranceBlackAndTheBoardAsItWas) {
   g().OnCommand(cmd::NewGame);
   h.Tick(5);

@@ -50,7 +50,7 @@ TEST(KeyboardLost, TheCountdownPausesTooAndDownContinuesItWhereItStopped) {
   EXPECT_EQ(h.game->game().bar.BarUsed, used);
   // Only Down acts in the countdown, and only on a pause: the other keys stay ignored.
   h.game->OnKeyDown(Key::Right);
-  EXPECT_EQ(h.game->game().field.Direction, Up);
+  EXPECT_EQ(h.game->game().field.Direction, Direction::Up);
   h.game->OnKeyDown(Key::Down);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_TRUE(h.game->game().field.Intro);

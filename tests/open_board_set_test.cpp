@@ -175,7 +175,7 @@ TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
 
 TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBoard) {
   GameWindow& g = *h.game;
-  g.game().loaded.Boards.At(1)->Grid[4][4] = Wall;
+  g.game().loaded.Boards.At(1)->Grid[4][4] = CellCode::Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
   SceneOf(g).loaded.SetUnwritten = true;
   SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.ShownBoard =
@@ -197,8 +197,9 @@ TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBo
   EXPECT_EQ(boardItemsWhileAsked, std::vector<bool>(5, false));
   EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
   EXPECT_EQ(Numbers(g.game().loaded.Boards), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 4 * 62 + 4 * 2), Wall);  // written
-  EXPECT_EQ(g.game().loaded.Boards.At(1)->Grid[4][4], Wall);
+  EXPECT_EQ(ReadBytes(h.File("standard.set")).at(1924 + 2 + 4 * 62 + 4 * 2),
+            CodeValue(CellCode::Wall));  // written
+  EXPECT_EQ(g.game().loaded.Boards.At(1)->Grid[4][4], CellCode::Wall);
   ExpectConsistent();
   EXPECT_GT(h.host.repaints, repaints);
 }
@@ -225,14 +226,14 @@ TEST(OpenSet, CancelWithNoSetLoadedLeavesThePatternAsThePathAndNoSet) {
 TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
   GameWindow& g = *h.game;
   SceneOf(g).loaded.SetPath = h.File("no-such-folder/standard.set");
-  g.game().loaded.Boards.At(0)->Grid[2][2] = Wall;
+  g.game().loaded.Boards.At(0)->Grid[2][2] = CellCode::Wall;
   SceneOf(g).loaded.SetUnwritten = true;
 
   h.dialogs.answers = {Answer::Cancel};
   g.OnCommand(cmd::OpenBoardSet);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_EQ(Numbers(g.game().loaded.Boards), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(g.game().loaded.Boards.At(0)->Grid[2][2], Wall);
+  EXPECT_EQ(g.game().loaded.Boards.At(0)->Grid[2][2], CellCode::Wall);
   EXPECT_TRUE(g.game().loaded.SetLoaded);
   ASSERT_EQ(h.dialogs.messages.size(), 2u);  // why it failed, then the question
   EXPECT_EQ(h.dialogs.messages[1].buttons, MessageButtons::OkCancel);

@@ -155,7 +155,7 @@ TEST_F(Screen, ErasingLifeIconZeroBlanksExactlyItsThreeCells) {
   // A screen of its own on the window's surface, laid out as the window's is.
   PlayScreen own(g().game(), Platform{h.host, h.dialogs, h.files, h.clock});
   own.LayOut();
-  own.DrawLifeIcon(own.layout().PanelLeft, 12 * own.layout().CellSize, Empty);
+  own.DrawLifeIcon(own.layout().PanelLeft, 12 * own.layout().CellSize, CellCode::Empty);
   EXPECT_EQ(screen().touchedPixels - touched, 14 * 42);
   EXPECT_TRUE(screen().IsFilled({441, 168, 14, 42}, kWhite));
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, {441, 210, 14, 14}))

@@ -18,8 +18,8 @@
 namespace wyrm::test {
 namespace {
 
-constexpr std::int16_t kOdd = 7;
-constexpr std::int16_t kMinusOne = -1;  // 65535 in the file
+constexpr CellCode kOdd{7};
+constexpr CellCode kMinusOne{-1};  // 65535 in the file
 
 // Board 1 with codes the game does not know, and two apple codes, on the snake's first way
 // up from the entrance; board 2 with a wall at (5, 5).
@@ -28,9 +28,9 @@ std::vector<Board> BoardsWithStrangeCodes() {
   BoardGrid& one = boards[0].Grid;
   one[15][27] = kOdd;
   one[15][25] = kMinusOne;
-  one[15][23] = Apple;
-  one[15][21] = Apple;
-  boards[1].Grid[5][5] = Wall;
+  one[15][23] = CellCode::Apple;
+  one[15][21] = CellCode::Apple;
+  boards[1].Grid[5][5] = CellCode::Wall;
   return boards;
 }
 
@@ -46,7 +46,7 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
       h.TickUntil([&] { return g.game().field.Head && g.game().field.Head->Y <= 18; }, 2000));
 
   EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[0].Grid);
-  EXPECT_NE(g.game().field.PlayGrid[15][27],
+  EXPECT_NE(g.game().field.CodeAt(15, 27),
             kOdd);  // the playfield is the game's: the snake went over it
   // The stray apples were not eaten: no point, no growth beyond the start's, none counted.
   EXPECT_EQ(g.game().field.ApplesLeft, 9);
@@ -64,7 +64,7 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
 
 TEST(PlayCopy, AStrayAppleMetAfterTheExitOpenedDrawsNothingOutsideThePanelRows) {
   std::vector<Board> boards = GameHarness::DefaultBoards();
-  boards[0].Grid[15][29] = Apple;  // the first move's cell
+  boards[0].Grid[15][29] = CellCode::Apple;  // the first move's cell
   GameHarness h(boards);
   GameWindow& g = *h.game;
   StartPlaying(h);
@@ -85,8 +85,8 @@ TEST(PlayCopy, AStrayAppleMetAfterTheExitOpenedDrawsNothingOutsideThePanelRows) 
 // before the game opened it. The snake passes over them; leaving the grid there is a crash.
 TEST(PlayCopy, AnExitCodeFromTheFileIsPassedOverAndOnlyTheOpenedExitLeads) {
   std::vector<Board> boards = GameHarness::DefaultBoards();
-  boards[0].Grid[15][27] = Exit;
-  boards[0].Grid[15][0] = Exit;
+  boards[0].Grid[15][27] = CellCode::Exit;
+  boards[0].Grid[15][0] = CellCode::Exit;
   GameHarness h(boards);
   GameWindow& g = *h.game;
   StartPlaying(h);
@@ -115,18 +115,19 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   // An apple still lying where board 2 has a wall, as the snake leaves by the exit.
   PutAppleAt(g, 5, 5);
   SceneOf(g).field.Ending = true;
-  SceneOf(g).field.HeadCell = Exit;
+  SceneOf(g).field.HeadCell = CellCode::Exit;
   while (g.game().field.Head) SceneOf(g).DropTail();
-  SceneOf(g).EndingStep();
+  ASSERT_EQ(SceneOf(g).EndingStep(), TickOutcome::BoardOver);
+  g.BeginBoard();
   ASSERT_EQ(g.game().loaded.CurrentBoard->Number, 2);
 
   ASSERT_NE(g.game().field.Apples, nullptr);
   EXPECT_EQ(g.game().field.Apples->Next, nullptr) << "only the new board's first apple";
   EXPECT_EQ(g.game().field.ApplesOnBoard, 1);
-  EXPECT_EQ(g.game().field.PlayGrid[5][5], Wall);
+  EXPECT_EQ(g.game().field.CodeAt(5, 5), CellCode::Wall);
   h.dialogs.answers = {Answer::Cancel};
   g.OnCommand(cmd::StopGame);
-  EXPECT_EQ(g.game().field.PlayGrid[5][5], Wall);
+  EXPECT_EQ(g.game().field.CodeAt(5, 5), CellCode::Wall);
   EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[1].Grid);
   h.Close();
   EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(1)->Grid, boards[1].Grid);

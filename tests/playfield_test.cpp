@@ -23,11 +23,11 @@ class Playfield : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadBoards(h, GameHarness::DefaultBoards());
-    SceneOf(g()).field.PlayGrid =
+    SceneOf(g()).field.Cells =
         SceneOf(g()).loaded.CurrentBoard->Grid;  // as a board's start takes it
   }
   GameWindow& g() { return *h.game; }
-  BoardGrid& grid() { return SceneOf(g()).field.PlayGrid; }
+  BoardGrid grid() { return g().game().field.Shown(); }
   FakeSurface& screen() { return h.host.surface; }
 
   GameHarness h;
@@ -35,7 +35,7 @@ class Playfield : public ::testing::Test {
 
 TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastToItself) {
   NewSnake(SceneOf(g()).view(), SceneOf(g()).field.Segments, SceneOf(g()).field.Head);
-  SceneOf(g()).field.Direction = Up;
+  SceneOf(g()).field.Direction = Direction::Up;
   SceneOf(g()).round.GameTime = 8;
   SceneOf(g()).AddHead();
 
@@ -47,8 +47,8 @@ TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastTo
   EXPECT_EQ(head->Behind, first);
   EXPECT_EQ(first->Ahead, head);
   EXPECT_EQ(first->Behind, head);
-  EXPECT_EQ(grid()[15][30], Body);
-  EXPECT_EQ(grid()[15][29], Empty) << "the head's own cell is never marked";
+  EXPECT_EQ(grid()[15][30], CellCode::Body);
+  EXPECT_EQ(grid()[15][29], CellCode::Empty) << "the head's own cell is never marked";
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {16, 0}, CellAt(15, 29)));
 
   SceneOf(g()).DropTail();
@@ -56,15 +56,15 @@ TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastTo
   EXPECT_EQ(g().game().field.Head, head);
   EXPECT_EQ(head->Ahead, head);
   EXPECT_EQ(head->Behind, head);
-  EXPECT_EQ(grid()[15][29], Tail);
+  EXPECT_EQ(grid()[15][29], CellCode::Tail);
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Tail, {16, 0}, CellAt(15, 29)));
-  EXPECT_EQ(grid()[15][30], Wall);
+  EXPECT_EQ(grid()[15][30], CellCode::Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
 
   SceneOf(g()).DropTail();
   EXPECT_EQ(g().game().field.Head, nullptr);
   EXPECT_TRUE(g().game().field.Segments.empty());
-  EXPECT_EQ(grid()[15][29], Empty);
+  EXPECT_EQ(grid()[15][29], CellCode::Empty);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 29), kWhite));
   EXPECT_EQ(grid(), OpenField());
 }
@@ -78,7 +78,7 @@ TEST_F(Playfield, RemovingAFreshSnakeLeavesTheEntranceBlackAndWall) {
   SceneOf(g()).DropTail();
   EXPECT_EQ(g().game().field.Head, nullptr);
   EXPECT_TRUE(g().game().field.Segments.empty());
-  EXPECT_EQ(grid()[15][30], Wall);
+  EXPECT_EQ(grid()[15][30], CellCode::Wall);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
 }
 
@@ -86,25 +86,26 @@ TEST_F(Playfield, FollowingTheTailIntoTheCellItLeavesIsNotACrash) {
   // Up three, right, down: then drop the stem so four segments form a square, the tail at
   // (15, 28) just left of the head at (16, 28).
   NewSnake(SceneOf(g()).view(), SceneOf(g()).field.Segments, SceneOf(g()).field.Head);
-  for (Direction d : {Up, Up, Up, Right, Down}) {
+  for (Direction d :
+       {Direction::Up, Direction::Up, Direction::Up, Direction::Right, Direction::Down}) {
     SceneOf(g()).field.Direction = d;
     SceneOf(g()).AddHead();
   }
   SceneOf(g()).DropTail();
   SceneOf(g()).DropTail();
   ASSERT_EQ(g().game().field.Segments.size(), 4u);
-  ASSERT_EQ(grid()[15][28], Tail);
+  ASSERT_EQ(grid()[15][28], CellCode::Tail);
 
   SceneOf(g()).round.InGame = true;
   SceneOf(g()).field.Growth = 0;
-  SceneOf(g()).field.Direction = Left;
+  SceneOf(g()).field.Direction = Direction::Left;
   SceneOf(g()).MoveSnake();
   EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 28}));
-  EXPECT_EQ(g().game().field.HeadCell, Empty);
+  EXPECT_EQ(g().game().field.HeadCell, CellCode::Empty);
   EXPECT_FALSE(g().game().field.Ending);
   EXPECT_EQ(g().game().round.Lives, 2);
   EXPECT_EQ(g().game().field.Segments.size(), 4u);
-  EXPECT_EQ(grid()[15][27], Tail);
+  EXPECT_EQ(grid()[15][27], CellCode::Tail);
   EXPECT_TRUE(GameInvariantsHold(g()));
 }
 
@@ -114,16 +115,21 @@ TEST_F(Playfield, TheBendAtTheOldHeadShowsTheBodySpriteOfTheTurn) {
     Point sprite;
   };
   const Case cases[] = {
-      {Up, Up, {0, 0}},     {Left, Left, {0, 48}},   {Up, Right, {32, 16}},
-      {Up, Left, {16, 48}}, {Right, Down, {32, 32}}, {Down, Right, {16, 16}},
-      {Left, Up, {32, 0}},  {Up, Down, {32, 32}},  // a reversal bends like a right turn
+      {Direction::Up, Direction::Up, {0, 0}},
+      {Direction::Left, Direction::Left, {0, 48}},
+      {Direction::Up, Direction::Right, {32, 16}},
+      {Direction::Up, Direction::Left, {16, 48}},
+      {Direction::Right, Direction::Down, {32, 32}},
+      {Direction::Down, Direction::Right, {16, 16}},
+      {Direction::Left, Direction::Up, {32, 0}},
+      {Direction::Up, Direction::Down, {32, 32}},  // a reversal bends like a right turn
   };
   for (const Case& c : cases) {
     PutHead(g(), 10, 10, c.from);
     SceneOf(g()).field.Direction = c.to;
     SceneOf(g()).AddHead();
     EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Body, c.sprite, CellAt(10, 10)))
-        << "from " << c.from << " to " << c.to;
+        << "from " << DirectionIndex(c.from) << " to " << DirectionIndex(c.to);
     while (g().game().field.Head) SceneOf(g()).DropTail();
   }
 }
@@ -134,9 +140,9 @@ TEST_F(Playfield, TheHeadFrameFollowsTheParityOfTheGameTime) {
     int column;
   } cases[] = {{7, 0}, {8, 16}, {0, 16}, {1, 0}};
   for (auto c : cases) {
-    PutHead(g(), 10, 10, Right);
+    PutHead(g(), 10, 10, Direction::Right);
     SceneOf(g()).round.GameTime = c.time;
-    SceneOf(g()).field.Direction = Right;
+    SceneOf(g()).field.Direction = Direction::Right;
     SceneOf(g()).AddHead();
     EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {c.column, 16}, CellAt(11, 10)))
         << "at time " << c.time;
@@ -146,8 +152,8 @@ TEST_F(Playfield, TheHeadFrameFollowsTheParityOfTheGameTime) {
 
 // Hears which cells the rules say changed, and nothing else.
 struct CellsHeard : PlayView {
-  std::map<std::pair<int, int>, std::int16_t> cells;
-  void CellChanged(int x, int y, std::int16_t code) override { cells[{x, y}] = code; }
+  std::map<std::pair<int, int>, CellCode> cells;
+  void CellChanged(int x, int y, CellCode code) override { cells[{x, y}] = code; }
   void SnakeBorn(int, int) override {}
   void HeadMoved(const SnakeSegment&, const SnakeSegment&, std::int32_t) override {}
   void TailMoved(const SnakeSegment&, std::int32_t) override {}
@@ -162,8 +168,9 @@ struct CellsHeard : PlayView {
 
 TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
   CellsHeard view;
-  BoardGrid grid = OpenField();
-  std::unique_ptr<AppleNode> apples;
+  PlayField field;
+  field.Cells = OpenField();
+  std::unique_ptr<AppleNode>& apples = field.Apples;
   // Two nodes on (5, 5) and one on (6, 6), newest first.
   for (Point p : {Point{5, 5}, Point{6, 6}, Point{5, 5}}) {
     auto node = std::make_unique<AppleNode>();
@@ -171,13 +178,13 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
     node->Y = static_cast<std::int16_t>(p.y);
     node->Next = std::move(apples);
     apples = std::move(node);
-    grid[p.x][p.y] = Apple;
+    field.Movers[p.x][p.y] = Mover::Apple;
   }
   AppleNode* older = apples->Next->Next.get();
 
-  EXPECT_TRUE(RemoveApple(view, 5, 5, Empty, apples, grid));
-  EXPECT_EQ(grid[5][5], Empty);
-  EXPECT_EQ(view.cells, (std::map<std::pair<int, int>, std::int16_t>{{{5, 5}, Empty}}));
+  EXPECT_TRUE(RemoveApple(view, 5, 5, CellCode::Empty, field));
+  EXPECT_EQ(field.CodeAt(5, 5), CellCode::Empty);
+  EXPECT_EQ(view.cells, (std::map<std::pair<int, int>, CellCode>{{{5, 5}, CellCode::Empty}}));
   ASSERT_NE(apples, nullptr);
   EXPECT_EQ((Point{apples->X, apples->Y}), (Point{6, 6}));
   EXPECT_EQ(apples->Next.get(), older);
@@ -185,20 +192,22 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
 }
 
 TEST(RemoveApple, AtACellWithNoNodeStillClearsItAndLeavesTheListAlone) {
-  for (std::int16_t code : {Empty, Apple}) {
+  for (CellCode code : {CellCode::Empty, CellCode::Apple}) {
     CellsHeard view;
-    BoardGrid grid = OpenField();
-    grid[7][7] = Apple;
-    auto apples = std::make_unique<AppleNode>();
+    PlayField field;
+    field.Cells = OpenField();
+    field.Movers[7][7] = Mover::Apple;
+    auto& apples = field.Apples;
+    apples = std::make_unique<AppleNode>();
     apples->X = 3;
     apples->Y = 3;
 
-    EXPECT_FALSE(RemoveApple(view, 7, 7, code, apples, grid));
-    EXPECT_EQ(grid[7][7], Empty);
+    EXPECT_FALSE(RemoveApple(view, 7, 7, code, field));
+    EXPECT_EQ(field.CodeAt(7, 7), CellCode::Empty);
     ASSERT_NE(apples, nullptr);
     EXPECT_EQ(apples->Next, nullptr);
     // The eating move passes Apple: the head just drawn there must stay.
-    EXPECT_EQ(view.cells.count({7, 7}), code == Apple ? 0u : 1u) << code;
+    EXPECT_EQ(view.cells.count({7, 7}), code == CellCode::Apple ? 0u : 1u) << CodeValue(code);
   }
 }
 
@@ -218,45 +227,48 @@ TEST(PlaceApple, FindsTheLastFreeCellOrPlacesNothingAndNeverTheHeadsCell) {
   };
   for (const Case& c : cases) {
     for (int hundredths = 0; hundredths < 20; ++hundredths) {
-      BoardGrid grid;
-      for (auto& column : grid) column.fill(Wall);
-      for (Point p : c.empty) grid[p.x][p.y] = Empty;
-      const BoardGrid before = grid;
+      PlayField field;
+      for (auto& column : field.Cells) column.fill(CellCode::Wall);
+      for (Point p : c.empty) field.Cells[p.x][p.y] = CellCode::Empty;
+      const BoardGrid before = field.Shown();
       SnakeSegment head;
       head.X = static_cast<std::int16_t>(c.head.x);
       head.Y = static_cast<std::int16_t>(c.head.y);
-      std::unique_ptr<AppleNode> apples;
-      std::int16_t count = 3;
+      field.Head = &head;
+      field.ApplesOnBoard = 3;
 
-      bool placed = PlaceApple(apples, count, grid, &head, {12, 34, 56, hundredths});
+      bool placed = PlaceApple(field, {12, 34, 56, hundredths});
       ASSERT_EQ(placed, c.placed.has_value()) << c.what;
+      const std::unique_ptr<AppleNode>& apples = field.Apples;
       if (!placed) {
         EXPECT_EQ(apples, nullptr) << c.what;
-        EXPECT_EQ(count, 3) << c.what;
-        EXPECT_EQ(grid, before) << c.what;
+        EXPECT_EQ(field.ApplesOnBoard, 3) << c.what;
+        EXPECT_EQ(field.Shown(), before) << c.what;
         continue;
       }
       ASSERT_NE(apples, nullptr);
       EXPECT_EQ((Point{apples->X, apples->Y}), *c.placed) << c.what;
-      EXPECT_EQ(grid[c.placed->x][c.placed->y], Apple) << c.what;
-      EXPECT_EQ(count, 4) << c.what;
+      EXPECT_EQ(field.CodeAt(c.placed->x, c.placed->y), CellCode::Apple) << c.what;
+      EXPECT_EQ(field.Cells[c.placed->x][c.placed->y], CellCode::Empty)
+          << c.what << ": an apple moves on the board, it is no cell of it";
+      EXPECT_EQ(field.ApplesOnBoard, 4) << c.what;
     }
   }
 }
 
 TEST(PlaceApple, SpreadsOverTheOpenFieldAndPutsNewApplesInFront) {
-  BoardGrid grid = OpenField();
-  std::unique_ptr<AppleNode> apples;
-  std::int16_t count = 0;
+  PlayField field;
+  field.Cells = OpenField();
+  const std::unique_ptr<AppleNode>& apples = field.Apples;
   std::set<std::pair<int, int>> cells;
   for (int i = 0; i < 40; ++i) {
     AppleNode* previous = apples.get();
-    ASSERT_TRUE(PlaceApple(apples, count, grid, nullptr, {9, 0, i / 10, i % 10 * 7}));
+    ASSERT_TRUE(PlaceApple(field, {9, 0, i / 10, i % 10 * 7}));
     EXPECT_EQ(apples->Next.get(), previous);
-    EXPECT_EQ(grid[apples->X][apples->Y], Apple);
+    EXPECT_EQ(field.CodeAt(apples->X, apples->Y), CellCode::Apple);
     cells.insert({apples->X, apples->Y});
   }
-  EXPECT_EQ(count, 40);
+  EXPECT_EQ(field.ApplesOnBoard, 40);
   EXPECT_EQ(cells.size(), 40u) << "an apple went on a cell that was not Empty";
 }
 

@@ -406,7 +406,7 @@ TEST(SavedGameInPlay, ExtremeValuesPlayOnWithoutWrapping) {
     SceneOf(g).field.ApplesLeft = -1;
     SceneOf(g).OpenExit();
     ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Ending; }, 400)) << c.what;
-    ASSERT_EQ(g.game().field.HeadCell, Exit) << c.what;
+    ASSERT_EQ(g.game().field.HeadCell, CellCode::Exit) << c.what;
     EXPECT_EQ(g.game().round.Lives, std::min<int>(c.saved.lives + 1, kMostLives)) << c.what;
     ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Intro; }, 100)) << c.what;
     EXPECT_EQ(g.game().round.Score, c.score) << c.what;

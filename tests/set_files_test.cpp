@@ -172,7 +172,7 @@ TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
 
     // A change reaches the file of that very name, and the set stays on it when the next
     // choice is cancelled (which reads it again).
-    SceneOf(g).loaded.ShownBoard->Grid[2][2] = Wall;
+    SceneOf(g).loaded.ShownBoard->Grid[2][2] = CellCode::Wall;
     EXPECT_TRUE(g.sets().file().Changed()) << name;
     h.dialogs.fileAnswers = {std::nullopt};
     g.OnCommand(cmd::OpenBoardSet);
@@ -180,7 +180,7 @@ TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
     EXPECT_TRUE(h.dialogs.messages.empty()) << name;
     auto file = ReadBytes(h.File(name));
     ASSERT_EQ(file.size(), 1924u) << name;
-    EXPECT_EQ(file[2 + 2 * 62 + 2 * 2], Wall) << name;
+    EXPECT_EQ(file[2 + 2 * 62 + 2 * 2], CodeValue(CellCode::Wall)) << name;
   }
 }
 

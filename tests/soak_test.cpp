@@ -82,7 +82,7 @@ class RandomPlayer {
       << " lvl " << g_.game().round.Level << " lives " << g_.game().round.Lives << " apples "
       << g_.game().field.ApplesLeft << "/" << g_.game().field.ApplesOnBoard << " head "
       << g_.game().field.HeadX << "," << g_.game().field.HeadY << " cell "
-      << g_.game().field.HeadCell << " InGame " << g_.game().round.InGame << " Ending "
+      << CodeValue(g_.game().field.HeadCell) << " InGame " << g_.game().round.InGame << " Ending "
       << g_.game().field.Ending << " Intro " << g_.game().field.Intro << " growth "
       << g_.game().field.Growth << " bar " << g_.game().bar.BarUsed << "/"
       << g_.game().bar.BarLength << " segments";
@@ -99,7 +99,7 @@ class RandomPlayer {
       << g_.game().round.TopScore << " time " << g_.game().round.GameTime << " lives "
       << g_.game().round.Lives << " apples " << g_.game().field.ApplesLeft << "/"
       << g_.game().field.ApplesOnBoard << " head " << g_.game().field.HeadX << ","
-      << g_.game().field.HeadY << " dir " << g_.game().field.Direction << " flags "
+      << g_.game().field.HeadY << " dir " << DirectionIndex(g_.game().field.Direction) << " flags "
       << g_.game().round.InGame << g_.game().field.Ending << g_.game().field.Intro
       << g_.game().loaded.SetLoaded << " segments " << g_.game().field.Segments.size() << " ticks "
       << ticksRun << "\n";
@@ -107,7 +107,7 @@ class RandomPlayer {
       const Board& b = *g_.game().loaded.Boards.At(i);
       s << "board " << b.Number << ":";
       for (const auto& column : b.Grid)
-        for (std::int16_t cell : column) s << static_cast<char>('0' + cell);
+        for (CellCode cell : column) s << static_cast<char>('0' + CodeValue(cell));
       s << "\n";
     }
     for (std::uint8_t byte : EncodeScoreTable(g_.scores().Table())) s << int(byte) << ",";
@@ -244,9 +244,10 @@ class RandomPlayer {
       const Board& b = *g_.game().loaded.Boards.At(i);
       for (int x = 0; x < kGridSize; ++x)
         for (int y = 0; y < kGridSize; ++y)
-          if (b.Grid[x][y] != Empty && b.Grid[x][y] != Wall)
-            return ::testing::AssertionFailure() << "no game, yet board " << b.Number << " holds "
-                                                 << b.Grid[x][y] << " at " << x << "," << y;
+          if (b.Grid[x][y] != CellCode::Empty && b.Grid[x][y] != CellCode::Wall)
+            return ::testing::AssertionFailure()
+                   << "no game, yet board " << b.Number << " holds " << CodeValue(b.Grid[x][y])
+                   << " at " << x << "," << y;
     }
     return ::testing::AssertionSuccess();
   }
@@ -261,9 +262,9 @@ class RandomPlayer {
   // cell. Later in the board's play every change must be one of the game's pieces. (Boards
   // may be edited between and during games, so the grid is taken afresh at each start.)
   void TakeCleanGrid() {
-    clean_ = g_.game().field.PlayGrid;
+    clean_ = g_.game().field.Shown();
     for (const AppleNode* a = g_.game().field.Apples.get(); a; a = a->Next.get())
-      clean_[a->X][a->Y] = Empty;
+      clean_[a->X][a->Y] = CellCode::Empty;
     haveClean_ = true;
   }
 
@@ -453,7 +454,8 @@ class RandomPlayer {
       } else {
         const auto number = static_cast<std::int16_t>(1 + Roll(40));
         BoardGrid grid = OpenField();
-        for (int walls = Roll(30); walls > 0; --walls) grid[1 + Roll(13)][1 + Roll(28)] = Wall;
+        for (int walls = Roll(30); walls > 0; --walls)
+          grid[1 + Roll(13)][1 + Roll(28)] = CellCode::Wall;
         Note("outside store " + std::to_string(number));
         record.SetChangedOutside(set, number, grid, g_.game().loaded.Boards);
         if (Board* there = boards.FindNumber(number))
@@ -663,8 +665,9 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
     if (ext != ".set" && ext != ".Set") continue;
     for (auto& board : DecodeBoardSet(ReadBytes(e.path().string())).boards)
       for (const auto& column : board->Grid)
-        for (std::int16_t cell : column)
-          ASSERT_TRUE(cell == Empty || cell == Wall) << e.path() << " board " << board->Number;
+        for (CellCode cell : column)
+          ASSERT_TRUE(cell == CellCode::Empty || cell == CellCode::Wall)
+              << e.path() << " board " << board->Number;
   }
 }
 

@@ -39,7 +39,7 @@ TEST(StartUp, OpensOnTheLowestBoardWithTheFileTopScoreAndTheDefaults) {
   EXPECT_EQ(g.game().StartLevel, 7);
   EXPECT_EQ(g.game().round.Lives, 2);
   EXPECT_EQ(g.game().field.ApplesLeft, 9);
-  EXPECT_EQ(g.game().field.Direction, Up);
+  EXPECT_EQ(g.game().field.Direction, Direction::Up);
   EXPECT_EQ(g.game().field.Head, nullptr);
   EXPECT_EQ(g.game().field.Apples, nullptr);
   EXPECT_EQ(g.game().round.Score, 0);

@@ -31,7 +31,7 @@ constexpr char kMerged[] = "Another program changed";
 // A board told from the others by one wall.
 BoardGrid Marked(int mark) {
   BoardGrid grid = OpenField();
-  grid[1 + mark % 29][1 + mark / 29] = Wall;
+  grid[1 + mark % 29][1 + mark / 29] = CellCode::Wall;
   return grid;
 }
 
@@ -41,7 +41,7 @@ int MarkOf(const BoardGrid& grid) {
   int mark = -1;
   for (int x = 1; x < kGridSize - 1; ++x)
     for (int y = 1; y < kGridSize - 1; ++y)
-      if (grid[x][y] != Empty) mark = mark == -1 ? (x - 1) + (y - 1) * 29 : -2;
+      if (grid[x][y] != CellCode::Empty) mark = mark == -1 ? (x - 1) + (y - 1) * 29 : -2;
   return mark;
 }
 

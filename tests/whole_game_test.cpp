@@ -17,8 +17,8 @@
 namespace wyrm::test {
 namespace {
 
-bool Passable(std::int16_t code) {
-  return code == Empty || code == Apple || code == Exit;
+bool Passable(CellCode code) {
+  return code == CellCode::Empty || code == CellCode::Apple || code == CellCode::Exit;
 }
 
 // Cells reachable from `from` over passable cells, counting no further than `enough`.
@@ -31,7 +31,7 @@ int RoomFrom(const BoardGrid& grid, Point from, int enough) {
     Point p = stack.back();
     stack.pop_back();
     ++room;
-    for (Direction d : {Up, Right, Down, Left}) {
+    for (Direction d : {Direction::Up, Direction::Right, Direction::Down, Direction::Left}) {
       Point q = StepFrom(p.x, p.y, d);
       if (InGrid(q.x, q.y) && !seen[q.x][q.y] && Passable(grid[q.x][q.y])) {
         seen[q.x][q.y] = true;
@@ -46,7 +46,7 @@ int RoomFrom(const BoardGrid& grid, Point from, int enough) {
 // cannot pass, and avoids pockets too small for its length. Returns the key to press, or
 // nothing to go straight on.
 std::optional<Key> ChooseKey(const GameWindow& g) {
-  const BoardGrid& grid = g.game().field.PlayGrid;
+  const BoardGrid grid = g.game().field.Shown();
   Point target = g.game().field.Apples
                      ? Point{g.game().field.Apples->X, g.game().field.Apples->Y}
                      : (g.game().field.ApplesLeft < 0 ? Point{15, 0} : Point{15, 15});
@@ -76,9 +76,9 @@ std::optional<Key> ChooseKey(const GameWindow& g) {
 
 std::vector<Board> ThreeBoards() {
   BoardGrid two = OpenField();
-  for (int x = 5; x <= 25; ++x) two[x][15] = Wall;
+  for (int x = 5; x <= 25; ++x) two[x][15] = CellCode::Wall;
   BoardGrid three = OpenField();
-  for (int i = 4; i <= 26; i += 4) three[i][i] = three[30 - i][i] = Wall;
+  for (int i = 4; i <= 26; i += 4) three[i][i] = three[30 - i][i] = CellCode::Wall;
   return {Board(1, OpenField()), Board(2, two), Board(3, three)};
 }
 

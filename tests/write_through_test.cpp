@@ -36,7 +36,7 @@ Point Centre(int x, int y) {
 
 BoardGrid WallAt(int x, int y) {
   BoardGrid grid = OpenField();
-  grid[x][y] = Wall;
+  grid[x][y] = CellCode::Wall;
   return grid;
 }
 

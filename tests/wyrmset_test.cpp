@@ -77,9 +77,9 @@ std::string OpenFieldText(int number) {
 TEST(Wyrmset, ExportThenImportGivesBackTheSetAsTheGameWritesIt) {
   TempDir dir;
   BoardGrid odd = OpenField();
-  odd[4][9] = -300;
-  odd[5][9] = Tail;
-  odd[0][12] = Empty;
+  odd[4][9] = CellCode{-300};
+  odd[5][9] = CellCode::Tail;
+  odd[0][12] = CellCode::Empty;
   WriteBytes(dir.File("in.set"),
              Records({Board(5, OpenField()), Board(-1, odd), Board(300, OpenField())}));
   auto bytes = Records({Board(-1, odd), Board(5, OpenField()), Board(300, OpenField())});
@@ -173,7 +173,7 @@ TEST(Wyrmset, BadInputFailsWithAMessageAndWritesNothing) {
 TEST(Wyrmset, ShowAndCheckJudgeEveryBoard) {
   TempDir dir;
   BoardGrid blocked = OpenField();
-  blocked[15][29] = Wall;
+  blocked[15][29] = CellCode::Wall;
   WriteBytes(dir.File("s.set"), Records({Board(7, OpenField()), Board(8, blocked)}));
 
   ToolRun show = Wyrmset(dir, "show s.set");
@@ -199,9 +199,9 @@ TEST(Wyrmset, ShowAndCheckJudgeEveryBoard) {
 TEST(Wyrmset, OddCodesArePlayableAndARiskyBoardIsWarnedAboutButPasses) {
   TempDir dir;
   BoardGrid odd = OpenField(), risky = OpenField();
-  odd[15][29] = 7;
-  odd[4][4] = -5;
-  risky[15][26] = Wall;
+  odd[15][29] = CellCode{7};
+  odd[4][4] = CellCode{-5};
+  risky[15][26] = CellCode::Wall;
   WriteBytes(dir.File("s.set"), Records({Board(1, odd), Board(2, risky)}));
 
   ToolRun show = Wyrmset(dir, "show s.set");
@@ -245,7 +245,7 @@ std::string AsText(const std::vector<std::uint8_t>& bytes) {
 TEST(Wyrmset, NeverDestroysAFileNorCallsAFailureASuccess) {
   const BoardGrid walled = [] {
     BoardGrid g = OpenField();
-    g[9][9] = Wall;
+    g[9][9] = CellCode::Wall;
     return g;
   }();
   // The files every case starts with.

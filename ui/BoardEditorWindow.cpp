@@ -7,7 +7,6 @@
 
 #include "boards/Playability.h"
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
 #include "resources/Texts.h"
 #include "ui/Layout.h"
 #include "ui/UnplayableDialog.h"
@@ -91,11 +90,11 @@ std::optional<BoardEditorWindow::Cell> BoardEditorWindow::InteriorCellAt(Point a
   return cell;
 }
 
-void BoardEditorWindow::SetCell(Cell cell, std::int16_t code) {
+void BoardEditorWindow::SetCell(Cell cell, CellCode code) {
   board_.EditGrid[cell.x][cell.y] = code;
   if (!IsOpen()) return;
   window().ClientSurface().FillRect(CellRect(cell.x, cell.y, cellSize_),
-                                    code == Empty ? kWhite : kBlack);
+                                    code == CellCode::Empty ? kWhite : kBlack);
   if (cursorShown_ && cell.x == cursor_.x && cell.y == cursor_.y)
     DrawCursorCell(window().ClientSurface(), cell);
 }
@@ -105,7 +104,8 @@ void BoardEditorWindow::OnPaint(Surface& surface) {
   surface.FillRect({0, 0, kGridSize * cellSize_, kGridSize * cellSize_}, kWhite);
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (board_.EditGrid[x][y] != Empty) surface.FillRect(CellRect(x, y, cellSize_), kBlack);
+      if (board_.EditGrid[x][y] != CellCode::Empty)
+        surface.FillRect(CellRect(x, y, cellSize_), kBlack);
   PaintMarks(surface, marked_, cellSize_);
   if (cursorShown_) DrawCursorCell(surface, cursor_);
 }
@@ -117,7 +117,8 @@ void BoardEditorWindow::OnLeftButtonPressed(Point at) {
   std::optional<Cell> cell = InteriorCellAt(at);
   if (!cell) return;
   // A wall starts an erasing drag; an empty cell, or one of any other code, a walling one.
-  PaintValue = board_.EditGrid[cell->x][cell->y] == Wall ? Empty : Wall;
+  PaintValue =
+      board_.EditGrid[cell->x][cell->y] == CellCode::Wall ? CellCode::Empty : CellCode::Wall;
   PaintCell(*cell, PaintValue);
 }
 
@@ -183,7 +184,7 @@ void BoardEditorWindow::Closed() {
 
 // --- Taking strokes back, and the check before storing
 
-void BoardEditorWindow::PaintCell(Cell cell, std::int16_t code) {
+void BoardEditorWindow::PaintCell(Cell cell, CellCode code) {
   history_.Record({cell.x, cell.y}, board_.EditGrid[cell.x][cell.y], code);
   SetCell(cell, code);
 }

@@ -80,7 +80,7 @@ class BoardEditorWindow : public OwnedGameWindow {
   // The board as the player has drawn it so far.
   const EditedBoard& Edited() const { return board_; }
 
-  std::uint8_t PaintValue = 0;
+  CellCode PaintValue = CellCode::Empty;
   bool Dragging = false;
 
  private:
@@ -91,7 +91,7 @@ class BoardEditorWindow : public OwnedGameWindow {
   // The interior cell (1..29 both ways) under a client point; the border, the area beside
   // the grid and the button row give nothing.
   std::optional<Cell> InteriorCellAt(Point at) const;
-  void SetCell(Cell cell, std::int16_t code);
+  void SetCell(Cell cell, CellCode code);
   void Closed() override;
   // The board into the set, then the window closed; false, the window open, when refused.
   bool StoreAndClose();
@@ -105,7 +105,7 @@ class BoardEditorWindow : public OwnedGameWindow {
   EditorEnd end_ = EditorEnd::Closed;
 
   // Strokes and their history, and the check before storing.
-  void PaintCell(Cell cell, std::int16_t code);
+  void PaintCell(Cell cell, CellCode code);
   void TakeBack(bool redo);
   bool MayStore();
   void Mark(std::vector<GridCell> cells);

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "resources/CommandIds.h"
 #include "resources/Texts.h"
 #include "ui/BoardSetCommands.h"
 
@@ -84,7 +83,7 @@ bool BoardSetCommands::SettleEditorBeforeClosing() {
   if (!editor_) return true;
   editor_->Raise();
   // The game stands still while the player answers, and goes on if they go back to it.
-  const bool running = game_.round.InGame && platform_.window.IsCommandEnabled(cmd::Pause);
+  const bool running = game_.IsRunning();
   if (running) window_.PauseGame();
   std::string question = text::kStoreEditedBoard;
   if (creating_) question += text::kNewSetNeedsItsBoard;

@@ -47,7 +47,8 @@ void BoardEditorWindow::ToggleAtCursor() {
   Dragging = false;
   history_.BeginStroke();
   Mark({});
-  PaintCell(cursor_, board_.EditGrid[cursor_.x][cursor_.y] == Wall ? Empty : Wall);
+  PaintCell(cursor_, board_.EditGrid[cursor_.x][cursor_.y] == CellCode::Wall ? CellCode::Empty
+                                                                             : CellCode::Wall);
   history_.EndStroke();
   DescribeCursor();
 }
@@ -64,8 +65,9 @@ void BoardEditorWindow::DrawCursorCell(Surface& surface, Cell cell) const {
 
 void BoardEditorWindow::DescribeCursor() {
   if (!IsOpen()) return;
-  std::string text = "column " + std::to_string(cursor_.x) + ", row " + std::to_string(cursor_.y) +
-                     (board_.EditGrid[cursor_.x][cursor_.y] == Empty ? ", empty" : ", wall");
+  std::string text =
+      "column " + std::to_string(cursor_.x) + ", row " + std::to_string(cursor_.y) +
+      (board_.EditGrid[cursor_.x][cursor_.y] == CellCode::Empty ? ", empty" : ", wall");
   if (IsMarked(marked_, cursor_.x, cursor_.y)) text += ", at fault";
   window().DescribeKeyArea(text);
 }

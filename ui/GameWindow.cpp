@@ -28,7 +28,7 @@ constexpr int kTickMs = 50;
 GameWindow::GameWindow(const Platform& platform)
     : platform_(platform),
       screen_(game_, platform),
-      game_(screen_, platform.clock, *this),
+      game_(screen_, platform.clock),
       scores_(platform.files, platform.dialogs, game_, scoreWindows_),
       scoreWindows_(platform.window, platform.dialogs, scores_),
       savedGames_(platform, game_, scores_, savedGameLink_),
@@ -82,7 +82,7 @@ void GameWindow::GameOver() {
   // Lives is below zero here, so the stop offers no save.
   StopGame();
   const ScreenLayout& layout = screen_.layout();
-  screen_.DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, Empty);
+  screen_.DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, CellCode::Empty);
   EnterTopScore(game_, platform_.dialogs, scores_, scoreWindows_);
 }
 
@@ -177,8 +177,7 @@ void GameWindow::OnKeyDown(Key key, bool autoRepeat) {
   RetireClosedWindows();
   // A pause in the countdown (the program lost the keyboard as a board began) is continued
   // by the key that continues any other.
-  if (game_.field.Intro && !(key == Key::Down && platform_.window.IsCommandEnabled(cmd::Continue)))
-    return;
+  if (game_.field.Intro && !(key == Key::Down && game_.IsPaused())) return;
   // Turning keys change only the direction of the next move, in or out of a game.
   if (key == Key::Right) game_.TurnSnakeRight();
   if (key == Key::Left) game_.TurnSnakeLeft();
@@ -204,14 +203,23 @@ void GameWindow::OnTimer(int) {
   RetireClosedWindows();
   // Game time stands still while the window is minimised.
   if (platform_.window.IsMinimized()) return;
-  game_.GameTick();
+  switch (game_.GameTick()) {
+    case TickOutcome::BoardOver:
+      BeginBoard();
+      break;
+    case TickOutcome::GameLost:
+      GameOver();
+      break;
+    case TickOutcome::Nothing:
+      break;
+  }
   SayState();
 }
 
 void GameWindow::OnKeyboardLost() {
   RetireClosedWindows();
   // The player is in another program: a running game waits for them, as after the Up key.
-  if (game_.round.InGame && platform_.window.IsCommandEnabled(cmd::Pause)) PauseGame();
+  if (game_.IsRunning()) PauseGame();
 }
 
 // --- The screen
@@ -268,15 +276,17 @@ void GameWindow::BeginBoard() {
 
 void GameWindow::PauseGame() {
   if (!game_.round.InGame) return;
+  game_.Pause();
   timer_.Stop();
   ApplyMenuChange(*this, menu_change::kPaused);
   SayState();
 }
 
 void GameWindow::ContinueGame() {
-  // Only a paused game continues: the menu's Continue is available exactly then. Restarting
-  // a running timer would put its next tick off, so a held Down would stop the snake.
-  if (!game_.round.InGame || !platform_.window.IsCommandEnabled(cmd::Continue)) return;
+  // Only a paused game continues. Restarting a running timer would put its next tick off, so
+  // a held Down would stop the snake.
+  if (!game_.IsPaused()) return;
+  game_.Continue();
   timer_.Start(kTickMs);
   ApplyMenuChange(*this, menu_change::kContinued);
   SayState();

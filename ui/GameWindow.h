@@ -59,6 +59,8 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
 
   // --- Starting, pausing and stopping
   void NewGame();
+  // The board in play begins (again), or the lost game ends: what a tick that ended one
+  // asks for.
   void BeginBoard();
   void PauseGame() override;
   void ContinueGame() override;
@@ -114,18 +116,6 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   Game& sceneGame() { return game_; }
 
  private:
-  // The rules hand a lost game and the next board to the window through these two hooks.
-  class PlayedGame final : public Game {
-   public:
-    PlayedGame(PlayView& view, Clock& clock, GameWindow& window)
-        : Game(view, clock), window_(window) {}
-    void GameOver() override { window_.GameOver(); }
-    void BeginBoard() override { window_.BeginBoard(); }
-
-   private:
-    GameWindow& window_;
-  };
-
   // What the saved games ask of the window, answered by its own operations.
   struct SavedGameLink final : SavedGameHost {
     explicit SavedGameLink(GameWindow& window) : w(window) {}
@@ -148,7 +138,7 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   Platform platform_;
   // The screen is made first: it only keeps a reference to the game until it draws.
   PlayScreen screen_;
-  PlayedGame game_;
+  Game game_;
   GameTimer timer_{platform_.window};
   // The top score table and its file, the open top scores windows, and the saved games.
   ScoreBook scores_;

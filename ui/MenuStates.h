@@ -13,7 +13,8 @@ namespace wyrm {
 class GameWindow;
 
 // Which menu commands an operation makes available and which it grays, at the moment it
-// applies them. The menu itself is the only record of availability (and of a pause).
+// applies them. The menu is the record of availability; it shows a pause, which the game
+// keeps (Game::IsPaused).
 struct MenuChange {
   std::span<const int> enable;
   std::span<const int> gray;

@@ -11,14 +11,14 @@ namespace {
 
 // A repaint shows the board's pieces as plain squares; the game's own drawing brings the
 // sprites back as the snake moves.
-Rgb RepaintColor(std::int16_t code) {
+Rgb RepaintColor(CellCode code) {
   switch (code) {
-    case Wall:
+    case CellCode::Wall:
       return kBlack;
-    case Apple:
+    case CellCode::Apple:
       return kRed;
-    case Body:
-    case Tail:
+    case CellCode::Body:
+    case CellCode::Tail:
       return kGreen;
     default:
       return kWhite;
@@ -73,22 +73,22 @@ bool PlayScreen::Paint() {
   for (int n = 0; n <= game_.field.ApplesLeft; ++n) {
     Point icon = AppleIconCell(n);
     if (icon.y * layout_.CellSize >= layout_.WindowHeight) break;
-    DrawCell(icon.x, icon.y, Apple);
+    DrawCell(icon.x, icon.y, CellCode::Apple);
   }
   for (int n = 0; n <= game_.round.Lives; ++n) {
     Point at = LifeIconOrigin(n, layout_.PanelLeft, layout_.CellSize);
     if (at.y >= layout_.WindowHeight) break;
-    DrawLifeIcon(at.x, at.y, Body);
+    DrawLifeIcon(at.x, at.y, CellCode::Body);
   }
   DrawTimerBar();
   // In a game the board in play is drawn as the game has it, with its pieces.
-  const BoardGrid& grid = game_.round.InGame && loaded.ShownBoard == loaded.CurrentBoard
-                              ? game_.field.PlayGrid
-                              : loaded.ShownBoard->Grid;
+  const bool inPlay = game_.round.InGame && loaded.ShownBoard == loaded.CurrentBoard;
+  const BoardGrid& grid = loaded.ShownBoard->Grid;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y) {
-      std::int16_t code = grid[x][y];
-      if (code != Empty) surface_.FillRect(CellRect(x, y, layout_.CellSize), RepaintColor(code));
+      CellCode code = inPlay ? game_.field.CodeAt(x, y) : grid[x][y];
+      if (code != CellCode::Empty)
+        surface_.FillRect(CellRect(x, y, layout_.CellSize), RepaintColor(code));
     }
   return true;
 }

@@ -9,7 +9,7 @@
 namespace wyrm {
 namespace {
 
-constexpr int kLeftRow = SpriteRow(Left);  // the bar lies head to the left
+constexpr int kLeftRow = SpriteRow(Direction::Left);  // the bar lies head to the left
 
 }  // namespace
 
@@ -41,17 +41,17 @@ void PlayScreen::EraseBarStrip() {
       kWhite);
 }
 
-void PlayScreen::DrawCell(int column, int row, std::int16_t code) {
+void PlayScreen::DrawCell(int column, int row, CellCode code) {
   Rect cell = CellRect(column, row, layout_.CellSize);
-  if (code == Apple)
+  if (code == CellCode::Apple)
     surface_.StretchSprite(SpriteSheet::Apple, {0, 0}, cell);
   else
-    surface_.FillRect(cell, code == Wall ? kBlack : kWhite);
+    surface_.FillRect(cell, code == CellCode::Wall ? kBlack : kWhite);
 }
 
-void PlayScreen::DrawLifeIcon(int x, int y, std::int16_t code) {
+void PlayScreen::DrawLifeIcon(int x, int y, CellCode code) {
   // A snake three cells tall facing up.
-  if (code != Body) {
+  if (code != CellCode::Body) {
     surface_.FillRect({x, y, layout_.CellSize, 3 * layout_.CellSize}, kWhite);
     return;
   }
@@ -64,17 +64,18 @@ void PlayScreen::DrawLifeIcon(int x, int y, std::int16_t code) {
 
 // --- What the rules report
 
-void PlayScreen::CellChanged(int x, int y, std::int16_t code) {
+void PlayScreen::CellChanged(int x, int y, CellCode code) {
   DrawCell(x, y, code);
 }
 
 void PlayScreen::SnakeBorn(int x, int y) {
-  surface_.StretchSprite(SpriteSheet::Head, {0, SpriteRow(Up)}, CellRect(x, y, layout_.CellSize));
+  surface_.StretchSprite(SpriteSheet::Head, {0, SpriteRow(Direction::Up)},
+                         CellRect(x, y, layout_.CellSize));
 }
 
 void PlayScreen::HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
                            std::int32_t gameTime) {
-  surface_.StretchSprite(SpriteSheet::Head, {FrameColumn(gameTime), 16 * head.Dir},
+  surface_.StretchSprite(SpriteSheet::Head, {FrameColumn(gameTime), SpriteRow(head.Dir)},
                          CellRect(head.X, head.Y, layout_.CellSize));
   surface_.StretchSprite(SpriteSheet::Body, BodySprite(neck.Dir, head.Dir),
                          CellRect(neck.X, neck.Y, layout_.CellSize));
@@ -87,7 +88,7 @@ void PlayScreen::TailMoved(const SnakeSegment& tail, std::int32_t gameTime) {
 
 void PlayScreen::AppleIconChanged(int n, bool shown) {
   Point icon = AppleIconCell(n);
-  DrawCell(icon.x, icon.y, shown ? Apple : Empty);
+  DrawCell(icon.x, icon.y, shown ? CellCode::Apple : CellCode::Empty);
 }
 
 void PlayScreen::TimerBarFull() {

@@ -41,8 +41,8 @@ class PlayScreen : public PlayView {
 
   // --- Drawing (ui/PlayScreen.cpp, ui/PanelLines.cpp)
   // A cell's square: the apple sprite, black for a wall, white for anything else.
-  void DrawCell(int column, int row, std::int16_t code);
-  void DrawLifeIcon(int x, int y, std::int16_t code);
+  void DrawCell(int column, int row, CellCode code);
+  void DrawLifeIcon(int x, int y, CellCode code);
   void DrawTimerBar();
   void EraseBarStrip();
   void ShowSetName();
@@ -53,7 +53,7 @@ class PlayScreen : public PlayView {
   void ShowTime() override;
 
   // --- What the rules report (ui/PlayScreen.cpp)
-  void CellChanged(int x, int y, std::int16_t code) override;
+  void CellChanged(int x, int y, CellCode code) override;
   void SnakeBorn(int x, int y) override;
   void HeadMoved(const SnakeSegment& head, const SnakeSegment& neck,
                  std::int32_t gameTime) override;

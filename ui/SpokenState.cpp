@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "boards/SetName.h"
-#include "resources/CommandIds.h"
 #include "ui/PlayScreen.h"
 
 namespace wyrm {
@@ -81,9 +80,7 @@ bool WorthSaying(const SpokenState& before, const SpokenState& now) {
 }
 
 void PlayScreen::SayState() {
-  // The menu is the record of a pause: Continue is available exactly while there is one.
-  const bool paused = window_.IsCommandEnabled(cmd::Continue);
-  SpokenState now = SpokenStateOf(game_, paused, boardsBegun_);
+  SpokenState now = SpokenStateOf(game_, game_.IsPaused(), boardsBegun_);
   if (said_ && !WorthSaying(*said_, now)) return;
   said_ = now;
   window_.DescribeView(SpokenText(now));

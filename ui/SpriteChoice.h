@@ -21,20 +21,21 @@ inline constexpr int kBodyColumnByTurn[4] = {
     16,  // left turn
 };
 
+// The sheets' row of the pictures facing `d`.
+constexpr int SpriteRow(Direction d) {
+  return 16 * DirectionIndex(d);
+}
+
 // The body sprite for the bend at the old head. The row is always the new head's
 // direction: when going straight it is the old one too.
 constexpr Point BodySprite(Direction oldDir, Direction newDir) {
-  return {kBodyColumnByTurn[(newDir - oldDir + 4) & 3], 16 * (newDir & 3)};
+  return {kBodyColumnByTurn[(DirectionIndex(newDir) - DirectionIndex(oldDir) + 4) & 3],
+          SpriteRow(newDir)};
 }
 
 // Head and tail sheets animate with the game clock: column 0 on odd seconds, 16 on even.
 constexpr int FrameColumn(std::int32_t gameTime) {
   return gameTime % 2 != 0 ? 0 : 16;
-}
-
-// The sheets' row of the pictures facing `d`.
-constexpr int SpriteRow(Direction d) {
-  return 16 * (d & 3);
 }
 
 }  // namespace wyrm

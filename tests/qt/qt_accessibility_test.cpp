@@ -52,7 +52,7 @@ class AccessibilityTest : public ::testing::Test, public RealGameWindow {
   }
   static BoardGrid Walled() {
     BoardGrid grid = OpenField();
-    grid[16][15] = Wall;
+    grid[16][15] = CellCode::Wall;
     return grid;
   }
   OwnedWindowWidget* Owned(const QString& objectName) {
@@ -187,7 +187,7 @@ TEST_F(AccessibilityTest, TheEditorsGridTakesTheKeyboardAndTellsTheCellUnderItsC
   Key(grid, Qt::Key_Right);
   Key(grid, Qt::Key_Down);
   Key(grid, Qt::Key_Space);
-  EXPECT_EQ(EditorBoard(game).EditGrid[16][16], Wall);
+  EXPECT_EQ(EditorBoard(game).EditGrid[16][16], CellCode::Wall);
   EXPECT_EQ(Text(grid, QAccessible::Description), "column 16, row 16, wall");
   QImage after = editor->grab().toImage();
   after.save(ShotsFolder() + QStringLiteral("/board_editor_cursor.png"));

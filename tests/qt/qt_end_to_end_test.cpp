@@ -63,7 +63,7 @@ TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWrite
   ASSERT_TRUE(
       WaitUntil([&] { return game.game().field.Head && game.game().field.Head->Y <= 27; }, 5000));
   Press(Qt::Key_Right);
-  EXPECT_EQ(game.game().field.Direction, Right);
+  EXPECT_EQ(game.game().field.Direction, Direction::Right);
   std::int16_t x = game.game().field.Head->X;
   ASSERT_TRUE(
       WaitUntil([&] { return game.game().field.Head && game.game().field.Head->X >= x + 2; }, 5000))
@@ -112,21 +112,21 @@ TEST_F(EndToEndTest, CtrlZReachesTheBoardEditorAndTakesTheLastStrokeBack) {
   mouse(QEvent::MouseButtonRelease, 7, 7);
   mouse(QEvent::MouseButtonPress, 9, 9);
   mouse(QEvent::MouseButtonRelease, 9, 9);
-  ASSERT_EQ(EditorBoard(game).EditGrid[7][7], Wall);
-  ASSERT_EQ(EditorBoard(game).EditGrid[9][9], Wall);
+  ASSERT_EQ(EditorBoard(game).EditGrid[7][7], CellCode::Wall);
+  ASSERT_EQ(EditorBoard(game).EditGrid[9][9], CellCode::Wall);
 
   QPushButton* save = FindByText<QPushButton>(*editor, QStringLiteral("Save"));
   ASSERT_NE(save, nullptr);
   QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
   QApplication::sendEvent(save, &undo);
 
-  EXPECT_EQ(EditorBoard(game).EditGrid[9][9], Empty);
-  EXPECT_EQ(EditorBoard(game).EditGrid[7][7], Wall);
+  EXPECT_EQ(EditorBoard(game).EditGrid[9][9], CellCode::Empty);
+  EXPECT_EQ(EditorBoard(game).EditGrid[7][7], CellCode::Wall);
   QPoint at(9 * cell + cell / 2, 9 * cell + cell / 2);
   EXPECT_EQ(editor->grab().toImage().pixelColor(at), QColor(Qt::white));
   save->click();
-  EXPECT_EQ(game.game().loaded.Boards.FindNumber(1)->Grid[7][7], Wall);
-  EXPECT_EQ(game.game().loaded.Boards.FindNumber(1)->Grid[9][9], Empty);
+  EXPECT_EQ(game.game().loaded.Boards.FindNumber(1)->Grid[7][7], CellCode::Wall);
+  EXPECT_EQ(game.game().loaded.Boards.FindNumber(1)->Grid[9][9], CellCode::Empty);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ struct RealGame : RealGameWindow {
     if (editor) Paint(*editor, 7, 7);
     return editor;
   }
-  std::int16_t StoredCell(int x, int y) {
+  CellCode StoredCell(int x, int y) {
     return DecodeBoardSet(ReadBytes(home.File("standard.set"))).boards.at(0)->Grid[x][y];
   }
 };
@@ -131,8 +131,9 @@ TEST(GameWindows, EnterPressesTheEditorButtonThatHasTheKeyboard) {
     }
     QTest::keyClick(editor->windowHandle(), Qt::Key_Return);
     EXPECT_TRUE(editor->finished());
-    EXPECT_EQ(r.StoredCell(7, 7), c.stored ? Wall : Empty);
-    EXPECT_EQ(r.game.game().loaded.Boards.FindNumber(1)->Grid[7][7], c.stored ? Wall : Empty);
+    EXPECT_EQ(r.StoredCell(7, 7), c.stored ? CellCode::Wall : CellCode::Empty);
+    EXPECT_EQ(r.game.game().loaded.Boards.FindNumber(1)->Grid[7][7],
+              c.stored ? CellCode::Wall : CellCode::Empty);
   }
 }
 
@@ -219,7 +220,7 @@ TEST(GameWindows, ClosingWithTheEditorOpenAsksWhetherToStoreItsBoard) {
     }
     EXPECT_EQ(r.window.isVisible(), !c.closes);
     EXPECT_EQ(editor->finished(), c.closes);
-    EXPECT_EQ(r.StoredCell(7, 7), c.stored ? Wall : Empty);
+    EXPECT_EQ(r.StoredCell(7, 7), c.stored ? CellCode::Wall : CellCode::Empty);
   }
 }
 

@@ -42,8 +42,8 @@ void Save(QWidget& widget, const char* name) {
 // A board with a few walls inside, so the picture shows more than a frame.
 BoardGrid WalledField() {
   BoardGrid grid = OpenField();
-  for (int x = 6; x <= 24; ++x) grid[x][10] = Wall;
-  for (int y = 16; y <= 26; ++y) grid[8][y] = grid[22][y] = Wall;
+  for (int x = 6; x <= 24; ++x) grid[x][10] = CellCode::Wall;
+  for (int y = 16; y <= 26; ++y) grid[8][y] = grid[22][y] = CellCode::Wall;
   return grid;
 }
 

@@ -44,21 +44,21 @@ void ShowBoard(GameWindow& g, std::int16_t number) {
 
 void PutAppleAt(GameWindow& g, int x, int y) {
   PlayField& field = SceneOf(g).field;
-  field.PlayGrid[x][y] = Apple;
+  field.Movers[x][y] = Mover::Apple;
   auto node = std::make_unique<AppleNode>();
   node->X = static_cast<std::int16_t>(x);
   node->Y = static_cast<std::int16_t>(y);
   node->Next = std::move(field.Apples);
   field.Apples = std::move(node);
   ++field.ApplesOnBoard;
-  SceneOf(g).view().CellChanged(x, y, Apple);
+  SceneOf(g).view().CellChanged(x, y, CellCode::Apple);
 }
 
 void ClearApples(GameWindow& g) {
   Game& game = SceneOf(g);
   while (game.field.Apples)
-    RemoveApple(game.view(), game.field.Apples->X, game.field.Apples->Y, Empty, game.field.Apples,
-                game.field.PlayGrid);
+    RemoveApple(game.view(), game.field.Apples->X, game.field.Apples->Y, CellCode::Empty,
+                game.field);
   game.field.ApplesOnBoard = 0;
 }
 
@@ -75,7 +75,7 @@ void PutHead(GameWindow& g, int x, int y, Direction dir) {
 
 BoardGrid FieldWithWalls(std::initializer_list<Point> walls) {
   BoardGrid grid = OpenField();
-  for (Point p : walls) grid[p.x][p.y] = Wall;
+  for (Point p : walls) grid[p.x][p.y] = CellCode::Wall;
   return grid;
 }
 

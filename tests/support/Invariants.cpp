@@ -128,30 +128,40 @@ Failure CheckRing(const GameWindow& g) {
       return ::testing::AssertionFailure() << "pieces with no current board";
     return ::testing::AssertionSuccess();
   }
-  const BoardGrid& grid = g.game().field.PlayGrid;
+  const BoardGrid grid = g.game().field.Shown();
   Occupancy o = Occupied(g);
   for (const AppleNode* a = g.game().field.Apples.get(); a; a = a->Next.get()) {
-    if (grid[a->X][a->Y] != Apple)
+    if (grid[a->X][a->Y] != CellCode::Apple)
       return ::testing::AssertionFailure() << "apple node on an unmarked cell " << At(a->X, a->Y);
     if (o.segments[a->X][a->Y] != 0)
       return ::testing::AssertionFailure() << "apple hidden under the snake at " << At(a->X, a->Y);
   }
   for (std::size_t i = 1; i < g.game().field.Segments.size(); ++i) {
     const SnakeSegment& s = *g.game().field.Segments[i];
-    if (grid[s.X][s.Y] != Body && grid[s.X][s.Y] != Tail)
-      return ::testing::AssertionFailure()
-             << "segment " << i << " at " << At(s.X, s.Y) << " marked " << grid[s.X][s.Y];
+    if (grid[s.X][s.Y] != CellCode::Body && grid[s.X][s.Y] != CellCode::Tail)
+      return ::testing::AssertionFailure() << "segment " << i << " at " << At(s.X, s.Y)
+                                           << " marked " << CodeValue(grid[s.X][s.Y]);
   }
+  // A mover is marked only where one is: a mark left behind would stop the snake, or hide
+  // the board's cell, with nothing there.
+  for (int x = 0; x < kGridSize; ++x)
+    for (int y = 0; y < kGridSize; ++y) {
+      Mover m = g.game().field.Movers[x][y];
+      bool there = m == Mover::Apple ? o.apples[x][y] > 0 : o.segments[x][y] > 0;
+      if (m != Mover::None && !there)
+        return ::testing::AssertionFailure()
+               << "a mover marked on " << At(x, y) << " with none there";
+    }
   if (playing && g.game().field.Segments.size() >= 2) {
     for (int x = 0; x < kGridSize; ++x)
       for (int y = 0; y < kGridSize; ++y)
         if (o.segments[x][y] > 1)
           return ::testing::AssertionFailure() << "two segments on " << At(x, y) << " in play";
-    std::int16_t under = grid[g.game().field.Head->X][g.game().field.Head->Y];
-    if (under == Body || under == Tail || under == Apple)
-      return ::testing::AssertionFailure() << "the head's cell is marked " << under;
+    CellCode under = grid[g.game().field.Head->X][g.game().field.Head->Y];
+    if (under == CellCode::Body || under == CellCode::Tail || under == CellCode::Apple)
+      return ::testing::AssertionFailure() << "the head's cell is marked " << CodeValue(under);
   }
-  if (grid[15][0] == Exit && g.game().field.ApplesLeft != -1)
+  if (grid[15][0] == CellCode::Exit && g.game().field.ApplesLeft != -1)
     return ::testing::AssertionFailure()
            << "exit open with " << g.game().field.ApplesLeft + 1 << " apples left";
   return ::testing::AssertionSuccess();
@@ -159,35 +169,36 @@ Failure CheckRing(const GameWindow& g) {
 
 ::testing::AssertionResult BoardHoldsOnlyItsPieces(const GameWindow& g, const BoardGrid& original) {
   if (g.game().loaded.CurrentBoard == nullptr) return ::testing::AssertionSuccess();
-  const BoardGrid& grid = g.game().field.PlayGrid;
+  const BoardGrid grid = g.game().field.Shown();
   Occupancy o = Occupied(g);
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
-      std::int16_t now = grid[x][y], was = original[x][y];
+      CellCode now = grid[x][y], was = original[x][y];
       if (now == was) continue;
       bool ok = false;
       switch (now) {
-        case Apple:
+        case CellCode::Apple:
           ok = o.apples[x][y] > 0;
           break;
-        case Body:
-        case Tail:
+        case CellCode::Body:
+        case CellCode::Tail:
           ok = o.segments[x][y] > 0;
           break;
-        case Exit:
+        case CellCode::Exit:
           ok = x == 15 && y == 0;
           break;
-        case Empty:
+        case CellCode::Empty:
           // Only the exit is blank for a moment: the last segment left by it.
-          ok = x == 15 && y == 0 && g.game().field.Ending && g.game().field.HeadCell == Exit &&
-               g.game().field.Head == nullptr;
+          ok = x == 15 && y == 0 && g.game().field.Ending &&
+               g.game().field.HeadCell == CellCode::Exit && g.game().field.Head == nullptr;
           break;
         default:
           break;
       }
       if (!ok)
-        return ::testing::AssertionFailure() << "cell " << At(x, y) << " was " << was << ", is "
-                                             << now << " with nothing there to explain it";
+        return ::testing::AssertionFailure()
+               << "cell " << At(x, y) << " was " << CodeValue(was) << ", is " << CodeValue(now)
+               << " with nothing there to explain it";
     }
   }
   return ::testing::AssertionSuccess();
@@ -227,8 +238,8 @@ Grids InMemory(const BoardSet& set) {
       for (int y = 0; y < kGridSize; ++y)
         if (it->second[x][y] != grid[x][y])
           return ::testing::AssertionFailure()
-                 << what << ": board " << number << " holds " << it->second[x][y] << " at "
-                 << At(x, y) << " where the player confirmed " << grid[x][y];
+                 << what << ": board " << number << " holds " << CodeValue(it->second[x][y])
+                 << " at " << At(x, y) << " where the player confirmed " << CodeValue(grid[x][y]);
   }
   for (const auto& [number, grid] : have)
     if (!want.count(number))

@@ -52,8 +52,8 @@ inline State Initial() {
 inline void Apply(State& state, int step) {
   Point cell = PressedCell(step);
   auto press = [&](BoardGrid& grid) {
-    std::int16_t& code = grid[cell.x][cell.y];
-    code = code == Wall ? Empty : Wall;
+    CellCode& code = grid[cell.x][cell.y];
+    code = code == CellCode::Wall ? CellCode::Empty : CellCode::Wall;
   };
   switch (KindOf(step)) {
     case Kind::AddBoard: {
@@ -117,8 +117,8 @@ inline void ApplyPair(State& state, int who, int step) {
   switch (PairKindOf(step)) {
     case PairKind::Draw: {
       Point cell = PairCell(step);
-      std::int16_t& code = board(OwnBoard(who))->Grid[cell.x][cell.y];
-      code = code == Wall ? Empty : Wall;
+      CellCode& code = board(OwnBoard(who))->Grid[cell.x][cell.y];
+      code = code == CellCode::Wall ? CellCode::Empty : CellCode::Wall;
       break;
     }
     case PairKind::Delete:
