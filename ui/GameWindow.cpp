@@ -143,10 +143,6 @@ void GameWindow::ShowError(std::string_view text, std::string_view caption) {
   wyrm::ShowError(platform_.dialogs, text, caption);
 }
 
-void GameWindow::SetCommandEnabled(int commandId, bool enabled) {
-  platform_.window.SetCommandEnabled(commandId, enabled);
-}
-
 // --- Messages from the platform
 
 void GameWindow::OnPaint() {

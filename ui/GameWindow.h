@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,7 +98,6 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   // --- Helpers shared by the subsystems
   // The error report: a beep, then a message box with only Ok, owned by the game window.
   void ShowError(std::string_view text, std::string_view caption) override;
-  void SetCommandEnabled(int commandId, bool enabled);
 
   const Platform& platform() const { return platform_; }
   // The game, to read; the window changes it through its named calls.
