@@ -15,6 +15,7 @@
 #include "boards/BoardSetFile.h"
 #include "boards/FileNames.h"
 #include "boards/SetName.h"
+#include "scores/SavedGame.h"
 #include "scores/ScoreRecord.h"
 
 namespace wyrm::fuzz {
@@ -117,18 +118,18 @@ int ScoreTableReader(const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
-// Fewer than 53 bytes are no saved game; otherwise the first 53 bytes decode to a record that
-// encodes back to exactly them. Setting a name field from any text keeps at most 8 bytes of
-// it before the first NUL, always ends the field with a NUL, and reads back as that prefix.
+// Fewer than 53 bytes are no saved game; otherwise the first 53 bytes decode to a saved game
+// that encodes back to exactly them. Setting a name field from any text keeps at most 8 bytes
+// of it before the first NUL, always ends the field with a NUL, and reads back as that prefix.
 int SavedGameReader(const std::uint8_t* data, std::size_t size) {
   Bytes input(data, size);
-  std::optional<ScoreRecord> record = DecodeScoreRecord(input);
-  FUZZ_CHECK(record.has_value() == (size >= kScoreRecordSize));
-  if (record) FUZZ_CHECK(SameBytes(EncodeScoreRecord(*record), input.first(kScoreRecordSize)));
+  std::optional<SavedGame> saved = DecodeSavedGame(input);
+  FUZZ_CHECK(saved.has_value() == (size >= kSavedGameSize));
+  if (saved) FUZZ_CHECK(SameBytes(EncodeSavedGame(*saved), input.first(kSavedGameSize)));
 
   std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string_view beforeNul = text.substr(0, text.find('\0'));
-  ScoreRecord named = record.value_or(ScoreRecord{});
+  SavedGame named = saved.value_or(SavedGame{});
   SetFieldText(named.SetName, text);
   std::string kept = FieldText(named.SetName);
   FUZZ_CHECK(named.SetName[kNameBytes - 1] == '\0');

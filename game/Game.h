@@ -115,6 +115,14 @@ class Game {
   bool IsRunning() const { return round.InGame && !round.Paused; }
   bool IsPaused() const { return round.InGame && round.Paused; }
 
+  // --- What the score table and a resumed saved game set (game/ResumedGame.cpp)
+  // The panel's top score, as the score table gives it.
+  void SetTopScore(std::int32_t topScore) { round.TopScore = topScore; }
+  // A saved game goes on: board `boardNumber` of the loaded set is the one in play and shown,
+  // the round is the one it brought, and new games start on the set's first board from now
+  // on. False, changing nothing, when the set holds no such board.
+  bool ResumeGame(std::int16_t boardNumber, const Round& resumed);
+
   PlayView& view() { return view_; }
   Clock& clock() { return clock_; }
 

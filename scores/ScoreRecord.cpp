@@ -24,18 +24,6 @@ static_assert(kLivesAt + 2 == kScoreRecordSize);
 
 }  // namespace
 
-std::string FieldText(const std::array<char, kNameBytes>& field) {
-  auto end = std::find(field.begin(), field.end(), '\0');
-  return std::string(field.begin(), end);
-}
-
-void SetFieldText(std::array<char, kNameBytes>& field, std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  field.fill('\0');
-  std::size_t length = std::min(text.size(), kNameBytes - 1);
-  std::copy_n(text.begin(), length, field.begin());
-}
-
 std::array<std::uint8_t, kScoreRecordSize> EncodeScoreRecord(const ScoreRecord& record) {
   std::array<std::uint8_t, kScoreRecordSize> bytes{};
   std::memcpy(bytes.data() + kNameAt, record.Name.data(), kNameBytes);

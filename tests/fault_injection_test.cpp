@@ -191,10 +191,12 @@ void OldScoreFile(GameHarness& h) {
   WriteBytes(h.File("topScore.scr"), {bytes.begin(), bytes.end()});
 }
 
+// A score entered in memory, not yet in the file.
 void ANewTopScore(GameHarness& h) {
-  SetFieldText(h.game->Scores[0].Name, "New");
-  h.game->Scores[0].Score = 9000;
-  h.game->ScoresUnwritten = true;
+  ScoreRecord entry;
+  SetFieldText(entry.Name, "New");
+  entry.Score = 9000;
+  h.game->scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});
 }
 
 void PlayAWhile(GameHarness& h) {
@@ -219,7 +221,7 @@ TEST(FaultInjection, SavingTheBoardSetFailsCleanlyAtEveryStep) {
 
 TEST(FaultInjection, SavingTheScoreTableFailsCleanlyAtEveryStep) {
   Writer writer{"SaveScoreTable", {"topScore.scr"}, OldScoreFile, ANewTopScore, [](GameHarness& h) {
-                  h.game->SaveScoreTable();
+                  h.game->scores().Save();
                 }};
   EXPECT_GE(Sweep(writer), 5 + 2);
 }

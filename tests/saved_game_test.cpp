@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "resources/CommandIds.h"
+#include "scores/SavedGame.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/FaultyFileOps.h"
@@ -35,7 +36,7 @@ struct Saved {
 // A saved game laid out byte by byte: Name empty, SetName at 9, Level 18, Time 20, Score 24,
 // Reserved 28..48, BoardNumber 49, Lives 51.
 std::vector<std::uint8_t> SavedBytes(const Saved& s) {
-  std::vector<std::uint8_t> b(kScoreRecordSize, 0);
+  std::vector<std::uint8_t> b(kSavedGameSize, 0);
   std::memcpy(&b[9], s.setName.data(), std::min<std::size_t>(s.setName.size(), 9));
   auto put = [&b](std::size_t at, std::uint32_t v, int size) {
     for (int i = 0; i < size; ++i) b[at + static_cast<std::size_t>(i)] = (v >> (8 * i)) & 0xFF;
@@ -90,7 +91,7 @@ struct SavedGameTest : ::testing::Test {
   std::string Load(const std::vector<std::uint8_t>& bytes, const std::string& name = "g.sav") {
     WriteBytes(h.File(name), bytes);
     h.dialogs.fileAnswers.push_back(h.File(name));
-    h.game->LoadSavedGame();
+    h.game->savedGames().LoadSavedGame();
     return h.File(name);
   }
 
@@ -104,7 +105,7 @@ TEST_F(SavedGameTest, SavesTheRunningGameAsOne53ByteRecordWithAnEmptyName) {
   InGame();
   h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("game1");
-  h.game->OfferSaveGame();
+  h.game->savedGames().OfferSaveGame();
 
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].text, "Save this Game?");
@@ -116,7 +117,6 @@ TEST_F(SavedGameTest, SavesTheRunningGameAsOne53ByteRecordWithAnEmptyName) {
   EXPECT_EQ(h.dialogs.inputs[0].initial, "");
   EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
   EXPECT_EQ(ReadBytes(h.File("game1.sav")), SavedBytes({}));
-  EXPECT_EQ(FieldText(h.game->Pending.Name), "");
 }
 
 TEST_F(SavedGameTest, SavingUnderAnExistingNameReplacesThatFileWhole) {
@@ -124,7 +124,7 @@ TEST_F(SavedGameTest, SavingUnderAnExistingNameReplacesThatFileWhole) {
   WriteBytes(h.File("game1.sav"), std::vector<std::uint8_t>(100, 0x77));
   h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("game1");
-  h.game->OfferSaveGame();
+  h.game->savedGames().OfferSaveGame();
   EXPECT_EQ(ReadBytes(h.File("game1.sav")), SavedBytes({}));
   EXPECT_EQ(FilesIn(h.home.path()), (std::set<std::string>{"game1.sav", "standard.set"}));
 }
@@ -133,9 +133,9 @@ TEST_F(SavedGameTest, CancellingTheQuestionOrTheNameWritesNothing) {
   InGame();
   h.dialogs.answers = {Answer::Cancel, Answer::Ok};
   h.dialogs.inputAnswers.push_back(std::nullopt);
-  h.game->OfferSaveGame();
+  h.game->savedGames().OfferSaveGame();
   EXPECT_TRUE(h.dialogs.inputs.empty());
-  h.game->OfferSaveGame();
+  h.game->savedGames().OfferSaveGame();
   EXPECT_EQ(h.dialogs.inputs.size(), 1u);
   EXPECT_EQ(FilesIn(h.home.path()), std::set<std::string>{"standard.set"});
 }
@@ -149,7 +149,7 @@ TEST_F(SavedGameTest, ATypedNameThatCannotBeAFileNameIsRefusedAndAskedAgain) {
     h.dialogs.inputs.clear();
     h.dialogs.answers.push_back(Answer::Ok);
     h.dialogs.inputAnswers = {bad, "good"};
-    h.game->OfferSaveGame();
+    h.game->savedGames().OfferSaveGame();
 
     EXPECT_EQ(h.dialogs.inputs.size(), 2u) << bad;
     ASSERT_EQ(h.dialogs.messages.size(), 2u) << bad;
@@ -171,7 +171,7 @@ TEST_F(SavedGameTest, AGameThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) 
     if (name == "full") ops.ShortWriteAt(1, true);  // the disk fills up halfway
     h.dialogs.answers.push_back(Answer::Ok);
     h.dialogs.inputAnswers.push_back(name);
-    h.game->OfferSaveGame();
+    h.game->savedGames().OfferSaveGame();
     ops.Reset();
 
     ASSERT_EQ(h.dialogs.messages.size(), 2u) << name;
@@ -192,7 +192,7 @@ TEST_F(SavedGameTest, ASetWhoseNameWouldLeadToAnotherFileIsNotSavedOn) {
                                      h.File("my set.set"), elsewhere.File("standard.set")}) {
     SceneOf(*h.game).loaded.SetPath = setPath;
     h.dialogs.messages.clear();
-    h.game->OfferSaveGame();
+    h.game->savedGames().OfferSaveGame();
     // Told why, instead of being asked "Save this Game?" and then refused.
     ASSERT_EQ(h.dialogs.messages.size(), 1u) << setPath;
     EXPECT_NE(h.dialogs.messages[0].text.find(setPath), std::string::npos);
@@ -208,9 +208,11 @@ TEST_F(SavedGameTest, ASetWhoseNameWouldLeadToAnotherFileIsNotSavedOn) {
 TEST_F(SavedGameTest, LoadingOnTheLoadedSetBeepsOnceWritesNoSetAndTakesTheSavedValues) {
   GameWindow& g = *h.game;
   fs::remove(h.File("standard.set"));  // a write-back would bring it back
+  ScoreTable table = DefaultScoreTable();
+  table[0].Score = 47000;
+  GiveScoreTable(g, table);
   SceneOf(g).round.SecondTicks = 7;
   SceneOf(g).round.TopScore = 5;
-  g.Scores[0].Score = 47000;
   Load(SavedBytes({}));
 
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.sav"});
@@ -247,9 +249,22 @@ TEST_F(SavedGameTest, ALongerFileIsReadFromItsFirst53Bytes) {
   EXPECT_EQ(h.game->game().loaded.CurrentBoard->Number, 3);
 }
 
+// Bytes 29 to 48 are set by nothing and read by nothing: a game saved elsewhere keeps them when
+// it is resumed here and saved again.
+TEST_F(SavedGameTest, AResumedGameSavedAgainKeepsTheBytesNoOneReads) {
+  auto bytes = SavedBytes({});
+  for (std::size_t i = 29; i <= 48; ++i) bytes[i] = static_cast<std::uint8_t>(i);
+  Load(bytes);
+  ASSERT_TRUE(h.game->game().round.InGame);
+  h.dialogs.answers.push_back(Answer::Ok);
+  h.dialogs.inputAnswers.push_back("again");
+  h.game->OnCommand(cmd::StopGame);
+  EXPECT_EQ(ReadBytes(h.File("again.sav")), bytes);
+}
+
 TEST_F(SavedGameTest, ACancelledDialogOrAFileThatCannotBeOpenedChangesNothingSilently) {
   h.dialogs.fileAnswers = {std::nullopt, h.File("none.sav"), h.home.path()};
-  for (int i = 0; i < 3; ++i) h.game->LoadSavedGame();
+  for (int i = 0; i < 3; ++i) h.game->savedGames().LoadSavedGame();
   EXPECT_EQ(h.dialogs.filePatterns.size(), 3u);
   EXPECT_EQ(h.dialogs.beeps, 0);
   EXPECT_TRUE(h.dialogs.messages.empty());

@@ -12,6 +12,8 @@
 #include "resources/CommandIds.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
+#include "ui/SavedGames.h"
+#include "ui/TopScoreEntry.h"
 
 namespace wyrm::test {
 namespace {
@@ -145,8 +147,9 @@ TEST(ScoreTable, ClearingLeavesSetNameLivesAndTheLaterReservedBytes) {
 
 // The score file's side of the game window, without the rest of the start-up.
 struct ScoreFileTest : ::testing::Test {
-  ScoreFileTest() : h({}, false) { h.game->ScorePath = h.File("topScore.scr"); }
+  ScoreFileTest() : h({}, false), path(h.File("topScore.scr")) {}
   GameHarness h;
+  const std::string path;
 };
 
 // 600 bytes: a table whose best entry scores 777, reserved bytes marked, and a tail.
@@ -169,13 +172,16 @@ TEST_F(ScoreFileTest, AMissingShortOrNonRegularFileGivesTheDefaultTableSilently)
        [](const std::string& path) { WriteBytes(path, std::vector<std::uint8_t>(529, 7)); }},
       {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
   };
+  ScoreTable before{};
+  before[0].Score = 1;
+  h.game->scores().Load(path);
   for (const Case& c : cases) {
-    std::filesystem::remove_all(h.game->ScorePath);
-    c.make(h.game->ScorePath);
-    h.game->Scores[0].Score = 1;
-    h.game->LoadScoreTable();
-    EXPECT_EQ(FieldText(h.game->Scores[0].Name), "Vok") << c.what;
-    EXPECT_EQ(h.game->Scores[1].Score, 0) << c.what;
+    GiveScoreTable(*h.game, before);
+    std::filesystem::remove_all(path);
+    c.make(path);
+    h.game->scores().Load(path);
+    EXPECT_EQ(FieldText(h.game->scores().Table()[0].Name), "Vok") << c.what;
+    EXPECT_EQ(h.game->scores().Table()[1].Score, 0) << c.what;
     EXPECT_EQ(h.game->game().round.TopScore, 45000) << c.what;
   }
   EXPECT_TRUE(h.dialogs.log.empty());
@@ -183,34 +189,33 @@ TEST_F(ScoreFileTest, AMissingShortOrNonRegularFileGivesTheDefaultTableSilently)
 
 TEST_F(ScoreFileTest, ALongerFileIsReadFromItsFirst530BytesAndWrittenBackAs530) {
   auto bytes = LongerScoreFile();
-  WriteBytes(h.game->ScorePath, bytes);
-  h.game->LoadScoreTable();
+  WriteBytes(path, bytes);
+  h.game->scores().Load(path);
   EXPECT_EQ(h.game->game().round.TopScore, 777);
-  h.game->SaveScoreTable();
+  h.game->scores().Save();
   bytes.resize(kScoreTableSize);
-  EXPECT_EQ(ReadBytes(h.game->ScorePath), bytes);
+  EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_TRUE(h.dialogs.log.empty());
 }
 
 TEST_F(ScoreFileTest, ATableThatCannotBeWrittenIsReportedByFileAndTheOldOneStays) {
-  h.game->Scores = DefaultScoreTable();
-  std::filesystem::create_directories(h.game->ScorePath + "/keep");
-  h.game->SaveScoreTable();
+  std::filesystem::create_directories(path + "/keep");
+  h.game->scores().Load(path);  // a folder: the game's own table
+  h.game->scores().Save();
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.log.front(), "beep");
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
-  EXPECT_NE(h.dialogs.messages[0].text.find(h.game->ScorePath), std::string::npos);
-  EXPECT_TRUE(std::filesystem::is_directory(h.game->ScorePath + "/keep"));
+  EXPECT_NE(h.dialogs.messages[0].text.find(path), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(path + "/keep"));
 }
 
 // A game window at the moment its last snake is lost, before the rest exists around it.
 struct GameOverTest : ::testing::Test {
   GameOverTest() : h({}, false) {
     GameWindow& g = *h.game;
-    g.Scores = DefaultScoreTable();
+    g.scores().Load(h.File("topScore.scr"));
     SceneOf(g).round.TopScore = 60000;
     SceneOf(g).loaded.SetPath = h.File("standard.set");
-    g.ScorePath = h.File("topScore.scr");
     SceneOf(g).loaded.CurrentBoard =
         SceneOf(g).loaded.Boards.AddBoardToSet(std::make_unique<Board>(4, OpenField()));
     SceneOf(g).round.Level = 8;
@@ -237,7 +242,8 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
   };
   for (const Case& c : cases) {
     GameWindow& g = *h.game;
-    g.Scores = DefaultScoreTable();
+    GiveScoreTable(g, DefaultScoreTable());
+    SceneOf(g).round.TopScore = 60000;
     SceneOf(g).round.Score = c.score;
     h.dialogs.inputs.clear();
     if (c.place) h.dialogs.inputAnswers.push_back(c.answer);
@@ -248,8 +254,8 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
     if (!c.place) {
       EXPECT_TRUE(h.dialogs.inputs.empty());
       EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), windows);
-      EXPECT_EQ(FieldText(g.Scores[0].Name), "Vok");
-      EXPECT_EQ(g.Scores[1].Score, 0);
+      EXPECT_EQ(FieldText(g.scores().Table()[0].Name), "Vok");
+      EXPECT_EQ(g.scores().Table()[1].Score, 0);
       continue;
     }
     ASSERT_EQ(h.dialogs.inputs.size(), 1u) << c.score;
@@ -257,7 +263,7 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
     EXPECT_EQ(h.dialogs.inputs[0].prompt, "Enter Name:");
     EXPECT_EQ(h.dialogs.inputs[0].initial, "");
     EXPECT_EQ(h.dialogs.inputs[0].maxLength, 8);
-    const ScoreRecord& entry = g.Scores[static_cast<std::size_t>(c.place - 1)];
+    const ScoreRecord& entry = g.scores().Table()[static_cast<std::size_t>(c.place - 1)];
     EXPECT_EQ(FieldText(entry.Name), c.name);
     EXPECT_EQ(entry.Score, c.score);
     EXPECT_EQ(entry.Lives, -1);
@@ -268,7 +274,7 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
     EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), windows + 1);
     EXPECT_EQ(g.game().round.TopScore, 60000);  // game over leaves it alone
     // An entry made reaches the file at once.
-    auto bytes = EncodeScoreTable(g.Scores);
+    auto bytes = EncodeScoreTable(g.scores().Table());
     EXPECT_EQ(ReadBytes(h.File("topScore.scr")),
               std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
         << c.score;
@@ -278,30 +284,37 @@ TEST_F(GameOverTest, AQualifyingScoreIsEnteredUnderTheTypedNameAndTheTableShown)
 
 TEST_F(GameOverTest, TheRecordKeepsTheBytesItDoesNotNameAndTakesAWholeEightLetterSetName) {
   GameWindow& g = *h.game;
-  g.Pending.Reserved.fill(0x44);
-  SetFieldText(g.Pending.Name, "old");
   SceneOf(g).loaded.SetPath = h.File("abcdefgh.set");
   SceneOf(g).round.Score = 7;
-  g.BuildPendingRecord();
-  EXPECT_EQ(FieldText(g.Pending.Name), "");
-  EXPECT_EQ(g.Pending.Reserved[0], 0);
-  EXPECT_EQ(g.Pending.Reserved[1], 0x44);
-  EXPECT_EQ(g.Pending.Reserved[20], 0x44);
-  EXPECT_EQ(FieldText(g.Pending.SetName), "abcdefgh");
-  EXPECT_EQ(g.Pending.Score, 7);
+  // A score entry and a saved game are built from the running game alike.
+  auto check = [&g](auto record, const char* what) {
+    record.Reserved.fill(0x44);
+    SetFieldText(record.Name, "old");
+    BuildPendingRecord(record, g.game());
+    EXPECT_EQ(FieldText(record.Name), "") << what;
+    EXPECT_EQ(record.Reserved[0], 0) << what;
+    EXPECT_EQ(record.Reserved[1], 0x44) << what;
+    EXPECT_EQ(record.Reserved[20], 0x44) << what;
+    EXPECT_EQ(FieldText(record.SetName), "abcdefgh") << what;
+    EXPECT_EQ(record.Score, 7) << what;
+  };
+  check(ScoreRecord{}, "score entry");
+  check(SavedGame{}, "saved game");
 }
 
 TEST(GameOverInPlay, LosingTheLastSnakeEntersLivesMinusOneAndErasesTheLastIcon) {
   GameHarness h;
   GameWindow& g = *h.game;
-  ClearScoreTable(g.Scores);
-  for (ScoreRecord& entry : g.Scores) entry.Score = -1;  // any finished game earns a place
+  ScoreTable table = g.scores().Table();
+  ClearScoreTable(table);
+  for (ScoreRecord& entry : table) entry.Score = -1;  // any finished game earns a place
+  GiveScoreTable(g, table);
   h.dialogs.inputAnswers.push_back("Zed");
   g.OnCommand(cmd::NewGame);
   ASSERT_TRUE(h.TickUntil([&] { return !g.game().round.InGame; }));
   EXPECT_EQ(g.game().round.Lives, -1);
-  EXPECT_EQ(FieldText(g.Scores[0].Name), "Zed");
-  EXPECT_EQ(g.Scores[0].Lives, -1);
+  EXPECT_EQ(FieldText(g.scores().Table()[0].Name), "Zed");
+  EXPECT_EQ(g.scores().Table()[0].Lives, -1);
   EXPECT_EQ(std::count(h.dialogs.log.begin(), h.dialogs.log.end(), "message:Save this Game?"), 0);
   EXPECT_TRUE(
       h.host.surface.IsFilled({g.screen().layout().PanelLeft, 12 * g.screen().layout().CellSize,

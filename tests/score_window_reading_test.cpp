@@ -22,8 +22,8 @@ std::vector<std::string> Texts(const FakeOwnedWindow& window) {
 
 TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtOnce) {
   GameHarness h({}, false);
-  ScoreTable& t = h.game->Scores;
-  t = DefaultScoreTable();
+  h.game->scores().Load(h.File("topScore.scr"));
+  ScoreTable t = DefaultScoreTable();
   SetFieldText(t[1].Name, "Ann\xE9");  // Windows-1252 "Anné"
   SetFieldText(t[1].SetName, "mine");
   t[1].Level = 3;
@@ -31,7 +31,7 @@ TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtO
   t[1].Score = 120;
   t[1].Time = 37;
   t[2].Score = 60;  // a score entered with an empty name
-  h.game->ScorePath = h.File("topScore.scr");
+  GiveScoreTable(*h.game, t);
   h.game->OpenScoreWindow();
   FakeOwnedWindow& window = *h.host.OwnedWindows("TopScores").at(0);
 

@@ -41,10 +41,7 @@ std::vector<std::string> Row(const FakeSurface& surface, int row) {
 
 // The score window on its own: a game window with only its table.
 struct ScoreWindowTest : ::testing::Test {
-  ScoreWindowTest() : h({}, false) {
-    h.game->Scores = DefaultScoreTable();
-    h.game->ScorePath = h.File("topScore.scr");
-  }
+  ScoreWindowTest() : h({}, false) { h.game->scores().Load(h.File("topScore.scr")); }
   FakeOwnedWindow& Open() {
     h.game->OpenScoreWindow();
     auto windows = h.host.OwnedWindows("TopScores");
@@ -74,11 +71,12 @@ TEST_F(ScoreWindowTest, OpensAsAFixedWindowWithItsTwoButtonsAndTheHeader) {
   EXPECT_TRUE(look.buttons[1].isDefault);
   EXPECT_EQ(Row(window.surface, 0),
             (std::vector<std::string>{"Name", "Score", "Level", "Board", "Time"}));
-  EXPECT_EQ(h.game->ScoresWin, h.game->ScoreWindows.back().get());
+  EXPECT_EQ(h.game->scoreWindows().Count(), 1u);
+  EXPECT_NE(h.game->scoreWindows().Newest(), nullptr);
 }
 
 TEST_F(ScoreWindowTest, CellsAreRightAlignedAndLongValuesShowWhole) {
-  ScoreTable& t = h.game->Scores;
+  ScoreTable t = DefaultScoreTable();
   SetFieldText(t[0].Name, "Abcdefgh");  // 8 characters: all shown
   t[0].Score = 1234567;
   t[0].Level = 10;
@@ -88,6 +86,7 @@ TEST_F(ScoreWindowTest, CellsAreRightAlignedAndLongValuesShowWhole) {
   t[2].Score = -5;
   t[3].Time = 2147483647;
   std::memcpy(t[4].Name.data(), "J\xFCrgen\x80\x9F", 9);  // all 9 bytes, no NUL
+  GiveScoreTable(*h.game, t);
   FakeOwnedWindow& window = Open();
   EXPECT_EQ(Row(window.surface, 1),
             (std::vector<std::string>{"Abcdefgh", "   1234567", "10", "300", "123456"}));
@@ -110,7 +109,7 @@ TEST_F(ScoreWindowTest, TwoWindowsOpenAndClosingOneLeavesTheOtherWorking) {
   EXPECT_EQ(h.host.OwnedWindows("TopScores").size(), 2u);
 
   first.Press(ScoreWindow::kCloseId);
-  EXPECT_EQ(h.game->ScoresWin, nullptr);
+  EXPECT_EQ(h.game->scoreWindows().Newest(), nullptr);
   EXPECT_EQ(h.host.OwnedWindows("TopScores"), std::vector<FakeOwnedWindow*>{&second});
   // Not destroyed inside its own button handler; gone at the game window's next message.
   EXPECT_EQ(h.host.owned.size(), 2u);
@@ -125,13 +124,13 @@ TEST_F(ScoreWindowTest, TwoWindowsOpenAndClosingOneLeavesTheOtherWorking) {
   // The frame's close control closes it like its Close button.
   second.CloseFromFrame();
   EXPECT_TRUE(h.host.OwnedWindows("TopScores").empty());
-  EXPECT_TRUE(h.game->ScoreWindows.empty());
+  EXPECT_EQ(h.game->scoreWindows().Count(), 0u);
   h.game->OnCommand(0);
   EXPECT_TRUE(h.host.owned.empty());
 }
 
 TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShowsItAtOnce) {
-  ScoreTable& t = h.game->Scores;
+  ScoreTable t = DefaultScoreTable();
   for (std::size_t k = 1; k < t.size(); ++k) {
     SetFieldText(t[k].Name, "p" + std::to_string(k));
     t[k].Score = 100 - static_cast<int>(k);
@@ -142,6 +141,8 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
     t[k].Lives = 5;
     t[k].Reserved.fill(0x33);
   }
+  GiveScoreTable(*h.game, t);
+  std::filesystem::remove(h.File("topScore.scr"));  // so that any write shows
   const ScoreTable before = t;
   SceneOf(*h.game).round.TopScore = 45000;
   FakeOwnedWindow& window = Open();
@@ -154,7 +155,7 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Message");
   EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(window.raises, 1) << "the keyboard was left on the game window, the question's owner";
-  EXPECT_EQ(EncodeScoreTable(t), EncodeScoreTable(before));
+  EXPECT_EQ(EncodeScoreTable(h.game->scores().Table()), EncodeScoreTable(before));
   EXPECT_EQ(h.game->game().round.TopScore, 45000);
   EXPECT_FALSE(std::filesystem::exists(h.File("topScore.scr")));
 
@@ -171,7 +172,7 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
   EXPECT_TRUE(std::equal(first.begin(), first.end(), file.begin()));
   EXPECT_TRUE(std::all_of(file.begin() + kScoreRecordSize, file.end(),
                           [](std::uint8_t byte) { return byte == 0; }));
-  const auto inMemory = EncodeScoreTable(t);
+  const auto inMemory = EncodeScoreTable(h.game->scores().Table());
   EXPECT_TRUE(std::equal(inMemory.begin(), inMemory.end(), file.begin()));
   EXPECT_EQ(window.repaints, repaints + 1);
   EXPECT_EQ(Row(window.surface, 1)[1], "     45000");
@@ -182,11 +183,12 @@ TEST_F(ScoreWindowTest, ResetAsksFirstThenClearsEveryByteOfAllButEntryOneAndShow
 }
 
 TEST_F(ScoreWindowTest, AnUncoveredWindowShowsTheTableAsItIsNow) {
-  ScoreTable& t = h.game->Scores;
+  ScoreTable t = DefaultScoreTable();
   for (std::size_t k = 1; k < t.size(); ++k) {
     SetFieldText(t[k].Name, "p" + std::to_string(k));
     t[k].Score = 100 - static_cast<int>(k);
   }
+  GiveScoreTable(*h.game, t);
   FakeOwnedWindow& older = Open();
   FakeOwnedWindow& newer = Open();
   h.dialogs.answers = {Answer::Yes};
@@ -214,11 +216,12 @@ TEST_F(ScoreWindowTest, AnUncoveredWindowShowsTheTableAsItIsNow) {
 // Nothing uncovers a window that stands in plain sight: it must be painted again when the
 // table changes, by another window's Reset or by a score entered at game over.
 TEST_F(ScoreWindowTest, EveryOpenWindowShowsAChangedTableWithoutBeingUncovered) {
-  ScoreTable& t = h.game->Scores;
+  ScoreTable t = DefaultScoreTable();
   for (std::size_t k = 1; k < t.size(); ++k) {
     SetFieldText(t[k].Name, "p" + std::to_string(k));
     t[k].Score = 100 - static_cast<int>(k);
   }
+  GiveScoreTable(*h.game, t);
   FakeOwnedWindow& older = Open();
   FakeOwnedWindow& newer = Open();
   h.dialogs.answers = {Answer::Yes};

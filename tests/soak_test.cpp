@@ -110,7 +110,7 @@ class RandomPlayer {
         for (CellCode cell : column) s << static_cast<char>('0' + CodeValue(cell));
       s << "\n";
     }
-    for (std::uint8_t byte : EncodeScoreTable(g_.Scores)) s << int(byte) << ",";
+    for (std::uint8_t byte : EncodeScoreTable(g_.scores().Table())) s << int(byte) << ",";
     s << "\n";
     for (const auto& entry : h_.dialogs.log) s << Relative(entry) << "\n";
     std::vector<std::string> files;
@@ -189,7 +189,7 @@ class RandomPlayer {
   // appeared or went away without its Save, the questions answered and the names typed.
   void Observe() {
     if (scoresChangedOutside) {
-      auto table = EncodeScoreTable(g_.Scores);
+      auto table = EncodeScoreTable(g_.scores().Table());
       scoresChangedOutside = ReadBytes(h_.File("topScore.scr")) !=
                              std::vector<std::uint8_t>(table.begin(), table.end());
     }
@@ -651,7 +651,7 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
 
   // The program still ends cleanly and leaves plain board files behind: every set's file
   // holds what the player confirmed for it, and the score table is the one in play.
-  const auto table = EncodeScoreTable(h.game->Scores);
+  const auto table = EncodeScoreTable(h.game->scores().Table());
   const std::vector<std::uint8_t> scores(table.begin(), table.end());
   player.CloseTheWindow();
   EXPECT_TRUE(h.host.closed);

@@ -29,7 +29,7 @@ TEST(StartUp, OpensOnTheLowestBoardWithTheFileTopScoreAndTheDefaults) {
 
   EXPECT_EQ(g.HomeDir, h.home.path());
   EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
-  EXPECT_EQ(g.ScorePath, h.File("topScore.scr"));
+  EXPECT_EQ(g.scores().Path(), h.File("topScore.scr"));
   ASSERT_NE(g.game().loaded.ShownBoard, nullptr);
   EXPECT_EQ(g.game().loaded.ShownBoard->Number, 1);
   EXPECT_EQ(g.game().loaded.CurrentBoard, g.game().loaded.ShownBoard);
@@ -59,7 +59,7 @@ TEST(StartUp, OpensOnTheLowestBoardWithTheFileTopScoreAndTheDefaults) {
 TEST(StartUp, WithoutAScoreFileUsesTheDefaultTableAndWritesItAtExit) {
   GameHarness h;
   EXPECT_EQ(h.game->game().round.TopScore, 45000);
-  EXPECT_EQ(FieldText(h.game->Scores[0].Name), "Vok");
+  EXPECT_EQ(FieldText(h.game->scores().Table()[0].Name), "Vok");
   h.Close();
   auto bytes = ReadBytes(h.File("topScore.scr"));
   ASSERT_EQ(bytes.size(), kScoreTableSize);

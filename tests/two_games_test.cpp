@@ -204,7 +204,7 @@ void ExpectShowsFile(const GameHarness& h, bool set, const std::string& who) {
   if (set)
     EXPECT_EQ(BoardsOf(g.game().loaded.Boards), BoardsInFile(h.File("standard.set"))) << who;
   else
-    EXPECT_EQ(EntriesOf(g.Scores), EntriesInFile(h.File("topScore.scr"))) << who;
+    EXPECT_EQ(EntriesOf(g.scores().Table()), EntriesInFile(h.File("topScore.scr"))) << who;
   for (const Board* b :
        {g.game().loaded.CurrentBoard, g.game().loaded.StartBoard, g.game().loaded.ShownBoard})
     EXPECT_GE(g.game().loaded.Boards.IndexOf(b), 0) << who;
@@ -267,7 +267,7 @@ TEST(TwoGames, AGameThatFoundNoScoreFileLeavesTheTableTheOtherWroteAndShowsIt) {
 
   a.Close();  // its player changed nothing
   EXPECT_EQ(EntriesInFile(folder.File("topScore.scr")), e.scores);
-  EXPECT_EQ(EntriesOf(a.game->Scores), e.scores);
+  EXPECT_EQ(EntriesOf(a.game->scores().Table()), e.scores);
   EXPECT_EQ(MergeMessages(a), 0);
 }
 

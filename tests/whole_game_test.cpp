@@ -90,7 +90,9 @@ TEST(WholeGame, PlayedFromNewGameToTheLastLifeKeepsEveryInvariantOnEveryTick) {
   std::map<int, BoardGrid> original;
   for (const Board& b : boards) original[b.Number] = b.Grid;
   // No score of this game can enter the table, so the end asks for no name.
-  for (ScoreRecord& entry : g.Scores) entry.Score = 2000000000;
+  ScoreTable table = g.scores().Table();
+  for (ScoreRecord& entry : table) entry.Score = 2000000000;
+  GiveScoreTable(g, table);
 
   ChooseLevel(g, 8);
   g.OnCommand(cmd::NewGame);

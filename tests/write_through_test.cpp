@@ -75,7 +75,9 @@ void LoseAGameAs(GameHarness& h, const std::string& name) {
 }
 
 void EveryScoreBelowZero(GameHarness& h) {
-  for (ScoreRecord& entry : h.game->Scores) entry.Score = -1;
+  ScoreTable table = h.game->scores().Table();
+  for (ScoreRecord& entry : table) entry.Score = -1;
+  GiveScoreTable(*h.game, table);
 }
 
 // One kind of confirmed change: the player's commands that make it, the file it concerns,
@@ -143,7 +145,7 @@ std::vector<Change> Changes() {
          ScoreTable old = DefaultScoreTable();
          for (ScoreRecord& entry : old) entry.Score = -1;
          ScoreTable table{};
-         table[0] = h.game->Scores[0];
+         table[0] = h.game->scores().Table()[0];
          EXPECT_EQ(FieldText(table[0].Name), "Zed");
          EXPECT_EQ(table[0].Score, 0);
          std::copy(old.begin(), old.end() - 1, table.begin() + 1);
@@ -171,10 +173,12 @@ std::vector<Change> Changes() {
 }
 
 // What the shutdown writes for the given file, from the game's present state: the file is
-// taken away, the state marked as not yet written, and the window closed.
+// taken away, the set marked as not yet written, and the window closed. The score table is
+// written as the shutdown writes one not yet written, by its Save.
 Bytes WhatTheShutdownWrites(GameHarness& h, const std::string& file) {
   fs::remove(h.File(file));
-  SceneOf(*h.game).loaded.SetUnwritten = h.game->ScoresUnwritten = true;
+  SceneOf(*h.game).loaded.SetUnwritten = true;
+  if (file == "topScore.scr") h.game->scores().Save();
   h.dialogs.answers.push_back(Answer::Cancel);  // a game in progress is not saved
   h.Close();
   return ReadBytes(h.File(file));

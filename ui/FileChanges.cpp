@@ -5,7 +5,7 @@
 // game has them in memory. A write then starts from the file as it is now: the game's own
 // changes not yet on disk are made again to what the other program left, as a careful text
 // editor notices a file changed on disk. The set's side is in ui/LoadedSetFile.cpp, the score
-// table's in ui/ScoreFile.cpp; both tell the player here.
+// table's in ui/ScoreBook.cpp; both tell the player here.
 
 #include "ui/FileChanges.h"
 

@@ -10,10 +10,11 @@
 #include "resources/Texts.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
-#include "ui/FileChanges.h"
+#include "ui/ErrorReport.h"
 #include "ui/InfoDialogs.h"
 #include "ui/MenuStates.h"
 #include "ui/ScoreWindow.h"
+#include "ui/TopScoreEntry.h"
 
 namespace wyrm {
 namespace {
@@ -28,6 +29,9 @@ GameWindow::GameWindow(const Platform& platform)
     : platform_(platform),
       screen_(game_, platform),
       game_(screen_, platform.clock),
+      scores_(platform.files, platform.dialogs, game_, scoreWindows_),
+      scoreWindows_(platform.window, platform.dialogs, scores_),
+      savedGames_(platform, game_, scores_, savedGameLink_),
       sets_(platform, game_, *this, HomeDir) {}
 
 // Defined here, where the owned windows' types are complete.
@@ -43,8 +47,7 @@ void GameWindow::OnSetUp() {
   ApplyMenuChange(*this, menu_change::kWindowSetUp);
 
   // Full paths, never shortened: a cut path would read or write some other file.
-  ScorePath = PathInHome(HomeDir, "topScore", ".scr");
-  LoadScoreTable();
+  scores_.Load(PathInHome(HomeDir, "topScore", ".scr"));
   sets_.OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
 
   screen_.ResetPanelFont();
@@ -66,12 +69,29 @@ void GameWindow::OnDestroy() {
   StopGame();
   if (game_.loaded.SetLoaded) sets_.file().WriteBack();
   game_.ReleaseSet();
-  WriteBackScoreTable();
+  scores_.WriteBack();
   RetireClosedWindows();
 }
 
 void GameWindow::RetireClosedWindows() {
   retired_.clear();
+  scoreWindows_.DropClosed();
+}
+
+void GameWindow::GameOver() {
+  // Lives is below zero here, so the stop offers no save.
+  StopGame();
+  const ScreenLayout& layout = screen_.layout();
+  screen_.DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, CellCode::Empty);
+  EnterTopScore(game_, platform_.dialogs, scores_, scoreWindows_);
+}
+
+void GameWindow::OpenScoreWindow() {
+  scoreWindows_.Open();
+}
+
+void GameWindow::LoadSavedGame() {
+  savedGames_.LoadSavedGame();
 }
 
 void GameWindow::Retire(std::unique_ptr<OwnedWindowEvents> window) {
@@ -119,17 +139,8 @@ bool GameWindow::EditorBlocksSetChange() {
   return sets_.EditorBlocksSetChange();
 }
 
-void GameWindow::TellFileMerged(const std::string& what, const std::string& path) {
-  wyrm::TellFileMerged(platform_.dialogs, what, path);
-}
-
 void GameWindow::ShowError(std::string_view text, std::string_view caption) {
-  platform_.dialogs.Beep();
-  platform_.dialogs.ShowMessage(text, caption, MessageButtons::Ok);
-}
-
-void GameWindow::SetCommandEnabled(int commandId, bool enabled) {
-  platform_.window.SetCommandEnabled(commandId, enabled);
+  wyrm::ShowError(platform_.dialogs, text, caption);
 }
 
 // --- Messages from the platform
@@ -246,7 +257,7 @@ void GameWindow::NewGame() {
   ApplyMenuChange(*this, menu_change::kGameStarted);
   RepaintWindow();
 
-  game_.BeginGame(Scores[0].Score);
+  game_.BeginGame(scores_.Table()[0].Score);
   BeginBoard();
 }
 
@@ -279,7 +290,7 @@ void GameWindow::ContinueGame() {
 
 void GameWindow::StopGame() {
   timer_.Stop();
-  if (game_.round.InGame && game_.round.Lives >= 0) OfferSaveGame();
+  if (game_.round.InGame && game_.round.Lives >= 0) savedGames_.OfferSaveGame();
   game_.EndRound();
   ApplyMenuChange(*this, menu_change::kGameStopped);
   screen_.DrawTimerBar();

@@ -4,25 +4,22 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "boards/BoardSet.h"
 #include "game/Game.h"
-#include "platform/FileStamp.h"
 #include "platform/Platform.h"
-#include "scores/ScoreChange.h"
-#include "scores/ScoreRecord.h"
 #include "ui/BoardSetCommands.h"
 #include "ui/GameTimer.h"
 #include "ui/PlayScreen.h"
+#include "ui/SavedGames.h"
+#include "ui/ScoreBook.h"
+#include "ui/ScoreWindows.h"
 #include "ui/SetCommandsWindow.h"
 
 namespace wyrm {
-
-class ScoreWindow;
 
 // The game's main window: it owns the Game (the state and the rules), the PlayScreen that
 // shows it, the set's commands and every other piece of program state for the life of the
@@ -87,31 +84,20 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   BoardSetCommands& sets() { return sets_; }
   const BoardSetCommands& sets() const { return sets_; }
 
-  // --- Scores and saved games (scores/)
-  void BuildPendingRecord();
+  // --- Scores and saved games: the score book with its file, the open top scores windows and
+  // the saved games, each a piece of its own; forwarded for the command table.
+  // The last snake is lost: the game stops, and a score good enough is entered.
   void GameOver();
-  void LoadScoreTable();
-  void SaveScoreTable();
-  // A score was entered or the table cleared: the file follows at once, and the open top
-  // scores windows show it.
-  void ScoreTableChanged();
-  // Makes one change to the table and records it until it reaches the file.
-  void ChangeScoreTable(const ScoreChange& change);
-  // At shutdown: writes the table if it holds what its file does not.
-  void WriteBackScoreTable();
   void OpenScoreWindow();
-  // The top scores window's Reset: every entry but the first is cleared, and the top score.
-  void ClearScores();
-  // The table changed: every open top scores window shows it as it is now.
-  void RepaintScoreWindows();
-  void ScoreWindowClosed(ScoreWindow* window);
-  void OfferSaveGame();
   void LoadSavedGame();
+  ScoreBook& scores() { return scores_; }
+  const ScoreBook& scores() const { return scores_; }
+  ScoreWindows& scoreWindows() { return scoreWindows_; }
+  SavedGames& savedGames() { return savedGames_; }
 
   // --- Helpers shared by the subsystems
   // The error report: a beep, then a message box with only Ok, owned by the game window.
   void ShowError(std::string_view text, std::string_view caption) override;
-  void SetCommandEnabled(int commandId, bool enabled);
 
   const Platform& platform() const { return platform_; }
   // The game, to read; the window changes it through its named calls.
@@ -121,23 +107,6 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   // ------------------------------------------------------------------------------------
   // The window's state; the game's own is the Game's.
   std::string HomeDir;
-  std::string ScorePath;
-  ScoreWindow* ScoresWin = nullptr;  // the newest open top scores window
-  ScoreRecord Pending;
-  ScoreTable Scores{};
-  // Owners of the open top scores windows.
-  std::vector<std::unique_ptr<ScoreWindow>> ScoreWindows;
-
-  // The table in memory holds what its file does not: a write failed, or the file was missing
-  // or unreadable at start. The next write-back takes it there.
-  bool ScoresUnwritten = false;
-
-  // What the game last read from or wrote to the score file, and the player's changes that
-  // have not reached it. Before a write the file is checked against what the game knew;
-  // changed by another program, it is read again and the changes made to what it holds now
-  // (ui/ScoreFile.cpp).
-  KnownFile ScoreFileKnown;
-  std::vector<ScoreChange> ScoreChanges;
 
  protected:
   // The game itself, for a test that sets a scene by hand (a score, a life count, a snake at
@@ -145,12 +114,18 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   Game& sceneGame() { return game_; }
 
  private:
-  // Under the file's lock: when another program has changed the file since the game last
-  // read or wrote it, reads it again and makes the recorded changes to what it holds. Says
-  // whether it did (ui/ScoreFile.cpp).
-  bool TakeOutsideScoreChanges();
-  // Tells the player once that the file now holds both programs' changes.
-  void TellFileMerged(const std::string& what, const std::string& path);
+  // What the saved games ask of the window, answered by its own operations.
+  struct SavedGameLink final : SavedGameHost {
+    explicit SavedGameLink(GameWindow& window) : w(window) {}
+    const std::string& GameFolder() const override { return w.HomeDir; }
+    void StopGame() override { w.StopGame(); }
+    bool EditorBlocksSetChange() override { return w.EditorBlocksSetChange(); }
+    bool WriteBackBoardSet() override { return w.WriteBackBoardSet(); }
+    void OpenBoardSetQuietly(const std::string& path) override { w.OpenBoardSetQuietly(path); }
+    void RepaintWindow() override { w.RepaintWindow(); }
+    void BeginBoard() override { w.BeginBoard(); }
+    GameWindow& w;
+  };
 
   // Owned windows close from inside their own handlers; they are destroyed at the next
   // message the game window receives, once no handler of theirs is running.
@@ -163,6 +138,11 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   PlayScreen screen_;
   Game game_;
   GameTimer timer_{platform_.window};
+  // The top score table and its file, the open top scores windows, and the saved games.
+  ScoreBook scores_;
+  ScoreWindows scoreWindows_;
+  SavedGameLink savedGameLink_{*this};
+  SavedGames savedGames_;
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;
   // The loaded set's commands, its file, the set being created and the board editor.
   BoardSetCommands sets_;

@@ -13,8 +13,8 @@ namespace wyrm {
 // The life of a window the game window owns (the board editor, a top scores window): the
 // platform window is made and shown at once; it closes by Close, its frame or the owner's
 // end, and Closed then tells the owner, once. Going with the owner, the object tells no one.
-// The owner keeps the object until the next message it receives (GameWindow::Retire), as a
-// window closes from inside its own handlers.
+// The owner keeps the object until the game window's next message (GameWindow::Retire,
+// ScoreWindows::DropClosed), as a window closes from inside its own handlers.
 class OwnedGameWindow : public OwnedWindowEvents {
  public:
   ~OwnedGameWindow() override {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/SavedGames.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <new>
@@ -13,7 +15,7 @@
 #include "boards/SetName.h"
 #include "boards/Windows1252.h"
 #include "resources/Texts.h"
-#include "ui/GameWindow.h"
+#include "ui/ErrorReport.h"
 #include "ui/MenuStates.h"
 
 namespace wyrm {
@@ -36,23 +38,23 @@ bool SamePath(const std::string& a, const std::string& b) {
 }
 
 // A saved game names its set only by the short name and is resumed on the set of that name
-// in HomeDir, so it can be saved only on a set that this name finds again, and finds alone.
-std::optional<std::string> SetCannotBeNamed(const GameWindow& game) {
-  const LoadedSet& loaded = game.game().loaded;
-  std::string name = SetNameOfPath(loaded.SetPath);
+// in the game's folder, so it can be saved only on a set that this name finds again, and
+// finds alone.
+std::optional<std::string> SetCannotBeNamed(FileStore& files, const std::string& folder,
+                                            const std::string& setPath) {
+  std::string name = SetNameOfPath(setPath);
   if (IsValidName(name)) {
-    SetFile file = FindSetFile(game.platform().files, game.HomeDir, name);
-    if (file.matches <= 1 && SamePath(file.path, loaded.SetPath)) return std::nullopt;
-    if (file.matches > 1)
-      return "This game cannot be saved. " + SeveralSetFiles(game.HomeDir, name);
+    SetFile file = FindSetFile(files, folder, name);
+    if (file.matches <= 1 && SamePath(file.path, setPath)) return std::nullopt;
+    if (file.matches > 1) return "This game cannot be saved. " + SeveralSetFiles(folder, name);
   }
   return "This game cannot be saved: a saved game finds its board set again by a name of 1 to 8 "
          "letters, digits, \"_\" or \"-\" with \".set\" in " +
-         game.HomeDir + ", and " + loaded.SetPath + " is not such a file.";
+         folder + ", and " + setPath + " is not such a file.";
 }
 
 // Why a record read from a file cannot be resumed, before anything is changed for it.
-std::optional<std::string> RecordProblem(const ScoreRecord& saved) {
+std::optional<std::string> RecordProblem(const SavedGame& saved) {
   if (std::find(saved.SetName.begin(), saved.SetName.end(), '\0') == saved.SetName.end())
     return "its board set name is damaged.";
   std::string setName = FieldText(saved.SetName);
@@ -68,29 +70,46 @@ std::optional<std::string> RecordProblem(const ScoreRecord& saved) {
   return std::nullopt;
 }
 
-void RefuseResume(GameWindow& game, const std::string& savedPath, const std::string& reason) {
-  game.ShowError("Cannot resume the saved game " + savedPath + ": " + reason, kErrorCaption);
+}  // namespace
+
+void BuildPendingRecord(SavedGame& saved, const Game& game) {
+  saved.Name[0] = '\0';
+  saved.Reserved[0] = 0;
+  saved.Level = game.round.Level;
+  saved.Time = game.round.GameTime;
+  saved.Score = game.round.Score;
+  saved.Lives = game.round.Lives;
+  if (game.loaded.CurrentBoard) saved.BoardNumber = game.loaded.CurrentBoard->Number;
+  SetFieldText(saved.SetName, Utf8ToWindows1252(SetNameOfPath(game.loaded.SetPath)));
 }
 
-void ReopenQuietly(GameWindow& game, Game& rules, const std::string& path) {
-  rules.loaded.Release();
-  game.OpenBoardSetQuietly(path);
+SavedGames::SavedGames(const Platform& platform, Game& game, const ScoreBook& scores,
+                       SavedGameHost& host)
+    : platform_(platform), game_(game), scores_(scores), host_(host) {}
+
+void SavedGames::RefuseResume(const std::string& savedPath, const std::string& reason) {
+  ShowError(platform_.dialogs, "Cannot resume the saved game " + savedPath + ": " + reason,
+            kErrorCaption);
 }
 
-// Loads the saved game's set in place of the loaded one. The new set's file is looked at
-// first, and the loaded set is released only once it has been written back, so a game that
-// cannot be resumed leaves the player with the set they had.
-bool SwitchToSavedSet(GameWindow& game, Game& rules, const std::string& path,
-                      std::int16_t boardNumber, const std::string& savedPath) {
-  if (game.EditorBlocksSetChange()) return false;
+void SavedGames::ReopenQuietly(const std::string& path) {
+  game_.ForgetSet();
+  host_.OpenBoardSetQuietly(path);
+}
+
+// The new set's file is looked at first, and the loaded set is released only once it has been
+// written back, so a game that cannot be resumed leaves the player with the set they had.
+bool SavedGames::SwitchToSavedSet(const std::string& path, std::int16_t boardNumber,
+                                  const std::string& savedPath) {
+  if (host_.EditorBlocksSetChange()) return false;
   std::string missingBoard =
       "the board set " + path + " holds no board " + std::to_string(boardNumber) + ".";
 
   bool holdsBoard = false;
   try {
-    FileBytes file = game.platform().files.ReadFile(path, kMaxBoardSetFileSize);
+    FileBytes file = platform_.files.ReadFile(path, kMaxBoardSetFileSize);
     if (file.error) {
-      RefuseResume(game, savedPath,
+      RefuseResume(savedPath,
                    "its board set " + path + " cannot be opened (" + file.error.reason + ").");
       return false;
     }
@@ -99,49 +118,46 @@ bool SwitchToSavedSet(GameWindow& game, Game& rules, const std::string& path,
         std::any_of(boards.boards.begin(), boards.boards.end(),
                     [boardNumber](const auto& board) { return board->Number == boardNumber; });
   } catch (const std::bad_alloc&) {
-    RefuseResume(
-        game, savedPath,
-        "its board set " + path + " cannot be opened (" + text::kSetTooLargeForTheMemory + ").");
+    RefuseResume(savedPath, "its board set " + path + " cannot be opened (" +
+                                text::kSetTooLargeForTheMemory + ").");
     return false;
   }
   if (!holdsBoard) {
-    RefuseResume(game, savedPath, missingBoard);
+    RefuseResume(savedPath, missingBoard);
     return false;
   }
 
-  bool wasLoaded = rules.loaded.SetLoaded;
-  std::string previous = rules.loaded.SetPath;
-  if (wasLoaded && !game.WriteBackBoardSet()) {
-    RefuseResume(game, savedPath,
-                 "the board set " + previous +
-                     " stays loaded, as it could not "
-                     "be written back.");
+  const LoadedSet& loaded = game_.loaded;
+  bool wasLoaded = loaded.SetLoaded;
+  std::string previous = loaded.SetPath;
+  if (wasLoaded && !host_.WriteBackBoardSet()) {
+    RefuseResume(savedPath, "the board set " + previous +
+                                " stays loaded, as it could not "
+                                "be written back.");
     return false;
   }
-  rules.loaded.SetLoaded = false;
-  ApplyMenuChange(game, menu_change::kSavedGameSwitchingSet);
-  ReopenQuietly(game, rules, path);
-  if (rules.loaded.SetLoaded && rules.loaded.Boards.FindNumber(boardNumber)) return true;
+  ApplyMenuChange(platform_.window, menu_change::kSavedGameSwitchingSet);
+  ReopenQuietly(path);
+  if (loaded.SetLoaded && loaded.Boards.FindNumber(boardNumber)) return true;
 
   // The file changed since it was looked at: go back to the set the player had.
-  if (wasLoaded) ReopenQuietly(game, rules, previous);
-  RefuseResume(game, savedPath, missingBoard);
+  if (wasLoaded) ReopenQuietly(previous);
+  RefuseResume(savedPath, missingBoard);
   return false;
 }
 
-}  // namespace
-
-void GameWindow::OfferSaveGame() {
-  const LoadedSet& loaded = game_.loaded;
+void SavedGames::OfferSaveGame() {
+  const std::string& folder = host_.GameFolder();
   // A game that cannot be saved is not offered for saving: the player is told why, at the
   // moment the stop would have asked.
-  if (auto problem = SetCannotBeNamed(*this)) return ShowError(*problem, kErrorCaption);
+  if (auto problem = SetCannotBeNamed(platform_.files, folder, game_.loaded.SetPath))
+    return ShowError(platform_.dialogs, *problem, kErrorCaption);
   if (platform_.dialogs.ShowMessage(text::kSaveThisGame, text::kMessageCaption,
                                     MessageButtons::OkCancel) != Answer::Ok)
     return;
-  if (!loaded.CurrentBoard) return;
+  if (!game_.loaded.CurrentBoard) return;
 
-  BuildPendingRecord();
+  BuildPendingRecord(pending_, game_);
   // A name that cannot make a file name is refused and asked for again, until the player
   // gives a good one or cancels.
   for (;;) {
@@ -149,20 +165,21 @@ void GameWindow::OfferSaveGame() {
                                             static_cast<int>(kMaxNameLength));
     if (!name) return;
     if (auto problem = NameProblem(*name)) {
-      ShowError("Cannot save the game as \"" + Printable(*name) + "\". " + *problem, kErrorCaption);
+      ShowError(platform_.dialogs,
+                "Cannot save the game as \"" + Printable(*name) + "\". " + *problem, kErrorCaption);
       continue;
     }
-    // The record goes only into the file; the typed name is the file's name.
-    std::string path = PathInHome(HomeDir, *name, ".sav");
-    if (FileError error = platform_.files.WriteFile(path, EncodeScoreRecord(Pending)))
-      ShowError("Cannot save the game to " + path + ": " + error.reason, kErrorCaption);
+    // The game goes only into the file; the typed name is the file's name.
+    std::string path = PathInHome(folder, *name, ".sav");
+    if (FileError error = platform_.files.WriteFile(path, EncodeSavedGame(pending_)))
+      ShowError(platform_.dialogs, "Cannot save the game to " + path + ": " + error.reason,
+                kErrorCaption);
     return;
   }
 }
 
-void GameWindow::LoadSavedGame() {
-  LoadedSet& loaded = game_.loaded;
-  StopGame();
+void SavedGames::LoadSavedGame() {
+  host_.StopGame();
   auto chosen = platform_.dialogs.OpenFile("*.sav");
   if (!chosen) return;
 
@@ -170,39 +187,36 @@ void GameWindow::LoadSavedGame() {
   // be a saved game is refused.
   FileBytes file = platform_.files.ReadFile(*chosen, kMaxSavedGameFileSize);
   if (file.error && file.error.kind != FileError::Kind::TooLarge) return;
-  std::optional<ScoreRecord> saved;
-  if (!file.error) saved = DecodeScoreRecord(file.bytes);
-  if (!saved) return RefuseResume(*this, *chosen, "it is not a saved game.");
-  if (auto problem = RecordProblem(*saved)) return RefuseResume(*this, *chosen, *problem);
+  std::optional<SavedGame> saved;
+  if (!file.error) saved = DecodeSavedGame(file.bytes);
+  if (!saved) return RefuseResume(*chosen, "it is not a saved game.");
+  if (auto problem = RecordProblem(*saved)) return RefuseResume(*chosen, *problem);
 
   // The saved game is resumed on exactly the file its set name finds, never on another set
   // that happens to carry the same name.
+  const std::string& folder = host_.GameFolder();
+  const LoadedSet& loaded = game_.loaded;
   std::string setName = FieldText(saved->SetName);
-  SetFile setFile = FindSetFile(platform_.files, HomeDir, setName);
-  if (setFile.matches > 1) return RefuseResume(*this, *chosen, SeveralSetFiles(HomeDir, setName));
+  SetFile setFile = FindSetFile(platform_.files, folder, setName);
+  if (setFile.matches > 1) return RefuseResume(*chosen, SeveralSetFiles(folder, setName));
   if (loaded.SetLoaded && SamePath(setFile.path, loaded.SetPath)) {
     if (!loaded.Boards.FindNumber(saved->BoardNumber))
-      return RefuseResume(*this, *chosen,
-                          "the board set " + loaded.SetPath + " holds no board " +
-                              std::to_string(saved->BoardNumber) + ".");
+      return RefuseResume(*chosen, "the board set " + loaded.SetPath + " holds no board " +
+                                       std::to_string(saved->BoardNumber) + ".");
     platform_.dialogs.Beep();
-  } else if (!SwitchToSavedSet(*this, game_, setFile.path, saved->BoardNumber, *chosen)) {
+  } else if (!SwitchToSavedSet(setFile.path, saved->BoardNumber, *chosen)) {
     return;
   }
 
-  Pending = *saved;
-  ApplyMenuChange(*this, menu_change::kGameStarted);
-  RepaintWindow();
-  loaded.StartBoard = loaded.Boards.At(0);
-  loaded.CurrentBoard = loaded.Boards.FindNumber(Pending.BoardNumber);
-  loaded.ShownBoard = loaded.CurrentBoard;
-  game_.round = Round{.Score = Pending.Score,
-                      .TopScore = Scores[0].Score,
-                      .Level = Pending.Level,
-                      .Lives = Pending.Lives,
-                      .GameTime = Pending.Time,
-                      .InGame = true};
-  BeginBoard();
+  pending_ = *saved;
+  ApplyMenuChange(platform_.window, menu_change::kGameStarted);
+  host_.RepaintWindow();
+  game_.ResumeGame(pending_.BoardNumber, Round{.Score = pending_.Score,
+                                               .TopScore = scores_.Table()[0].Score,
+                                               .Level = pending_.Level,
+                                               .Lives = pending_.Lives,
+                                               .GameTime = pending_.Time});
+  host_.BeginBoard();
 }
 
 }  // namespace wyrm

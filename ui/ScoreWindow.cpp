@@ -3,7 +3,6 @@
 
 #include "ui/ScoreWindow.h"
 
-#include <algorithm>
 #include <array>
 #include <cinttypes>
 #include <cstdio>
@@ -13,7 +12,8 @@
 #include "boards/Windows1252.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
-#include "ui/GameWindow.h"
+#include "ui/ScoreBook.h"
+#include "ui/ScoreWindows.h"
 
 namespace wyrm {
 namespace {
@@ -94,39 +94,10 @@ std::vector<ReadableLine> ReadableRows(const ScoreTable& table) {
 
 }  // namespace
 
-// --- The owner's side: every opening makes a further window
-
-void GameWindow::OpenScoreWindow() {
-  ScoreWindows.push_back(std::make_unique<ScoreWindow>(*this));
-  ScoresWin = ScoreWindows.back().get();
-}
-
-void GameWindow::ClearScores() {
-  Round& round = game_.round;
-  ChangeScoreTable({ScoreChange::Kind::Reset});
-  round.TopScore = 0;
-}
-
-void GameWindow::RepaintScoreWindows() {
-  for (const auto& window : ScoreWindows) window->Repaint();
-}
-
-void GameWindow::ScoreWindowClosed(ScoreWindow* window) {
-  // Its own close handler is running: keep the object alive until that has returned.
-  auto it = std::find_if(ScoreWindows.begin(), ScoreWindows.end(),
-                         [window](const auto& open) { return open.get() == window; });
-  if (it != ScoreWindows.end()) {
-    Retire(std::move(*it));
-    ScoreWindows.erase(it);
-  }
-  ScoresWin = nullptr;
-}
-
-// --- The window
-
-ScoreWindow::ScoreWindow(GameWindow& owner) : Owner(owner) {
-  Open(Owner.platform().window, ScoreWindowSpec());
-  window().SetReadableLines(ReadableRows(Owner.Scores));
+ScoreWindow::ScoreWindow(WindowHost& host, Dialogs& dialogs, ScoreBook& book, ScoreWindows& owner)
+    : dialogs_(dialogs), book_(book), owner_(owner) {
+  Open(host, ScoreWindowSpec());
+  window().SetReadableLines(ReadableRows(book_.Table()));
 }
 
 void ScoreWindow::OnPaint(Surface& surface) {
@@ -134,13 +105,13 @@ void ScoreWindow::OnPaint(Surface& surface) {
   for (int column = 0; column < 5; ++column)
     surface.DrawCenteredText({ColumnCentre(column), 0}, kHeaders[column], kRed);
   for (int i = 1; i <= kScoreEntries; ++i) {
-    auto cells = EntryCells(Owner.Scores[static_cast<std::size_t>(i - 1)]);
+    auto cells = EntryCells(book_.Table()[static_cast<std::size_t>(i - 1)]);
     for (int column = 0; column < 5; ++column)
       surface.DrawCenteredText({ColumnCentre(column), kRowHeight * i},
                                cells[static_cast<std::size_t>(column)], kRed);
   }
   // The table may have changed since it was last read (another window's reset).
-  if (IsOpen()) window().SetReadableLines(ReadableRows(Owner.Scores));
+  if (IsOpen()) window().SetReadableLines(ReadableRows(book_.Table()));
 }
 
 void ScoreWindow::OnButton(int id) {
@@ -149,7 +120,7 @@ void ScoreWindow::OnButton(int id) {
 }
 
 void ScoreWindow::Closed() {
-  Owner.ScoreWindowClosed(this);
+  owner_.Closed(this);
 }
 
 void ScoreWindow::Repaint() {
@@ -159,16 +130,15 @@ void ScoreWindow::Repaint() {
 void ScoreWindow::ResetScores() {
   // One press of a button clears what cannot be had back: it asks first, and No is the
   // answer a held key or a hasty Enter gives.
-  const bool yes =
-      Owner.platform().dialogs.ShowMessage(text::kClearTopScores, text::kMessageCaption,
-                                           MessageButtons::YesNo) == Answer::Yes;
+  const bool yes = dialogs_.ShowMessage(text::kClearTopScores, text::kMessageCaption,
+                                        MessageButtons::YesNo) == Answer::Yes;
   // The question belongs to the game window, which the desktop brings forward as it goes:
   // the keyboard comes back here, where the player was.
   Raise();
   if (!yes) return;
-  Owner.platform().dialogs.Beep();
-  Owner.ClearScores();
-  Owner.ScoreTableChanged();
+  dialogs_.Beep();
+  book_.Change({ScoreChange::Kind::Reset});
+  book_.Changed();
 }
 
 }  // namespace wyrm

@@ -3,18 +3,19 @@
 
 #pragma once
 
-#include <memory>
-
+#include "platform/Dialogs.h"
+#include "platform/WindowHost.h"
 #include "ui/OwnedGameWindow.h"
 
 namespace wyrm {
 
-class GameWindow;
+class ScoreBook;
+class ScoreWindows;
 
-// A modeless window listing the ten entries of the owner's score table, with Reset Scores
-// (which asks first) and Close. Every opening makes a further window; each paints the table
-// afresh, and every open one is painted again when the table changes. The owner keeps it
-// (GameWindow::ScoreWindows) and lets it go once it has closed.
+// A modeless window listing the ten entries of the score book's table, with Reset Scores
+// (which asks first) and Close. Each paints the table afresh, and every open one is painted
+// again when the table changes. The set of open windows (ui/ScoreWindows.h) keeps it and lets
+// it go once it has closed.
 class ScoreWindow : public OwnedGameWindow {
  public:
   static constexpr int kResetId = 500;
@@ -23,7 +24,7 @@ class ScoreWindow : public OwnedGameWindow {
   static constexpr int kOuterHeight = 300;
 
   // Creates and shows the platform window at once.
-  explicit ScoreWindow(GameWindow& owner);
+  ScoreWindow(WindowHost& host, Dialogs& dialogs, ScoreBook& book, ScoreWindows& owner);
 
   void OnPaint(Surface& surface) override;
   void OnLeftButtonPressed(Point) override {}
@@ -35,10 +36,12 @@ class ScoreWindow : public OwnedGameWindow {
   // Paints the table afresh, as it is now.
   void Repaint();
 
-  GameWindow& Owner;
-
  private:
   void Closed() override;
+
+  Dialogs& dialogs_;
+  ScoreBook& book_;
+  ScoreWindows& owner_;
 };
 
 }  // namespace wyrm

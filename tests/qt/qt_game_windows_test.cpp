@@ -145,9 +145,11 @@ TEST(GameWindows, EnterPressesTheEditorButtonThatHasTheKeyboard) {
 
 TEST(GameWindows, TheTopScoresWindowStartsOnCloseAndResetAsksYesOrNoFirst) {
   RealGame r;
-  ScoreTable& scores = r.game.Scores;
-  SetFieldText(scores[1].Name, "second");
-  scores[1].Score = 40;
+  ScoreTable given = r.game.scores().Table();
+  SetFieldText(given[1].Name, "second");
+  given[1].Score = 40;
+  GiveScoreTable(r.game, given);
+  const ScoreTable& scores = r.game.scores().Table();
   const auto before = EncodeScoreTable(scores);
 
   // A Space where the keyboard starts closes the window and clears nothing.

@@ -228,10 +228,12 @@ void Uncover(QWidget& widget) {
 }
 
 TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
-  for (std::size_t k = 1; k < game.Scores.size(); ++k) {
-    SetFieldText(game.Scores[k].Name, "p" + std::to_string(k));
-    game.Scores[k].Score = 1000 - static_cast<int>(k);
+  ScoreTable table = game.scores().Table();
+  for (std::size_t k = 1; k < table.size(); ++k) {
+    SetFieldText(table[k].Name, "p" + std::to_string(k));
+    table[k].Score = 1000 - static_cast<int>(k);
   }
+  GiveScoreTable(game, table);
   game.OnCommand(cmd::TopScores);
   game.OnCommand(cmd::TopScores);
   QApplication::processEvents();
@@ -251,7 +253,7 @@ TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
   ScoreRecord entry;
   SetFieldText(entry.Name, "Newest");
   entry.Score = 777;
-  InsertScore(game.Scores, entry.Score, entry);
+  game.scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});  // the open ones not told
   game.OpenScoreWindow();
   QApplication::processEvents();
   windows = ScoreWidgets(window);
@@ -282,8 +284,9 @@ std::vector<std::vector<bool>> RedColumns(const QImage& image, int rowHeight, in
 TEST_F(ScreenshotTest, TheWidestNamesAndNumbersFitTheirColumnsOfTheTopScores) {
   const char* names[] = {"MMMMMMMM", "WWWWWWWW", "Jonathan", "@@@@@@@@", "mmmmmmmm",
                          "",         "Ab",       "iiiiiiii", "MMMMMMMM", ""};
-  for (std::size_t k = 0; k < game.Scores.size(); ++k) {
-    ScoreRecord& entry = game.Scores[k];
+  ScoreTable table = game.scores().Table();
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    ScoreRecord& entry = table[k];
     SetFieldText(entry.Name, names[k]);
     entry.Score =
         k % 2 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
@@ -291,7 +294,8 @@ TEST_F(ScreenshotTest, TheWidestNamesAndNumbersFitTheirColumnsOfTheTopScores) {
     entry.BoardNumber = k % 2 ? -32768 : 32767;
     entry.Time = std::numeric_limits<std::int32_t>::max();
   }
-  std::memcpy(game.Scores[9].Name.data(), "MMMMMMMMM", 9);  // no NUL in its 9 bytes
+  std::memcpy(table[9].Name.data(), "MMMMMMMMM", 9);  // no NUL in its 9 bytes
+  GiveScoreTable(game, table);
   game.OnCommand(cmd::TopScores);
   QApplication::processEvents();
   auto windows = ScoreWidgets(window);
@@ -304,7 +308,7 @@ TEST_F(ScreenshotTest, TheWidestNamesAndNumbersFitTheirColumnsOfTheTopScores) {
     QtSurface surface(windows[0]);
     surface.Fit(QSize(300, 300), ratio);
     surface.Erase(Qt::white);
-    game.ScoreWindows.back()->OnPaint(surface);
+    game.scoreWindows().Newest()->OnPaint(surface);
     QImage image = surface.image();
     image.save(ShotsFolder() + QStringLiteral("/top_scores_widest_x%1.png").arg(ratio));
     int scale = static_cast<int>(ratio);

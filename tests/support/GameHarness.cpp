@@ -67,6 +67,13 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
             static_cast<std::streamsize>(bytes.size()));
 }
 
+void GiveScoreTable(GameWindow& game, const ScoreTable& table) {
+  const std::string path = game.scores().Path();
+  auto bytes = EncodeScoreTable(table);
+  WriteBytes(path, {bytes.begin(), bytes.end()});
+  game.scores().Load(path);
+}
+
 std::vector<Board> GameHarness::DefaultBoards() {
   return {Board(1, OpenField()), Board(2, OpenField()), Board(3, OpenField())};
 }

@@ -51,6 +51,11 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 // The board in the game's open editor; a test that asks with no editor open fails.
 const EditedBoard& EditorBoard(const GameWindow& game);
 
+// Gives the game `table` as it gets one: written to the score book's file and read from there
+// (the panel's top score follows). The book has a file once the game has started, or after
+// scores.Load.
+void GiveScoreTable(GameWindow& game, const ScoreTable& table);
+
 // The whole game on the test double: a game window in its own folder, started like the
 // program starts it, with ticks delivered by hand.
 class GameHarness {

@@ -380,13 +380,14 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
 
   if (withFiles)
     if (auto outside = CheckOutsideScores(); !outside) return outside;
+  const ScoreTable& table = g.scores().Table();
   if (nameToFind_) {
-    bool entered = std::any_of(g.Scores.begin(), g.Scores.end(), [&](const ScoreRecord& entry) {
+    bool entered = std::any_of(table.begin(), table.end(), [&](const ScoreRecord& entry) {
       return FieldText(entry.Name) == *nameToFind_;
     });
     // Scores another program entered meanwhile may leave no room for it in the table as the
     // file now holds it: then every entry there scores at least as much.
-    bool outranked = std::all_of(g.Scores.begin(), g.Scores.end(), [&](const ScoreRecord& entry) {
+    bool outranked = std::all_of(table.begin(), table.end(), [&](const ScoreRecord& entry) {
       return entry.Score >= scoreToFind_;
     });
     if (!entered && !outranked)
@@ -395,8 +396,8 @@ void ConfirmedRecord::ChangesLost(const std::string& setPath) {
     nameToFind_.reset();
   }
   if (scoresJustReset_) {
-    for (std::size_t k = 1; k < g.Scores.size(); ++k)
-      if (g.Scores[k].Score != 0 || !FieldText(g.Scores[k].Name).empty())
+    for (std::size_t k = 1; k < table.size(); ++k)
+      if (table[k].Score != 0 || !FieldText(table[k].Name).empty())
         return ::testing::AssertionFailure() << "entry " << k + 1 << " kept after Reset Scores";
     scoresJustReset_ = false;
   }

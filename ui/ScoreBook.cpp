@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/ScoreBook.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <optional>
+
+#include "game/Game.h"
+#include "posix/FileLock.h"
+#include "resources/Texts.h"
+#include "scores/ScoreTable.h"
+#include "ui/ErrorReport.h"
+#include "ui/FileChanges.h"
+
+namespace wyrm {
+namespace {
+
+// A score file is 530 bytes; anything much larger is not one, and is not read into memory.
+constexpr std::size_t kMaxScoreFileSize = 64 * 1024;
+
+}  // namespace
+
+ScoreBook::ScoreBook(FileStore& files, Dialogs& dialogs, Game& game, ScoreTableView& view)
+    : files_(files), dialogs_(dialogs), game_(game), view_(view) {}
+
+void ScoreBook::Load(const std::string& path) {
+  path_ = path;
+  // A missing, unreadable or short file gives the game's own table, without a word: the
+  // file is written afresh at shutdown, unless another program has written one by then.
+  KnownFile known{files_.StampOf(path_)};
+  std::optional<ScoreTable> table;
+  bool outOfMemory = false;
+  try {
+    FileBytes file = files_.ReadFile(path_, kMaxScoreFileSize);
+    if (!file.error) table = DecodeScoreTable(file.bytes);
+    known.digest = DigestOf(file.bytes);
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  }
+  // A file not read is not known: the next write reads it before it changes it.
+  known_ = outOfMemory ? KnownFile{} : known;
+  changes_.clear();
+  table_ = table ? *table : DefaultScoreTable();
+  // A table that could not be read for want of memory is still there: it is not written over.
+  unwritten_ = !table && !outOfMemory;
+  game_.SetTopScore(table_[0].Score);
+  if (outOfMemory)
+    ShowError(
+        dialogs_,
+        "Cannot read the top scores from " + path_ + ": " + text::kSetTooLargeForTheMemory + ".",
+        text::kErrorCaption);
+}
+
+bool ScoreBook::TakeOutsideChanges() {
+  FileStamp now = files_.StampOf(path_);
+  if (!now.found || known_.StampProvesUnchanged(now)) return false;
+  FileBytes file = files_.ReadFile(path_, kMaxScoreFileSize);
+  if (file.error || DigestOf(file.bytes) == known_.digest) return false;
+  // A file that is no table is replaced by the game's, as at the start.
+  std::optional<ScoreTable> table = DecodeScoreTable(file.bytes);
+  if (!table) return false;
+
+  const bool reset = std::any_of(changes_.begin(), changes_.end(),
+                                 [](const auto& c) { return c.kind == ScoreChange::Kind::Reset; });
+  ApplyScoreChanges(*table, changes_);
+  table_ = *table;
+  known_ = {now, DigestOf(file.bytes)};
+  // The panel's top score follows the table, as at the start, unless the player's own Reset
+  // cleared it.
+  game_.SetTopScore(reset ? 0 : table_[0].Score);
+  return true;
+}
+
+void ScoreBook::Save() {
+  const bool playerChanged = !changes_.empty();
+  bool merged = false;
+  FileError error;
+  {
+    // Read, change and write under the lock; it is let go before anything is said.
+    FileLock lock = files_.LockFor(path_);
+    error = lock.error();
+    if (!error) {
+      merged = TakeOutsideChanges();
+      // The game's own table, never changed by the player, is no reason to replace the table
+      // another program has written meanwhile: that one is shown from now on.
+      if (!merged || playerChanged) {
+        std::array<std::uint8_t, kScoreTableSize> image = EncodeScoreTable(table_);
+        error = files_.WriteFile(path_, image);
+        if (!error) known_ = {files_.StampOf(path_), DigestOf(image)};
+      }
+      if (!error) {
+        changes_.clear();
+        unwritten_ = false;
+      }
+    }
+  }
+  if (merged) {
+    view_.ScoreTableChanged();
+    if (playerChanged && !error) TellFileMerged(dialogs_, "top score table", path_);
+  }
+  if (!error) return;
+  ShowError(dialogs_, "Cannot save the top scores to " + path_ + ": " + error.reason,
+            text::kErrorCaption);
+}
+
+void ScoreBook::Change(const ScoreChange& change) {
+  changes_.push_back(change);
+  ApplyScoreChange(table_, change);
+  unwritten_ = true;
+  // The top scores window's Reset clears the panel's top score with the table.
+  if (change.kind == ScoreChange::Kind::Reset) game_.SetTopScore(0);
+}
+
+void ScoreBook::Changed() {
+  view_.ScoreTableChanged();
+  Save();
+}
+
+void ScoreBook::WriteBack() {
+  if (unwritten_) Save();
+}
+
+}  // namespace wyrm
