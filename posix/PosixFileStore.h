@@ -5,10 +5,10 @@
 
 #include <chrono>
 
-#include "posix/FileLock.h"
-#include "posix/FileOps.h"
 #include "platform/FileStamp.h"
 #include "platform/FileStore.h"
+#include "posix/FileLock.h"
+#include "posix/FileOps.h"
 
 namespace wyrm {
 

@@ -23,9 +23,9 @@ QString ToQString(std::string_view text) {
 // The whole pixels covering the span from (left, top) up to, not including, (right, bottom):
 // rounded outward, so a fractional ratio never leaves a sliver out.
 QRect Outward(qreal left, qreal top, qreal right, qreal bottom) {
-  return QRect(QPoint(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
-               QPoint(static_cast<int>(std::ceil(right)) - 1,
-                      static_cast<int>(std::ceil(bottom)) - 1));
+  return QRect(
+      QPoint(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
+      QPoint(static_cast<int>(std::ceil(right)) - 1, static_cast<int>(std::ceil(bottom)) - 1));
 }
 
 // The largest pixel size whose cell (ascent plus descent) fits `cellHeight`, as a font
@@ -91,8 +91,8 @@ void QtSurface::Blit(QPainter& painter, const QRegion& exposed, const QColor& ba
   painter.save();
   painter.scale(1 / ratio_, 1 / ratio_);
   for (const QRect& rect : exposed) {
-    QRect device = Outward(rect.left() * ratio_, rect.top() * ratio_,
-                           (rect.right() + 1) * ratio_, (rect.bottom() + 1) * ratio_);
+    QRect device = Outward(rect.left() * ratio_, rect.top() * ratio_, (rect.right() + 1) * ratio_,
+                           (rect.bottom() + 1) * ratio_);
     painter.setClipRect(device);
     // The image is opaque: the background shows only where it does not reach.
     if (!shown.contains(QRectF(rect))) painter.fillRect(device, background);
@@ -141,8 +141,8 @@ bool QtSurface::CopyInto(QPaintDevice* device, const QRect& area, const QRegion&
   return true;
 }
 
-void QtSurface::Show(QWidget& widget, QPaintDevice* device, QPoint offset,
-                     const QRegion& exposed, const QColor& background) const {
+void QtSurface::Show(QWidget& widget, QPaintDevice* device, QPoint offset, const QRegion& exposed,
+                     const QColor& background) const {
   if (CopyInto(device, QRect(-offset, widget.size()), exposed, background)) return;
   QPainter painter(&widget);
   Blit(painter, exposed, background);

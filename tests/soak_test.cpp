@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "boards/BoardSetFile.h"
-#include "posix/FileLock.h"
 #include "platform/Keys.h"
+#include "posix/FileLock.h"
 #include "posix/PosixFileStore.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
