@@ -8,7 +8,7 @@
 namespace wyrm {
 namespace {
 
-// About and How to Play show fixed text; their Ok button (and Enter on it) ends them with 1.
+// About and How to Play show fixed text; their Ok button (and Enter on it) accepts them.
 class InfoDialog : public DialogController {
  public:
   void OnInit(DialogHost&) override {}
