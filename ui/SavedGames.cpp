@@ -17,6 +17,7 @@
 #include "resources/Texts.h"
 #include "ui/ErrorReport.h"
 #include "ui/MenuStates.h"
+#include "ui/PendingRecord.h"
 
 namespace wyrm {
 namespace {
@@ -71,17 +72,6 @@ std::optional<std::string> RecordProblem(const SavedGame& saved) {
 }
 
 }  // namespace
-
-void BuildPendingRecord(SavedGame& saved, const Game& game) {
-  saved.Name[0] = '\0';
-  saved.Reserved[0] = 0;
-  saved.Level = game.round.Level;
-  saved.Time = game.round.GameTime;
-  saved.Score = game.round.Score;
-  saved.Lives = game.round.Lives;
-  if (game.loaded.CurrentBoard) saved.BoardNumber = game.loaded.CurrentBoard->Number;
-  SetFieldText(saved.SetName, Utf8ToWindows1252(SetNameOfPath(game.loaded.SetPath)));
-}
 
 SavedGames::SavedGames(const Platform& platform, Game& game, const ScoreBook& scores,
                        SavedGameHost& host)

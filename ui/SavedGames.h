@@ -33,11 +33,6 @@ class SavedGameHost {
   ~SavedGameHost() = default;
 };
 
-// The running game's values in a saved game: the name emptied, reserved byte 0 cleared, the
-// level, playing time, score and lives, the board in play and the set's name. Only these
-// change; the other bytes of `saved` keep what they held.
-void BuildPendingRecord(SavedGame& saved, const Game& game);
-
 // Saving a stopped game to a file of the player's naming, and resuming one from such a file at
 // the start of its board, on the set it was played on.
 class SavedGames {

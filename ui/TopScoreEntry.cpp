@@ -3,23 +3,11 @@
 
 #include "ui/TopScoreEntry.h"
 
-#include "boards/SetName.h"
 #include "boards/Windows1252.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 
 namespace wyrm {
-
-void BuildPendingRecord(ScoreRecord& record, const Game& game) {
-  record.Name[0] = '\0';
-  record.Reserved[0] = 0;
-  record.Level = game.round.Level;
-  record.Time = game.round.GameTime;
-  record.Score = game.round.Score;
-  record.Lives = game.round.Lives;
-  if (game.loaded.CurrentBoard) record.BoardNumber = game.loaded.CurrentBoard->Number;
-  SetFieldText(record.SetName, Utf8ToWindows1252(SetNameOfPath(game.loaded.SetPath)));
-}
 
 void EnterTopScore(const Game& game, Dialogs& dialogs, ScoreBook& book, ScoreWindows& windows) {
   if (!ScoreQualifies(book.Table(), game.round.Score)) return;

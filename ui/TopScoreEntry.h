@@ -6,15 +6,11 @@
 #include "game/Game.h"
 #include "platform/Dialogs.h"
 #include "scores/ScoreRecord.h"
+#include "ui/PendingRecord.h"
 #include "ui/ScoreBook.h"
 #include "ui/ScoreWindows.h"
 
 namespace wyrm {
-
-// The running game's values in a score entry: the name emptied, reserved byte 0 cleared, the
-// level, playing time, score and lives, the board in play and the set's name. Only these
-// change; the other bytes of `record` keep what they held.
-void BuildPendingRecord(ScoreRecord& record, const Game& game);
 
 // Game over's entry of a score: a score that earns a place in the table is entered under the
 // name the player types (an empty one when the question is cancelled), the table goes to its
