@@ -92,6 +92,50 @@ TEST(SetUpGame, OkStoresTheChosenBoardAndLevelWithinTheirBounds) {
   }
 }
 
+TEST(SetUpGame, BothArrowsOfANumberSayItFromTheStartAndEachPressIsHeardAtTheBoundsToo) {
+  using Heard = FakeDialogHost::Heard;
+  struct Case {
+    const char* name;
+    std::vector<int> presses;
+    std::string said;  // by both arrows of the number last pressed
+  };
+  std::vector<int> levelDownThenUp = Times(kLevelDown, 6);
+  levelDownThenUp.push_back(kLevelUp);
+  const Case cases[] = {
+      {"board up", {kBoardUp}, "board 2"},
+      {"board down at 1", {kBoardDown}, "board 1, the first"},
+      {"board up to 100", Times(kBoardUp, 99), "board 100, the last"},
+      {"board up at 100", Times(kBoardUp, 100), "board 100, the last"},
+      {"level up at 10", Times(kLevelUp, 4), "level 10, the last"},
+      {"level down at 1", Times(kLevelDown, 7), "level 1, the first"},
+      {"level up from 1", levelDownThenUp, "level 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness h;
+    std::vector<Heard> opened, lastPress;
+    h.dialogs.dialogScripts = {[&](FakeDialogHost& d) {
+      opened = d.heard;
+      for (int id : c.presses) {
+        std::size_t before = d.heard.size();
+        d.Press(id);
+        lastPress.assign(d.heard.begin() + static_cast<std::ptrdiff_t>(before), d.heard.end());
+      }
+      d.PressEscape();
+    }};
+    h.game->OnCommand(cmd::SetUpGame);
+    const std::vector<Heard> openedAs = {{kBoardDown, "board 1, the first"},
+                                         {kBoardUp, "board 1, the first"},
+                                         {kLevelDown, "level 7"},
+                                         {kLevelUp, "level 7"}};
+    EXPECT_EQ(opened, openedAs);
+    const bool board = c.presses.back() == kBoardUp || c.presses.back() == kBoardDown;
+    const std::vector<Heard> said = {{board ? kBoardDown : kLevelDown, c.said},
+                                     {board ? kBoardUp : kLevelUp, c.said}};
+    EXPECT_EQ(lastPress, said);
+  }
+}
+
 TEST(SetUpGame, WithoutABoardOneOkStartsFromTheFirstBoardAfterTheMessage) {
   GameHarness h(Numbered({4, 6}));
   h.dialogs.dialogScripts = {SetupDialog({}, true)};

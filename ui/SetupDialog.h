@@ -17,8 +17,8 @@ class SetupDialog : public DialogController {
  public:
   explicit SetupDialog(Game& owner) : Owner(owner) {}
 
-  // The template already shows "1" and "7".
-  void OnInit(DialogHost&) override {}
+  // The template already shows "1" and "7"; the arrows are given them to say.
+  void OnInit(DialogHost& host) override;
   void OnButton(int id, DialogHost& host) override;
   bool CanClose(DialogHost& host) override;
 
