@@ -4,6 +4,7 @@
 #include "ui/SetupDialog.h"
 
 #include <cstdio>
+#include <string>
 
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
@@ -52,21 +53,34 @@ void StepShown(std::int16_t& value, int step, const NumberControls& number, Dial
 void SetupDialog::OnInit(DialogHost& host) {
   Tell(kBoard, ChosenBoard, host);
   Tell(kLevel, ChosenLevel, host);
+  TellChoice(host);
 }
 
 void SetupDialog::OnButton(int id, DialogHost& host) {
   switch (id) {
     case dlg::SetupBoardUp:
-      return StepShown(ChosenBoard, +1, kBoard, host);
+      StepShown(ChosenBoard, +1, kBoard, host);
+      break;
     case dlg::SetupBoardDown:
-      return StepShown(ChosenBoard, -1, kBoard, host);
+      StepShown(ChosenBoard, -1, kBoard, host);
+      break;
     case dlg::SetupLevelUp:
-      return StepShown(ChosenLevel, +1, kLevel, host);
+      StepShown(ChosenLevel, +1, kLevel, host);
+      break;
     case dlg::SetupLevelDown:
-      return StepShown(ChosenLevel, -1, kLevel, host);
+      StepShown(ChosenLevel, -1, kLevel, host);
+      break;
     default:
       return;
   }
+  TellChoice(host);
+}
+
+void SetupDialog::TellChoice(DialogHost& host) const {
+  // Ok, where the keyboard starts, says what it takes, so the dialog's numbers are heard as it
+  // opens.
+  host.DescribeControl(kAcceptButton, "board " + std::to_string(ChosenBoard) + ", level " +
+                                          std::to_string(ChosenLevel));
 }
 
 bool SetupDialog::CanClose(DialogHost& host) {

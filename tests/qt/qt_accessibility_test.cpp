@@ -295,17 +295,20 @@ TEST_F(AccessibilityTest, TheFocusedArrowSaysTheNumberAfterEachPressAndAgainAtIt
     }
   }
 
-  // The number dialog opens with the keyboard on Ok, which says the number offered.
-  std::string focusedName, focusedSays;
-  auto modal = WhenModal([&](QWidget& dialog) {
-    QWidget* focused = dialog.focusWidget();
-    focusedName = Text(focused, QAccessible::Name);
-    focusedSays = Text(focused, QAccessible::Description);
-    static_cast<QDialog&>(dialog).reject();
-  });
-  window.MenuAction(cmd::AddBoard)->trigger();
-  EXPECT_EQ(focusedName, "Ok");
-  EXPECT_EQ(focusedSays, "board 3");
+  // Both open with the keyboard on Ok, which says the numbers it takes.
+  for (auto [command, says] :
+       {std::pair{cmd::SetUpGame, "board 1, level 7"}, std::pair{cmd::AddBoard, "board 3"}}) {
+    std::string focusedName, focusedSays;
+    auto modal = WhenModal([&](QWidget& dialog) {
+      QWidget* focused = dialog.focusWidget();
+      focusedName = Text(focused, QAccessible::Name);
+      focusedSays = Text(focused, QAccessible::Description);
+      static_cast<QDialog&>(dialog).reject();
+    });
+    window.MenuAction(command)->trigger();
+    EXPECT_EQ(focusedName, "Ok");
+    EXPECT_EQ(focusedSays, says);
+  }
 }
 
 TEST_F(AccessibilityTest, ARefusedKeyInANameFieldIsHeardOnTheFieldEachTime) {
