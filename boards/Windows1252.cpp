@@ -53,6 +53,17 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string Windows1252ToShown(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char byte : bytes) {
+    auto b = static_cast<unsigned char>(byte);
+    bool unassigned = b >= 0x80 && b < 0xA0 && kHighControls[b - 0x80] == kUnassigned;
+    AppendUtf8(out, unassigned ? U'?' : CharOfByte(b));
+  }
+  return out;
+}
+
 std::u32string Utf8CodePoints(std::string_view text) {
   std::u32string out;
   for (std::size_t i = 0; i < text.size();) {

@@ -21,6 +21,11 @@ std::optional<unsigned char> Windows1252Byte(char32_t c);
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) come out as the control characters of the same number.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// The text of Windows-1252 bytes as the player sees and hears it: the five unassigned bytes
+// are "?", as a control character is drawn as nothing and said as nothing or as a code. For
+// showing only: the bytes themselves stay as the file has them.
+std::string Windows1252ToShown(std::string_view bytes);
+
 // UTF-8 text in Windows-1252 bytes. A character the code page cannot hold, and a broken
 // UTF-8 sequence, become "?".
 std::string Utf8ToWindows1252(std::string_view text);

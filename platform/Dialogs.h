@@ -28,6 +28,11 @@ class DialogHost {
  public:
   virtual ~DialogHost() = default;
   virtual void SetControlText(int id, std::string_view text) = 0;
+  // What a screen reader says of control `id` after its name (an arrow button's "board 2").
+  // It hears the words when they change, and again when a press leaves them as they were.
+  virtual void DescribeControl(int id, std::string_view description) = 0;
+  // The keyboard goes to control `id`.
+  virtual void FocusControl(int id) = 0;
   // Ends the dialog; the run returns `result` once the controller's handler has returned.
   virtual void Done(DialogResult result) = 0;
   void Accept() { Done(DialogResult::Accepted); }

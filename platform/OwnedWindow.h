@@ -81,6 +81,8 @@ class OwnedWindow {
   virtual void SetReadableLines(const std::vector<ReadableLine>& lines) = 0;
   // Where the keyboard stands in the key area, in words; announced as it changes.
   virtual void DescribeKeyArea(std::string_view description) = 0;
+  // The same, heard also when the words are the ones it has: the answer to a key.
+  virtual void AnnounceInKeyArea(std::string_view words) = 0;
 };
 
 }  // namespace wyrm

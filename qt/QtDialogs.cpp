@@ -22,6 +22,7 @@
 #include "qt/QtByteNamedFiles.h"
 #include "qt/QtFrames.h"
 #include "qt/QtMainWindow.h"
+#include "qt/QtReadable.h"
 #include "qt/QtSound.h"
 #include "qt/QtTemplateDialog.h"
 #include "resources/Texts.h"
@@ -195,7 +196,8 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
   edit->setText(CutToFit(ToQString(initial), limit));
   edit->selectAll();
   layout->addWidget(edit);
-  // A refused key is not just swallowed: the player hears it and reads why.
+  // A refused key is not just swallowed: the player hears it and reads why, and a screen
+  // reader says why on the field, which has the keyboard.
   auto* refused = new QLabel(
       QStringLiteral("At most %1 characters, and only letters and signs of Western European "
                      "languages.")
@@ -205,8 +207,9 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
   refused->setWordWrap(true);
   refused->hide();
   layout->addWidget(refused);
-  QObject::connect(edit, &QLineEdit::inputRejected, refused, [refused, &dialog] {
+  QObject::connect(edit, &QLineEdit::inputRejected, refused, [refused, edit] {
     QtSound::Shared().Beep();
+    Announce(*edit, refused->text().toStdString());
     if (refused->isVisible()) return;
     refused->show();
   });

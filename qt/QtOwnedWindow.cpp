@@ -241,4 +241,8 @@ void QtOwnedWindow::DescribeKeyArea(std::string_view description) {
   if (widget_ && widget_->keyArea()) Describe(*widget_->keyArea(), description);
 }
 
+void QtOwnedWindow::AnnounceInKeyArea(std::string_view words) {
+  if (widget_ && widget_->keyArea()) Announce(*widget_->keyArea(), words);
+}
+
 }  // namespace wyrm

@@ -76,6 +76,7 @@ class QtOwnedWindow : public OwnedWindow {
   void Close() override;
   void SetReadableLines(const std::vector<ReadableLine>& lines) override;
   void DescribeKeyArea(std::string_view description) override;
+  void AnnounceInKeyArea(std::string_view words) override;
 
   OwnedWindowWidget* widget() const { return widget_; }
 

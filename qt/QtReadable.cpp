@@ -43,6 +43,14 @@ void Describe(QWidget& widget, std::string_view description) {
   widget.setAccessibleDescription(text);
 }
 
+void Announce(QWidget& widget, std::string_view words) {
+  QString text = ToQString(words);
+  if (widget.accessibleDescription() != text) return widget.setAccessibleDescription(text);
+  // Qt 6.4 has no event for a spoken message: the description is told again as changed.
+  QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
 KeyAreaWidget::KeyAreaWidget(QWidget& window, const KeyArea& area) : QWidget(&window) {
   InstallAccessibleRoles();
   setObjectName(QStringLiteral("KeyArea"));

@@ -21,6 +21,9 @@ void InstallAccessibleRoles();
 
 // The description of `widget` becomes `description`, and a screen reader hears the change.
 void Describe(QWidget& widget, std::string_view description);
+// The same, heard also when the description already was `words`: the answer to a key that
+// changed nothing (an arrow at its bound, a refused key, a second undo of as many cells).
+void Announce(QWidget& widget, std::string_view words);
 
 // The part of an owned window the keyboard stands on (the editor's grid). It paints nothing,
 // so the window's picture shows through; the mouse goes through it to the window, and the

@@ -14,6 +14,7 @@
 #include "qt/QtArt.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtFrames.h"
+#include "qt/QtReadable.h"
 #include "qt/QtSound.h"
 
 namespace wyrm {
@@ -199,6 +200,16 @@ void QtTemplateDialog::SetControlText(int id, std::string_view text) {
   if (auto* edit = qobject_cast<QLineEdit*>(it->second)) edit->setText(string);
   if (auto* label = qobject_cast<QLabel*>(it->second)) label->setText(string);
   if (auto* button = qobject_cast<QPushButton*>(it->second)) button->setText(string);
+}
+
+void QtTemplateDialog::DescribeControl(int id, std::string_view description) {
+  auto it = items_.find(id);
+  if (it != items_.end()) Announce(*it->second, description);
+}
+
+void QtTemplateDialog::FocusControl(int id) {
+  auto it = items_.find(id);
+  if (it != items_.end()) it->second->setFocus();
 }
 
 void QtTemplateDialog::Done(DialogResult result) {

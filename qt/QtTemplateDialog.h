@@ -30,6 +30,8 @@ class QtTemplateDialog : public QDialog, public DialogHost {
   DialogResult Run();
 
   void SetControlText(int id, std::string_view text) override;
+  void DescribeControl(int id, std::string_view description) override;
+  void FocusControl(int id) override;
   void Done(DialogResult result) override;
   Answer ShowMessage(std::string_view text, std::string_view caption,
                      MessageButtons buttons) override;

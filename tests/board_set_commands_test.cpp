@@ -144,6 +144,44 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
   }
 }
 
+TEST(AddBoard, TheNumberIsSaidOnOkWhereTheKeyboardStartsAndOnEveryButtonAfterEachPress) {
+  using Heard = FakeDialogHost::Heard;
+  struct Case {
+    const char* name;
+    std::vector<std::int16_t> boards;
+    std::vector<int> presses;
+    std::string said;  // after the last press, or as the dialog opens
+  };
+  const Case cases[] = {
+      {"opened", {1, 2}, {}, "board 3"},
+      {"opened on 1", {}, {}, "board 1, the first"},
+      {"down at 1", {}, {kGetIntDown}, "board 1, the first"},
+      {"up to 100", {98}, {kGetIntUp}, "board 100, the last"},
+      {"up at 100", {98}, {kGetIntUp, kGetIntUp}, "board 100, the last"},
+      {"up leaves 101 alone", {100}, {kGetIntUp}, "board 101"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto owner = LoadedSet(c.boards);
+    std::vector<Heard> heard;
+    std::optional<int> focused;
+    owner->dialogs.dialogScripts = {[&](FakeDialogHost& d) {
+      focused = d.focused;
+      for (int id : c.presses) {
+        d.heard.clear();
+        d.Press(id);
+      }
+      heard = d.heard;
+      d.PressEscape();
+    }};
+    owner->game->OnCommand(cmd::AddBoard);
+    EXPECT_EQ(focused, kGetIntOk);
+    const std::vector<Heard> said = {
+        {kGetIntDown, c.said}, {kGetIntOk, c.said}, {kGetIntUp, c.said}};
+    EXPECT_EQ(heard, said);
+  }
+}
+
 TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
   // Board 1 is free and 2 is taken: after Escape, neither is asked for.
   GameHarness h(Numbered({2, 3}));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Keys.h"
 #include "resources/CommandIds.h"
@@ -79,10 +80,31 @@ TEST(EditorCursor, SpacePaintsAndErasesAsAClickAndEachPressIsAStrokeForUndo) {
   e.w->KeyDown(Key::Z, Modifiers::Control);
   EXPECT_EQ(e.grid()[16][15], CellCode::Wall);
   EXPECT_EQ(e.grid()[16][14], CellCode::Wall);
-  EXPECT_EQ(e.w->keyAreaDescription, "column 16, row 15, wall");
+  EXPECT_EQ(e.w->keyAreaDescription, "1 cell undone, column 16, row 15, wall");
   e.w->KeyDown(Key::Z, Modifiers::Control);
   EXPECT_EQ(e.grid()[16][14], CellCode::Empty);
   EXPECT_EQ(e.grid()[15][14], CellCode::Wall);
+}
+
+TEST(EditorCursor, EachUndoAndRedoSaysWhatItChangedOrThatThereWasNothingEveryTime) {
+  Editor e;
+  // A drag over three cells of row 20, away from the cursor at (15, 15).
+  e.w->MouseDown({5 * kCell + 1, 20 * kCell + 1});
+  e.w->MouseMove({6 * kCell + 1, 20 * kCell + 1});
+  e.w->MouseMove({7 * kCell + 1, 20 * kCell + 1});
+  e.w->MouseUp({7 * kCell + 1, 20 * kCell + 1});
+  e.Keys({Key::Right});  // onto the wall at (16, 15)
+  const Modifiers ctrl = Modifiers::Control;
+  for (Key key : {Key::Z, Key::Z, Key::Z, Key::Y, Key::Y, Key::Y}) e.w->KeyDown(key, ctrl);
+  e.Keys({Key::Space});
+  e.w->KeyDown(Key::Z, ctrl);
+  const std::vector<std::string> heard = {
+      "3 cells undone, column 16, row 15, wall",  "nothing to undo, column 16, row 15, wall",
+      "nothing to undo, column 16, row 15, wall", "3 cells redone, column 16, row 15, wall",
+      "nothing to redo, column 16, row 15, wall", "nothing to redo, column 16, row 15, wall",
+      "1 cell undone, column 16, row 15, wall"};
+  EXPECT_EQ(e.w->keyAreaAnnounced, heard);
+  EXPECT_EQ(e.w->keyAreaDescription, heard.back());
 }
 
 TEST(EditorCursor, TheCursorStopsAtTheBorderWhichNoStrokeCanPaint) {

@@ -52,5 +52,32 @@ TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtO
   EXPECT_EQ(texts[1], "2, empty");
 }
 
+TEST(ScoreWindowReading, TheCodePagesUnassignedBytesAreSaidAndDrawnAsQuestionMarksAndKept) {
+  GameHarness h({}, false);
+  h.game->scores().Load(h.File("topScore.scr"));
+  ScoreTable t = DefaultScoreTable();
+  const std::string name = "A\x81\x8D\x8F\x90\x9D\x80";  // the euro sign at the end is assigned
+  SetFieldText(t[0].Name, name);
+  SetFieldText(t[0].SetName, "s\x90t");
+  t[1].Score = 60;
+  GiveScoreTable(*h.game, t);
+  h.game->OpenScoreWindow();
+  FakeOwnedWindow& window = *h.host.OwnedWindows("TopScores").at(0);
+
+  EXPECT_EQ(Texts(window).at(0), "1, A?????\u20ac, s?t, level 9, board 25, score 45000, time 1200");
+  bool drawn = false;
+  for (const FakeSurface::TextCall& call : window.surface.texts)
+    drawn = drawn || call.text == "A?????\u20ac";
+  EXPECT_TRUE(drawn) << "the name in the list";
+
+  // A reset keeps entry 1 and writes the table: its bytes go back as the file had them.
+  h.dialogs.answers = {Answer::Yes};
+  window.Press(ScoreWindow::kResetId);
+  const std::vector<std::uint8_t> file = ReadBytes(h.File("topScore.scr"));
+  ASSERT_GE(file.size(), 18u);
+  EXPECT_EQ(std::string(file.begin(), file.begin() + 7), name);
+  EXPECT_EQ(std::string(file.begin() + 9, file.begin() + 12), "s\x90t");
+}
+
 }  // namespace
 }  // namespace wyrm::test

@@ -18,6 +18,7 @@ constexpr int kBoardUp = 103;
 constexpr int kLevelField = 201;
 constexpr int kLevelDown = 202;
 constexpr int kLevelUp = 203;
+constexpr int kOk = 1;
 
 std::vector<int> Times(int id, int count) {
   return std::vector<int>(static_cast<std::size_t>(count), id);
@@ -89,6 +90,53 @@ TEST(SetUpGame, OkStoresTheChosenBoardAndLevelWithinTheirBounds) {
       EXPECT_TRUE(h.dialogs.messages[0].ownedByDialog);
       EXPECT_EQ(h.dialogs.log.at(h.dialogs.log.size() - 2), "beep");
     }
+  }
+}
+
+TEST(SetUpGame, BothArrowsOfANumberSayItFromTheStartAndEachPressIsHeardAtTheBoundsToo) {
+  using Heard = FakeDialogHost::Heard;
+  struct Case {
+    const char* name;
+    std::vector<int> presses;
+    std::string said;    // by both arrows of the number last pressed
+    std::string choice;  // by Ok
+  };
+  std::vector<int> levelDownThenUp = Times(kLevelDown, 6);
+  levelDownThenUp.push_back(kLevelUp);
+  const Case cases[] = {
+      {"board up", {kBoardUp}, "board 2", "board 2, level 7"},
+      {"board down at 1", {kBoardDown}, "board 1, the first", "board 1, level 7"},
+      {"board up to 100", Times(kBoardUp, 99), "board 100, the last", "board 100, level 7"},
+      {"board up at 100", Times(kBoardUp, 100), "board 100, the last", "board 100, level 7"},
+      {"level up at 10", Times(kLevelUp, 4), "level 10, the last", "board 1, level 10"},
+      {"level down at 1", Times(kLevelDown, 7), "level 1, the first", "board 1, level 1"},
+      {"level up from 1", levelDownThenUp, "level 2", "board 1, level 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness h;
+    std::vector<Heard> opened, lastPress;
+    h.dialogs.dialogScripts = {[&](FakeDialogHost& d) {
+      opened = d.heard;
+      for (int id : c.presses) {
+        std::size_t before = d.heard.size();
+        d.Press(id);
+        lastPress.assign(d.heard.begin() + static_cast<std::ptrdiff_t>(before), d.heard.end());
+      }
+      d.PressEscape();
+    }};
+    h.game->OnCommand(cmd::SetUpGame);
+    const std::vector<Heard> openedAs = {{kBoardDown, "board 1, the first"},
+                                         {kBoardUp, "board 1, the first"},
+                                         {kLevelDown, "level 7"},
+                                         {kLevelUp, "level 7"},
+                                         {kOk, "board 1, level 7"}};
+    EXPECT_EQ(opened, openedAs);
+    const bool board = c.presses.back() == kBoardUp || c.presses.back() == kBoardDown;
+    const std::vector<Heard> said = {{board ? kBoardDown : kLevelDown, c.said},
+                                     {board ? kBoardUp : kLevelUp, c.said},
+                                     {kOk, c.choice}};
+    EXPECT_EQ(lastPress, said);
   }
 }
 

@@ -42,6 +42,19 @@ TEST(Windows1252, EveryByteComesBackFromItsCharacterAndNoTwoShare) {
   }
 }
 
+TEST(Windows1252, NamesAreShownWithAQuestionMarkForEachUnassignedByteOnly) {
+  struct Case {
+    std::string bytes;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"\x81\x8D\x8F\x90\x9D", "?????"},
+      {"\x80\x8E\x9F", "\xE2\x82\xAC\xC5\xBD\xC5\xB8"},  // their neighbours: "€ŽŸ"
+      {"Ann\xE9\x7F", "Ann\xC3\xA9\x7F"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Windows1252ToShown(c.bytes), c.shown) << c.bytes;
+}
+
 TEST(Windows1252, TypedTextKeepsWhatTheCodePageHoldsAndMarksTheRest) {
   struct Case {
     std::string utf8;

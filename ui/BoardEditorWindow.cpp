@@ -36,6 +36,12 @@ struct CursorKey {
 constexpr CursorKey kCursorKeys[] = {
     {Key::Left, -1, 0}, {Key::Right, 1, 0}, {Key::Up, 0, -1}, {Key::Down, 0, 1}};
 
+// What an undo or a redo did, in words: "3 cells undone", "nothing to redo".
+std::string TakenBack(std::size_t cells, bool redo) {
+  if (cells == 0) return redo ? "nothing to redo" : "nothing to undo";
+  return std::to_string(cells) + (cells == 1 ? " cell" : " cells") + (redo ? " redone" : " undone");
+}
+
 // A red square in the middle of each cell, seen on walls and on empty cells alike.
 void PaintMarks(Surface& surface, const std::vector<GridCell>& cells, int cellSize) {
   const int inset = cellSize / 4;
@@ -202,10 +208,13 @@ void BoardEditorWindow::TakeBack(bool redo) {
   // The drag ends with its stroke: with no button held, a move must not paint it again.
   Dragging = false;
   std::vector<EditHistory::CellPaint> cells = redo ? history_.Redo() : history_.Undo();
-  if (cells.empty()) return;
-  Mark({});
-  for (const EditHistory::CellPaint& c : cells) SetCell({c.cell.x, c.cell.y}, c.code);
-  DescribeCursor();
+  if (!cells.empty()) {
+    SetMarks({});
+    for (const EditHistory::CellPaint& c : cells) SetCell({c.cell.x, c.cell.y}, c.code);
+  }
+  // Said every time, so that a player who cannot see the grid knows what the key did (or
+  // that it did nothing), then where the cursor stands.
+  if (IsOpen()) window().AnnounceInKeyArea(TakenBack(cells.size(), redo) + ", " + CursorWords());
 }
 
 // A board nobody can finish, or a risky one, is stored only when the player says so. Its faulty
@@ -221,10 +230,14 @@ bool BoardEditorWindow::MayStore() {
 }
 
 void BoardEditorWindow::Mark(std::vector<GridCell> cells) {
-  if (cells.empty() && marked_.empty()) return;
+  if (SetMarks(std::move(cells))) DescribeCursor();
+}
+
+bool BoardEditorWindow::SetMarks(std::vector<GridCell> cells) {
+  if (cells.empty() && marked_.empty()) return false;
   marked_ = std::move(cells);
   if (IsOpen()) window().Repaint();
-  DescribeCursor();
+  return true;
 }
 
 }  // namespace wyrm

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "boards/Board.h"
@@ -109,6 +110,8 @@ class BoardEditorWindow : public OwnedGameWindow {
   void TakeBack(bool redo);
   bool MayStore();
   void Mark(std::vector<GridCell> cells);
+  // Mark without telling the cursor anew; whether the marks changed.
+  bool SetMarks(std::vector<GridCell> cells);
   EditHistory history_;
   std::vector<GridCell> marked_;  // the cells that failed the last check
 
@@ -117,6 +120,7 @@ class BoardEditorWindow : public OwnedGameWindow {
   void ToggleAtCursor();
   void DrawCursorCell(Surface& surface, Cell cell) const;
   void DescribeCursor();
+  std::string CursorWords() const;  // "column 15, row 14, wall"
   Cell cursor_{15, 15};
   bool cursorShown_ = false;
 };

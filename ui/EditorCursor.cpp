@@ -63,13 +63,16 @@ void BoardEditorWindow::DrawCursorCell(Surface& surface, Cell cell) const {
   surface.FillRect({r.left + r.width - w, r.top, w, r.height}, kCursorColor);
 }
 
-void BoardEditorWindow::DescribeCursor() {
-  if (!IsOpen()) return;
+std::string BoardEditorWindow::CursorWords() const {
   std::string text =
       "column " + std::to_string(cursor_.x) + ", row " + std::to_string(cursor_.y) +
       (board_.EditGrid[cursor_.x][cursor_.y] == CellCode::Empty ? ", empty" : ", wall");
   if (IsMarked(marked_, cursor_.x, cursor_.y)) text += ", at fault";
-  window().DescribeKeyArea(text);
+  return text;
+}
+
+void BoardEditorWindow::DescribeCursor() {
+  if (IsOpen()) window().DescribeKeyArea(CursorWords());
 }
 
 }  // namespace wyrm

@@ -4,8 +4,10 @@
 #include "ui/GetIntDialog.h"
 
 #include <cstdio>
+#include <string>
 
 #include "resources/DialogTemplates.h"
+#include "ui/SpokenNumber.h"
 
 namespace wyrm {
 namespace {
@@ -16,17 +18,22 @@ constexpr std::int16_t kHighestStep = 100;
 
 void GetIntDialog::OnInit(DialogHost& host) {
   Show(host);
+  // The keyboard starts on Ok, which says the number offered: Enter or Space takes it.
+  host.FocusControl(dlg::GetIntOk);
 }
 
 void GetIntDialog::OnButton(int id, DialogHost& host) {
   switch (id) {
     // The buttons keep a number within 1..100 but leave an offer above 100 as it is, so a
-    // set numbered past 100 can still take its next board.
+    // set numbered past 100 can still take its next board. At a bound the number is said
+    // again.
     case dlg::GetIntUp:
-      if (Value < kHighestStep) ++Value, Show(host);
+      if (Value < kHighestStep) ++Value;
+      Show(host);
       break;
     case dlg::GetIntDown:
-      if (Value > 1) --Value, Show(host);
+      if (Value > 1) --Value;
+      Show(host);
       break;
     case dlg::GetIntOk:
       Accepted = true;
@@ -41,6 +48,9 @@ void GetIntDialog::Show(DialogHost& host) const {
   char text[8];
   std::snprintf(text, sizeof text, "%3d", static_cast<int>(Value));
   host.SetControlText(dlg::GetIntField, text);
+  // Each button carries the number, so the one the keyboard is on says it.
+  std::string words = SpokenNumber("board", Value, kHighestStep);
+  for (int id : {dlg::GetIntDown, dlg::GetIntOk, dlg::GetIntUp}) host.DescribeControl(id, words);
 }
 
 std::optional<std::int16_t> AskBoardNumber(Dialogs& dialogs, std::int16_t offer) {

@@ -11,7 +11,8 @@
 namespace wyrm {
 
 // The "Select Integer" dialog of Add Board: one number, stepped with "<" and ">" within 1 to
-// 100, taken with "Ok" or Enter. It records whether it was taken, so a dialog closed any
+// 100, taken with "Ok" or Enter; the keyboard starts on "Ok", and each button says the number
+// to a screen reader. It records whether it was taken, so a dialog closed any
 // other way (Escape, the close box) is never read as a board number.
 class GetIntDialog : public DialogController {
  public:

@@ -65,7 +65,7 @@ std::string Formatted(const char* format, Args... args) {
 
 // The five cells of one entry. The time keeps all its digits, however many seconds it holds.
 std::array<std::string, 5> EntryCells(const ScoreRecord& entry) {
-  return {Windows1252ToUtf8(FieldText(entry.Name)), Formatted("%10" PRId32, entry.Score),
+  return {Windows1252ToShown(FieldText(entry.Name)), Formatted("%10" PRId32, entry.Score),
           Formatted("%2d", static_cast<int>(entry.Level)),
           Formatted("%2d", static_cast<int>(entry.BoardNumber)),
           Formatted("%5" PRId32, entry.Time)};
@@ -77,8 +77,8 @@ std::vector<ReadableLine> ReadableRows(const ScoreTable& table) {
   std::vector<ReadableLine> lines;
   for (int i = 1; i <= kScoreEntries; ++i) {
     const ScoreRecord& entry = table[static_cast<std::size_t>(i - 1)];
-    std::string name = Windows1252ToUtf8(FieldText(entry.Name));
-    std::string set = Windows1252ToUtf8(FieldText(entry.SetName));
+    std::string name = Windows1252ToShown(FieldText(entry.Name));
+    std::string set = Windows1252ToShown(FieldText(entry.SetName));
     std::string text = std::to_string(i) + ", ";
     if (name.empty() && entry.Score == 0)
       text += "empty";

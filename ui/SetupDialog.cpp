@@ -4,41 +4,83 @@
 #include "ui/SetupDialog.h"
 
 #include <cstdio>
+#include <string>
 
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
+#include "ui/SpokenNumber.h"
 
 namespace wyrm {
 namespace {
 
-constexpr std::int16_t kMaxChosenBoard = 100;
-constexpr std::int16_t kMaxChosenLevel = 10;
+// One of the dialog's two numbers: its field, its arrows, its word and its highest value.
+struct NumberControls {
+  int field;
+  int down;
+  int up;
+  const char* what;
+  std::int16_t highest;
+};
 
-// Steps `value` by `step` within 1..`highest` and shows it; at a bound nothing happens.
-void StepShown(std::int16_t& value, int step, std::int16_t highest, int field, DialogHost& host) {
+constexpr NumberControls kBoard{dlg::SetupBoardField, dlg::SetupBoardDown, dlg::SetupBoardUp,
+                                "board", 100};
+constexpr NumberControls kLevel{dlg::SetupLevelField, dlg::SetupLevelDown, dlg::SetupLevelUp,
+                                "level", 10};
+
+// The field shows the number to the eye; both arrows carry it for the ear, so that the one
+// the keyboard is on says it.
+void Tell(const NumberControls& number, int value, DialogHost& host) {
+  std::string words = SpokenNumber(number.what, value, number.highest);
+  host.DescribeControl(number.down, words);
+  host.DescribeControl(number.up, words);
+}
+
+// Steps `value` by `step` within 1..highest and shows it; at a bound the number stays, and is
+// said again.
+void StepShown(std::int16_t& value, int step, const NumberControls& number, DialogHost& host) {
   int next = value + step;
-  if (next < 1 || next > highest) return;
-  value = static_cast<std::int16_t>(next);
-  char text[8];
-  std::snprintf(text, sizeof text, "%3d", next);
-  host.SetControlText(field, text);
+  if (next >= 1 && next <= number.highest) {
+    value = static_cast<std::int16_t>(next);
+    char text[8];
+    std::snprintf(text, sizeof text, "%3d", next);
+    host.SetControlText(number.field, text);
+  }
+  Tell(number, value, host);
 }
 
 }  // namespace
 
+void SetupDialog::OnInit(DialogHost& host) {
+  Tell(kBoard, ChosenBoard, host);
+  Tell(kLevel, ChosenLevel, host);
+  TellChoice(host);
+}
+
 void SetupDialog::OnButton(int id, DialogHost& host) {
   switch (id) {
     case dlg::SetupBoardUp:
-      return StepShown(ChosenBoard, +1, kMaxChosenBoard, dlg::SetupBoardField, host);
+      StepShown(ChosenBoard, +1, kBoard, host);
+      break;
     case dlg::SetupBoardDown:
-      return StepShown(ChosenBoard, -1, kMaxChosenBoard, dlg::SetupBoardField, host);
+      StepShown(ChosenBoard, -1, kBoard, host);
+      break;
     case dlg::SetupLevelUp:
-      return StepShown(ChosenLevel, +1, kMaxChosenLevel, dlg::SetupLevelField, host);
+      StepShown(ChosenLevel, +1, kLevel, host);
+      break;
     case dlg::SetupLevelDown:
-      return StepShown(ChosenLevel, -1, kMaxChosenLevel, dlg::SetupLevelField, host);
+      StepShown(ChosenLevel, -1, kLevel, host);
+      break;
     default:
       return;
   }
+  TellChoice(host);
+}
+
+void SetupDialog::TellChoice(DialogHost& host) const {
+  // Ok, where the keyboard starts, says what it takes, so the dialog's numbers are heard as it
+  // opens.
+  host.DescribeControl(kAcceptButton, "board " + std::to_string(ChosenBoard) + ", level " +
+                                          std::to_string(ChosenLevel));
 }
 
 bool SetupDialog::CanClose(DialogHost& host) {

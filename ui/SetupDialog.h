@@ -17,14 +17,17 @@ class SetupDialog : public DialogController {
  public:
   explicit SetupDialog(Game& owner) : Owner(owner) {}
 
-  // The template already shows "1" and "7".
-  void OnInit(DialogHost&) override {}
+  // The template already shows "1" and "7"; the arrows and Ok are given them to say.
+  void OnInit(DialogHost& host) override;
   void OnButton(int id, DialogHost& host) override;
   bool CanClose(DialogHost& host) override;
 
   Game& Owner;
   std::int16_t ChosenBoard = 1;
   std::int16_t ChosenLevel = 7;
+
+ private:
+  void TellChoice(DialogHost& host) const;
 };
 
 }  // namespace wyrm

@@ -26,7 +26,8 @@
 // The real game on the real window as a screen reader meets it, through Qt's accessibility
 // interfaces (what the desktop's accessibility bus is given): the game view, the top scores,
 // the dialogs' fields and the editor's grid, named and described. The offscreen platform has
-// no accessibility bus, so the change events themselves are not seen here.
+// no accessibility bus: where a test needs the change events themselves, it takes them where
+// Qt would hand them to the bus (HeardChanges).
 namespace wyrm::test {
 namespace {
 
@@ -38,6 +39,70 @@ std::string Text(QObject* object, QAccessible::Text kind) {
 QAccessible::Role RoleOf(QObject* object) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
   return iface ? iface->role() : QAccessible::NoRole;
+}
+
+// The changes of description a screen reader is told of while it lives, each with the text it
+// carried, as Qt hands them to the accessibility bus. Qt hands nothing over without a live bus,
+// which the offscreen platform never has: Live() says whether this run sees them. The run
+// tests/qt/on_the_bus.sh makes (WYRM_TEST_BUS) has one, and fails without it.
+class HeardChanges {
+ public:
+  HeardChanges() {
+    Log().clear();
+    previous_ = QAccessible::installUpdateHandler(&Record);
+    if (!qEnvironmentVariableIsEmpty("WYRM_TEST_BUS")) {
+      WaitUntil([] { return QAccessible::isActive(); });
+      EXPECT_TRUE(QAccessible::isActive()) << "no accessibility bus in a run that needs one";
+    }
+  }
+  ~HeardChanges() { QAccessible::installUpdateHandler(previous_); }
+  HeardChanges(const HeardChanges&) = delete;
+  HeardChanges& operator=(const HeardChanges&) = delete;
+
+  bool Live() const { return QAccessible::isActive(); }
+
+  // How many times `object` was told to have the description `text`.
+  int Times(QObject* object, const std::string& text) const {
+    int times = 0;
+    for (const auto& [told, description] : Log()) times += told == object && description == text;
+    return times;
+  }
+
+ private:
+  static std::vector<std::pair<QObject*, std::string>>& Log() {
+    static std::vector<std::pair<QObject*, std::string>> log;
+    return log;
+  }
+  static void Record(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::DescriptionChanged) return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    Log().emplace_back(event->object(),
+                       iface ? iface->text(QAccessible::Description).toStdString() : "");
+  }
+
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+QPushButton* ButtonNamed(QWidget& dialog, const std::string& name) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>())
+    if (Text(button, QAccessible::Name) == name) return button;
+  ADD_FAILURE() << "no button " << name;
+  return nullptr;
+}
+
+// A key typed as the keyboard gives it, with its text.
+void Type(QWidget* to, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(to, &press);
+  }
+}
+
+void PressSpace(QWidget* button) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(button, &press);
+  QApplication::sendEvent(button, &release);
 }
 
 class AccessibilityTest : public ::testing::Test, public RealGameWindow {
@@ -169,6 +234,130 @@ TEST_F(AccessibilityTest, DialogFieldsAreNamedByTheirLabelsAndTheArrowsSayWhatTh
   });
   dialogs.InputText("Data Entry", "Enter name of new set:", "", 8);
   EXPECT_EQ(nameField, "Enter name of new set:");
+}
+
+TEST_F(AccessibilityTest, TheFocusedArrowSaysTheNumberAfterEachPressAndAgainAtItsBound) {
+  HeardChanges heard;
+  struct Said {
+    std::string opened, afterOne, atBound;
+    int timesAtBound = 0;
+  };
+  // Presses `arrow` by the keyboard until `presses` are done; notes what it says on the way.
+  auto pressing = [&](const std::string& arrow, int presses, Said& said) {
+    return WhenModal([&, arrow, presses](QWidget& dialog) {
+      QPushButton* button = ButtonNamed(dialog, arrow);
+      if (!button) return static_cast<QDialog&>(dialog).reject();
+      said.opened = Text(button, QAccessible::Description);
+      button->setFocus();
+      for (int i = 1; i <= presses; ++i) {
+        PressSpace(button);
+        if (i == 1) said.afterOne = Text(button, QAccessible::Description);
+      }
+      said.atBound = Text(button, QAccessible::Description);
+      said.timesAtBound = heard.Times(button, said.atBound);
+      static_cast<QDialog&>(dialog).reject();
+    });
+  };
+  struct Case {
+    const char* name;
+    int command;
+    std::string arrow;
+    int presses;  // the last one at the bound
+    Said said;
+  };
+  const Case cases[] = {
+      {"Game Setup, board",
+       cmd::SetUpGame,
+       "Next board",
+       100,
+       {"board 1, the first", "board 2", "board 100, the last", 2}},
+      {"Game Setup, level",
+       cmd::SetUpGame,
+       "Previous level",
+       7,
+       {"level 7", "level 6", "level 1, the first", 2}},
+      {"the number dialog",
+       cmd::AddBoard,
+       "Previous number",
+       3,
+       {"board 3", "board 2", "board 1, the first", 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Said said;
+    auto modal = pressing(c.arrow, c.presses, said);
+    window.MenuAction(c.command)->trigger();
+    EXPECT_EQ(said.opened, c.said.opened);
+    EXPECT_EQ(said.afterOne, c.said.afterOne);
+    EXPECT_EQ(said.atBound, c.said.atBound);
+    if (heard.Live()) {
+      EXPECT_EQ(said.timesAtBound, c.said.timesAtBound) << "reached, then pressed at the bound";
+    }
+  }
+
+  // Both open with the keyboard on Ok, which says the numbers it takes.
+  for (auto [command, says] :
+       {std::pair{cmd::SetUpGame, "board 1, level 7"}, std::pair{cmd::AddBoard, "board 3"}}) {
+    std::string focusedName, focusedSays;
+    auto modal = WhenModal([&](QWidget& dialog) {
+      QWidget* focused = dialog.focusWidget();
+      focusedName = Text(focused, QAccessible::Name);
+      focusedSays = Text(focused, QAccessible::Description);
+      static_cast<QDialog&>(dialog).reject();
+    });
+    window.MenuAction(command)->trigger();
+    EXPECT_EQ(focusedName, "Ok");
+    EXPECT_EQ(focusedSays, says);
+  }
+}
+
+TEST_F(AccessibilityTest, ARefusedKeyInANameFieldIsHeardOnTheFieldEachTime) {
+  HeardChanges heard;
+  const std::string note =
+      "At most 8 characters, and only letters and signs of Western European languages.";
+  int afterOmega = 0, afterNinth = 0, afterTenth = 0;
+  std::string typed, described;
+  auto modal = WhenModal([&](QWidget& dialog) {
+    auto* edit = dialog.findChild<QLineEdit*>();
+    edit->setFocus();
+    Type(edit, QString::fromUtf8("\u03a9"));  // a Greek omega: the code page has none
+    afterOmega = heard.Times(edit, note);
+    Type(edit, QStringLiteral("abcdefghi"));
+    afterNinth = heard.Times(edit, note);
+    Type(edit, QStringLiteral("j"));
+    afterTenth = heard.Times(edit, note);
+    typed = edit->text().toStdString();
+    described = Text(edit, QAccessible::Description);
+    static_cast<QDialog&>(dialog).reject();
+  });
+  dialogs.InputText("Data Entry", "Enter name of new set:", "", 8);
+  EXPECT_EQ(typed, "abcdefgh");
+  EXPECT_EQ(described, note);
+  if (!heard.Live()) return;
+  EXPECT_EQ(afterOmega, 1);
+  EXPECT_EQ(afterNinth, 2);
+  EXPECT_EQ(afterTenth, 3);
+}
+
+TEST_F(AccessibilityTest, EachUndoInTheEditorIsHeardOnTheGridAlsoWhenItSaysTheSameAgain) {
+  HeardChanges heard;
+  window.MenuAction(cmd::ModifyBoard)->trigger();
+  OwnedWindowWidget* editor = Owned(QStringLiteral("BoardEditorWindow"));
+  ASSERT_NE(editor, nullptr);
+  QWidget* grid = editor->keyArea();
+  ASSERT_NE(grid, nullptr);
+  Key(grid, Qt::Key_Space);
+  auto undo = [&] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::sendEvent(grid, &press);
+  };
+  undo();
+  undo();
+  undo();
+  EXPECT_EQ(Text(grid, QAccessible::Description), "nothing to undo, column 15, row 15, empty");
+  if (!heard.Live()) return;
+  EXPECT_EQ(heard.Times(grid, "1 cell undone, column 15, row 15, empty"), 1);
+  EXPECT_EQ(heard.Times(grid, "nothing to undo, column 15, row 15, empty"), 2);
 }
 
 TEST_F(AccessibilityTest, TheEditorsGridTakesTheKeyboardAndTellsTheCellUnderItsCursor) {

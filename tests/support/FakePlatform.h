@@ -46,6 +46,10 @@ class FakeOwnedWindow : public OwnedWindow {
   void DescribeKeyArea(std::string_view description) override {
     keyAreaDescription = std::string(description);
   }
+  void AnnounceInKeyArea(std::string_view words) override {
+    keyAreaDescription = std::string(words);
+    keyAreaAnnounced.push_back(keyAreaDescription);
+  }
 
   // Input as the player gives it.
   void MouseDown(Point at) { events_.OnLeftButtonPressed(at); }
@@ -74,6 +78,7 @@ class FakeOwnedWindow : public OwnedWindow {
   // What a screen reader would read.
   std::vector<ReadableLine> readableLines;
   std::string keyAreaDescription;
+  std::vector<std::string> keyAreaAnnounced;  // every announcement, heard or not before
 
  private:
   FakeWindowHost& host_;
@@ -139,6 +144,10 @@ class FakeDialogHost : public DialogHost {
   void SetControlText(int id, std::string_view text) override {
     controlText[id] = std::string(text);
   }
+  void DescribeControl(int id, std::string_view description) override {
+    heard.push_back({id, std::string(description)});
+  }
+  void FocusControl(int id) override { focused = id; }
   void Done(DialogResult result) override;
   Answer ShowMessage(std::string_view text, std::string_view caption,
                      MessageButtons buttons) override;
@@ -154,6 +163,14 @@ class FakeDialogHost : public DialogHost {
 
   const DialogTemplate& dialog;
   std::map<int, std::string> controlText;
+  // Every description a screen reader heard, oldest first, and where the keyboard was put.
+  struct Heard {
+    int id;
+    std::string description;
+    bool operator==(const Heard&) const = default;
+  };
+  std::vector<Heard> heard;
+  std::optional<int> focused;
   std::optional<DialogResult> result;
 
  private:
