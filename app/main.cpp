@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   }
 
   wyrm::RaiseOpenFileLimit();
+  wyrm::IgnoreFileSizeSignal();
   wyrm::PrepareToolkit();
   QApplication app(argc, argv);
   wyrm::SetUpApplication(app);

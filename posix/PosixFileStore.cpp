@@ -31,6 +31,7 @@ std::string Reason(const char* step, int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // the file-size limit: to the player, as good as a full disk
       return "the disk is full";
     case EROFS:
       return "the disk is read-only";

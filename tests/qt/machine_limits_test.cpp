@@ -128,6 +128,53 @@ TEST(RealProgramLimits, TheFileDialogOpensUnderALowSoftLimitOfOpenFiles) {
   EXPECT_EQ(ReadBytes(dir.File("other.set")), EditedImage());
 }
 
+Bytes ScoreImage(const ScoreTable& table) {
+  auto bytes = EncodeScoreTable(table);
+  return {bytes.begin(), bytes.end()};
+}
+
+// Lifts the soft limit `resource` of the running child to its hard one.
+void LiftLimit(const Child& child, __rlimit_resource resource) {
+  rlimit limit{};
+  ASSERT_EQ(::prlimit(child.pid(), resource, nullptr, &limit), 0);
+  limit.rlim_cur = limit.rlim_max;
+  ASSERT_EQ(::prlimit(child.pid(), resource, &limit, nullptr), 0);
+}
+
+// Under `ulimit -f` the first write past the limit ended the game by SIGXFSZ, with no word,
+// its temporary file left and the change lost. Now each write fails as on a full disk, leaves
+// nothing behind, and the changes reach their files once the limit is lifted.
+TEST(RealProgramLimits, UnderAFileSizeLimitEachWriteFailsAsOnAFullDiskAndTheChangesWait) {
+  TempDir dir;
+  WriteSetFile(dir.File("standard.set"), series::Initial().boards);
+  WriteBytes(dir.File("topScore.scr"), ScoreImage(series::Initial().scores));
+  const Bytes set = ReadBytes(dir.File("standard.set"));
+  // Steps 2 and 3 of the series: Delete, then Reset Scores.
+  Child child("/bin/sh", {"-c", "ulimit -Sf 0 && exec \"$0\" series 2 4", WYRM_SCRIPTED_PLAYER},
+              dir.path(), {"WYRM_ANSWER_MESSAGES=1"});
+  ASSERT_EQ(child.LineStarting("started"), "started 8");
+  for (const char* what : {"the board set", "the top scores to"}) {
+    auto message = child.LineStarting("message");
+    ASSERT_TRUE(message) << "no word of " << what;
+    EXPECT_TRUE(message->starts_with(std::string("message Cannot save ") + what)) << *message;
+    EXPECT_TRUE(message->ends_with(": the disk is full")) << *message;
+  }
+  ASSERT_TRUE(child.LineStarting("done"));
+  EXPECT_EQ(ReadBytes(dir.File("standard.set")), set);
+  EXPECT_EQ(ReadBytes(dir.File("topScore.scr")), ScoreImage(series::Initial().scores));
+  EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"standard.set", "topScore.scr"}));
+
+  LiftLimit(child, RLIMIT_FSIZE);
+  child.Signal(SIGTERM);
+  int status = child.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  series::State changed = series::Initial();
+  for (int step : {2, 3}) series::Apply(changed, step);
+  EXPECT_EQ(ReadBytes(dir.File("standard.set")), SetImage(changed.boards));
+  EXPECT_EQ(ReadBytes(dir.File("topScore.scr")), ScoreImage(changed.scores));
+}
+
 // Whether the process ignores or catches `signal`, as /proc tells it.
 struct Disposition {
   bool ignored = false;
@@ -144,6 +191,20 @@ Disposition DispositionOf(pid_t pid, int signal) {
     if (key == "SigCgt:" && status >> mask) d.caught = std::stoull(mask, nullptr, 16) & bit;
   }
   return d;
+}
+
+// The installed program itself ignores SIGXFSZ, as the scripted one does.
+TEST(RealProgramLimits, TheInstalledEntryIgnoresTheFileSizeSignal) {
+  TempDir dir;
+  WriteSetFile(dir.File("standard.set"), Numbered({1}));
+  Child child(WYRM_PROGRAM, {}, dir.path());
+  ASSERT_TRUE(child.started());
+  // Once it catches SIGTERM it is past its start.
+  for (int i = 0; i < 2000 && !DispositionOf(child.pid(), SIGTERM).caught; ++i) ::usleep(5000);
+  ASSERT_TRUE(DispositionOf(child.pid(), SIGTERM).caught) << "the program never came up";
+  EXPECT_TRUE(DispositionOf(child.pid(), SIGXFSZ).ignored);
+  child.Signal(SIGTERM);
+  child.Wait();
 }
 
 // Started under nohup, SIGHUP stays ignored, and the game still ends in order on SIGTERM;
