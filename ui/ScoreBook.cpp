@@ -74,8 +74,9 @@ void ScoreBook::Save() {
   const bool playerChanged = !changes_.empty();
   bool merged = false;
   FileError error;
-  {
-    // Read, change and write under the lock; it is let go before anything is said.
+  // Read, change and write under the lock; it is let go before anything is said. Out of
+  // memory on the way, the write fails as on a full disk, and the change waits in memory.
+  try {
     FileLock lock = files_.LockFor(path_);
     error = lock.error();
     if (!error) {
@@ -92,6 +93,8 @@ void ScoreBook::Save() {
         unwritten_ = false;
       }
     }
+  } catch (const std::bad_alloc&) {
+    error = {FileError::Kind::WriteFailed, text::kNoMemoryToWrite};
   }
   if (merged) {
     view_.ScoreTableChanged();

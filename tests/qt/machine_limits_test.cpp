@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -173,6 +174,63 @@ TEST(RealProgramLimits, UnderAFileSizeLimitEachWriteFailsAsOnAFullDiskAndTheChan
   for (int step : {2, 3}) series::Apply(changed, step);
   EXPECT_EQ(ReadBytes(dir.File("standard.set")), SetImage(changed.boards));
   EXPECT_EQ(ReadBytes(dir.File("topScore.scr")), ScoreImage(changed.scores));
+}
+
+// The child's address space now, in bytes, as /proc tells it.
+std::uint64_t AddressSpaceOf(const Child& child) {
+  std::ifstream status("/proc/" + std::to_string(child.pid()) + "/status");
+  for (std::string key; status >> key;) {
+    std::uint64_t kb = 0;
+    if (key == "VmSize:" && status >> kb) return kb * 1024;
+  }
+  return 0;
+}
+
+// Out of memory while writing a set of every board number (`ulimit -v` lowered once it was
+// read), the game ended by SIGABRT and the change was lost. Now the write fails as on a full
+// disk, the set's file stays whole, the game goes on, and the change reaches the file once
+// there is memory again.
+TEST(RealProgramLimits, RunningOutOfMemoryWhileWritingASetIsAFailedWriteAndTheChangeWaits) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a limit of address space";
+#endif
+  TempDir dir;
+  {
+    std::ofstream set(dir.File("standard.set"), std::ios::binary);
+    std::array<std::uint8_t, kBoardRecordSize> record{};
+    for (int n = -32768; n <= 32767; ++n) {
+      EncodeBoard(Board(static_cast<std::int16_t>(n), OpenField()), record);
+      set.write(reinterpret_cast<const char*>(record.data()), record.size());
+    }
+  }
+  const Bytes set = ReadBytes(dir.File("standard.set"));
+  ASSERT_EQ(set.size(), kMaxBoardSetFileSize);
+  // Step 2 of the series deletes the second board, once the test has lowered the limit.
+  Child child(WYRM_SCRIPTED_PLAYER, {"series", "2", "3"}, dir.path(),
+              {"WYRM_ANSWER_MESSAGES=1", "WYRM_WAIT_FOR=" + dir.File("go")});
+  ASSERT_EQ(child.LineStarting("started", 30000), "started 65536");
+  // Room for the message, not for the set's new image of 126 MB.
+  const rlimit tight{AddressSpaceOf(child) + (64u << 20), RLIM_INFINITY};
+  ASSERT_EQ(::prlimit(child.pid(), RLIMIT_AS, &tight, nullptr), 0);
+  std::ofstream(dir.File("go")).put('\n');
+  auto message = child.LineStarting("message", 30000);
+  ASSERT_TRUE(message) << "no word of the failed write";
+  EXPECT_EQ(*message, "message Cannot save the board set " + dir.File("standard.set") +
+                          ": there is not enough memory to write it");
+  ASSERT_TRUE(child.LineStarting("done", 30000)) << "the game did not go on";
+  EXPECT_EQ(ReadBytes(dir.File("standard.set")), set);
+  EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"go", "standard.set"}));
+
+  LiftLimit(child, RLIMIT_AS);
+  child.Signal(SIGTERM);
+  int status = child.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  Bytes written = ReadBytes(dir.File("standard.set"));
+  Bytes expected(set.begin(), set.begin() + kBoardRecordSize);
+  expected.insert(expected.end(), set.begin() + 2 * kBoardRecordSize, set.end());
+  EXPECT_TRUE(written == expected) << "the set holds " << written.size() / kBoardRecordSize
+                                   << " boards, not the 65535 left after the delete";
 }
 
 // Whether the process ignores or catches `signal`, as /proc tells it.
