@@ -12,6 +12,7 @@
 #include <string>
 
 #include "boards/BoardSetFile.h"
+#include "qt/QtGameApplication.h"
 #include "tests/qt/player/Child.h"
 #include "tests/qt/player/CrashSeries.h"
 #include "tests/support/GameHarness.h"
@@ -231,6 +232,23 @@ TEST(RealProgramLimits, RunningOutOfMemoryWhileWritingASetIsAFailedWriteAndTheCh
   expected.insert(expected.end(), set.begin() + 2 * kBoardRecordSize, set.end());
   EXPECT_TRUE(written == expected) << "the set holds " << written.size() / kBoardRecordSize
                                    << " boards, not the 65535 left after the delete";
+}
+
+// A failed allocation that left an event handler went through the toolkit's event loop to
+// std::terminate: SIGABRT, and nothing written. Now the game ends in order, writing what it
+// has (here the score table its folder lacked), with a status that says why.
+TEST(RealProgramLimits, OutOfMemoryOutsideTheFilesEndsTheGameInOrderWithStatusThree) {
+  TempDir dir;
+  WriteSetFile(dir.File("standard.set"), Numbered({1, 2}));
+  Child child(WYRM_SCRIPTED_PLAYER, {"series", "0", "0"}, dir.path(),
+              {"WYRM_OUT_OF_MEMORY_WHEN=" + dir.File("now")});
+  ASSERT_TRUE(child.LineStarting("done"));
+  std::ofstream(dir.File("now")).put('\n');
+  EXPECT_TRUE(child.LineStarting("ended"));
+  int status = child.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), kOutOfMemoryStatus);
+  EXPECT_EQ(ReadBytes(dir.File("topScore.scr")), ScoreImage(DefaultScoreTable()));
 }
 
 // Whether the process ignores or catches `signal`, as /proc tells it.

@@ -22,6 +22,9 @@
 // WYRM_WAIT_FOR=FILE holds the series after "started N" until FILE exists, so the test can
 // change the program's limits between its start and its writes.
 //
+// WYRM_OUT_OF_MEMORY_WHEN=FILE: once FILE exists, an event handler runs out of memory
+// (std::bad_alloc), as any of the game's might.
+//
 // WYRM_PAUSE_AT=N stops the program at the N-th step of its file writes (opening the new
 // file, each write of at most 4 KiB, flush, close, rename, folder sync), before the step, and
 // says "paused N"; the test kills it there.
@@ -44,12 +47,14 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "posix/FileOps.h"
 #include "posix/ProcessLimits.h"
 #include "qt/QtApplication.h"
+#include "qt/QtGameApplication.h"
 #include "qt/QtOwnedWindow.h"
 #include "qt/QtProgram.h"
 #include "resources/CommandIds.h"
@@ -350,11 +355,14 @@ int main(int argc, char** argv) {
   RaiseOpenFileLimit();
   IgnoreFileSizeSignal();
   PrepareToolkit();
-  QApplication app(argc, argv);
+  QtGameApplication app(argc, argv);
   SetUpApplication(app);
   QtProgram program(ops);
+  app.SetOrderlyEnd([&program] { program.ends.End(false); });
   program.Start();
   Script script(program);
+  if (const char* file = std::getenv("WYRM_OUT_OF_MEMORY_WHEN"))
+    script.WhenFileExists(file, [] { throw std::bad_alloc(); });
 
   std::function<void()> begin;
   if (mode == "series" && argc == 4) {
@@ -392,7 +400,7 @@ int main(int argc, char** argv) {
   } else {
     begin();
   }
-  int status = app.exec();
+  int status = app.Run();
   Say("ended");
   return status;
 }
