@@ -255,7 +255,10 @@ TEST(FaultInjection, RunningOutOfMemoryInAWriteIsReportedLikeAFullDiskAndTheGame
        OldScoreFile,
        ANewTopScore,
        [](GameHarness& h) { h.game->scores().Save(); }},
-      {"OfferSaveGame", {"race.sav"}, [](GameHarness&) {}, PlayAWhile,
+      {"OfferSaveGame",
+       {"race.sav"},
+       [](GameHarness&) {},
+       PlayAWhile,
        [](GameHarness& h) { StopAndSaveAs(h, "race"); }},
   };
   for (const Writer& writer : writers) {

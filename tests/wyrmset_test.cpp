@@ -503,9 +503,10 @@ TEST(Wyrmset, AFileSizeLimitIsReportedAsAFullDiskAndTheOldSetStays) {
   WriteSetFile(dir.File("standard.set"), Numbered({1}));
   const std::vector<std::uint8_t> before = ReadBytes(dir.File("standard.set"));
   // One block: room for the message, not for the set.
-  const std::string cmd = "cd '" + dir.path() + "' && ulimit -Sf 1 && '" WYRMSET_PATH
-                          "' import boards.txt -o standard.set 2>'" + capture.File("stderr") +
-                          "'";
+  const std::string cmd = "cd '" + dir.path() +
+                          "' && ulimit -Sf 1 && '" WYRMSET_PATH
+                          "' import boards.txt -o standard.set 2>'" +
+                          capture.File("stderr") + "'";
   int raw = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
   EXPECT_EQ(WEXITSTATUS(raw), 1);
