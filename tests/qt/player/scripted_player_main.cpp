@@ -222,7 +222,7 @@ class Script {
   }
 
   // Runs `next` once `path` exists.
-  void WhenFileExists(const std::string& path, std::function<void()> next) {
+  void WhenFileExists(const std::string& path, const std::function<void()>& next) {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, path, next] {
       if (::access(path.c_str(), F_OK) != 0) return;
