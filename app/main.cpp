@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "posix/ProcessLimits.h"
 #include "qt/QtApplication.h"
+#include "qt/QtGameApplication.h"
 #include "qt/QtProgram.h"
 #include "resources/AboutText.h"
 
@@ -88,11 +90,19 @@ int main(int argc, char** argv) {
   }
 
   wyrm::RaiseOpenFileLimit();
+  wyrm::IgnoreFileSizeSignal();
   wyrm::PrepareToolkit();
-  QApplication app(argc, argv);
-  wyrm::SetUpApplication(app);
+  // Out of memory before the event loop runs there is nothing of the player's to write yet.
+  try {
+    wyrm::QtGameApplication app(argc, argv);
+    wyrm::SetUpApplication(app);
 
-  wyrm::QtProgram program;
-  program.Start();
-  return app.exec();
+    wyrm::QtProgram program;
+    app.SetOrderlyEnd([&program] { program.ends.End(false); });
+    program.Start();
+    return app.Run();
+  } catch (const std::bad_alloc&) {
+    std::fputs("wyrmpath: out of memory\n", stderr);
+    return wyrm::kOutOfMemoryStatus;
+  }
 }

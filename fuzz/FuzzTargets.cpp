@@ -102,9 +102,15 @@ int BoardSetReader(const std::uint8_t* data, std::size_t size) {
 
 // Fewer than 530 bytes are no table; otherwise the first 530 bytes decode to a table that
 // encodes back to exactly those bytes, whatever they hold, and the bytes after them are
-// ignored. A name read from a field without a NUL stays within its 9 bytes.
+// ignored. A name read from a field without a NUL stays within its 9 bytes. As a score file
+// any input is a table: its whole entries as they are, the rest zero bytes.
 int ScoreTableReader(const std::uint8_t* data, std::size_t size) {
   Bytes input(data, size);
+  auto file = EncodeScoreTable(DecodeScoreFile(input));
+  const std::size_t whole = std::min(size / kScoreRecordSize * kScoreRecordSize, kScoreTableSize);
+  FUZZ_CHECK(SameBytes(std::span(file).first(whole), input.first(whole)));
+  FUZZ_CHECK(std::all_of(file.begin() + static_cast<std::ptrdiff_t>(whole), file.end(),
+                         [](std::uint8_t byte) { return byte == 0; }));
   std::optional<ScoreTable> table = DecodeScoreTable(input);
   FUZZ_CHECK(table.has_value() == (size >= kScoreTableSize));
   if (!table) return 0;

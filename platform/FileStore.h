@@ -37,6 +37,8 @@ class FileStore {
  public:
   virtual ~FileStore() = default;
   virtual FileBytes ReadFile(const std::string& path, std::size_t maxBytes) = 0;
+  // The file's first `count` bytes (all of a shorter one), however long the file is.
+  virtual FileBytes ReadFileStart(const std::string& path, std::size_t count) = 0;
   // The same read, handed over in pieces as it goes, so a large file is never held whole:
   // every piece but the last is `pieceSize` bytes long. Pieces handed over before an error
   // are the file's first bytes; the error is returned once reading stops.

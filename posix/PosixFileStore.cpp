@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <string_view>
@@ -30,6 +31,7 @@ std::string Reason(const char* step, int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // the file-size limit: to the player, as good as a full disk
       return "the disk is full";
     case EROFS:
       return "the disk is read-only";
@@ -124,8 +126,23 @@ FileBytes PosixFileStore::ReadFile(const std::string& path, std::size_t maxBytes
   return result;
 }
 
+FileBytes PosixFileStore::ReadFileStart(const std::string& path, std::size_t count) {
+  FileBytes result;
+  result.error = ReadStart(path, SIZE_MAX, count, count, [&result](auto piece) {
+    result.bytes.insert(result.bytes.end(), piece.begin(), piece.end());
+  });
+  if (result.error) result.bytes.clear();
+  return result;
+}
+
 FileError PosixFileStore::ReadFileInPieces(
     const std::string& path, std::size_t maxBytes, std::size_t pieceSize,
+    const std::function<void(std::span<const std::uint8_t>)>& take) {
+  return ReadStart(path, maxBytes, SIZE_MAX, pieceSize, take);
+}
+
+FileError PosixFileStore::ReadStart(
+    const std::string& path, std::size_t maxBytes, std::size_t count, std::size_t pieceSize,
     const std::function<void(std::span<const std::uint8_t>)>& take) {
   if (UnfinishedWriteOwner(FileNameOf(path)))
     return {FileError::Kind::NotRegular, "it is the rest of a write that never finished"};
@@ -151,7 +168,7 @@ FileError PosixFileStore::ReadFileInPieces(
     error = {FileError::Kind::TooLarge, "the file is too large"};
   } else {
     // Never more than the size learnt above: a file growing meanwhile cannot pass the cap.
-    const auto size = static_cast<std::size_t>(info.st_size);
+    const auto size = std::min(static_cast<std::size_t>(info.st_size), count);
     std::vector<std::uint8_t> piece(std::min(size, std::max<std::size_t>(pieceSize, 1)));
     std::size_t done = 0, filled = 0;
     while (done < size) {

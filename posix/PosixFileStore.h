@@ -31,6 +31,7 @@ class PosixFileStore : public FileStore {
   explicit PosixFileStore(FileOps& ops) : ops_(ops) {}
 
   FileBytes ReadFile(const std::string& path, std::size_t maxBytes) override;
+  FileBytes ReadFileStart(const std::string& path, std::size_t count) override;
   FileError ReadFileInPieces(
       const std::string& path, std::size_t maxBytes, std::size_t pieceSize,
       const std::function<void(std::span<const std::uint8_t>)>& take) override;
@@ -46,6 +47,11 @@ class PosixFileStore : public FileStore {
   void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
 
  private:
+  // ReadFileInPieces, of the file's first `count` bytes only.
+  FileError ReadStart(const std::string& path, std::size_t maxBytes, std::size_t count,
+                      std::size_t pieceSize,
+                      const std::function<void(std::span<const std::uint8_t>)>& take);
+
   FileOps& ops_;
   std::chrono::milliseconds lockWait_ = kFileLockWait;
 };

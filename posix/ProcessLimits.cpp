@@ -5,6 +5,8 @@
 
 #include <sys/resource.h>
 
+#include <csignal>
+
 namespace wyrm {
 
 void RaiseOpenFileLimit() {
@@ -14,6 +16,10 @@ void RaiseOpenFileLimit() {
   // Refused only where the hard limit is beyond what the kernel allows (fs.nr_open); the
   // limit then simply stays as it was.
   ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void IgnoreFileSizeSignal() {
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace wyrm

@@ -12,4 +12,10 @@ namespace wyrm {
 // first.
 void RaiseOpenFileLimit();
 
+// Ignores SIGXFSZ, which by default ends a process whose write passes the file-size limit
+// (`ulimit -f`) with no word and its temporary file left behind. Ignored, the write fails
+// with EFBIG instead, and the file store reports it as a full disk. Both programs call this
+// first, for every file they write.
+void IgnoreFileSizeSignal();
+
 }  // namespace wyrm

@@ -42,6 +42,8 @@ inline constexpr char kChangesWillBeLost[] =
 inline constexpr char kSetTooLargeForTheFormat[] =
     "it is larger than a set of 65,536 boards, the most a set can hold";
 inline constexpr char kSetTooLargeForTheMemory[] = "there is not enough memory to hold it";
+// Why a file cannot be written, after "Cannot save ... NAME: ", as "the disk is full" is.
+inline constexpr char kNoMemoryToWrite[] = "there is not enough memory to write it";
 inline constexpr char kClearTopScores[] = "Clear the top scores?";
 // The heading of the editor's question about a board that can be finished but costs lives.
 inline constexpr char kRiskyBoardHeading[] = "This board can be finished, but it is risky:";

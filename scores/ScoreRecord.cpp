@@ -37,4 +37,11 @@ std::optional<ScoreTable> DecodeScoreTable(std::span<const std::uint8_t> bytes) 
   return table;
 }
 
+ScoreTable DecodeScoreFile(std::span<const std::uint8_t> bytes) {
+  ScoreTable table{};
+  for (std::size_t k = 0; k < table.size() && (k + 1) * kScoreRecordSize <= bytes.size(); ++k)
+    table[k] = *DecodeScoreRecord(bytes.subspan(k * kScoreRecordSize, kScoreRecordSize));
+  return table;
+}
+
 }  // namespace wyrm

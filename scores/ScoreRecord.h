@@ -41,5 +41,9 @@ std::optional<ScoreRecord> DecodeScoreRecord(std::span<const std::uint8_t> bytes
 std::array<std::uint8_t, kScoreTableSize> EncodeScoreTable(const ScoreTable& table);
 // Reads the first 530 bytes; nothing when fewer are given.
 std::optional<ScoreTable> DecodeScoreTable(std::span<const std::uint8_t> bytes);
+// The table a score file holds: its first 530 bytes. A shorter file (damaged, or cut off by a
+// full disk) keeps the whole entries it has, as read; the entries after them are cleared to
+// 53 zero bytes, as a Reset clears them.
+ScoreTable DecodeScoreFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace wyrm

@@ -55,7 +55,7 @@ struct Writer {
 
 // How a run goes wrong.
 struct Fault {
-  enum Kind { None, FailStep, ShortWriteDiskFull, ShortWriteThenFine } kind = None;
+  enum Kind { None, FailStep, ShortWriteDiskFull, ShortWriteThenFine, OutOfMemory } kind = None;
   int at = 0;
 };
 
@@ -91,6 +91,9 @@ Outcome Run(const Writer& writer, Fault fault) {
       break;
     case Fault::ShortWriteThenFine:
       ops.ShortWriteAt(fault.at, false);
+      break;
+    case Fault::OutOfMemory:
+      ops.OutOfMemoryAtOpen(fault.at);
       break;
   }
   writer.write(h);
@@ -236,6 +239,38 @@ TEST(FaultInjection, SavingAGameFailsCleanlyAtEveryStepWhetherOrNotItsFileExists
                   PlayAWhile,
                   [](GameHarness& h) { StopAndSaveAs(h, "race"); }};
     EXPECT_GE(Sweep(writer), 5 + 2);
+  }
+}
+
+// A failed allocation went out of the command through the event loop and ended the game.
+TEST(FaultInjection, RunningOutOfMemoryInAWriteIsReportedLikeAFullDiskAndTheGameGoesOn) {
+  const Writer writers[] = {
+      {"SaveBoardSet",
+       {"standard.set"},
+       [](GameHarness&) {},
+       ChangeABoard,
+       [](GameHarness& h) { h.game->sets().file().Save(h.game->game().loaded.SetPath); }},
+      {"SaveScoreTable",
+       {"topScore.scr"},
+       OldScoreFile,
+       ANewTopScore,
+       [](GameHarness& h) { h.game->scores().Save(); }},
+      {"OfferSaveGame",
+       {"race.sav"},
+       [](GameHarness&) {},
+       PlayAWhile,
+       [](GameHarness& h) { StopAndSaveAs(h, "race"); }},
+  };
+  for (const Writer& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    Outcome out = test::Run(writer, {Fault::OutOfMemory, 1});
+    ASSERT_TRUE(out.fired);
+    EXPECT_EQ(out.after, out.before);
+    ASSERT_EQ(out.errors.size(), 1u);
+    EXPECT_NE(out.errors[0].find(writer.files[0]), std::string::npos) << out.errors[0];
+    EXPECT_TRUE(out.errors[0].ends_with(": there is not enough memory to write it"))
+        << out.errors[0];
+    EXPECT_TRUE(out.playsOn) << "the game does not go on";
   }
 }
 

@@ -161,15 +161,13 @@ std::vector<std::uint8_t> LongerScoreFile() {
   return bytes;
 }
 
-TEST_F(ScoreFileTest, AMissingShortOrNonRegularFileGivesTheDefaultTableSilently) {
+TEST_F(ScoreFileTest, AMissingOrNonRegularFileGivesTheDefaultTableSilently) {
   struct Case {
     const char* what;
     std::function<void(const std::string&)> make;
   };
   const Case cases[] = {
       {"missing", [](const std::string&) {}},
-      {"one byte short",
-       [](const std::string& path) { WriteBytes(path, std::vector<std::uint8_t>(529, 7)); }},
       {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
   };
   ScoreTable before{};
@@ -183,6 +181,38 @@ TEST_F(ScoreFileTest, AMissingShortOrNonRegularFileGivesTheDefaultTableSilently)
     EXPECT_EQ(FieldText(h.game->scores().Table()[0].Name), "Vok") << c.what;
     EXPECT_EQ(h.game->scores().Table()[1].Score, 0) << c.what;
     EXPECT_EQ(h.game->game().round.TopScore, 45000) << c.what;
+  }
+  EXPECT_TRUE(h.dialogs.log.empty());
+}
+
+// A damaged file (nine whole entries and a piece) or one far too long became the default
+// table at a plain start and quit. Now a file that is there is used as far as it goes, left
+// alone at shutdown, and written (530 bytes) only when the player changes the table.
+TEST_F(ScoreFileTest, AShortOrLongFileIsUsedAsFarAsItGoesAndWrittenOnlyForAPlayersChange) {
+  const std::size_t sizes[] = {0, 52, 53, 529, 600, 70000};
+  for (std::size_t size : sizes) {
+    SCOPED_TRACE(size);
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    WriteBytes(path, bytes);
+    h.game->scores().Load(path);
+    const ScoreTable& table = h.game->scores().Table();
+    const std::size_t whole = std::min<std::size_t>(size / kScoreRecordSize, kScoreEntries);
+    for (std::size_t k = 0; k < kScoreEntries; ++k) {
+      const auto entry = EncodeScoreRecord(table[k]);
+      const auto expected =
+          k < whole ? std::vector<std::uint8_t>(bytes.begin() + k * kScoreRecordSize,
+                                                bytes.begin() + (k + 1) * kScoreRecordSize)
+                    : std::vector<std::uint8_t>(kScoreRecordSize, 0);
+      EXPECT_EQ(std::vector<std::uint8_t>(entry.begin(), entry.end()), expected) << "entry " << k;
+    }
+    EXPECT_EQ(h.game->game().round.TopScore, table[0].Score);
+    h.game->scores().WriteBack();  // the shutdown's
+    EXPECT_EQ(ReadBytes(path), bytes) << "a file the player never changed was written";
+    h.game->scores().Change({.kind = ScoreChange::Kind::Reset});
+    h.game->scores().Changed();
+    const auto written = EncodeScoreTable(table);
+    EXPECT_EQ(ReadBytes(path), std::vector<std::uint8_t>(written.begin(), written.end()));
   }
   EXPECT_TRUE(h.dialogs.log.empty());
 }

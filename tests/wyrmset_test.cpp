@@ -496,6 +496,25 @@ TEST(Wyrmset, ImportWaitsForTheLockAGameHoldsAndLeavesTheSetAloneWhenItCannotHav
   EXPECT_EQ(ReadBytes(dir.File("standard.set")).size(), kBoardRecordSize);
 }
 
+// Under `ulimit -f` the import died by SIGXFSZ and left its temporary file beside the set.
+TEST(Wyrmset, AFileSizeLimitIsReportedAsAFullDiskAndTheOldSetStays) {
+  TempDir dir, capture;
+  WriteText(dir.File("boards.txt"), OpenFieldText(1) + OpenFieldText(2));
+  WriteSetFile(dir.File("standard.set"), Numbered({1}));
+  const std::vector<std::uint8_t> before = ReadBytes(dir.File("standard.set"));
+  // One block: room for the message, not for the set.
+  const std::string cmd = "cd '" + dir.path() +
+                          "' && ulimit -Sf 1 && '" WYRMSET_PATH
+                          "' import boards.txt -o standard.set 2>'" +
+                          capture.File("stderr") + "'";
+  int raw = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(ReadText(capture.File("stderr")), "standard.set: the disk is full\n");
+  EXPECT_EQ(ReadBytes(dir.File("standard.set")), before);
+  EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"boards.txt", "standard.set"}));
+}
+
 TEST(Wyrmset, VersionAndHelpGoToStandardOutput) {
   TempDir dir;
   ToolRun version = Wyrmset(dir, "--version");

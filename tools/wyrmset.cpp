@@ -21,6 +21,7 @@
 #include "boards/Playability.h"
 #include "posix/FileLock.h"
 #include "posix/PosixFileStore.h"
+#include "posix/ProcessLimits.h"
 #include "resources/AboutText.h"
 #include "tools/SetSource.h"
 
@@ -323,6 +324,7 @@ int Run(int argc, char** argv) {
 // Whatever a command wrote to standard output must have got there: a full disk or a closed
 // pipe makes the run a failure.
 int main(int argc, char** argv) {
+  wyrm::IgnoreFileSizeSignal();
   int status = wyrm::tool::kFailed;
   try {
     status = wyrm::tool::Run(argc, argv);

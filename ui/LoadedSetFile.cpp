@@ -65,8 +65,10 @@ bool LoadedSetFile::Write(const std::string& path, bool replace) {
   const bool ownFile = path == game_.loaded.SetPath;
   bool merged = false;
   FileError error;
-  {
-    // Read, change and write under the lock; it is let go before anything is asked or said.
+  // Read, change and write under the lock; it is let go before anything is asked or said.
+  // Out of memory anywhere on the way, the write fails as on a full disk: the file stays as
+  // it was, and the change stays in memory for the next write.
+  try {
     FileLock lock = platform_.files.LockFor(path);
     error = lock.error();
     if (!error && ownFile && !replace && !changes_.empty())
@@ -80,6 +82,8 @@ bool LoadedSetFile::Write(const std::string& path, bool replace) {
         game_.MarkSetUnwritten(false);
       }
     }
+  } catch (const std::bad_alloc&) {
+    error = {FileError::Kind::WriteFailed, text::kNoMemoryToWrite};
   }
   if (merged) {
     window_.RepaintWindow();

@@ -161,7 +161,13 @@ void SavedGames::OfferSaveGame() {
     }
     // The game goes only into the file; the typed name is the file's name.
     std::string path = PathInHome(folder, *name, ".sav");
-    if (FileError error = platform_.files.WriteFile(path, EncodeSavedGame(pending_)))
+    FileError error;
+    try {
+      error = platform_.files.WriteFile(path, EncodeSavedGame(pending_));
+    } catch (const std::bad_alloc&) {
+      error = {FileError::Kind::WriteFailed, text::kNoMemoryToWrite};
+    }
+    if (error)
       ShowError(platform_.dialogs, "Cannot save the game to " + path + ": " + error.reason,
                 kErrorCaption);
     return;
@@ -175,7 +181,12 @@ void SavedGames::LoadSavedGame() {
 
   // A file that cannot be opened is passed over without a word; one that opens but cannot
   // be a saved game is refused.
-  FileBytes file = platform_.files.ReadFile(*chosen, kMaxSavedGameFileSize);
+  FileBytes file;
+  try {
+    file = platform_.files.ReadFile(*chosen, kMaxSavedGameFileSize);
+  } catch (const std::bad_alloc&) {
+    return RefuseResume(*chosen, std::string(text::kSetTooLargeForTheMemory) + ".");
+  }
   if (file.error && file.error.kind != FileError::Kind::TooLarge) return;
   std::optional<SavedGame> saved;
   if (!file.error) saved = DecodeSavedGame(file.bytes);

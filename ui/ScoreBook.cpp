@@ -16,26 +16,24 @@
 #include "ui/FileChanges.h"
 
 namespace wyrm {
-namespace {
-
-// A score file is 530 bytes; anything much larger is not one, and is not read into memory.
-constexpr std::size_t kMaxScoreFileSize = 64 * 1024;
-
-}  // namespace
 
 ScoreBook::ScoreBook(FileStore& files, Dialogs& dialogs, Game& game, ScoreTableView& view)
     : files_(files), dialogs_(dialogs), game_(game), view_(view) {}
 
 void ScoreBook::Load(const std::string& path) {
   path_ = path;
-  // A missing, unreadable or short file gives the game's own table, without a word: the
-  // file is written afresh at shutdown, unless another program has written one by then.
+  // Only the first 530 bytes are the table, however long the file. A file that is there is
+  // the player's, damaged or not: it is used as far as it goes, and written only when the
+  // player changes the table. A missing one is made at shutdown, unless another program has
+  // written one by then; one that cannot be read gives the game's own table, without a word.
   KnownFile known{files_.StampOf(path_)};
   std::optional<ScoreTable> table;
+  bool missing = false;
   bool outOfMemory = false;
   try {
-    FileBytes file = files_.ReadFile(path_, kMaxScoreFileSize);
-    if (!file.error) table = DecodeScoreTable(file.bytes);
+    FileBytes file = files_.ReadFileStart(path_, kScoreTableSize);
+    missing = file.error.kind == FileError::Kind::NotFound;
+    if (!file.error) table = DecodeScoreFile(file.bytes);
     known.digest = DigestOf(file.bytes);
   } catch (const std::bad_alloc&) {
     outOfMemory = true;
@@ -44,8 +42,7 @@ void ScoreBook::Load(const std::string& path) {
   known_ = outOfMemory ? KnownFile{} : known;
   changes_.clear();
   table_ = table ? *table : DefaultScoreTable();
-  // A table that could not be read for want of memory is still there: it is not written over.
-  unwritten_ = !table && !outOfMemory;
+  unwritten_ = missing;
   game_.SetTopScore(table_[0].Score);
   if (outOfMemory)
     ShowError(
@@ -57,16 +54,15 @@ void ScoreBook::Load(const std::string& path) {
 bool ScoreBook::TakeOutsideChanges() {
   FileStamp now = files_.StampOf(path_);
   if (!now.found || known_.StampProvesUnchanged(now)) return false;
-  FileBytes file = files_.ReadFile(path_, kMaxScoreFileSize);
+  FileBytes file = files_.ReadFileStart(path_, kScoreTableSize);
   if (file.error || DigestOf(file.bytes) == known_.digest) return false;
-  // A file that is no table is replaced by the game's, as at the start.
-  std::optional<ScoreTable> table = DecodeScoreTable(file.bytes);
-  if (!table) return false;
+  // Read as at the start: a short file's whole entries, the rest cleared.
+  ScoreTable table = DecodeScoreFile(file.bytes);
 
   const bool reset = std::any_of(changes_.begin(), changes_.end(),
                                  [](const auto& c) { return c.kind == ScoreChange::Kind::Reset; });
-  ApplyScoreChanges(*table, changes_);
-  table_ = *table;
+  ApplyScoreChanges(table, changes_);
+  table_ = table;
   known_ = {now, DigestOf(file.bytes)};
   // The panel's top score follows the table, as at the start, unless the player's own Reset
   // cleared it.
@@ -78,8 +74,9 @@ void ScoreBook::Save() {
   const bool playerChanged = !changes_.empty();
   bool merged = false;
   FileError error;
-  {
-    // Read, change and write under the lock; it is let go before anything is said.
+  // Read, change and write under the lock; it is let go before anything is said. Out of
+  // memory on the way, the write fails as on a full disk, and the change waits in memory.
+  try {
     FileLock lock = files_.LockFor(path_);
     error = lock.error();
     if (!error) {
@@ -96,6 +93,8 @@ void ScoreBook::Save() {
         unwritten_ = false;
       }
     }
+  } catch (const std::bad_alloc&) {
+    error = {FileError::Kind::WriteFailed, text::kNoMemoryToWrite};
   }
   if (merged) {
     view_.ScoreTableChanged();

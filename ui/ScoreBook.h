@@ -37,8 +37,10 @@ class ScoreBook {
   ScoreBook(const ScoreBook&) = delete;
   ScoreBook& operator=(const ScoreBook&) = delete;
 
-  // Reads the table at `path`. A missing, unreadable or short file gives the game's own table,
-  // without a word, and is written at shutdown (unless another program has written one by then).
+  // Reads the table at `path`: its first 530 bytes, or a short file's whole entries with the
+  // rest cleared. A missing or unreadable file gives the game's own table, without a word; a
+  // missing one is written at shutdown (unless another program has written one by then). A
+  // file that is there is written only once the player changes the table.
   void Load(const std::string& path);
   // Makes one change of the player's to the table (a score entered, a Reset) and records it
   // until it reaches the file.
@@ -68,7 +70,7 @@ class ScoreBook {
   std::string path_;
   ScoreTable table_{};
   // The table in memory holds what its file does not: a change not yet written, a write that
-  // failed, or a file missing or unreadable at start. The next write-back takes it there.
+  // failed, or a file missing at start. The next write-back takes it there.
   bool unwritten_ = false;
   // What the game last read from or wrote to the file, and the player's changes that have
   // not reached it.

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <new>
+
 namespace wyrm::test {
 
 void FaultyFileOps::FailAt(int n) {
@@ -19,10 +21,15 @@ void FaultyFileOps::ShortWriteAt(int n, bool diskFull) {
   diskFull_ = diskFull;
 }
 
+void FaultyFileOps::OutOfMemoryAtOpen(int n) {
+  Reset();
+  outOfMemoryAt_ = n;
+}
+
 void FaultyFileOps::Reset() {
   steps = writes = reads = 0;
   fired = full_ = diskFull_ = false;
-  failAt_ = shortAt_ = failReadAt = 0;
+  failAt_ = shortAt_ = failReadAt = outOfMemoryAt_ = writeOpens_ = 0;
   log.clear();
 }
 
@@ -69,6 +76,11 @@ bool FaultyFileOps::Fails(Step step) {
 int FaultyFileOps::Open(const std::string& path, int flags, mode_t mode) {
   bool forWriting = (flags & (O_WRONLY | O_RDWR)) != 0;
   log.push_back("open " + path);
+  if (forWriting && ++writeOpens_ == outOfMemoryAt_) {
+    fired = true;
+    log.push_back("FAIL out of memory");
+    throw std::bad_alloc();
+  }
   if (forWriting && Fails(Step::Open)) return -1;
   int fd = real_.Open(path, flags, mode);
   if (fd >= 0 && forWriting) writing_.insert(fd);

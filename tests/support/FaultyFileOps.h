@@ -27,6 +27,9 @@ class FaultyFileOps : public FileOps {
   // fails with ENOSPC until a file is removed (the cancelled file frees its space), else
   // later writes go through.
   void ShortWriteAt(int n, bool diskFull);
+  // The n-th open for writing throws std::bad_alloc, as the file store's own allocation of
+  // the temporary file's name just before it may.
+  void OutOfMemoryAtOpen(int n);
   // Disarms and clears the counters.
   void Reset();
 
@@ -62,6 +65,8 @@ class FaultyFileOps : public FileOps {
   std::set<int> writing_;  // descriptors opened for writing
   int failAt_ = 0;
   int shortAt_ = 0;
+  int outOfMemoryAt_ = 0;
+  int writeOpens_ = 0;
   bool diskFull_ = false;
   bool full_ = false;
 };

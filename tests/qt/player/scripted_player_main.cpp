@@ -18,6 +18,13 @@
 // WYRM_OPEN=FILE first opens the set FILE through Play → Open Board Set, its name chosen in
 // the file dialog, and says "opened N" (its boards); the mode then plays on that set.
 //
+// WYRM_ANSWER_MESSAGES=1 answers every message box Ok and says it first, as the pair mode does.
+// WYRM_WAIT_FOR=FILE holds the series after "started N" until FILE exists, so the test can
+// change the program's limits between its start and its writes.
+//
+// WYRM_OUT_OF_MEMORY_WHEN=FILE: once FILE exists, an event handler runs out of memory
+// (std::bad_alloc), as any of the game's might.
+//
 // WYRM_PAUSE_AT=N stops the program at the N-th step of its file writes (opening the new
 // file, each write of at most 4 KiB, flush, close, rename, folder sync), before the step, and
 // says "paused N"; the test kills it there.
@@ -40,12 +47,14 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "posix/FileOps.h"
 #include "posix/ProcessLimits.h"
 #include "qt/QtApplication.h"
+#include "qt/QtGameApplication.h"
 #include "qt/QtOwnedWindow.h"
 #include "qt/QtProgram.h"
 #include "resources/CommandIds.h"
@@ -212,6 +221,18 @@ class Script {
     });
   }
 
+  // Runs `next` once `path` exists.
+  void WhenFileExists(const std::string& path, const std::function<void()>& next) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, next] {
+      if (::access(path.c_str(), F_OK) != 0) return;
+      poll->stop();
+      poll->deleteLater();
+      next();
+    });
+    poll->start(5);
+  }
+
   void Series(int step, int end) {
     if (step >= end) {
       Say("done");
@@ -332,24 +353,32 @@ int main(int argc, char** argv) {
   PausingOps ops(pause ? Number(pause) : 0);
 
   RaiseOpenFileLimit();
+  IgnoreFileSizeSignal();
   PrepareToolkit();
-  QApplication app(argc, argv);
+  QtGameApplication app(argc, argv);
   SetUpApplication(app);
   QtProgram program(ops);
+  app.SetOrderlyEnd([&program] { program.ends.End(false); });
   program.Start();
   Script script(program);
+  if (const char* file = std::getenv("WYRM_OUT_OF_MEMORY_WHEN"))
+    script.WhenFileExists(file, [] { throw std::bad_alloc(); });
 
   std::function<void()> begin;
   if (mode == "series" && argc == 4) {
     int from = static_cast<int>(Number(argv[2])), to = static_cast<int>(Number(argv[3]));
-    begin = [&script, &program, from, to] {
+    const char* waitFor = std::getenv("WYRM_WAIT_FOR");
+    begin = [&script, &program, from, to, waitFor] {
       Say("started %d", program.game.game().loaded.Boards.Count());
-      script.Later([&script, from, to] { script.Series(from, to); });
+      auto steps = [&script, from, to] { script.Series(from, to); };
+      if (waitFor)
+        script.WhenFileExists(waitFor, [&script, steps] { script.Later(steps); });
+      else
+        script.Later(steps);
     };
   } else if (mode == "pair" && argc == 5) {
     int who = static_cast<int>(Number(argv[2]));
     int from = static_cast<int>(Number(argv[3])), to = static_cast<int>(Number(argv[4]));
-    script.AnswerMessages();
     begin = [&script, &program, who, from, to] {
       Say("started %d", program.game.game().loaded.Boards.Count());
       script.Later([&script, who, from, to] { script.Pair(who, from, to); });
@@ -361,6 +390,7 @@ int main(int argc, char** argv) {
                stderr);
     return 1;
   }
+  if (mode == "pair" || std::getenv("WYRM_ANSWER_MESSAGES")) script.AnswerMessages();
   if (const char* file = std::getenv("WYRM_OPEN")) {
     script.Later([&script, &program, file, begin] {
       script.OpenThroughDialog(file);
@@ -370,7 +400,7 @@ int main(int argc, char** argv) {
   } else {
     begin();
   }
-  int status = app.exec();
+  int status = app.Run();
   Say("ended");
   return status;
 }
