@@ -4,6 +4,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <map>
 
 #include "platform/FileStamp.h"
 #include "platform/FileStore.h"
@@ -46,8 +48,13 @@ class PosixFileStore : public FileStore {
   void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
 
  private:
+  // The file system's own time of the game's latest write there, by device: a file whose
+  // times are older than that by more than a step of those times cannot change unseen.
+  void NoteWriteTime(const std::string& written);  // posix/FileStamp.cpp
+
   FileOps& ops_;
   std::chrono::milliseconds lockWait_ = kFileLockWait;
+  std::map<std::uint64_t, std::int64_t> lastWriteNs_;
 };
 
 }  // namespace wyrm
