@@ -4,6 +4,7 @@
 #include "tests/support/SlowCopy.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,13 +13,13 @@
 namespace wyrm::test {
 
 SlowCopy::~SlowCopy() {
-  if (Busy()) ::close(copy_->fd);
+  if (copy_ && copy_->fd >= 0) ::close(copy_->fd);
   if (copy_) copy_->fd = -1;  // a piece still due finds the copy given up
 }
 
 void SlowCopy::Start(const std::string& path, std::vector<std::uint8_t> bytes, std::size_t piece,
                      std::chrono::milliseconds pause) {
-  ASSERT_FALSE(Busy()) << "a copy over " << copy_->path << " is still going";
+  ASSERT_FALSE(copy_ && copy_->fd >= 0) << "a copy over " << copy_->path << " is still going";
   copy_ = std::make_shared<Copy>();
   copy_->path = path;
   copy_->bytes = std::move(bytes);
@@ -43,8 +44,15 @@ void SlowCopy::WriteNext(FakeClock& clock, const std::shared_ptr<Copy>& copy) {
   clock.At(clock.steady + copy->pause, [&clock, copy] { WriteNext(clock, copy); });
 }
 
+bool SlowCopy::Busy() const {
+  struct stat written {}, there {};
+  return copy_ && copy_->fd >= 0 && ::fstat(copy_->fd, &written) == 0 &&
+         ::stat(copy_->path.c_str(), &there) == 0 && written.st_dev == there.st_dev &&
+         written.st_ino == there.st_ino;
+}
+
 void SlowCopy::Finish() {
-  while (Busy()) clock_.Advance(copy_->pause);
+  while (copy_ && copy_->fd >= 0) clock_.Advance(copy_->pause);
 }
 
 }  // namespace wyrm::test

@@ -29,7 +29,9 @@ class SlowCopy {
   // follows `pause` after the one before.
   void Start(const std::string& path, std::vector<std::uint8_t> bytes, std::size_t piece,
              std::chrono::milliseconds pause);
-  bool Busy() const { return copy_ && copy_->fd >= 0; }
+  // The copy goes on into the file at its path (not into one the game has put a new file in
+  // place of since).
+  bool Busy() const;
   const std::string& Path() const { return copy_->path; }
   // The clock moved on until the last piece is written.
   void Finish();
