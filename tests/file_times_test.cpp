@@ -23,7 +23,9 @@ namespace {
 // seconds, as a network share with a clock of its own might.
 class CoarseLaggingTimes : public FaultyFileOps {
  public:
-  int Stat(int fd, struct stat& info) override { return Coarse(FaultyFileOps::Stat(fd, info), info); }
+  int Stat(int fd, struct stat& info) override {
+    return Coarse(FaultyFileOps::Stat(fd, info), info);
+  }
   int StatPath(const std::string& path, struct stat& info) override {
     return Coarse(FaultyFileOps::StatPath(path, info), info);
   }

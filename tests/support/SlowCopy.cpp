@@ -4,8 +4,8 @@
 #include "tests/support/SlowCopy.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,8 +33,7 @@ void SlowCopy::Start(const std::string& path, std::vector<std::uint8_t> bytes, s
 void SlowCopy::WriteNext(FakeClock& clock, const std::shared_ptr<Copy>& copy) {
   if (copy->fd < 0) return;
   const std::size_t size = std::min(copy->piece, copy->bytes.size() - copy->done);
-  ASSERT_EQ(::write(copy->fd, copy->bytes.data() + copy->done, size),
-            static_cast<ssize_t>(size));
+  ASSERT_EQ(::write(copy->fd, copy->bytes.data() + copy->done, size), static_cast<ssize_t>(size));
   copy->done += size;
   if (copy->done == copy->bytes.size()) {
     ::close(copy->fd);
@@ -45,7 +44,8 @@ void SlowCopy::WriteNext(FakeClock& clock, const std::shared_ptr<Copy>& copy) {
 }
 
 bool SlowCopy::Busy() const {
-  struct stat written {}, there {};
+  struct stat written {
+  }, there{};
   return copy_ && copy_->fd >= 0 && ::fstat(copy_->fd, &written) == 0 &&
          ::stat(copy_->path.c_str(), &there) == 0 && written.st_dev == there.st_dev &&
          written.st_ino == there.st_ino;
