@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +51,46 @@ void WallInPlace(const std::string& path, int record, int x, int y) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::pwrite(fd, wall, 2, at), 2);
   ::close(fd);
+}
+
+// The system's calls, except that one file looks as if it last changed `ago` before it did.
+class AgedFile : public FaultyFileOps {
+ public:
+  int StatPath(const std::string& path, struct stat& info) override {
+    const int result = FaultyFileOps::StatPath(path, info);
+    if (path == aged)
+      for (timespec* t : {&info.st_mtim, &info.st_ctim}) t->tv_sec -= ago.count();
+    return result;
+  }
+  std::string aged;
+  std::chrono::seconds ago{0};
+};
+
+TEST(FileTimes, AStampIsSettledOnlyWhenTheFileIsOlderThanTheGamesLastWriteThereByMoreThanAStep) {
+  struct Case {
+    const char* what;
+    bool writtenFirst;  // the store wrote a file on that file system before the stamp
+    std::chrono::seconds ago;
+    bool recent;
+  } cases[] = {
+      {"nothing written yet: how far the file system's time has gone is unknown", false,
+       std::chrono::seconds(3600), true},
+      {"an hour older than the game's write", true, std::chrono::seconds(3600), false},
+      {"two seconds older, within a coarse step", true, std::chrono::seconds(2), true},
+  };
+  for (const Case& c : cases) {
+    TempDir folder;
+    AgedFile ops;
+    TestFileStore files(folder.path(), ops);
+    ops.aged = folder.File("a.set");
+    ops.ago = c.ago;
+    WriteBytes(ops.aged, {1, 2, 3});
+    const std::vector<std::uint8_t> other{5};
+    if (c.writtenFirst) {
+      ASSERT_FALSE(files.WriteFile(folder.File("b.set"), other));
+    }
+    EXPECT_EQ(files.StampOf(ops.aged).recent, c.recent) << c.what;
+  }
 }
 
 TEST(FileTimes, AChangeWithinTheStepOfTheGamesOwnWriteIsFoundThoughTheGamesClockIsAhead) {
