@@ -126,6 +126,7 @@ bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error
   FileStamp now = platform_.files.StampOf(path);
   // A file gone since is no set to merge with: the game's own set is written in its place.
   if (!now.found || known_.StampProvesUnchanged(now)) return false;
+  // The stamp the game left, where only the content can tell a change within a time step.
   if (now.SameFields(known_.stamp)) {
     ContentDigest onDisk;
     error = ReadSetFile(platform_.files, path, onDisk, nullptr);
