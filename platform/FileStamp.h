@@ -20,9 +20,10 @@ struct FileStamp {
   std::uint64_t size = 0;
   std::int64_t modifiedNs = 0;
   std::int64_t changedNs = 0;
-  // The file changed a moment before the stamp was taken. Time stamps move in coarse steps
-  // (a jiffy, or two seconds on some disks), so a second change as close behind may leave
-  // every field as it was: only the content can tell then.
+  // The file changed a moment before the stamp was taken, as the file system's own times
+  // tell it (never the machine's clock, which may run apart from them). Time stamps move in
+  // coarse steps (a jiffy, or two seconds on some disks), so a second change as close behind
+  // may leave every field as it was: only the content can tell then.
   bool recent = false;
 
   bool SameFields(const FileStamp& other) const {

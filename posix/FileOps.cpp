@@ -30,6 +30,10 @@ int PosixFileOps::Stat(int fd, struct stat& info) {
   return ::fstat(fd, &info);
 }
 
+int PosixFileOps::StatPath(const std::string& path, struct stat& info) {
+  return ::stat(path.c_str(), &info);
+}
+
 int PosixFileOps::Fsync(int fd) {
   return ::fsync(fd);
 }

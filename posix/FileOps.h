@@ -21,6 +21,8 @@ class FileOps {
   virtual ssize_t Read(int fd, void* buffer, std::size_t size) = 0;
   virtual ssize_t Write(int fd, const void* data, std::size_t size) = 0;
   virtual int Stat(int fd, struct stat& info) = 0;
+  // stat: what a path leads to, through its links.
+  virtual int StatPath(const std::string& path, struct stat& info) = 0;
   virtual int Fsync(int fd) = 0;
   // fchown and fchmod: a replaced file's owner, group and permissions go to its successor.
   virtual int Chown(int fd, uid_t owner, gid_t group) = 0;
@@ -39,6 +41,7 @@ class PosixFileOps : public FileOps {
   ssize_t Read(int fd, void* buffer, std::size_t size) override;
   ssize_t Write(int fd, const void* data, std::size_t size) override;
   int Stat(int fd, struct stat& info) override;
+  int StatPath(const std::string& path, struct stat& info) override;
   int Fsync(int fd) override;
   int Chown(int fd, uid_t owner, gid_t group) override;
   int Chmod(int fd, mode_t mode) override;

@@ -296,6 +296,7 @@ FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std
   // Some file systems only report a failed write when the file is closed.
   if (ops_.Close(fd) != 0) return cancel("closing the file", errno, true);
   if (ops_.Rename(temp, target) != 0) return cancel("replacing the old file", errno, true);
+  NoteWriteTime(target);
 
   // The new file is in place; a folder that cannot be synced (some file systems refuse)
   // does not make the write a failure.

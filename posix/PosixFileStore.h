@@ -4,6 +4,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <map>
 
 #include "platform/FileStamp.h"
 #include "platform/FileStore.h"
@@ -52,8 +54,13 @@ class PosixFileStore : public FileStore {
                       std::size_t pieceSize,
                       const std::function<void(std::span<const std::uint8_t>)>& take);
 
+  // The file system's own time of the game's latest write there, by device: a file whose
+  // times are older than that by more than a step of those times cannot change unseen.
+  void NoteWriteTime(const std::string& written);  // posix/FileStamp.cpp
+
   FileOps& ops_;
   std::chrono::milliseconds lockWait_ = kFileLockWait;
+  std::map<std::uint64_t, std::int64_t> lastWriteNs_;
 };
 
 }  // namespace wyrm

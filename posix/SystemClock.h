@@ -7,10 +7,12 @@
 
 namespace wyrm {
 
-// The machine's local time of day.
+// The machine's local time of day, and its monotonic clock.
 class SystemClock : public Clock {
  public:
   TimeOfDay Now() override;
+  std::chrono::milliseconds Steady() override;
+  void Sleep(std::chrono::milliseconds span) override;
 };
 
 }  // namespace wyrm

@@ -44,6 +44,10 @@ inline constexpr char kSetTooLargeForTheFormat[] =
 inline constexpr char kSetTooLargeForTheMemory[] = "there is not enough memory to hold it";
 // Why a file cannot be written, after "Cannot save ... NAME: ", as "the disk is full" is.
 inline constexpr char kNoMemoryToWrite[] = "there is not enough memory to write it";
+// Why a set's change did not reach its file, after "Cannot save the board set NAME: ".
+inline constexpr char kSetStillBeingWritten[] =
+    "another program is still writing it. Your change is kept, and goes into the file with "
+    "your next change or when you leave the set.";
 inline constexpr char kClearTopScores[] = "Clear the top scores?";
 // The heading of the editor's question about a board that can be finished but costs lives.
 inline constexpr char kRiskyBoardHeading[] = "This board can be finished, but it is risky:";

@@ -21,13 +21,15 @@
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
+#include "tests/support/SlowCopy.h"
 
 // The whole game played for a long time by a random player with a fixed seed: turns, pauses,
 // stops with and without saving, resumed games, board commands, keys held down, editor
 // strokes, the editor's buttons clicked or given Enter wherever the keyboard is, closes given
 // up with the editor open, score windows and window resizes, every question answered at
-// random; and now and then another program (a second copy of the game, wyrmset, a plain copy)
-// changes the loaded set's file or the score file, which goes into the player's record too.
+// random; and now and then another program (a second copy of the game, wyrmset, a plain copy,
+// at once or slowly in pieces) changes the loaded set's file or the score file, which goes
+// into the player's record too.
 // The game-state invariants and the record are checked after every tick and every action.
 //
 //   WYRM_SOAK_TICKS=5000000 WYRM_SOAK_SEED=7 build/tests/wyrm_tests --gtest_filter='Soak.*'
@@ -49,6 +51,7 @@ class RandomPlayer {
       : record(h.home.path()),
         h_(h),
         g_(*h.game),
+        slowCopy_(h.clock),
         rng_(seed),
         keyRng_(seed),
         traceFrom_(EnvNumber("WYRM_SOAK_TRACE", -1)) {
@@ -173,8 +176,8 @@ class RandomPlayer {
     if (!g_.game().round.InGame) haveClean_ = false;
     if (ok && !g_.game().round.InGame && g_.game().field.Head == nullptr) ok = BoardsArePlain();
     // Behind a question the action that asked it is not over, and its change not yet in the
-    // record: the record waits for the action's end.
-    if (ok && !insideQuestion_) ok = record.Check(g_, when != kAfterATick);
+    // record: the record waits for the action's end. A set file half copied holds no set.
+    if (ok && !insideQuestion_) ok = record.Check(g_, when != kAfterATick && !slowCopy_.Busy());
     if (ok) return;
     broken = true;
     std::ostringstream trail;
@@ -362,10 +365,19 @@ class RandomPlayer {
 
   void Command(int id) {
     Note("command " + std::to_string(id));
+    if (MayOpenASet(id)) slowCopy_.Finish();
     std::string set = g_.game().loaded.SetPath;
     MaybeDeleting(id == cmd::DeleteBoard, [&] { g_.OnCommand(id); });
     if (g_.game().loaded.SetPath != set) ++tally["(set changed)"];
     if (id == cmd::SavedGame && g_.game().round.InGame) ++tally["(saved game resumed)"];
+  }
+
+  // The game reads a set it opens at once, whatever another program is doing to the file; it
+  // is the game's later writes that must wait for a copy to end. A copy under way ends before
+  // a command that may open a set, or a button of the editor of a set being created.
+  bool MayOpenASet(int id) const {
+    return id == cmd::OpenBoardSet || id == cmd::SavedGame || id == cmd::CreateBoardSet ||
+           (id == cmd::NewGame && !g_.game().loaded.SetLoaded);
   }
 
   // Any command the menu offers now, except leaving the program.
@@ -382,6 +394,7 @@ class RandomPlayer {
       if (!w->closed) open.push_back(w);
     if (open.empty()) return RandomCommand();
     FakeOwnedWindow& w = *open[Roll(static_cast<int>(open.size()))];
+    if (g_.sets().Creating()) slowCopy_.Finish();
     int roll = Roll(10);
     if (roll < 6) {
       // A stroke, sometimes wandering off the window.
@@ -431,11 +444,22 @@ class RandomPlayer {
   }
 
   // Another program writes between the player's actions: under the lock and by a rename as
-  // the game and wyrmset write, or straight into the file as cp does.
+  // the game and wyrmset write, or straight into the file as cp does, at once or (a set) in
+  // pieces with pauses short enough for the game to wait for. The pieces land only while the
+  // game waits, so the game's next write of the set meets the copy half done; a copy still
+  // going ends before the next program starts.
   void OutsideWrite() {
-    const bool lockedRename = Chance(0.5);
+    slowCopy_.Finish();
+    const int manner = Roll(3);
     auto write = [&](const std::string& path, std::span<const std::uint8_t> bytes) {
-      if (!lockedRename) return WriteBytes(path, {bytes.begin(), bytes.end()});
+      if (manner == 2 && path != h_.File("topScore.scr")) {
+        const std::size_t pieces = 2 + static_cast<std::size_t>(Roll(4));
+        const std::size_t piece = bytes.size() / pieces + static_cast<std::size_t>(Roll(1924));
+        Note("slow copy in pieces of " + std::to_string(piece));
+        return slowCopy_.Start(path, {bytes.begin(), bytes.end()}, piece,
+                               std::chrono::milliseconds(50 + Roll(300)));
+      }
+      if (manner != 0) return WriteBytes(path, {bytes.begin(), bytes.end()});
       PosixFileStore files;
       FileLock lock = files.LockFor(path);
       EXPECT_FALSE(files.WriteFile(path, bytes));
@@ -499,6 +523,7 @@ class RandomPlayer {
   // its board stored or thrown away at random; the record learns which.
   void CloseTheWindow() {
     h_.dialogs.whileModal = nullptr;
+    slowCopy_.Finish();
     FakeOwnedWindow* editor =
         h_.host.OwnedWindows("Board").empty() ? nullptr : h_.host.OwnedWindows("Board")[0];
     const bool store = Chance(0.5);
@@ -574,7 +599,10 @@ class RandomPlayer {
     std::vector<std::optional<std::string>> paths = {std::nullopt, h_.File("missing.set"),
                                                      h_.home.path()};
     std::vector<std::string> files;
-    for (auto& e : fs::directory_iterator(h_.home.path())) files.push_back(e.path().string());
+    // A set half copied is not opened: the game reads what it opens at once.
+    for (auto& e : fs::directory_iterator(h_.home.path()))
+      if (!slowCopy_.Busy() || e.path().string() != slowCopy_.Path())
+        files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
     paths.insert(paths.end(), files.begin(), files.end());
     d.fileAnswers = {paths[Roll(static_cast<int>(paths.size()))]};
@@ -616,6 +644,7 @@ class RandomPlayer {
 
   GameHarness& h_;
   GameWindow& g_;
+  SlowCopy slowCopy_;  // another program copying a set in pieces
   std::mt19937 rng_;
   std::mt19937 keyRng_;  // the owned windows' keys, apart from the rest of the run
   std::deque<std::string> recent_;

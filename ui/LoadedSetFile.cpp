@@ -6,11 +6,13 @@
 #include <memory>
 #include <new>
 
+#include "boards/BoardSetFile.h"
 #include "boards/SetFileReader.h"
 #include "boards/SetFiles.h"
 #include "posix/FileLock.h"
 #include "resources/Texts.h"
 #include "ui/FileChanges.h"
+#include "ui/SettledRead.h"
 
 namespace wyrm {
 namespace {
@@ -128,21 +130,30 @@ bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error
   FileStamp now = platform_.files.StampOf(path);
   // A file gone since is no set to merge with: the game's own set is written in its place.
   if (!now.found || known_.StampProvesUnchanged(now)) return false;
+  // The stamp the game left, where only the content can tell a change within a time step.
+  if (now.SameFields(known_.stamp)) {
+    ContentDigest onDisk;
+    error = ReadSetFile(platform_.files, path, onDisk, nullptr);
+    if (error.kind == FileError::Kind::NotFound) error = {};
+    if (error || onDisk.Value() == known_.digest) return false;
+  }
 
-  ContentDigest onDisk;
-  error = ReadSetFile(platform_.files, path, onDisk, nullptr);
-  if (error.kind == FileError::Kind::NotFound) error = {};
-  // Unchanged after all: touched, or written again with the same bytes.
-  if (error || onDisk.Value() == known_.digest) return false;
-
+  // Another program has been at the file, and may be still: what it holds counts only once
+  // it holds still.
   ContentDigest digest;
   BoardSet fresh;
   try {
     std::vector<std::unique_ptr<Board>> boards;
-    error = ReadSetFile(platform_.files, path, digest, &boards);
+    error = ReadSettled(platform_.files, platform_.clock, path, kBoardRecordSize,
+                        text::kSetStillBeingWritten, now, [&] {
+                          digest = {};
+                          boards.clear();
+                          return ReadSetFile(platform_.files, path, digest, &boards);
+                        });
     if (error.kind == FileError::Kind::NotFound) error = {};
-    // A file with no board in it is no set the player's boards could be merged into.
-    if (error || boards.empty()) return false;
+    // Unchanged after all (touched, or written again with the same bytes); or a file with no
+    // board in it, which is no set the player's boards could be merged into.
+    if (error || digest.Value() == known_.digest || boards.empty()) return false;
     fresh.AddBoardsToSet(std::move(boards));
   } catch (const std::bad_alloc&) {
     // Nothing is written: the change stays in memory, as after any failed write.

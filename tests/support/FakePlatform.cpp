@@ -302,4 +302,27 @@ TimeOfDay FakeClock::Now() {
   return t;
 }
 
+void FakeClock::Sleep(std::chrono::milliseconds span) {
+  slept += span;
+  Advance(span);
+}
+
+void FakeClock::Advance(std::chrono::milliseconds span) {
+  const std::chrono::milliseconds until = steady + span;
+  // An action may set another one, due before `until` too.
+  while (!due_.empty() && due_.begin()->first <= until) {
+    auto next = due_.begin();
+    steady = std::max(steady, next->first);
+    std::function<void()> action = std::move(next->second);
+    due_.erase(next);
+    action();
+  }
+  steady = until;
+}
+
+void FakeClock::At(std::chrono::milliseconds at, std::function<void()> action) {
+  if (at <= steady) return action();
+  due_.emplace(at, std::move(action));
+}
+
 }  // namespace wyrm::test

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -233,12 +234,25 @@ class FakeDialogs : public Dialogs {
   friend class FakeDialogHost;
 };
 
-// A clock the test sets by hand.
+// A clock the test sets by hand. Its steady time moves only when the game sleeps or the test
+// advances it; what a test has set to happen at a moment (another program's next write)
+// happens as that moment passes.
 class FakeClock : public Clock {
  public:
   TimeOfDay Now() override;
+  std::chrono::milliseconds Steady() override { return steady; }
+  void Sleep(std::chrono::milliseconds span) override;
+  void Advance(std::chrono::milliseconds span);
+  // Runs `action` once the steady time reaches `at` (at once when it has).
+  void At(std::chrono::milliseconds at, std::function<void()> action);
+
   TimeOfDay now{12, 0, 0, 0};
   bool advance = true;  // step a hundredth of a second at every call, like real time passing
+  std::chrono::milliseconds steady{0};
+  std::chrono::milliseconds slept{0};  // all the game's sleeps together
+
+ private:
+  std::multimap<std::chrono::milliseconds, std::function<void()>> due_;
 };
 
 }  // namespace wyrm::test

@@ -117,6 +117,10 @@ int FaultyFileOps::Stat(int fd, struct stat& info) {
   return real_.Stat(fd, info);
 }
 
+int FaultyFileOps::StatPath(const std::string& path, struct stat& info) {
+  return real_.StatPath(path, info);
+}
+
 // Never counted: a failure here leaves the file as the user's own, and the write goes on.
 int FaultyFileOps::Chown(int fd, uid_t owner, gid_t group) {
   return real_.Chown(fd, owner, group);

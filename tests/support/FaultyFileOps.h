@@ -45,6 +45,7 @@ class FaultyFileOps : public FileOps {
   ssize_t Read(int fd, void* buffer, std::size_t size) override;
   ssize_t Write(int fd, const void* data, std::size_t size) override;
   int Stat(int fd, struct stat& info) override;
+  int StatPath(const std::string& path, struct stat& info) override;
   int Fsync(int fd) override;
   int Chown(int fd, uid_t owner, gid_t group) override;
   int Chmod(int fd, mode_t mode) override;
