@@ -46,8 +46,8 @@ class FreshInputGuard : public QObject {
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
         // The shortcut check comes first and carries the key's time and repeat too: held
-        // back there, a button's letter does not press it.
-        // A widget's window hands its keys on to the widget, which is judged.
+        // back there, a button's letter does not press it. A widget's window hands its keys
+        // on to the widget, which is judged.
         if (watched->inherits("QWidgetWindow")) break;
         if (Stale(watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() : nullptr,
                   *static_cast<QKeyEvent*>(event))) {
@@ -64,7 +64,7 @@ class FreshInputGuard : public QObject {
  private:
   struct Box {
     QPointer<QWidget> widget;
-    std::optional<Stamp> shownAt;  // unknown before any key told the desktop's time
+    std::optional<Stamp> shownAt;  // less the slack; unknown before a key told the time
     std::set<int> down;            // keys pressed afresh while it is open, not yet released
   };
 
