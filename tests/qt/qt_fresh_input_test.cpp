@@ -179,6 +179,10 @@ TEST(FreshInput, AReturnHeldOnAMenuItemAnswersNoBoxItOpens) {
       {"Set up Game", nothing, command(cmd::SetUpGame)},
       {"How to Play", nothing, command(cmd::HowToPlay)},
       {"About", nothing, command(cmd::About)},
+      {"Delete on the first board, by its key", nothing,
+       [](RealGameWindow& r) {
+         Send(*r.window.view(), {QEvent::KeyPress, Qt::Key_Delete, false, 0});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
