@@ -21,6 +21,7 @@
 #include "boards/Windows1252.h"
 #include "qt/QtByteNamedFiles.h"
 #include "qt/QtFrames.h"
+#include "qt/QtFreshInput.h"
 #include "qt/QtMainWindow.h"
 #include "qt/QtReadable.h"
 #include "qt/QtSound.h"
@@ -127,6 +128,10 @@ Answer RunMessageBox(QWidget* owner, std::string_view text, std::string_view cap
   for (const BoxAnswer& answer : kind.answers)
     if (answer.button == pressed) return answer.answer;
   return kind.answers.back().answer;
+}
+
+QtDialogs::QtDialogs(QtMainWindow& owner) : owner_(owner) {
+  InstallFreshInputGuard();
 }
 
 void QtDialogs::Beep() {

@@ -16,7 +16,8 @@ class QtMainWindow;
 // the main window. Each runs a nested event loop, so the game's timer keeps ticking.
 class QtDialogs : public Dialogs {
  public:
-  explicit QtDialogs(QtMainWindow& owner) : owner_(owner) {}
+  // Puts the guard against stale keys on every box of the program (QtFreshInput).
+  explicit QtDialogs(QtMainWindow& owner);
 
   void Beep() override;
   Answer ShowMessage(std::string_view text, std::string_view caption,

@@ -19,6 +19,7 @@
 
 #include "platform/Keys.h"
 #include "qt/QtArt.h"
+#include "qt/QtFocusLook.h"
 #include "qt/QtOwnedWindow.h"
 #include "qt/QtReadable.h"
 #include "qt/QtTrace.h"
@@ -116,6 +117,8 @@ void GameView::mouseReleaseEvent(QMouseEvent* event) {
 
 QtMainWindow::QtMainWindow()
     : view_(new GameView(*this)), x11Iconic_(std::make_unique<X11Iconic>(*this)) {
+  // Every window of the game shows which button has the keyboard.
+  InstallFocusLook();
   setObjectName(QStringLiteral("WyrmPath"));
   setWindowTitle(QStringLiteral("Wyrmpath"));
   // The bar belongs to the window, whose recorded size includes it, on every desktop.

@@ -77,9 +77,12 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
     if (label != labels_.end() && field != items_.end()) label->second->setBuddy(field->second);
   }
 
-  // The keyboard starts on the default button, or the first button: a read-only field that
-  // took it would only show its number selected.
-  QPushButton* first = defaultButton_;
+  // The keyboard starts on the default button. Where there is none (the number dialog) it
+  // starts on the first field, shown selected, where no button has it and Enter is Ok's: on a
+  // "<" Enter would change the number instead.
+  QWidget* first = defaultButton_;
+  for (QLineEdit* field : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+    if (!first) first = field;
   for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
     if (!first) first = button;
   if (first) first->setFocus();
@@ -102,7 +105,7 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control) {
     case ControlKind::DefaultButton:
     case ControlKind::Button: {
       auto* button = new QPushButton(text, this);
-      // Enter presses the template's default button only, whichever button has the focus.
+      // Enter is handled by the dialog (keyPressEvent), not by Qt's moving default.
       button->setAutoDefault(false);
       if (control.kind == ControlKind::DefaultButton) {
         button->setDefault(true);
@@ -240,14 +243,19 @@ void QtTemplateDialog::Pressed(int id) {
 void QtTemplateDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // With no default button Enter is Ok, whichever button has the focus: the number
-      // dialog would otherwise end on the "<" it starts on, unanswered.
-      if (defaultButton_)
+    case Qt::Key_Enter: {
+      // Enter presses the button that has the keyboard; where none has it, the default
+      // button, or with none Ok's close check. Held, it presses once.
+      if (event->isAutoRepeat()) return event->accept();
+      auto* focused = qobject_cast<QPushButton*>(focusWidget());
+      if (focused && focused->parentWidget() == this)
+        focused->click();
+      else if (defaultButton_)
         defaultButton_->click();
       else
         Pressed(kAcceptButton);
       return event->accept();
+    }
     case Qt::Key_Escape:
       reject();
       return event->accept();

@@ -17,8 +17,9 @@ namespace wyrm {
 // dialog units of the dialog's font (a quarter of its average character width across, an
 // eighth of its height down); the dialog sits relative to its owner's client area. The
 // accepting button asks the controller's close check, the others go to the controller; Enter
-// presses the default button (or, when there is none, asks the close check as the accepting
-// button does), Escape and the close box reject the dialog.
+// presses the button that has the keyboard, else the default button (or, when there is none,
+// asks the close check as the accepting button does); Escape and the close box reject the
+// dialog.
 class QtTemplateDialog : public QDialog, public DialogHost {
   Q_OBJECT
 

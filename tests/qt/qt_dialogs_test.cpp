@@ -113,7 +113,7 @@ TEST_F(DialogsTest, TheAcceptingButtonAsksTheCloseCheckAndStaysOpenOnANo) {
 }
 
 // Keys as the desktop delivers them: to the dialog's window, which hands them to whatever
-// in it has the keyboard (in the number dialog, the "<" it starts on).
+// in it has the keyboard (in the number dialog, the number it starts on).
 void Type(QWidget& dialog, Qt::Key key) {
   QTest::keyClick(dialog.windowHandle(), key);
 }
@@ -145,20 +145,75 @@ TEST_F(DialogsTest, EnterPressesTheDefaultButtonOrAsksTheCloseCheckAndEscapeCanc
   }
 }
 
-TEST_F(DialogsTest, EnterInTheNumberDialogTakesTheNumberShownWhereverTheFocusIs) {
+// A control of `dialog` by its name for a screen reader, else by its text.
+QWidget* Control(QWidget& dialog, const QString& name) {
+  for (QWidget* control : dialog.findChildren<QWidget*>())
+    if (control->accessibleName() == name) return control;
+  return FindByText(dialog, name);
+}
+
+// Enter presses the button that has the keyboard, whichever it is; the default button (or Ok's
+// close check where there is none) only where no button has it.
+TEST_F(DialogsTest, EnterPressesTheButtonThatHasTheKeyboardAndElseTheDefault) {
+  struct Case {
+    const DialogTemplate* dialog;
+    const char* focused;
+    std::string enter;  // what Enter asks of the controller
+  };
+  const Case cases[] = {
+      {&kDialogAbout, "Ok", "button 101"},
+      {&kDialogSetUp, "Previous board", "button 102"},
+      {&kDialogSetUp, "Next level", "button 203"},
+      {&kDialogSetUp, "Ok", "can close"},
+      {&kDialogSetUp, "Board", "can close"},  // a field: the default button's
+      {&kDialogGetInt, "Previous number", "button 102"},
+      {&kDialogGetInt, "Ok", "button 101"},
+      {&kDialogGetInt, "Next number", "button 103"},
+      {&kDialogGetInt, "Board number", "can close"},  // no default button: the close check
+      {&kDialogUnplayable, "Store Anyway", "can close"},
+      {&kDialogUnplayable, "Go Back", "button 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dialog->name) + " on " + c.focused);
+    ScriptedController shown;
+    shown.onButton = [](int, DialogHost& host) { host.Reject(); };
+    shown.canClose = true;
+    auto modal = WhenModal([&](QWidget& dialog) {
+      QWidget* control = Control(dialog, QString::fromLatin1(c.focused));
+      if (!control) return static_cast<QDialog&>(dialog).reject();
+      control->setFocus(Qt::TabFocusReason);
+      Type(dialog, Qt::Key_Return);
+      if (dialog.isVisible()) static_cast<QDialog&>(dialog).reject();
+    });
+    dialogs.RunDialog(*c.dialog, shown);
+    EXPECT_EQ(shown.log, (std::vector<std::string>{"init", c.enter}));
+  }
+}
+
+TEST_F(DialogsTest, EnterInTheNumberDialogTakesTheNumberShownWhereNoButtonHasTheKeyboard) {
   struct Case {
     const char* name;
     std::vector<QString> clicks;  // with the mouse, which also moves the focus
-    Qt::Key key;
+    std::vector<Qt::Key> keys;
     DialogResult result;
     bool accepted;
     std::int16_t value;
   };
   const Case cases[] = {
-      {"Enter as it opens", {}, Qt::Key_Return, DialogResult::Accepted, true, 7},
-      {"Enter after a click on >", {">"}, Qt::Key_Enter, DialogResult::Accepted, true, 8},
-      {"Enter after clicks on <", {"<", "<"}, Qt::Key_Return, DialogResult::Accepted, true, 5},
-      {"Escape", {">"}, Qt::Key_Escape, DialogResult::Rejected, false, 8},
+      {"Enter as it opens, on the number", {}, {Qt::Key_Return}, DialogResult::Accepted, true, 7},
+      {"Enter on > after a click there, then Escape",
+       {">"},
+       {Qt::Key_Enter, Qt::Key_Escape},
+       DialogResult::Rejected,
+       false,
+       9},
+      {"Enter on < after a click there, then Tab to Ok and Enter",
+       {"<"},
+       {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return},
+       DialogResult::Accepted,
+       true,
+       5},
+      {"Escape", {">"}, {Qt::Key_Escape}, DialogResult::Rejected, false, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -166,7 +221,8 @@ TEST_F(DialogsTest, EnterInTheNumberDialogTakesTheNumberShownWhereverTheFocusIs)
     auto modal = WhenModal([&](QWidget& dialog) {
       for (const QString& text : c.clicks)
         QTest::mouseClick(FindByText(dialog, text), Qt::LeftButton);
-      Type(dialog, c.key);
+      for (Qt::Key key : c.keys)
+        if (dialog.isVisible()) Type(dialog, key);
     });
     EXPECT_EQ(dialogs.RunDialog(kDialogGetInt, number), c.result);
     EXPECT_EQ(number.Accepted, c.accepted);

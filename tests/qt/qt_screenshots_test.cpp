@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QExposeEvent>
 #include <QImage>
+#include <QPushButton>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -227,6 +229,14 @@ void Uncover(QWidget& widget) {
   QApplication::processEvents();
 }
 
+// The list of a top scores window, without its buttons: only the active window shows which
+// button has the keyboard.
+QImage Table(QWidget& window) {
+  int top = window.height();
+  for (QWidget* button : window.findChildren<QPushButton*>()) top = std::min(top, button->y());
+  return window.grab(QRect(0, 0, window.width(), top)).toImage();
+}
+
 TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
   ScoreTable table = game.scores().Table();
   for (std::size_t k = 1; k < table.size(); ++k) {
@@ -239,15 +249,15 @@ TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
   QApplication::processEvents();
   auto windows = ScoreWidgets(window);
   ASSERT_EQ(windows.size(), 2);
-  QImage before = windows[0]->grab().toImage();
+  QImage before = Table(*windows[0]);
 
   // Reset in the newer window: the older one, uncovered, lists the cleared table too.
   auto yes = WhenModal([](QWidget& box) { FindByText(box, QStringLiteral("Yes"))->click(); });
   FindByText(*windows[1], QStringLiteral("Reset Scores"))->click();
   QApplication::processEvents();
-  EXPECT_NE(windows[1]->grab().toImage(), before);
+  EXPECT_NE(Table(*windows[1]), before);
   Uncover(*windows[0]);
-  EXPECT_EQ(windows[0]->grab().toImage(), windows[1]->grab().toImage());
+  EXPECT_EQ(Table(*windows[0]), Table(*windows[1]));
 
   // An entry made at game over opens a new window; the older ones show it once uncovered.
   ScoreRecord entry;
@@ -258,10 +268,10 @@ TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
   QApplication::processEvents();
   windows = ScoreWidgets(window);
   ASSERT_EQ(windows.size(), 3);
-  EXPECT_NE(windows[0]->grab().toImage(), windows[2]->grab().toImage());
+  EXPECT_NE(Table(*windows[0]), Table(*windows[2]));
   for (int older : {0, 1}) {
     Uncover(*windows[older]);
-    EXPECT_EQ(windows[older]->grab().toImage(), windows[2]->grab().toImage()) << older;
+    EXPECT_EQ(Table(*windows[older]), Table(*windows[2])) << older;
   }
 }
 
