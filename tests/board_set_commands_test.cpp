@@ -144,7 +144,7 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
   }
 }
 
-TEST(AddBoard, TheNumberIsSaidOnOkWhereTheKeyboardStartsAndOnEveryButtonAfterEachPress) {
+TEST(AddBoard, TheNumberIsSaidOnTheFieldWhereTheKeyboardStartsAndOnEveryButtonAfterEachPress) {
   using Heard = FakeDialogHost::Heard;
   struct Case {
     const char* name;
@@ -175,9 +175,9 @@ TEST(AddBoard, TheNumberIsSaidOnOkWhereTheKeyboardStartsAndOnEveryButtonAfterEac
       d.PressEscape();
     }};
     owner->game->OnCommand(cmd::AddBoard);
-    EXPECT_EQ(focused, kGetIntOk);
+    EXPECT_EQ(focused, kGetIntField);
     const std::vector<Heard> said = {
-        {kGetIntDown, c.said}, {kGetIntOk, c.said}, {kGetIntUp, c.said}};
+        {kGetIntField, c.said}, {kGetIntDown, c.said}, {kGetIntOk, c.said}, {kGetIntUp, c.said}};
     EXPECT_EQ(heard, said);
   }
 }

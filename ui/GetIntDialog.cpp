@@ -18,8 +18,9 @@ constexpr std::int16_t kHighestStep = 100;
 
 void GetIntDialog::OnInit(DialogHost& host) {
   Show(host);
-  // The keyboard starts on Ok, which says the number offered: Enter or Space takes it.
-  host.FocusControl(dlg::GetIntOk);
+  // The keyboard starts on the number, which says the number offered; no button has it, so
+  // Enter takes it as Ok does.
+  host.FocusControl(dlg::GetIntField);
 }
 
 void GetIntDialog::OnButton(int id, DialogHost& host) {
@@ -48,9 +49,10 @@ void GetIntDialog::Show(DialogHost& host) const {
   char text[8];
   std::snprintf(text, sizeof text, "%3d", static_cast<int>(Value));
   host.SetControlText(dlg::GetIntField, text);
-  // Each button carries the number, so the one the keyboard is on says it.
+  // The field and each button carry the number, so whichever the keyboard is on says it.
   std::string words = SpokenNumber("board", Value, kHighestStep);
-  for (int id : {dlg::GetIntDown, dlg::GetIntOk, dlg::GetIntUp}) host.DescribeControl(id, words);
+  for (int id : {dlg::GetIntField, dlg::GetIntDown, dlg::GetIntOk, dlg::GetIntUp})
+    host.DescribeControl(id, words);
 }
 
 std::optional<std::int16_t> AskBoardNumber(Dialogs& dialogs, std::int16_t offer) {

@@ -295,9 +295,15 @@ TEST_F(AccessibilityTest, TheFocusedArrowSaysTheNumberAfterEachPressAndAgainAtIt
     }
   }
 
-  // Both open with the keyboard on Ok, which says the numbers it takes.
-  for (auto [command, says] :
-       {std::pair{cmd::SetUpGame, "board 1, level 7"}, std::pair{cmd::AddBoard, "board 3"}}) {
+  // Game Setup opens with the keyboard on Ok, which says the numbers it takes; the number
+  // dialog on its number, which says itself.
+  struct Opened {
+    int command;
+    const char* focused;
+    const char* says;
+  };
+  for (auto [command, focusedOn, says] : {Opened{cmd::SetUpGame, "Ok", "board 1, level 7"},
+                                          Opened{cmd::AddBoard, "Board number", "board 3"}}) {
     std::string focusedName, focusedSays;
     auto modal = WhenModal([&](QWidget& dialog) {
       QWidget* focused = dialog.focusWidget();
@@ -306,7 +312,7 @@ TEST_F(AccessibilityTest, TheFocusedArrowSaysTheNumberAfterEachPressAndAgainAtIt
       static_cast<QDialog&>(dialog).reject();
     });
     window.MenuAction(command)->trigger();
-    EXPECT_EQ(focusedName, "Ok");
+    EXPECT_EQ(focusedName, focusedOn);
     EXPECT_EQ(focusedSays, says);
   }
 }
