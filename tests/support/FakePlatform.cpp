@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "resources/Menu.h"
 
@@ -242,6 +243,11 @@ std::optional<std::string> FakeDialogs::OpenFile(std::string_view pattern) {
   }
   auto answer = fileAnswers.front();
   fileAnswers.pop_front();
+  const std::string_view extension = pattern.substr(std::min(pattern.rfind('.'), pattern.size()));
+  if (answer && extension.find_first_of("*?") == std::string_view::npos &&
+      std::filesystem::path(*answer).filename().string().find('.') == std::string::npos &&
+      !std::filesystem::is_directory(*answer))
+    *answer += extension;
   return answer;
 }
 

@@ -192,8 +192,10 @@ class FakeDialogs : public Dialogs {
   DialogResult RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
 
   // Scripted answers, used in order.
-  std::deque<Answer> answers;                           // for every box but a plain Ok
-  std::deque<std::optional<std::string>> fileAnswers;   // a path, or cancelled
+  std::deque<Answer> answers;  // for every box but a plain Ok
+  // A path, or cancelled. A name typed without an extension gets the pattern's, as the
+  // desktop's dialog gives it.
+  std::deque<std::optional<std::string>> fileAnswers;
   std::deque<std::optional<std::string>> inputAnswers;  // a text, or cancelled
   std::deque<DialogScript> dialogScripts;               // one per template dialog run
 
