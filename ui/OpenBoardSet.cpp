@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "boards/SetFiles.h"
+#include "platform/FileStore.h"
 #include "resources/Texts.h"
 #include "ui/BoardSetCommands.h"
 #include "ui/MenuStates.h"
@@ -56,9 +57,13 @@ void BoardSetCommands::OpenSet(bool ask) {
 
   if (!cancelled) {
     if (FileError why; !file_.Load(loaded.SetPath, &why)) {
-      // A set that is there but cannot be held is not called missing.
+      // A set that is there but cannot be held is not called missing; one missing behind a
+      // symbolic link is told where the link leads.
       if (why.kind == FileError::Kind::TooLarge)
         window_.ShowError("Cannot open the board set " + loaded.SetPath + ": " + why.reason + ".",
+                          text::kErrorCaption);
+      else if (why.kind == FileError::Kind::NotFound && why.reason != kNoSuchFile)
+        window_.ShowError("Cannot find the board set " + loaded.SetPath + ": " + why.reason + ".",
                           text::kErrorCaption);
       else
         window_.ShowError(text::kCannotFindSet, text::kOldErrorCaption);
