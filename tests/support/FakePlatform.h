@@ -20,11 +20,10 @@ namespace wyrm::test {
 
 inline constexpr Rgb kFakeMenuColor{236, 233, 216};
 inline constexpr Rgb kFakeWindowColor{255, 255, 255};
-inline constexpr Rgb kFakeMidColor{200, 200, 200};
 inline constexpr int kFakeMenuBarHeight = 20;  // outer height minus client height
 inline constexpr int kFakeCaptionHeight = 20;  // owned windows: outer minus client height
 
-Rgb FakeSystemColor(SystemColor color);
+Rgb FakeBackgroundColor(const Background& background);
 
 // The key's name as the keyboard shows it ("Page Up"), for a test's messages.
 std::string KeyName(Key key);
