@@ -41,6 +41,16 @@ SetFile FindSetFile(FileStore& files, std::string_view folder, std::string_view 
   return found;
 }
 
+std::string TypedSetFile(FileStore& files, std::string_view folder, std::string_view name) {
+  const std::string exact = std::string(name) + std::string(kSetExtension);
+  std::string first;
+  for (const std::string& entry : files.NamesIn(folder.empty() ? "." : std::string(folder))) {
+    if (entry == exact) return InFolder(folder, exact);
+    if (IsFileOfSet(entry, name) && (first.empty() || entry < first)) first = entry;
+  }
+  return InFolder(folder, first.empty() ? exact : first);
+}
+
 std::string SeveralSetFiles(std::string_view folder, std::string_view name) {
   return "There are several files of the board set \"" + std::string(name) + "\" in " +
          std::string(folder) +

@@ -29,6 +29,11 @@ struct SetFile {
 SetFile FindSetFile(FileStore& files, std::string_view folder, std::string_view name,
                     std::string_view newExtension = ".set");
 
+// The file a set's name typed in the open dialog opens, where the player points at one file
+// and no guess is refused: NAME.set spelled so when it is there, else the first of the set's
+// files in name order, else NAME.set.
+std::string TypedSetFile(FileStore& files, std::string_view folder, std::string_view name);
+
 // Said when several files are one set by this rule.
 std::string SeveralSetFiles(std::string_view folder, std::string_view name);
 

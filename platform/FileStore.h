@@ -23,6 +23,10 @@ struct FileError {
   explicit operator bool() const { return kind != Kind::None; }
 };
 
+// Why a file is not found when nothing of that name is there. A symbolic link that leads
+// nowhere says where it leads instead, and a loop of links says so.
+inline constexpr char kNoSuchFile[] = "there is no such file";
+
 struct FileBytes {
   std::vector<std::uint8_t> bytes;
   FileError error;

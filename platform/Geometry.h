@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <variant>
 
 namespace wyrm {
 
@@ -40,7 +41,10 @@ inline constexpr Rgb kShadeGreen{0, 191, 0};
 enum class SystemColor : std::uint8_t {
   Menu,    // the game window's background
   Window,  // the board editor's background
-  Mid,     // the desktop's mid shade: the top scores window's background
 };
+
+// A window's background: a colour the desktop decides, or one of the window's own that stays
+// the same under every theme.
+using Background = std::variant<SystemColor, Rgb>;
 
 }  // namespace wyrm

@@ -44,7 +44,7 @@ struct OwnedWindowLook {
   Point position;  // on the screen
   int outerWidth = 0;
   int outerHeight = 0;
-  SystemColor background = SystemColor::Window;
+  Background background = SystemColor::Window;
   bool closeBox = false;  // whether the frame offers a close control (it then acts like Close)
   std::vector<ButtonSpec> buttons;
   std::optional<KeyArea> keyArea;

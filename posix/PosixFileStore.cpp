@@ -152,8 +152,12 @@ FileError PosixFileStore::ReadStart(
   int fd = ops_.Open(end.path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
     int error = errno;
-    return error == ENOENT ? FileError{FileError::Kind::NotFound, "there is no such file"}
-                           : Failure(FileError::Kind::ReadFailed, "opening", error);
+    if (error != ENOENT) return Failure(FileError::Kind::ReadFailed, "opening", error);
+    // A link to a drive not mounted now, say: the player learns where it leads.
+    if (end.path != path && !end.viaProc)
+      return {FileError::Kind::NotFound,
+              "it is a link to " + end.path + ", where there is no file"};
+    return {FileError::Kind::NotFound, kNoSuchFile};
   }
   Descriptor open{ops_, fd};
   FileError error;

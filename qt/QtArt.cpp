@@ -69,10 +69,13 @@ QColor SystemQColor(SystemColor color) {
       return Qt::white;
     case SystemColor::Window:
       return QApplication::palette().color(QPalette::Base);
-    case SystemColor::Mid:
-      return QApplication::palette().color(QPalette::Mid);
   }
   return Qt::white;
+}
+
+QColor BackgroundQColor(const Background& background) {
+  if (const Rgb* own = std::get_if<Rgb>(&background)) return ToQColor(*own);
+  return SystemQColor(std::get<SystemColor>(background));
 }
 
 }  // namespace wyrm

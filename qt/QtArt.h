@@ -32,5 +32,6 @@ QColor ToQColor(Rgb color);
 
 // The desktop's colour for a SystemColor, from the widget palette of the current style.
 QColor SystemQColor(SystemColor color);
+QColor BackgroundQColor(const Background& background);
 
 }  // namespace wyrm

@@ -57,7 +57,7 @@ OwnedWindowWidget::OwnedWindowWidget(QWidget* owner, const OwnedWindowLook& look
     : QWidget(owner, FrameFor(FrameOf(look)).flags),
       events_(&events),
       surface_(&surface),
-      background_(SystemQColor(look.background)),
+      background_(BackgroundQColor(look.background)),
       closeBox_(look.closeBox) {
   InstallAccessibleRoles();
   setObjectName(QString::fromStdString(look.objectName));

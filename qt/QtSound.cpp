@@ -13,6 +13,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -62,6 +63,7 @@ struct Canberra {
   decltype(&ca_context_create) create = nullptr;
   decltype(&ca_context_destroy) destroy = nullptr;
   decltype(&ca_context_change_props) changeProps = nullptr;
+  decltype(&ca_context_open) open = nullptr;
   decltype(&ca_context_play) play = nullptr;
   decltype(&ca_context_cancel) cancel = nullptr;
 
@@ -74,10 +76,29 @@ struct Canberra {
       return function != nullptr;
     };
     return find(create, "ca_context_create") && find(destroy, "ca_context_destroy") &&
-           find(changeProps, "ca_context_change_props") && find(play, "ca_context_play") &&
-           find(cancel, "ca_context_cancel");
+           find(changeProps, "ca_context_change_props") && find(open, "ca_context_open") &&
+           find(play, "ca_context_play") && find(cancel, "ca_context_cancel");
   }
 };
+
+// ALSA, under the sound library's ALSA back end, writes every failure to standard error: on a
+// machine without a sound card each beep's try would put a screenful of its lines in the
+// player's terminal. Its messages are turned off once the back end has loaded it; the game
+// says in one line of its own that it has no sound.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+
+void NoAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                   const char* /*format*/, ...) {}
+
+void SilenceAlsaMessages() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+  if (!alsa) return;  // another back end, which does not write to the terminal
+  using SetHandler = int (*)(AlsaErrorHandler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(NoAlsaMessage);
+  dlclose(alsa);
+}
 #endif
 
 }  // namespace
@@ -130,7 +151,10 @@ void QtSound::State::Run() {
     beepWanted = false;
     lock.unlock();
     if (outcome == Outcome::Unknown) outcome = Start();
-    if (outcome == Outcome::Sounding) outcome = Play();
+    if (outcome == Outcome::Sounding) {
+      outcome = Play();
+      if (outcome == Outcome::Silent) std::fputs(QtSound::kNoSoundLine, stderr);
+    }
     if (outcome == Outcome::Bell) RingBellLater();
     lock.lock();
     // Beeps from now on no longer come here; one asked for meanwhile still rings.
@@ -153,6 +177,10 @@ QtSound::State::Outcome QtSound::State::Start() {
   // Properties are a courtesy to the sound server; the sound plays without them.
   canberra.changeProps(context, CA_PROP_APPLICATION_NAME, "WyrmPath", CA_PROP_APPLICATION_ID,
                        "wyrmpath", nullptr);
+  // Opening the context loads its back end, and with it the audio layer, before any sound
+  // device is tried. Should it fail, the first play tries again and says why.
+  canberra.open(context);
+  SilenceAlsaMessages();
   return Outcome::Sounding;
 }
 

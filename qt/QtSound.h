@@ -9,11 +9,15 @@ namespace wyrm {
 
 // The game's beep as a sound a player hears: the desktop's standard event sound from the
 // freedesktop sound theme where there is one, else a short tone of our own, else the display's
-// bell. It never waits for the sound to finish and is silent where there is no sound device.
+// bell. It never waits for the sound to finish and is silent where there is no sound device,
+// which it says in one line on standard error.
 // The sound library is loaded, on a thread of the sound's own, when the first beep is played.
 class QtSound {
  public:
   static constexpr const char* kLibrary = "libcanberra.so.0";
+  // Said on standard error, once, when the first sound cannot be played.
+  static constexpr const char* kNoSoundLine =
+      "wyrmpath: no sound device can be opened, so the game plays without sound\n";
 
   QtSound();
   ~QtSound();

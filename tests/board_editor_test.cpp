@@ -72,7 +72,7 @@ TEST_F(EditorTest, OpensAsAFixedWindowSizedByTheCellsWithSaveAndCancelUnderTheGr
   EXPECT_EQ(look.position, (Point{10, 10}));
   EXPECT_EQ(look.outerWidth, 434);
   EXPECT_EQ(look.outerHeight, 475);
-  EXPECT_EQ(look.background, SystemColor::Window);
+  EXPECT_EQ(look.background, Background(SystemColor::Window));
   EXPECT_FALSE(look.closeBox);
   ASSERT_EQ(look.buttons.size(), 2u);
   EXPECT_EQ(look.buttons[0].id, kSave);

@@ -7,6 +7,7 @@
 #   stage          install the build into STAGE_DIR (cmake --install --prefix)
 #   layout         every file in its place, the shipped set the one built and fully playable
 #   launcher       the menu's launcher seeds the play folder once and starts the game in it,
+#                  leaves the set in any letter case and a link that leads nowhere alone,
 #                  finds the folder by the XDG rules, and stops in one line without one
 #   desktop_entry  desktop-file-validate on the entry (skipped when the tool is missing)
 #   metainfo       appstreamcli validate --no-net on the metainfo (skipped likewise)
@@ -109,6 +110,19 @@ launcher)
   printf 'mine' >"$folder/standard.set"
   XDG_DATA_HOME="$tmp/data" "$tmp/prefix/bin/wyrmpath-play" >/dev/null
   [ "$(cat "$folder/standard.set")" = mine ] || fail "the player's own set was replaced"
+  # A link to a set on a drive not mounted now stays as it is, for the game to say so.
+  rm "$folder/standard.set"
+  ln -s "$tmp/unmounted/sets/standard.set" "$folder/standard.set"
+  XDG_DATA_HOME="$tmp/data" "$tmp/prefix/bin/wyrmpath-play" >/dev/null
+  [ -L "$folder/standard.set" ] && [ ! -e "$tmp/unmounted" ] &&
+    [ "$(readlink "$folder/standard.set")" = "$tmp/unmounted/sets/standard.set" ] ||
+    fail "the link that leads nowhere became: $(ls -l "$folder/standard.set")"
+  # The game's set "standard" in another letter case is the player's set as well.
+  rm "$folder/standard.set"
+  printf 'mine' >"$folder/standard.SET"
+  XDG_DATA_HOME="$tmp/data" "$tmp/prefix/bin/wyrmpath-play" >/dev/null
+  [ "$(ls "$folder")" = standard.SET ] || fail "beside standard.SET the folder holds: $(ls "$folder")"
+  rm "$folder/standard.SET"
 
   out=$(env -u XDG_DATA_HOME HOME="$tmp/home" "$tmp/prefix/bin/wyrmpath-play" | head -n 1)
   [ "$out" = "$tmp/home/.local/share/wyrmpath" ] || fail "without XDG_DATA_HOME started in $out"

@@ -33,7 +33,7 @@ std::vector<std::string> Row(const FakeSurface& surface, int row) {
       continue;
     }
     EXPECT_TRUE(found->centred);
-    EXPECT_EQ(found->color, kRed);
+    EXPECT_EQ(found->color, ScoreWindow::kTextColor);
     cells.push_back(found->text);
   }
   return cells;
@@ -58,7 +58,7 @@ TEST_F(ScoreWindowTest, OpensAsAFixedWindowWithItsTwoButtonsAndTheHeader) {
   EXPECT_EQ(look.position, (Point{100, 100}));
   EXPECT_EQ(look.outerWidth, 300);
   EXPECT_EQ(look.outerHeight, 300);
-  EXPECT_EQ(look.background, SystemColor::Mid);
+  EXPECT_EQ(look.background, Background(ScoreWindow::kBackground));
   EXPECT_TRUE(look.closeBox);
   ASSERT_EQ(look.buttons.size(), 2u);
   EXPECT_EQ(look.buttons[0].id, 500);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -149,14 +151,44 @@ TEST(SetFiles, CreatingASetWhoseFileExistsInAnotherCaseReplacesThatFile) {
   EXPECT_EQ(g.game().loaded.SetPath, h.File("Std.SET"));
 }
 
-TEST(SetFiles, ANameTypedInTheOpenDialogFindsTheSetInAnyCase) {
-  GameHarness h;
-  WriteSetFile(h.File("mine.Set"), Numbered({4}));
-  h.dialogs.fileAnswers = {h.File("mine")};
-  h.game->OnCommand(cmd::OpenBoardSet);
-  EXPECT_EQ(h.game->game().loaded.SetPath, h.File("mine.Set"));
-  ASSERT_NE(h.game->game().loaded.ShownBoard, nullptr);
-  EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 4);
+// The dialog gives a name typed without an extension ".set", whatever the set's file has.
+TEST(SetFiles, ANameTypedInTheOpenDialogOpensTheFileOfThatSetInAnyCase) {
+  struct Case {
+    std::vector<const char*> files;  // each a set of one board, numbered by its place from 1
+    const char* typed;
+    const char* opened;  // or null: "Cannot find that board set"
+  };
+  const Case cases[] = {
+      {{"Dup.Set"}, "Dup", "Dup.Set"},             // what Create makes
+      {{"Dup.Set", "Dup.set"}, "Dup", "Dup.set"},  // spelled so, first
+      {{"Dup.Set", "Dup.SET"}, "Dup", "Dup.SET"},  // else the first in name order
+      {{"Dup.Set"}, "Dup.set", "Dup.Set"},         // the dialog's answer for "Dup"
+      {{"dup.Set"}, "Dup", nullptr},               // the name's case counts
+      {{"Dup.Set"}, "Dup.SET", nullptr},           // a spelled-out name is that file
+      {{"Dup.Set", "Dup.sets"}, "Dup.sets", "Dup.sets"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    GameHarness h;
+    for (std::size_t i = 0; i < c.files.size(); ++i)
+      WriteSetFile(h.File(c.files[i]), Numbered({static_cast<std::int16_t>(i + 1)}));
+    h.dialogs.fileAnswers = {h.File(c.typed)};
+    h.game->OnCommand(cmd::OpenBoardSet);
+    const LoadedSet& loaded = h.game->game().loaded;
+    if (!c.opened) {
+      ASSERT_EQ(h.dialogs.messages.size(), 1u);
+      EXPECT_EQ(h.dialogs.messages[0].text, "Cannot find that board set");
+      EXPECT_EQ(loaded.SetPath, h.File("standard.set"));
+      continue;
+    }
+    EXPECT_TRUE(h.dialogs.messages.empty());
+    EXPECT_EQ(loaded.SetPath, h.File(c.opened));
+    ASSERT_NE(loaded.ShownBoard, nullptr);
+    const auto place = std::find_if(c.files.begin(), c.files.end(), [&](const char* name) {
+      return std::string(name) == c.opened;
+    });
+    EXPECT_EQ(loaded.ShownBoard->Number, place - c.files.begin() + 1);
+  }
 }
 
 TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {

@@ -83,6 +83,24 @@ TEST(StartUp, WithoutAStandardSetReportsItBeforeTheWindowShowsAndRunsWithNoSet) 
   EXPECT_FALSE(h.host.TimerRunning());
 }
 
+// A link to a set on a drive not mounted now: the player is told where it leads, and the
+// link is still there, leading there, when the drive is back.
+TEST(StartUp, AStandardSetLinkThatLeadsNowhereIsToldWhereItLeadsAndLeftAlone) {
+  GameHarness h(std::vector<Board>{}, false);
+  const std::string target = h.File("unmounted/sets/standard.set");
+  std::filesystem::create_symlink(target, h.File("standard.set"));
+  h.Start();
+  ASSERT_EQ(h.dialogs.messages.size(), 1u);
+  EXPECT_EQ(h.dialogs.messages[0].text, "Cannot find the board set " + h.File("standard.set") +
+                                            ": it is a link to " + target +
+                                            ", where there is no file.");
+  EXPECT_FALSE(h.game->game().loaded.SetLoaded);
+  h.Close();
+  EXPECT_TRUE(std::filesystem::is_symlink(h.File("standard.set")));
+  EXPECT_EQ(std::filesystem::read_symlink(h.File("standard.set")), target);
+  EXPECT_FALSE(std::filesystem::exists(h.File("unmounted")));
+}
+
 TEST(Shutdown, QuitDuringAGameOffersTheSaveOnceAndWritesSetAndScores) {
   for (bool fromFrame : {false, true}) {
     GameHarness h;

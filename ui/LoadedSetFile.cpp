@@ -46,7 +46,7 @@ bool LoadedSetFile::Load(const std::string& path, FileError* why) {
   // The stamp before the read: a change while reading then shows as a changed stamp.
   KnownFile known{platform_.files.StampOf(path)};
   ContentDigest digest;
-  FileError error = IsPattern(path) ? FileError{FileError::Kind::NotFound, "there is no such file"}
+  FileError error = IsPattern(path) ? FileError{FileError::Kind::NotFound, kNoSuchFile}
                                     : ReadBoardSet(platform_.files, path, game_, digest);
   if (why) *why = error;
   if (error) return false;

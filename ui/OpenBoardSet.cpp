@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "boards/SetFiles.h"
+#include "platform/FileStore.h"
 #include "resources/Texts.h"
 #include "ui/BoardSetCommands.h"
 #include "ui/MenuStates.h"
@@ -12,15 +13,19 @@
 namespace wyrm {
 namespace {
 
-// The old dialog gave a typed name without an extension the pattern's ".set"; ours returns
-// the name as typed, so that is done here, by the rule that finds any set by its name.
-std::string WithSetExtension(FileStore& files, std::string path) {
+// The file dialog gives a name typed without an extension the pattern's ".set", while the
+// set's file may have it in another letter case, as "Dup.Set" (what Create makes) for "Dup".
+// So a chosen NAME.set opens the set NAME by the rule for typed names; a name spelled
+// otherwise is the file the player named.
+std::string ChosenSetFile(FileStore& files, std::string path) {
+  const std::string_view extension = kSetPattern.substr(1);
   auto slash = path.find_last_of('/');
   std::string_view folder =
       slash == std::string::npos ? std::string_view() : std::string_view(path).substr(0, slash + 1);
   std::string_view last = std::string_view(path).substr(folder.size());
-  if (last.find('.') != std::string_view::npos) return path;
-  return FindSetFile(files, folder, last).path;
+  if (!last.ends_with(extension)) return path;
+  last.remove_suffix(extension.size());
+  return TypedSetFile(files, folder, last);
 }
 
 }  // namespace
@@ -47,14 +52,18 @@ void BoardSetCommands::OpenSet(bool ask) {
     std::optional<std::string> chosen = platform_.dialogs.OpenFile(kSetPattern);
     cancelled = !chosen.has_value();
     game_.NameSetFile(cancelled ? std::string(kSetPattern)
-                                : WithSetExtension(platform_.files, std::move(*chosen)));
+                                : ChosenSetFile(platform_.files, std::move(*chosen)));
   }
 
   if (!cancelled) {
     if (FileError why; !file_.Load(loaded.SetPath, &why)) {
-      // A set that is there but cannot be held is not called missing.
+      // A set that is there but cannot be held is not called missing; one missing behind a
+      // symbolic link is told where the link leads.
       if (why.kind == FileError::Kind::TooLarge)
         window_.ShowError("Cannot open the board set " + loaded.SetPath + ": " + why.reason + ".",
+                          text::kErrorCaption);
+      else if (why.kind == FileError::Kind::NotFound && why.reason != kNoSuchFile)
+        window_.ShowError("Cannot find the board set " + loaded.SetPath + ": " + why.reason + ".",
                           text::kErrorCaption);
       else
         window_.ShowError(text::kCannotFindSet, text::kOldErrorCaption);

@@ -44,7 +44,7 @@ OwnedWindowLook ScoreWindowSpec() {
   look.position = {100, 100};
   look.outerWidth = ScoreWindow::kOuterWidth;
   look.outerHeight = ScoreWindow::kOuterHeight;
-  look.background = SystemColor::Mid;
+  look.background = ScoreWindow::kBackground;
   look.closeBox = true;
   look.buttons = {{ScoreWindow::kResetId, text::kResetScoresButton, {10, 230, 130, 40}, false},
                   {ScoreWindow::kCloseId, text::kCloseButton, {160, 230, 130, 40}, true}};
@@ -103,12 +103,12 @@ ScoreWindow::ScoreWindow(WindowHost& host, Dialogs& dialogs, ScoreBook& book, Sc
 void ScoreWindow::OnPaint(Surface& surface) {
   surface.SelectFont(ListFont());
   for (int column = 0; column < 5; ++column)
-    surface.DrawCenteredText({ColumnCentre(column), 0}, kHeaders[column], kRed);
+    surface.DrawCenteredText({ColumnCentre(column), 0}, kHeaders[column], kTextColor);
   for (int i = 1; i <= kScoreEntries; ++i) {
     auto cells = EntryCells(book_.Table()[static_cast<std::size_t>(i - 1)]);
     for (int column = 0; column < 5; ++column)
       surface.DrawCenteredText({ColumnCentre(column), kRowHeight * i},
-                               cells[static_cast<std::size_t>(column)], kRed);
+                               cells[static_cast<std::size_t>(column)], kTextColor);
   }
   // The table may have changed since it was last read (another window's reset).
   if (IsOpen()) window().SetReadableLines(ReadableRows(book_.Table()));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/Geometry.h"
 #include "platform/WindowHost.h"
 #include "ui/OwnedGameWindow.h"
 
@@ -22,6 +23,11 @@ class ScoreWindow : public OwnedGameWindow {
   static constexpr int kCloseId = 501;
   static constexpr int kOuterWidth = 300;
   static constexpr int kOuterHeight = 300;
+  // The list's colours are the window's own, the same under every desktop theme: red on
+  // white, a red deep enough to be read at 6.5 : 1 (a pure red gives 4 : 1 on white, and
+  // under a dark theme's grey far less).
+  static constexpr Rgb kBackground = kWhite;
+  static constexpr Rgb kTextColor{192, 0, 0};
 
   // Creates and shows the platform window at once.
   ScoreWindow(WindowHost& host, Dialogs& dialogs, ScoreBook& book, ScoreWindows& owner);

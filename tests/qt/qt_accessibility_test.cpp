@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "posix/SystemClock.h"
@@ -422,6 +425,50 @@ TEST_F(AccessibilityTest, UnderADarkThemeTheEditorsBoardIsWhiteWithBlackWalls) {
   EXPECT_EQ(at(30, 30), QColor(Qt::black));
   EXPECT_EQ(at(16, 15), QColor(Qt::black));
   EXPECT_EQ(at(0, 0), QColor(Qt::black));
+}
+
+// The contrast of two colours as readers of text judge it: from 1 (the same) to 21.
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto linear = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What is drawn, measured: the list's text stands out from what is drawn behind it at least
+// 4.5 : 1 under a light and under a dark theme.
+TEST_F(AccessibilityTest, TheTopScoresTextCanBeReadUnderALightAndADarkTheme) {
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+    dark.setColor(role, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Mid, QColor(0x5f, 0x5f, 0x5f));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(role, Qt::white);
+  const std::pair<QString, QPalette> themes[] = {{QStringLiteral("light"), light},
+                                                 {QStringLiteral("dark"), dark}};
+  for (const auto& [name, theme] : themes) {
+    SCOPED_TRACE(name.toStdString());
+    QApplication::setPalette(theme);
+    window.MenuAction(cmd::TopScores)->trigger();
+    OwnedWindowWidget* scores = Owned(QStringLiteral("ScoreWindow"));
+    ASSERT_NE(scores, nullptr);
+    QImage shown = scores->grab().toImage();
+    shown.save(ShotsFolder() + QStringLiteral("/top_scores_%1.png").arg(name));
+    QApplication::setPalette(light);
+    // Below the last row and above the buttons nothing is drawn on the background.
+    const QColor behind = shown.pixelColor(150, 220);
+    double best = 1;
+    for (int y = 0; y < 215; ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        best = std::max(best, Contrast(shown.pixelColor(x, y), behind));
+    EXPECT_GE(best, 4.5);
+    scores->close();
+  }
 }
 
 TEST_F(AccessibilityTest, TheGamePausesWhenTheProgramLosesTheKeyboardNotForItsOwnDialog) {

@@ -324,7 +324,7 @@ OwnedWindowLook ScoreLikeSpec(bool closeBox) {
   look.position = {100, 100};
   look.outerWidth = 300;
   look.outerHeight = 300;
-  look.background = SystemColor::Mid;
+  look.background = Rgb{200, 200, 200};
   look.closeBox = closeBox;
   look.buttons = {{500, "Reset Scores", {10, 230, 130, 40}, false},
                   {501, "Close", {160, 230, 130, 40}, true}};
@@ -351,7 +351,7 @@ TEST_F(MainWindowTest, OwnedWindowHasItsFixedSizeCaptionButtonsAndIsPaintedAtOnc
   // Background erased, then the painting on top of it.
   const QImage& image = static_cast<QtSurface&>(handle->ClientSurface()).image();
   EXPECT_EQ(image.pixel(1, 1), qRgb(0, 0, 0));
-  EXPECT_EQ(image.pixel(100, 100), SystemQColor(SystemColor::Mid).rgb());
+  EXPECT_EQ(image.pixel(100, 100), qRgb(200, 200, 200));
 
   QPushButton* reset = FindByText<QPushButton>(*widget, QStringLiteral("Reset Scores"));
   QPushButton* close = FindByText<QPushButton>(*widget, QStringLiteral("Close"));

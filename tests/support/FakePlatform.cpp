@@ -6,19 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "resources/Menu.h"
 
 namespace wyrm::test {
 
-Rgb FakeSystemColor(SystemColor color) {
-  switch (color) {
+Rgb FakeBackgroundColor(const Background& background) {
+  if (const Rgb* own = std::get_if<Rgb>(&background)) return *own;
+  switch (std::get<SystemColor>(background)) {
     case SystemColor::Menu:
       return kFakeMenuColor;
     case SystemColor::Window:
       return kFakeWindowColor;
-    case SystemColor::Mid:
-      return kFakeMidColor;
   }
   return kWhite;
 }
@@ -40,7 +40,7 @@ FakeOwnedWindow::FakeOwnedWindow(FakeWindowHost& host, const OwnedWindowLook& lo
                                  OwnedWindowEvents& events)
     : look(look_),
       surface(look_.outerWidth, std::max(look_.outerHeight - kFakeCaptionHeight, 0),
-              FakeSystemColor(look_.background)),
+              FakeBackgroundColor(look_.background)),
       host_(host),
       events_(events) {
   host_.owned.push_back(this);
@@ -63,13 +63,13 @@ FakeOwnedWindow::~FakeOwnedWindow() {
 void FakeOwnedWindow::Repaint() {
   if (closed) return;
   ++repaints;
-  surface.Clear(FakeSystemColor(look.background));
+  surface.Clear(FakeBackgroundColor(look.background));
   events_.OnPaint(surface);
 }
 
 void FakeOwnedWindow::Uncover() {
   if (closed) return;
-  surface.Clear(FakeSystemColor(look.background));
+  surface.Clear(FakeBackgroundColor(look.background));
   surface.texts.clear();
   events_.OnPaint(surface);
 }
@@ -242,6 +242,11 @@ std::optional<std::string> FakeDialogs::OpenFile(std::string_view pattern) {
   }
   auto answer = fileAnswers.front();
   fileAnswers.pop_front();
+  const std::string_view extension = pattern.substr(std::min(pattern.rfind('.'), pattern.size()));
+  if (answer && extension.find_first_of("*?") == std::string_view::npos &&
+      std::filesystem::path(*answer).filename().string().find('.') == std::string::npos &&
+      !std::filesystem::is_directory(*answer))
+    *answer += extension;
   return answer;
 }
 

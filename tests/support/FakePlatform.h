@@ -21,11 +21,10 @@ namespace wyrm::test {
 
 inline constexpr Rgb kFakeMenuColor{236, 233, 216};
 inline constexpr Rgb kFakeWindowColor{255, 255, 255};
-inline constexpr Rgb kFakeMidColor{200, 200, 200};
 inline constexpr int kFakeMenuBarHeight = 20;  // outer height minus client height
 inline constexpr int kFakeCaptionHeight = 20;  // owned windows: outer minus client height
 
-Rgb FakeSystemColor(SystemColor color);
+Rgb FakeBackgroundColor(const Background& background);
 
 // The key's name as the keyboard shows it ("Page Up"), for a test's messages.
 std::string KeyName(Key key);
@@ -210,8 +209,10 @@ class FakeDialogs : public Dialogs {
   DialogResult RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
 
   // Scripted answers, used in order.
-  std::deque<Answer> answers;                           // for every box but a plain Ok
-  std::deque<std::optional<std::string>> fileAnswers;   // a path, or cancelled
+  std::deque<Answer> answers;  // for every box but a plain Ok
+  // A path, or cancelled. A name typed without an extension gets the pattern's, as the
+  // desktop's dialog gives it.
+  std::deque<std::optional<std::string>> fileAnswers;
   std::deque<std::optional<std::string>> inputAnswers;  // a text, or cancelled
   std::deque<DialogScript> dialogScripts;               // one per template dialog run
 
