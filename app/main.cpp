@@ -94,5 +94,6 @@ int main(int argc, char** argv) {
 
   wyrm::QtProgram program;
   program.Start();
-  return app.exec();
+  int status = app.exec();
+  return status != 0 ? status : program.ExitStatus();
 }

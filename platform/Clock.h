@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstdint>
+
 namespace wyrm {
 
 struct TimeOfDay {
@@ -13,10 +15,16 @@ struct TimeOfDay {
 };
 
 // The time of day, which reseeds the apple generator. Game time itself is counted in ticks.
+// Real time is for the few waits that must last a while whatever the game does (the retries
+// of the writes when the program is ended from outside).
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual TimeOfDay Now() = 0;
+  // Milliseconds from some fixed moment, never set back.
+  virtual std::int64_t SteadyMs() = 0;
+  // Returns once `ms` milliseconds have passed.
+  virtual void Wait(int ms) = 0;
 };
 
 }  // namespace wyrm

@@ -5,7 +5,9 @@
 
 #include <sys/time.h>
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace wyrm {
 
@@ -15,6 +17,16 @@ TimeOfDay SystemClock::Now() {
   std::tm local{};
   ::localtime_r(&now.tv_sec, &local);
   return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_usec / 10000)};
+}
+
+std::int64_t SystemClock::SteadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void SystemClock::Wait(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 }  // namespace wyrm

@@ -7,10 +7,12 @@
 
 namespace wyrm {
 
-// The machine's local time of day.
+// The machine's local time of day, and its steady time.
 class SystemClock : public Clock {
  public:
   TimeOfDay Now() override;
+  std::int64_t SteadyMs() override;
+  void Wait(int ms) override;
 };
 
 }  // namespace wyrm

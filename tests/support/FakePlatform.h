@@ -120,6 +120,8 @@ class FakeWindowHost : public WindowHost {
   std::map<int, bool> menu;
   bool minimized = false;
   bool closed = false;
+  // What the shutdown said: whether every confirmed change reached its file.
+  std::optional<bool> allWritten;
   int repaints = 0;
   std::vector<FakeOwnedWindow*> owned;
   // Every description of the view given, oldest first.
@@ -191,8 +193,8 @@ class FakeDialogs : public Dialogs {
                                        std::string_view initial, int maxLength) override;
   DialogResult RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
 
-  // Scripted answers, used in order.
-  std::deque<Answer> answers;                           // for every box but a plain Ok
+  // Scripted answers, used in order. Nothing is Enter: the box's default answer.
+  std::deque<std::optional<Answer>> answers;            // for every box but a plain Ok
   std::deque<std::optional<std::string>> fileAnswers;   // a path, or cancelled
   std::deque<std::optional<std::string>> inputAnswers;  // a text, or cancelled
   std::deque<DialogScript> dialogScripts;               // one per template dialog run
@@ -216,12 +218,18 @@ class FakeDialogs : public Dialogs {
   friend class FakeDialogHost;
 };
 
-// A clock the test sets by hand.
+// A clock the test sets by hand. Its steady time moves only by the game's own waits, each of
+// which first calls `whileWaiting` (a test lets another program finish there).
 class FakeClock : public Clock {
  public:
   TimeOfDay Now() override;
+  std::int64_t SteadyMs() override { return steadyMs; }
+  void Wait(int ms) override;
   TimeOfDay now{12, 0, 0, 0};
   bool advance = true;  // step a hundredth of a second at every call, like real time passing
+  std::int64_t steadyMs = 0;
+  std::function<void()> whileWaiting;
+  int waits = 0;
 };
 
 }  // namespace wyrm::test

@@ -372,5 +372,5 @@ int main(int argc, char** argv) {
   }
   int status = app.exec();
   Say("ended");
-  return status;
+  return status != 0 ? status : program.ExitStatus();
 }
