@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     wyrm::QtProgram program;
     app.SetOrderlyEnd([&program] { program.ends.End(false); });
     program.Start();
-    return app.Run();
+    int status = app.Run();
+    return status != 0 ? status : program.ExitStatus();
   } catch (const std::bad_alloc&) {
     std::fputs("wyrmpath: out of memory\n", stderr);
     return wyrm::kOutOfMemoryStatus;

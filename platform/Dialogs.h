@@ -14,10 +14,41 @@ namespace wyrm {
 // What the player answered a message box with.
 enum class Answer { Ok, Cancel, Yes, No };
 
-// The answers a message box offers. YesNo: No is the default, and Escape answers it.
-// SaveDiscardCancel, the question about unsaved work: Save answers Yes, Discard No, Cancel
-// (and Escape) Cancel; the game names the three in its own words.
-enum class MessageButtons { Ok, OkCancel, YesNo, SaveDiscardCancel };
+// The answers a message box offers, and the one Enter gives at first (DefaultAnswer). Where
+// one answer loses the player's work, the default is the one that keeps it.
+// OkCancel: Ok is the default, Escape answers Cancel.
+// LosingOkCancel, where Ok loses work (a set's unsaved changes, a file replaced): Cancel is
+// the default and Escape answers it too.
+// YesNo: No is the default, and Escape answers it.
+// SaveDiscardCancel, the question about unsaved work: Save answers Yes (the default), Discard
+// No, Cancel (and Escape) Cancel; the game names the three in its own words.
+// RetryDiscardCancel, the question about changes that could not be written as the game
+// closes: Retry answers Yes (the default), Discard No, Cancel (and Escape) Cancel; named in
+// the game's words too.
+enum class MessageButtons {
+  Ok,
+  OkCancel,
+  LosingOkCancel,
+  YesNo,
+  SaveDiscardCancel,
+  RetryDiscardCancel
+};
+
+constexpr Answer DefaultAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel:
+      return Answer::Ok;
+    case MessageButtons::LosingOkCancel:
+      return Answer::Cancel;
+    case MessageButtons::YesNo:
+      return Answer::No;
+    case MessageButtons::SaveDiscardCancel:
+    case MessageButtons::RetryDiscardCancel:
+      return Answer::Yes;
+  }
+  return Answer::Ok;
+}
 
 // How a template dialog ended: accepted by its Ok, or rejected (Escape, the close box, or a
 // button that goes back).

@@ -70,7 +70,10 @@ class WindowEvents {
   virtual bool OnCloseRequest() = 0;
   // The keyboard went to another program: none of the program's own windows has it now.
   virtual void OnKeyboardLost() = 0;
-  virtual void OnDestroy() = 0;  // the window is closing; the shutdown runs here
+  // The window is closing; the shutdown runs here. Says whether every change the player
+  // confirmed reached its file (or the player chose to close without it); the program's exit
+  // status says so.
+  virtual bool OnDestroy() = 0;
 };
 
 }  // namespace wyrm

@@ -78,7 +78,7 @@ FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds wait)
     if (std::chrono::steady_clock::now() >= deadline) {
       lock.error_ = {FileError::Kind::WriteFailed,
                      "another program (another copy of the game, or wyrmset) is writing in its "
-                     "folder and did not finish in time; try again in a moment"};
+                     "folder and did not finish in time"};
       break;
     }
     std::this_thread::sleep_for(kPollStep);

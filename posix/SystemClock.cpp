@@ -5,6 +5,7 @@
 
 #include <sys/time.h>
 
+#include <chrono>
 #include <ctime>
 #include <thread>
 

@@ -75,38 +75,57 @@ QString CutToFit(QString text, int maxLength) {
 
 namespace {
 
-// Each kind of box: its buttons, the one Enter presses at first, and each button's answer.
+// Each kind of box: its buttons, and each button's answer. Enter presses at first the button
+// of the kind's DefaultAnswer.
 struct BoxAnswer {
   QMessageBox::StandardButton button;
   Answer answer;
 };
 struct BoxKind {
   QMessageBox::StandardButtons buttons;
-  QMessageBox::StandardButton preferred;
   std::vector<BoxAnswer> answers;  // any other end (Escape, the close box) is the last one's
 };
 
 BoxKind KindOf(MessageButtons buttons) {
   switch (buttons) {
     case MessageButtons::Ok:
-      return {QMessageBox::Ok, QMessageBox::Ok, {{QMessageBox::Ok, Answer::Ok}}};
+      return {QMessageBox::Ok, {{QMessageBox::Ok, Answer::Ok}}};
     case MessageButtons::OkCancel:
+    case MessageButtons::LosingOkCancel:
       return {QMessageBox::Ok | QMessageBox::Cancel,
-              QMessageBox::Ok,
               {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}}};
     case MessageButtons::YesNo:
-      // A held key or a hasty Enter must not do what No would not.
       return {QMessageBox::Yes | QMessageBox::No,
-              QMessageBox::No,
               {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}}};
     case MessageButtons::SaveDiscardCancel:
       return {QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-              QMessageBox::Save,
               {{QMessageBox::Save, Answer::Yes},
+               {QMessageBox::Discard, Answer::No},
+               {QMessageBox::Cancel, Answer::Cancel}}};
+    case MessageButtons::RetryDiscardCancel:
+      return {QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel,
+              {{QMessageBox::Retry, Answer::Yes},
                {QMessageBox::Discard, Answer::No},
                {QMessageBox::Cancel, Answer::Cancel}}};
   }
   return KindOf(MessageButtons::Ok);
+}
+
+// The game's own words for the buttons of its three-answer questions.
+void NameButtons(QMessageBox& box, MessageButtons buttons) {
+  auto name = [&box](QMessageBox::StandardButton button, const char* text) {
+    box.button(button)->setText(QString::fromUtf8(text));
+  };
+  if (buttons == MessageButtons::SaveDiscardCancel) {
+    name(QMessageBox::Save, text::kStoreAnswer);
+    name(QMessageBox::Discard, text::kThrowAwayAnswer);
+    name(QMessageBox::Cancel, text::kGoBackAnswer);
+  }
+  if (buttons == MessageButtons::RetryDiscardCancel) {
+    name(QMessageBox::Retry, text::kRetryAnswer);
+    name(QMessageBox::Discard, text::kQuitWithoutSavingAnswer);
+    name(QMessageBox::Cancel, text::kGoBackAnswer);
+  }
 }
 
 }  // namespace
@@ -117,12 +136,10 @@ Answer RunMessageBox(QWidget* owner, std::string_view text, std::string_view cap
   QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), kind.buttons, owner);
   AskForFrame(&box, FrameKind::Modal);
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(kind.preferred);
-  if (buttons == MessageButtons::SaveDiscardCancel) {
-    box.button(QMessageBox::Save)->setText(QString::fromUtf8(text::kStoreAnswer));
-    box.button(QMessageBox::Discard)->setText(QString::fromUtf8(text::kThrowAwayAnswer));
-    box.button(QMessageBox::Cancel)->setText(QString::fromUtf8(text::kGoBackAnswer));
-  }
+  // A held key or a hasty Enter must not do what the default answer would not.
+  for (const BoxAnswer& answer : kind.answers)
+    if (answer.answer == DefaultAnswer(buttons)) box.setDefaultButton(answer.button);
+  NameButtons(box, buttons);
   FitCaption(box);
   int pressed = box.exec();
   for (const BoxAnswer& answer : kind.answers)
@@ -142,8 +159,11 @@ Answer QtDialogs::ShowMessage(std::string_view text, std::string_view caption,
                               MessageButtons buttons) {
   if (alone_) {
     // A question is answered no, and work not saved is not saved; what the player should have
-    // read is not lost.
-    if (buttons == MessageButtons::OkCancel) return Answer::Cancel;
+    // read is not lost. Confirmed changes that could not be written are not given up here:
+    // the end goes back, and the end's own retries take them on.
+    if (buttons == MessageButtons::OkCancel || buttons == MessageButtons::LosingOkCancel ||
+        buttons == MessageButtons::RetryDiscardCancel)
+      return Answer::Cancel;
     if (buttons != MessageButtons::Ok) return Answer::No;
     std::fprintf(stderr, "wyrmpath: %.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                  static_cast<int>(text.size()), text.data());

@@ -29,8 +29,8 @@ class QtDialogs : public Dialogs {
 
   // The program ends with no one to ask (a signal, or a session end that allows no
   // questions): from now on each question is answered at once with no (cancelled, or
-  // unsaved work not saved), and a message
-  // goes to standard error instead of a box.
+  // unsaved work not saved; the question about changes not written goes back, for the end's
+  // own retries), and a message goes to standard error instead of a box.
   void AnswerAlone() { alone_ = true; }
   bool AnswersAlone() const { return alone_; }
   // Whether one of these dialogs is open, its nested event loop still running.

@@ -321,7 +321,7 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
     destroyed_ = true;
     for (int id : std::exchange(timers_, {})) killTimer(id);
     // The game's shutdown, once, whichever way the window is closed.
-    if (events_) events_->OnDestroy();
+    if (events_ && !events_->OnDestroy()) exitStatus_ = 1;
     // The owned windows go with their owner.
     for (auto* owned : findChildren<OwnedWindowWidget*>(Qt::FindDirectChildrenOnly))
       owned->Finish();

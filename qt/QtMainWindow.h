@@ -64,6 +64,9 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   void CloseWindow() override { close(); }
   // Closes the window without asking the game first, as an end asked from outside does.
   void CloseUnasked();
+  // The program's exit status once the window has closed: 1 when a change the player
+  // confirmed could not be written, 0 otherwise.
+  int ExitStatus() const { return exitStatus_; }
   std::unique_ptr<OwnedWindow> CreateOwnedWindow(const OwnedWindowLook& look,
                                                  OwnedWindowEvents& events) override;
   void DescribeView(std::string_view description) override;
@@ -107,6 +110,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   std::set<int> timers_;  // the game's, as StartTimer gave them
   bool destroyed_ = false;
   bool closeUnasked_ = false;
+  int exitStatus_ = 0;
   bool painting_ = false;
 };
 

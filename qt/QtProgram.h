@@ -30,6 +30,10 @@ struct QtProgram {
     window.show();
   }
 
+  // Once the event loop has returned: 1 when a change the player confirmed could not be
+  // written, 0 when all was.
+  int ExitStatus() const { return window.ExitStatus(); }
+
   PosixFileStore files;
   SystemClock clock;
   QtMainWindow window;

@@ -70,6 +70,15 @@ inline constexpr char kCloseButton[] = "Close";               // KEPT
 inline constexpr char kStoreAnswer[] = "Store";
 inline constexpr char kThrowAwayAnswer[] = "Throw Away";
 inline constexpr char kGoBackAnswer[] = "Go Back";
+// --- The answers to the question about changes that could not be written as the window closes
+inline constexpr char kRetryAnswer[] = "Retry";
+inline constexpr char kQuitWithoutSavingAnswer[] = "Quit Without Saving";
+// The question itself: the files that could not be written, each with why, come between.
+inline constexpr char kUnwrittenAtCloseHeading[] = "These changes could not be saved:";
+inline constexpr char kUnwrittenAtCloseQuestion[] =
+    "Retry to try again now, Quit Without Saving to lose them, or Go Back to the game.";
+// Said on the way out of an end asked from outside, after the file and why.
+inline constexpr char kLostAtEnd[] = "The changes made to it are lost.";
 // --- What a screen reader names in place of the pictures
 inline constexpr char kGameViewName[] = "WyrmPath game";
 inline constexpr char kEditorGridName[] = "Board grid";

@@ -478,7 +478,7 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
     EXPECT_EQ(h.dialogs.dialogsRun.size(), c.numberDialog ? 1u : 0u);
     if (c.replaceAnswer) {
       ASSERT_EQ(h.dialogs.messages.size(), 1u);
-      EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::OkCancel);
+      EXPECT_EQ(h.dialogs.messages[0].buttons, MessageButtons::LosingOkCancel);
       EXPECT_NE(h.dialogs.messages[0].text.find(h.File("old.Set")), std::string::npos);
     } else if (c.message) {
       ASSERT_EQ(h.dialogs.messages.size(), 1u);

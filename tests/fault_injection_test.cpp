@@ -282,7 +282,10 @@ TEST(FaultInjection, AtShutdownAFailedFileIsReportedAndTheOtherStillWritten) {
                   ChangeABoard(h);
                   ANewTopScore(h);
                 },
-                [](GameHarness& h) { h.Close(); },
+                [](GameHarness& h) {
+                  h.dialogs.answers = {Answer::No};  // Quit Without Saving, where a write fails
+                  h.Close();
+                },
                 /*closesTheWindow=*/true};
   EXPECT_GE(Sweep(writer), 2 * (5 + 2));
 }

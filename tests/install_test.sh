@@ -21,7 +21,8 @@
 #                  its changelog and metainfo name its version
 #   deb_play       unpacked into a throwaway root, the package's autopkgtest passes: the desktop
 #                  entry's command starts the installed game offscreen in a fresh play folder,
-#                  seeded with the shipped set, and the shipped set passes wyrmset check
+#                  seeded with the shipped set, which ends on SIGTERM with status 0, all
+#                  written; and the shipped set passes wyrmset check
 #   deb_lintian    lintian finds no error in the package nor in the source package, and the
 #                  README explains every warning left
 set -eu

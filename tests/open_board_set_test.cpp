@@ -236,7 +236,7 @@ TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
   EXPECT_EQ(g.game().loaded.Boards.At(0)->Grid[2][2], CellCode::Wall);
   EXPECT_TRUE(g.game().loaded.SetLoaded);
   ASSERT_EQ(h.dialogs.messages.size(), 2u);  // why it failed, then the question
-  EXPECT_EQ(h.dialogs.messages[1].buttons, MessageButtons::OkCancel);
+  EXPECT_EQ(h.dialogs.messages[1].buttons, MessageButtons::LosingOkCancel);
 
   h.dialogs.answers = {Answer::Ok};
   h.dialogs.fileAnswers = {h.File("other.set")};

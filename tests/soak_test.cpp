@@ -572,7 +572,8 @@ class RandomPlayer {
     switch (buttons.value_or(MessageButtons::OkCancel)) {
       case MessageButtons::YesNo:
         return Chance(0.5) ? Answer::Yes : Answer::No;
-      case MessageButtons::SaveDiscardCancel: {
+      case MessageButtons::SaveDiscardCancel:
+      case MessageButtons::RetryDiscardCancel: {
         static constexpr Answer kAnswers[] = {Answer::Yes, Answer::No, Answer::Cancel};
         return kAnswers[Roll(3)];
       }
@@ -625,7 +626,7 @@ class RandomPlayer {
     });
 
     // The timer keeps ticking behind a dialog that leaves it running.
-    Note("question, answers ready: " + AnswerName(d.answers.front()) + ", " +
+    Note("question, answers ready: " + AnswerName(d.answers.front().value()) + ", " +
          d.inputAnswers.front().value_or("(cancel)") + ", " +
          Relative(d.fileAnswers.front().value_or("(cancel)")) + ", " + std::to_string(presses) +
          " presses");

@@ -34,7 +34,7 @@ std::optional<std::int16_t> OfferedNumber(const BoardSet& boards) {
 // Asked when the loaded set could not be written back before it is released.
 bool AgreesToLoseChanges(Dialogs& dialogs) {
   return dialogs.ShowMessage(text::kChangesWillBeLost, text::kMessageCaption,
-                             MessageButtons::OkCancel) == Answer::Ok;
+                             MessageButtons::LosingOkCancel) == Answer::Ok;
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void BoardSetCommands::CreateBoardSet() {
   if (existing.matches == 1 &&
       platform_.dialogs.ShowMessage(
           "The board set " + path + " exists already. Replace it with the new set?",
-          text::kMessageCaption, MessageButtons::OkCancel) != Answer::Ok)
+          text::kMessageCaption, MessageButtons::LosingOkCancel) != Answer::Ok)
     return;
   // The first board's number too: the new set is empty, so any number is free.
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, 1);

@@ -56,10 +56,10 @@ void GameWindow::OnSetUp() {
 
 bool GameWindow::OnCloseRequest() {
   RetireClosedWindows();
-  return sets_.SettleEditorBeforeClosing();
+  return sets_.SettleEditorBeforeClosing() && WriteBeforeClosing();
 }
 
-void GameWindow::OnDestroy() {
+bool GameWindow::OnDestroy() {
   // The platform takes the owned windows away after this; an editor closing during set
   // creation then must not reopen a set that has been written and released here, so the
   // creation ends now. An editor still open here was not settled by the player (an end by
@@ -67,10 +67,11 @@ void GameWindow::OnDestroy() {
   sets_.AbandonNewSet();
 
   StopGame();
-  if (game_.loaded.SetLoaded) sets_.file().WriteBack();
+  // After the player's close nothing is owed any more; an end from outside writes here.
+  const bool allWritten = WriteAtEnd();
   game_.ReleaseSet();
-  scores_.WriteBack();
   RetireClosedWindows();
+  return allWritten;
 }
 
 void GameWindow::RetireClosedWindows() {

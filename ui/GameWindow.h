@@ -44,7 +44,7 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void OnTimer(int timerId) override;
   bool OnCloseRequest() override;
   void OnKeyboardLost() override;
-  void OnDestroy() override;
+  bool OnDestroy() override;
 
   // --- The screen
   // Invalidates the whole client area with erasing and repaints it at once.
@@ -126,6 +126,16 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
     void BeginBoard() override { w.BeginBoard(); }
     GameWindow& w;
   };
+
+  // The closing's writes (ui/ClosingWrites.cpp). What is owed to the files is written, and
+  // each file that could not be is named with why.
+  std::vector<std::string> WriteOwedChanges();
+  // The player's close: while a write fails, asks whether to retry, quit without the changes
+  // or go back; says whether the window may close.
+  bool WriteBeforeClosing();
+  // An end asked from outside: the writes are retried for a while, and what still fails is
+  // reported on the way out; says whether all was written.
+  bool WriteAtEnd();
 
   // Owned windows close from inside their own handlers; they are destroyed at the next
   // message the game window receives, once no handler of theirs is running.

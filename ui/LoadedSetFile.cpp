@@ -56,14 +56,21 @@ bool LoadedSetFile::Load(const std::string& path, FileError* why) {
 }
 
 bool LoadedSetFile::Save(const std::string& path) {
-  return Write(path, false);
+  return Told(path, Write(path, false));
 }
 
-bool LoadedSetFile::Write(const std::string& path, bool replace) {
-  if (IsPattern(path)) {
+bool LoadedSetFile::Told(const std::string& path, const FileError& error) {
+  if (!error) return true;
+  if (IsPattern(path))
     window_.ShowError(text::kSetWithoutFile, text::kErrorCaption);
-    return false;
-  }
+  else
+    window_.ShowError("Cannot save the board set " + path + ": " + error.reason,
+                      text::kErrorCaption);
+  return false;
+}
+
+FileError LoadedSetFile::Write(const std::string& path, bool replace) {
+  if (IsPattern(path)) return {FileError::Kind::WriteFailed, "the boards belong to no set file"};
   const bool ownFile = path == game_.loaded.SetPath;
   bool merged = false;
   FileError error;
@@ -91,9 +98,7 @@ bool LoadedSetFile::Write(const std::string& path, bool replace) {
     window_.RepaintWindow();
     TellFileMerged(platform_.dialogs, "board set", path);
   }
-  if (!error) return true;
-  window_.ShowError("Cannot save the board set " + path + ": " + error.reason, text::kErrorCaption);
-  return false;
+  return error;
 }
 
 Board* LoadedSetFile::Change(const BoardSetChange& change) {
@@ -117,11 +122,21 @@ bool LoadedSetFile::Changed() {
 
 bool LoadedSetFile::ChangedNewSet() {
   game_.MarkSetUnwritten(true);
-  return game_.loaded.SetLoaded && Write(game_.loaded.SetPath, true);
+  return game_.loaded.SetLoaded && Told(game_.loaded.SetPath, Write(game_.loaded.SetPath, true));
 }
 
 bool LoadedSetFile::WriteBack() {
   return !game_.loaded.SetUnwritten || Save(game_.loaded.SetPath);
+}
+
+FileError LoadedSetFile::WriteBackUntold() {
+  if (!game_.loaded.SetLoaded || !game_.loaded.SetUnwritten) return {};
+  return Write(game_.loaded.SetPath, false);
+}
+
+void LoadedSetFile::GiveUpChanges() {
+  changes_.clear();
+  game_.MarkSetUnwritten(false);
 }
 
 // Most often the file is the game's own last write: the stamp says so, or else the digest,

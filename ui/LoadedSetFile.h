@@ -38,6 +38,11 @@ class LoadedSetFile {
   // since it was read or written is left alone, so a change made to the file meanwhile from
   // outside stays. Reports whether the file holds the set.
   bool WriteBack();
+  // As the window closes: the same write, telling nothing of a failure, which it returns for
+  // the close to ask about or report.
+  FileError WriteBackUntold();
+  // The player closes without the changes that could not be written: nothing is owed now.
+  void GiveUpChanges();
   // Makes one change to the loaded set and records it until it reaches the file.
   Board* Change(const BoardSetChange& change);
   // A change that failed to reach a new set's file is taken back in memory by `undo`, so the
@@ -47,7 +52,10 @@ class LoadedSetFile {
   void ForgetChanges() { changes_.clear(); }
 
  private:
-  bool Write(const std::string& path, bool replace);
+  // Writes the set; a failure is returned, not told.
+  FileError Write(const std::string& path, bool replace);
+  // Tells the player of a failed write; says whether the write succeeded.
+  bool Told(const std::string& path, const FileError& error);
   // Under the file's lock: when another program has changed the file since the game last
   // read or wrote it, reads it again and makes the recorded changes to what it holds. Says
   // whether it did; `error` is set when the file could not be read.

@@ -71,6 +71,12 @@ bool ScoreBook::TakeOutsideChanges() {
 }
 
 void ScoreBook::Save() {
+  if (FileError error = Write())
+    ShowError(dialogs_, "Cannot save the top scores to " + path_ + ": " + error.reason,
+              text::kErrorCaption);
+}
+
+FileError ScoreBook::Write() {
   const bool playerChanged = !changes_.empty();
   bool merged = false;
   FileError error;
@@ -100,9 +106,7 @@ void ScoreBook::Save() {
     view_.ScoreTableChanged();
     if (playerChanged && !error) TellFileMerged(dialogs_, "top score table", path_);
   }
-  if (!error) return;
-  ShowError(dialogs_, "Cannot save the top scores to " + path_ + ": " + error.reason,
-            text::kErrorCaption);
+  return error;
 }
 
 void ScoreBook::Change(const ScoreChange& change) {
@@ -120,6 +124,23 @@ void ScoreBook::Changed() {
 
 void ScoreBook::WriteBack() {
   if (unwritten_) Save();
+}
+
+FileError ScoreBook::WriteBackAtClose() {
+  if (!unwritten_) return {};
+  if (changes_.empty()) {
+    // The game's own table is no change of the player's: a file that cannot be made now is
+    // told of as at any write, and made at the next start; nothing is lost meanwhile.
+    Save();
+    unwritten_ = false;
+    return {};
+  }
+  return Write();
+}
+
+void ScoreBook::GiveUpChanges() {
+  changes_.clear();
+  unwritten_ = false;
 }
 
 }  // namespace wyrm

@@ -52,6 +52,12 @@ class ScoreBook {
   void Save();
   // At shutdown: writes the table if it holds what its file does not.
   void WriteBack();
+  // As the window closes: the same write. A failure to write the player's changes is not
+  // told but returned, for the close to ask about or report; the game's own table that
+  // cannot be made is told of as at any write, and let go.
+  FileError WriteBackAtClose();
+  // The player closes without the changes that could not be written: nothing is owed now.
+  void GiveUpChanges();
 
   const ScoreTable& Table() const { return table_; }
   const std::string& Path() const { return path_; }
@@ -61,6 +67,8 @@ class ScoreBook {
   // or wrote it, reads it again and makes the recorded changes to what it holds. Says whether
   // it did.
   bool TakeOutsideChanges();
+  // Save without the report of a failure, which it returns.
+  FileError Write();
 
   FileStore& files_;
   Dialogs& dialogs_;

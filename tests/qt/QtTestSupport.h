@@ -127,7 +127,10 @@ class RecordingEvents : public WindowEvents {
     return allowClose;
   }
   void OnKeyboardLost() override { log.push_back("keyboard lost"); }
-  void OnDestroy() override { log.push_back("destroy"); }
+  bool OnDestroy() override {
+    log.push_back("destroy");
+    return true;
+  }
 
   int Count(const std::string& entry) const {
     int n = 0;

@@ -4,17 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "posix/FileLock.h"
 #include "posix/SystemClock.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtEndRequests.h"
 #include "qt/QtMainWindow.h"
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
+#include "scores/ScoreTable.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/player/Child.h"
+#include "tests/qt/player/CrashSeries.h"
 #include "tests/support/GameHarness.h"
 #include "ui/GameWindow.h"
 
@@ -84,6 +90,75 @@ TEST(OrderlyEndOfTheProgram, TheInstalledEntryEndsOnTerminationWithStatusZero) {
   EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"standard.set", "topScore.scr"}));
   EXPECT_EQ(ReadBytes(dir.File("standard.set")), set);
   EXPECT_EQ(ReadBytes(dir.File("topScore.scr")).size(), kScoreTableSize);
+}
+
+std::vector<std::uint8_t> SetImage(const std::vector<Board>& boards) {
+  TempDir scratch;
+  WriteSetFile(scratch.File("image.set"), boards);
+  return ReadBytes(scratch.File("image.set"));
+}
+
+// Another program holds the folder's lock while the player stores a board: the write fails and
+// the board is kept in memory. Quit then asks, and Retry writes it once the other program is
+// done; a signal retries for a while, and the exit status says whether the board was lost.
+TEST(OrderlyEndOfTheProgram, ABoardKeptInMemoryByAHeldLockIsWrittenAtTheEndOrItsLossIsTheStatus) {
+  struct Case {
+    const char* name;
+    const char* mode;  // quit: Quit, each question answered Retry; edit: ended by SIGTERM
+    int letGoAfterMs;  // the other program lets go of the lock this long after the end began;
+                       // -1: never
+    int status;
+  };
+  const Case cases[] = {
+      {"Quit, and Retry once the other program is done", "quit", 0, 0},
+      // Past the first try's wait for the lock (2 s): only a second try finds it free.
+      {"SIGTERM, the other program done meanwhile", "edit", 2500, 0},
+      {"SIGTERM, the lock held throughout", "edit", -1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir, logs;
+    WriteSetFile(dir.File("standard.set"), series::Initial().boards);
+    const auto before = ReadBytes(dir.File("standard.set"));
+    auto table = EncodeScoreTable(DefaultScoreTable());
+    WriteBytes(dir.File("topScore.scr"), {table.begin(), table.end()});
+    FileLock other = FileLock::Take(dir.File("standard.set"), std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.held());
+
+    Child child(
+        "/bin/sh",
+        {"-c", "exec \"$0\" \"$1\" 2>\"$2\"", WYRM_SCRIPTED_PLAYER, c.mode, logs.File("stderr")},
+        dir.path());
+    ASSERT_EQ(child.LineStarting("started"), "started 8");
+    auto told = child.LineStarting("message");
+    ASSERT_TRUE(told.has_value()) << "the failed write was not told";
+    EXPECT_NE(told->find("another program"), std::string::npos) << *told;
+    EXPECT_EQ(told->find("try again"), std::string::npos) << "no retry is offered there";
+    ASSERT_TRUE(child.LineStarting("done"));
+    if (std::string(c.mode) == "quit")
+      ASSERT_TRUE(child.LineStarting("asking")) << "Quit did not ask";
+    else
+      child.Signal(SIGTERM);
+    const bool letGo = c.letGoAfterMs >= 0;
+    if (letGo) {
+      usleep(static_cast<useconds_t>(c.letGoAfterMs) * 1000);
+      other = FileLock();
+    }
+
+    int status = child.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    series::State edited = series::Initial();
+    series::Apply(edited, 1);
+    EXPECT_EQ(ReadBytes(dir.File("standard.set")), letGo ? SetImage(edited.boards) : before);
+    EXPECT_EQ(FolderEntries(dir.path()),
+              (std::vector<std::string>{"standard.set", "topScore.scr"}));
+    std::stringstream errors;
+    errors << std::ifstream(logs.File("stderr")).rdbuf();
+    const bool named = errors.str().find("Cannot save the board set " + dir.File("standard.set")) !=
+                       std::string::npos;
+    EXPECT_EQ(named, c.status != 0) << errors.str();
+  }
 }
 
 // The session's end, in the program itself: the save question only where the session

@@ -275,6 +275,45 @@ TEST_F(DialogsTest, OkCancelMessageBoxReportsTheAnswer) {
   }
 }
 
+// Each kind of message box as the player meets it: its buttons, what Enter answers as it opens
+// (what keeps the player's work where an answer would lose it) and what Escape answers.
+TEST_F(DialogsTest, EachMessageBoxOffersItsButtonsAndEnterGivesTheAnswerThatKeepsWork) {
+  struct Case {
+    MessageButtons kind;
+    QStringList buttons;  // sorted
+    Answer enter, escape;
+  };
+  const Case cases[] = {
+      {MessageButtons::Ok, {"OK"}, Answer::Ok, Answer::Ok},
+      {MessageButtons::OkCancel, {"Cancel", "OK"}, Answer::Ok, Answer::Cancel},
+      {MessageButtons::LosingOkCancel, {"Cancel", "OK"}, Answer::Cancel, Answer::Cancel},
+      {MessageButtons::YesNo, {"No", "Yes"}, Answer::No, Answer::No},
+      {MessageButtons::SaveDiscardCancel,
+       {"Go Back", "Store", "Throw Away"},
+       Answer::Yes,
+       Answer::Cancel},
+      {MessageButtons::RetryDiscardCancel,
+       {"Go Back", "Quit Without Saving", "Retry"},
+       Answer::Yes,
+       Answer::Cancel},
+  };
+  for (const Case& c : cases) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(c.kind) << " key " << key);
+      QStringList buttons;
+      auto modal = WhenModal([&](QWidget& box) {
+        for (QAbstractButton* button : static_cast<QMessageBox&>(box).buttons())
+          buttons << button->text().remove(QLatin1Char('&'));
+        Type(box, key);
+      });
+      EXPECT_EQ(dialogs.ShowMessage("A question", "WyrmPath Message", c.kind),
+                key == Qt::Key_Escape ? c.escape : c.enter);
+      buttons.sort();
+      EXPECT_EQ(buttons, c.buttons);
+    }
+  }
+}
+
 // Every control of every template lies inside its dialog, no one-line text is cut, and the
 // frame drawn over the others never takes their clicks.
 TEST_F(DialogsTest, TemplateControlsFitTheirDialogAndTheirTexts) {

@@ -128,7 +128,7 @@ void FakeWindowHost::EndUnasked() {
   if (closed) return;
   closed = true;
   timers.clear();
-  if (events_) events_->OnDestroy();
+  if (events_) allWritten = events_->OnDestroy();
   // The desktop takes the owned windows with their owner.
   for (FakeOwnedWindow* window : std::vector<FakeOwnedWindow*>(owned)) window->Close();
 }
@@ -226,7 +226,7 @@ Answer FakeDialogs::ShowMessage(std::string_view text, std::string_view caption,
     messages.back().answer = Answer::Cancel;
     return Answer::Cancel;
   }
-  Answer answer = answers.front();
+  Answer answer = answers.front().value_or(DefaultAnswer(buttons));
   answers.pop_front();
   messages.back().answer = answer;
   return answer;

@@ -125,6 +125,8 @@ class FakeWindowHost : public WindowHost {
   std::map<int, bool> menu;
   bool minimized = false;
   bool closed = false;
+  // What the shutdown said: whether every confirmed change reached its file.
+  std::optional<bool> allWritten;
   int repaints = 0;
   std::vector<FakeOwnedWindow*> owned;
   // Every description of the view given, oldest first.
@@ -208,8 +210,8 @@ class FakeDialogs : public Dialogs {
                                        std::string_view initial, int maxLength) override;
   DialogResult RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
 
-  // Scripted answers, used in order.
-  std::deque<Answer> answers;  // for every box but a plain Ok
+  // Scripted answers, used in order. Nothing is Enter: the box's default answer.
+  std::deque<std::optional<Answer>> answers;  // for every box but a plain Ok
   // A path, or cancelled. A name typed without an extension gets the pattern's, as the
   // desktop's dialog gives it.
   std::deque<std::optional<std::string>> fileAnswers;

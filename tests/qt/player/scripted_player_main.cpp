@@ -14,6 +14,11 @@
 //                                         for two programs in one folder, said the same way;
 //                                         every message box is answered Ok and said first
 //                                         ("message TEXT")
+//   wyrm_scripted_player edit             the series' step 1 (board 1 edited and stored), its
+//                                         message boxes answered Ok and said, then "done"
+//   wyrm_scripted_player quit             the same, then Quit; each question about changes
+//                                         that could not be written is said ("asking") and
+//                                         answered Retry
 //
 // WYRM_OPEN=FILE first opens the set FILE through Play → Open Board Set, its name chosen in
 // the file dialog, and says "opened N" (its boards); the mode then plays on that set.
@@ -236,6 +241,7 @@ class Script {
   void Series(int step, int end) {
     if (step >= end) {
       Say("done");
+      if (afterSeries_) Later(afterSeries_);
       return;
     }
     Say("begin %d", step);
@@ -278,6 +284,21 @@ class Script {
       box->button(QMessageBox::Ok)->click();
     });
     poll->start(5);
+  }
+
+  // After the series: Quit, each question about changes not written answered Retry.
+  void QuitAfterSeries() {
+    afterSeries_ = [this] {
+      auto* poll = new QTimer(qApp);
+      QObject::connect(poll, &QTimer::timeout, poll, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->button(QMessageBox::Retry)) return;
+        Say("asking");
+        box->button(QMessageBox::Retry)->click();
+      });
+      poll->start(5);
+      Trigger(cmd::Quit);
+    };
   }
 
   void Pair(int who, int step, int end) {
@@ -334,6 +355,7 @@ class Script {
 
  private:
   QtProgram& p_;
+  std::function<void()> afterSeries_;
 };
 
 // A whole number as the test passes it, or the script fails.
@@ -383,11 +405,20 @@ int main(int argc, char** argv) {
       Say("started %d", program.game.game().loaded.Boards.Count());
       script.Later([&script, who, from, to] { script.Pair(who, from, to); });
     };
+  } else if ((mode == "edit" || mode == "quit") && argc == 2) {
+    script.AnswerMessages();
+    if (mode == "quit") script.QuitAfterSeries();
+    begin = [&script, &program] {
+      Say("started %d", program.game.game().loaded.Boards.Count());
+      script.Later([&script] { script.Series(1, 2); });
+    };
   } else if (mode == "play" || mode == "question") {
     begin = [&script, mode] { script.Later([&script, mode] { script.Play(mode == "question"); }); };
   } else {
-    std::fputs("usage: wyrm_scripted_player play | question | series FROM TO | pair WHO FROM TO\n",
-               stderr);
+    std::fputs(
+        "usage: wyrm_scripted_player play | question | edit | quit | series FROM TO | pair WHO "
+        "FROM TO\n",
+        stderr);
     return 1;
   }
   if (mode == "pair" || std::getenv("WYRM_ANSWER_MESSAGES")) script.AnswerMessages();
@@ -402,5 +433,5 @@ int main(int argc, char** argv) {
   }
   int status = app.Run();
   Say("ended");
-  return status;
+  return status != 0 ? status : program.ExitStatus();
 }
