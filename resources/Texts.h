@@ -64,6 +64,13 @@ inline constexpr char kCloseButton[] = "Close";               // KEPT
 inline constexpr char kStoreAnswer[] = "Store";
 inline constexpr char kThrowAwayAnswer[] = "Throw Away";
 inline constexpr char kGoBackAnswer[] = "Go Back";
+// --- The answers to a question about a change another program made to the same board or set
+inline constexpr char kStoreMineAnswer[] = "Store Mine";
+inline constexpr char kKeepTheirsAnswer[] = "Keep Theirs";
+inline constexpr char kStoreAsBoardAnswer[] = "Store as Board ";  // then the number
+inline constexpr char kBringBackAnswer[] = "Bring Back";
+inline constexpr char kAddToThatSetAnswer[] = "Add to That Set";
+inline constexpr char kOtherNameAnswer[] = "Other Name";
 // --- What a screen reader names in place of the pictures
 inline constexpr char kGameViewName[] = "WyrmPath game";
 inline constexpr char kEditorGridName[] = "Board grid";

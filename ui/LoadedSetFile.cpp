@@ -10,6 +10,7 @@
 #include "boards/SetFiles.h"
 #include "posix/FileLock.h"
 #include "resources/Texts.h"
+#include "ui/ConflictQuestions.h"
 #include "ui/FileChanges.h"
 
 namespace wyrm {
@@ -54,40 +55,98 @@ bool LoadedSetFile::Load(const std::string& path, FileError* why) {
 }
 
 bool LoadedSetFile::Save(const std::string& path) {
-  return Write(path, false);
+  return Write(path, {}) == SetWrite::Written;
 }
 
-bool LoadedSetFile::Write(const std::string& path, bool replace) {
+SetWrite LoadedSetFile::Write(const std::string& path, const WriteHow& how) {
   if (IsPattern(path)) {
     window_.ShowError(text::kSetWithoutFile, text::kErrorCaption);
-    return false;
+    return SetWrite::Failed;
   }
   const bool ownFile = path == game_.loaded.SetPath;
   bool merged = false;
+  bool asked = false;
   FileError error;
-  {
-    // Read, change and write under the lock; it is let go before anything is asked or said.
-    FileLock lock = platform_.files.LockFor(path);
-    error = lock.error();
-    if (!error && ownFile && !replace && !changes_.empty())
-      merged = TakeOutsideChanges(path, error);
-    if (!error) {
-      std::vector<std::uint8_t> image = game_.BoardSetImage();
-      error = platform_.files.WriteFile(path, image);
-      if (!error && ownFile) {
-        known_ = {platform_.files.StampOf(path), DigestOf(image)};
-        changes_.clear();
-        game_.MarkSetUnwritten(false);
+  // Each conflict is put to the player with the lock let go; the write then starts again
+  // from the file as it is by then.
+  for (;;) {
+    std::optional<FoundConflict> conflict;
+    bool madeMeanwhile = false;
+    {
+      // Read, change and write under the lock; it is let go before anything is asked or said.
+      FileLock lock = platform_.files.LockFor(path);
+      error = lock.error();
+      if (!error && how.replace && how.named) {
+        FileStamp now = platform_.files.StampOf(path);
+        madeMeanwhile = now.found && !(how.named->found && how.named->SameFields(now));
+      } else if (!error && ownFile && !how.replace && (!changes_.empty() || asked)) {
+        merged = TakeOutsideChanges(path, error, conflict);
+      }
+      if (!error && !conflict && !madeMeanwhile) {
+        std::vector<std::uint8_t> image = game_.BoardSetImage();
+        error = platform_.files.WriteFile(path, image);
+        if (!error && ownFile) {
+          known_ = {platform_.files.StampOf(path), DigestOf(image)};
+          changes_.clear();
+          game_.MarkSetUnwritten(false);
+        }
       }
     }
+    if (madeMeanwhile) return SetWrite::FileMadeMeanwhile;
+    if (!conflict) break;
+    asked = true;
+    if (!Settle(*conflict, how)) {
+      window_.RepaintWindow();
+      return SetWrite::BackToDrawing;
+    }
   }
-  if (merged) {
-    window_.RepaintWindow();
-    TellFileMerged(platform_.dialogs, "board set", path);
-  }
-  if (!error) return true;
+  if (merged) window_.RepaintWindow();
+  // After a question the player knows of the other program, and both changes are in the file
+  // only where they chose so.
+  if (merged && !asked) TellFileMerged(platform_.dialogs, "board set", path);
+  if (!error) return SetWrite::Written;
   window_.ShowError("Cannot save the board set " + path + ": " + error.reason, text::kErrorCaption);
-  return false;
+  return SetWrite::Failed;
+}
+
+bool LoadedSetFile::Settle(const FoundConflict& conflict, const WriteHow& how) {
+  BoardSetChange& change = changes_[conflict.index];
+  const bool inEditor = how.editorWaits && conflict.index + 1 == changes_.size();
+  const ConflictChoice choice = AskAboutConflict(platform_.dialogs, conflict, change.number, inEditor);
+  // The set in memory leaves the drawing where the player's answer puts it, so that a write
+  // that finds the file unchanged after all writes what they chose.
+  const BoardSetChange undo =
+      change.base == BoardSetChange::Base::Record
+          ? BoardSetChange{BoardSetChange::Kind::Store, change.number, change.baseGrid}
+          : BoardSetChange{BoardSetChange::Kind::Delete, change.number};
+  switch (choice) {
+    case ConflictChoice::StoreMine:
+      change.base = BoardSetChange::Base::Record;
+      change.baseGrid = conflict.theirs;
+      return true;
+    case ConflictChoice::BringBack:
+      change.base = BoardSetChange::Base::Free;
+      return true;
+    case ConflictChoice::StoreAsNew: {
+      game_.ChangeSet(undo);
+      change.number = conflict.freeNumber.value_or(change.number);
+      change.base = BoardSetChange::Base::Free;
+      Board* board = game_.ChangeSet(change);
+      if (inEditor) {
+        if (how.storedAs) *how.storedAs = change.number;
+        if (!game_.round.InGame) game_.ShowBoard(board);
+      }
+      return true;
+    }
+    case ConflictChoice::KeepTheirs:
+    case ConflictChoice::ThrowAway:
+    case ConflictChoice::GoBack:
+      break;
+  }
+  game_.ChangeSet(undo);
+  changes_.erase(changes_.begin() + static_cast<std::ptrdiff_t>(conflict.index));
+  if (changes_.empty()) game_.MarkSetUnwritten(false);
+  return choice != ConflictChoice::GoBack;
 }
 
 Board* LoadedSetFile::Change(const BoardSetChange& change) {
@@ -109,9 +168,22 @@ bool LoadedSetFile::Changed() {
   return game_.loaded.SetLoaded && Save(game_.loaded.SetPath);
 }
 
-bool LoadedSetFile::ChangedNewSet() {
+SetWrite LoadedSetFile::ChangedFromEditor(std::int16_t& storedAs) {
   game_.MarkSetUnwritten(true);
-  return game_.loaded.SetLoaded && Write(game_.loaded.SetPath, true);
+  if (!game_.loaded.SetLoaded) return SetWrite::Failed;
+  return Write(game_.loaded.SetPath, {.editorWaits = true, .storedAs = &storedAs});
+}
+
+SetWrite LoadedSetFile::ChangedNewSet(const FileStamp& named) {
+  game_.MarkSetUnwritten(true);
+  if (!game_.loaded.SetLoaded) return SetWrite::Failed;
+  return Write(game_.loaded.SetPath, {.replace = true, .named = &named, .editorWaits = true});
+}
+
+SetWrite LoadedSetFile::AddedToFileThere(std::int16_t& storedAs) {
+  // Nothing is known of that file: it is read, and the board made a change to it.
+  known_ = {};
+  return ChangedFromEditor(storedAs);
 }
 
 bool LoadedSetFile::WriteBack() {
@@ -120,7 +192,8 @@ bool LoadedSetFile::WriteBack() {
 
 // Most often the file is the game's own last write: the stamp says so, or else the digest,
 // read once without building a board.
-bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error) {
+bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error,
+                                       std::optional<FoundConflict>& conflict) {
   FileStamp now = platform_.files.StampOf(path);
   // A file gone since is no set to merge with: the game's own set is written in its place.
   if (!now.found || known_.StampProvesUnchanged(now)) return false;
@@ -145,7 +218,8 @@ bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error
     error = {FileError::Kind::TooLarge, text::kSetTooLargeForTheMemory};
     return false;
   }
-  ApplyBoardSetChanges(fresh, changes_);
+  conflict = ApplyUntilConflict(fresh, changes_);
+  if (conflict) return false;
   known_ = {now, digest.Value()};
   game_.ReplaceSet(std::move(fresh));
   return true;
