@@ -298,6 +298,8 @@ class RandomPlayer {
                                  [](const FakeOwnedWindow* w) { return !w->closed; });
     if (ownedOpen && Chance(0.3)) return OwnedWindowAction();
     if (!h_.host.OwnedWindows("Board").empty() && Chance(0.01)) return CloseAndGoBack();
+    // While the player draws, another program's change may meet the very board drawn.
+    if (!h_.host.OwnedWindows("Board").empty() && Chance(0.02)) return OutsideWrite();
     int roll = Roll(1000);
     if (running && roll < 700) {
       Note("tick");
