@@ -66,10 +66,9 @@ BoardStored BoardSetCommands::StoreEditedBoard(const EditedBoard& edited) {
     window_.RepaintWindow();
   }
   if (creating_) return StoreNewSetBoard(added, edited.EditNumber);
-  std::int16_t storedAs = edited.EditNumber;
   // Back to the drawing, the board went out of the set again; a failed write keeps it there
   // until a later write, as any change.
-  if (file_.ChangedFromEditor(storedAs) == SetWrite::BackToDrawing) return BoardStored::No;
+  if (file_.ChangedFromEditor() == SetWrite::BackToDrawing) return BoardStored::No;
   return BoardStored::Yes;
 }
 
@@ -84,8 +83,7 @@ BoardStored BoardSetCommands::StoreNewSetBoard(bool added, std::int16_t number) 
     if (end != SetWrite::FileMadeMeanwhile) break;
     NewSetChoice choice = AskAboutFileMadeMeanwhile(platform_.dialogs, creating_->path);
     if (choice == NewSetChoice::AddToThatSet) {
-      std::int16_t storedAs = number;
-      end = file_.AddedToFileThere(storedAs);
+      end = file_.AddedToFileThere();
       if (end == SetWrite::Written) return BoardStored::NewSetWritten;
       // Gone back to the drawing, the board is out of the set already.
       if (end == SetWrite::BackToDrawing) return BoardStored::No;

@@ -132,10 +132,7 @@ bool LoadedSetFile::Settle(const FoundConflict& conflict, const WriteHow& how) {
       change.number = conflict.freeNumber.value_or(change.number);
       change.base = BoardSetChange::Base::Free;
       Board* board = game_.ChangeSet(change);
-      if (inEditor) {
-        if (how.storedAs) *how.storedAs = change.number;
-        if (!game_.round.InGame) game_.ShowBoard(board);
-      }
+      if (inEditor && !game_.round.InGame) game_.ShowBoard(board);
       return true;
     }
     case ConflictChoice::KeepTheirs:
@@ -168,10 +165,10 @@ bool LoadedSetFile::Changed() {
   return game_.loaded.SetLoaded && Save(game_.loaded.SetPath);
 }
 
-SetWrite LoadedSetFile::ChangedFromEditor(std::int16_t& storedAs) {
+SetWrite LoadedSetFile::ChangedFromEditor() {
   game_.MarkSetUnwritten(true);
   if (!game_.loaded.SetLoaded) return SetWrite::Failed;
-  return Write(game_.loaded.SetPath, {.editorWaits = true, .storedAs = &storedAs});
+  return Write(game_.loaded.SetPath, {.editorWaits = true});
 }
 
 SetWrite LoadedSetFile::ChangedNewSet(const FileStamp& named) {
@@ -180,10 +177,10 @@ SetWrite LoadedSetFile::ChangedNewSet(const FileStamp& named) {
   return Write(game_.loaded.SetPath, {.replace = true, .named = &named, .editorWaits = true});
 }
 
-SetWrite LoadedSetFile::AddedToFileThere(std::int16_t& storedAs) {
+SetWrite LoadedSetFile::AddedToFileThere() {
   // Nothing is known of that file: it is read, and the board made a change to it.
   known_ = {};
-  return ChangedFromEditor(storedAs);
+  return ChangedFromEditor();
 }
 
 bool LoadedSetFile::WriteBack() {

@@ -42,15 +42,15 @@ class LoadedSetFile {
   // loaded). Reports whether the file now holds the set.
   bool Changed();
   // The editor's Save, its change made last: a conflict over it may also send the player back
-  // to the drawing, and may store it under another number (`storedAs`).
-  SetWrite ChangedFromEditor(std::int16_t& storedAs);
+  // to the drawing (the board is then out of the set again).
+  SetWrite ChangedFromEditor();
   // The first write of a new set: the file of its name the player agreed to replace, whose
   // stamp was `named` as they named the set (not found, when there was none), is replaced,
   // not merged with. A file made or changed there since is left alone.
   SetWrite ChangedNewSet(const FileStamp& named);
   // The new set's board goes into the set another program made under its name, as Add Board
   // would put it there.
-  SetWrite AddedToFileThere(std::int16_t& storedAs);
+  SetWrite AddedToFileThere();
   // Before the set is let go: writes it if it holds what its file does not. A set unchanged
   // since it was read or written is left alone, so a change made to the file meanwhile from
   // outside stays. Reports whether the file holds the set.
@@ -68,7 +68,6 @@ class LoadedSetFile {
     bool replace = false;                // a new set's first write
     const FileStamp* named = nullptr;    // with replace: the stamp the player agreed to replace
     bool editorWaits = false;            // the last change is the editor's Save
-    std::int16_t* storedAs = nullptr;    // where the editor's board went
   };
   SetWrite Write(const std::string& path, const WriteHow& how);
   // Under the file's lock: when another program has changed the file since the game last
