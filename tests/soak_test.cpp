@@ -214,7 +214,7 @@ class RandomPlayer {
           record.ChangesLost(SetPathAt(seenMessages_, false));
         if (m.text == "Clear the top scores?" && m.answer == Answer::Yes) record.ScoresReset();
         if (!m.choices.empty()) {
-          ++tally["(conflict: " + m.choices[m.chosen] .substr(0, 8) + ")"];
+          ++tally["(conflict: " + m.choices[m.chosen].substr(0, 8) + ")"];
           dropped |= m.choices[m.chosen] == "Keep Theirs" || m.choices[m.chosen] == "Throw Away";
         }
         if (dropped && m.text.find("both changes") != std::string::npos) {
@@ -633,8 +633,9 @@ class RandomPlayer {
     d.choiceAnswers.clear();
     if (!d.askingChoices.empty())
       d.choiceAnswers.push_back(
-          Chance(0.1) ? std::nullopt
-                      : std::optional(d.askingChoices[Roll(static_cast<int>(d.askingChoices.size()))]));
+          Chance(0.1)
+              ? std::nullopt
+              : std::optional(d.askingChoices[Roll(static_cast<int>(d.askingChoices.size()))]));
 
     static const char* kNames[] = {"race", "Zed", "a", "12345678", "lvl2", "bad.name", "", "x y"};
     d.inputAnswers.clear();

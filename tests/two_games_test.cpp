@@ -340,36 +340,98 @@ TEST(TwoGames, AChangeToABoardTheOtherChangedMeanwhileIsPutToThePlayerAndDoneAsT
     Drawn drawn;
     Meanwhile other;
     std::vector<std::optional<std::string>> choices;  // nothing: Escape
-    const char* preferred;  // what Enter gives at the first question
-    std::string file;       // the set the second game ends with
-    Boards boards;          // in that file
+    const char* preferred;                            // what Enter gives at the first question
+    std::string file;                                 // the set the second game ends with
+    Boards boards;                                    // in that file
     bool editorStays = false;
   } cases[] = {
-      {"both add board 6, then the next free number", Drawn::Added, Meanwhile::AddsTheSameNumber,
-       {"Store as Board 7"}, "Store as Board 7", "standard.set", with({{6, 60}, {7, 61}})},
-      {"both add board 6, then back to the drawing", Drawn::Added, Meanwhile::AddsTheSameNumber,
-       {"Go Back"}, "Store as Board 7", "standard.set", with({{6, 60}}), true},
-      {"both edit board 3, mine stored over theirs", Drawn::Modified, Meanwhile::ModifiesIt,
-       {"Store Mine"}, "Store as Board 6", "standard.set", with({{3, 61}})},
-      {"both edit board 3, theirs kept", Drawn::Modified, Meanwhile::ModifiesIt, {"Keep Theirs"},
-       "Store as Board 6", "standard.set", with({{3, 30}})},
-      {"both edit board 3, mine as a new board", Drawn::Modified, Meanwhile::ModifiesIt,
-       {"Store as Board 6"}, "Store as Board 6", "standard.set", with({{3, 30}, {6, 61}})},
-      {"both edit board 3, Escape", Drawn::Modified, Meanwhile::ModifiesIt, {std::nullopt},
-       "Store as Board 6", "standard.set", with({{3, 30}}), true},
-      {"board 3 deleted there, brought back", Drawn::Modified, Meanwhile::DeletesIt,
-       {"Bring Back"}, "Bring Back", "standard.set", with({{3, 61}})},
-      {"board 3 deleted there, the drawing thrown away", Drawn::Modified, Meanwhile::DeletesIt,
-       {"Throw Away"}, "Bring Back", "standard.set", with({}, 3)},
-      {"another board edited there: merged unasked", Drawn::Modified, Meanwhile::ModifiesAnother,
-       {}, nullptr, "standard.set", with({{2, 20}, {3, 61}})},
-      {"both make Tw, mine added to theirs", Drawn::NewSet, Meanwhile::CreatesTheSet,
-       {"Add to That Set", "Store as Board 3"}, "Add to That Set", "Tw.Set",
+      {"both add board 6, then the next free number",
+       Drawn::Added,
+       Meanwhile::AddsTheSameNumber,
+       {"Store as Board 7"},
+       "Store as Board 7",
+       "standard.set",
+       with({{6, 60}, {7, 61}})},
+      {"both add board 6, then back to the drawing",
+       Drawn::Added,
+       Meanwhile::AddsTheSameNumber,
+       {"Go Back"},
+       "Store as Board 7",
+       "standard.set",
+       with({{6, 60}}),
+       true},
+      {"both edit board 3, mine stored over theirs",
+       Drawn::Modified,
+       Meanwhile::ModifiesIt,
+       {"Store Mine"},
+       "Store as Board 6",
+       "standard.set",
+       with({{3, 61}})},
+      {"both edit board 3, theirs kept",
+       Drawn::Modified,
+       Meanwhile::ModifiesIt,
+       {"Keep Theirs"},
+       "Store as Board 6",
+       "standard.set",
+       with({{3, 30}})},
+      {"both edit board 3, mine as a new board",
+       Drawn::Modified,
+       Meanwhile::ModifiesIt,
+       {"Store as Board 6"},
+       "Store as Board 6",
+       "standard.set",
+       with({{3, 30}, {6, 61}})},
+      {"both edit board 3, Escape",
+       Drawn::Modified,
+       Meanwhile::ModifiesIt,
+       {std::nullopt},
+       "Store as Board 6",
+       "standard.set",
+       with({{3, 30}}),
+       true},
+      {"board 3 deleted there, brought back",
+       Drawn::Modified,
+       Meanwhile::DeletesIt,
+       {"Bring Back"},
+       "Bring Back",
+       "standard.set",
+       with({{3, 61}})},
+      {"board 3 deleted there, the drawing thrown away",
+       Drawn::Modified,
+       Meanwhile::DeletesIt,
+       {"Throw Away"},
+       "Bring Back",
+       "standard.set",
+       with({}, 3)},
+      {"another board edited there: merged unasked",
+       Drawn::Modified,
+       Meanwhile::ModifiesAnother,
+       {},
+       nullptr,
+       "standard.set",
+       with({{2, 20}, {3, 61}})},
+      {"both make Tw, mine added to theirs",
+       Drawn::NewSet,
+       Meanwhile::CreatesTheSet,
+       {"Add to That Set", "Store as Board 3"},
+       "Add to That Set",
+       "Tw.Set",
        {{1, 10}, {2, 20}, {3, 61}}},
-      {"both make Tw, mine under another name", Drawn::NewSet, Meanwhile::CreatesTheSet,
-       {"Other Name"}, "Add to That Set", "Tx.Set", {{1, 61}}},
-      {"both make Tw, back to the drawing", Drawn::NewSet, Meanwhile::CreatesTheSet, {"Go Back"},
-       "Add to That Set", "Tw.Set", theirTw, true},
+      {"both make Tw, mine under another name",
+       Drawn::NewSet,
+       Meanwhile::CreatesTheSet,
+       {"Other Name"},
+       "Add to That Set",
+       "Tx.Set",
+       {{1, 61}}},
+      {"both make Tw, back to the drawing",
+       Drawn::NewSet,
+       Meanwhile::CreatesTheSet,
+       {"Go Back"},
+       "Add to That Set",
+       "Tw.Set",
+       theirTw,
+       true},
   };
   for (const Case& c : cases) {
     OneFolder f;
@@ -377,7 +439,8 @@ TEST(TwoGames, AChangeToABoardTheOtherChangedMeanwhileIsPutToThePlayerAndDoneAsT
     OpenEditor(b, c.drawn);
     DoMeanwhile(a, c.other);
     ASSERT_TRUE(a.host.OwnedWindows("Board").empty()) << c.label;
-    const Boards theirs = BoardsInFile(f.folder.File(c.drawn == Drawn::NewSet ? "Tw.Set" : "standard.set"));
+    const Boards theirs =
+        BoardsInFile(f.folder.File(c.drawn == Drawn::NewSet ? "Tw.Set" : "standard.set"));
 
     b.dialogs.choiceAnswers.assign(c.choices.begin(), c.choices.end());
     b.dialogs.inputAnswers.push_back("Tx");  // the other name, where one is asked for
@@ -395,9 +458,9 @@ TEST(TwoGames, AChangeToABoardTheOtherChangedMeanwhileIsPutToThePlayerAndDoneAsT
     EXPECT_EQ(questions.size(), c.choices.size()) << c.label;
     if (c.preferred && !questions.empty()) {
       EXPECT_EQ(questions[0]->choices[questions[0]->preferred], c.preferred) << c.label;
-      const std::string told = c.drawn == Drawn::NewSet ? "Tw.Set" : c.drawn == Drawn::Added
-                                                                          ? "board 6"
-                                                                          : "board 3";
+      const std::string told = c.drawn == Drawn::NewSet  ? "Tw.Set"
+                               : c.drawn == Drawn::Added ? "board 6"
+                                                         : "board 3";
       EXPECT_NE(questions[0]->text.find(told), std::string::npos) << questions[0]->text;
     }
     EXPECT_EQ(MergeMessages(b), c.choices.empty() ? 1 : 0) << c.label;

@@ -31,8 +31,8 @@ ConflictChoice AskAboutConflict(Dialogs& dialogs, const FoundConflict& conflict,
   auto offerAsNew = [&] {
     if (!conflict.freeNumber) return;
     asNew = offers.size();
-    offers.push_back(
-        {text::kStoreAsBoardAnswer + std::to_string(*conflict.freeNumber), ConflictChoice::StoreAsNew});
+    offers.push_back({text::kStoreAsBoardAnswer + std::to_string(*conflict.freeNumber),
+                      ConflictChoice::StoreAsNew});
   };
   switch (conflict.kind) {
     case BoardConflict::AddedElsewhere:

@@ -58,8 +58,8 @@ BoardStored BoardSetCommands::StoreEditedBoard(const EditedBoard& edited) {
     return BoardStored::No;
   }
   const bool added = loaded.Boards.FindNumber(edited.EditNumber) == nullptr;
-  Board* board = file_.Change({BoardSetChange::Kind::Store, edited.EditNumber, edited.EditGrid,
-                               editBase_, editBaseGrid_});
+  Board* board = file_.Change(
+      {BoardSetChange::Kind::Store, edited.EditNumber, edited.EditGrid, editBase_, editBaseGrid_});
   // During a game the window keeps showing the board in play, which has not changed.
   if (!game_.round.InGame) {
     game_.ShowBoard(board);

@@ -65,9 +65,9 @@ class LoadedSetFile {
 
  private:
   struct WriteHow {
-    bool replace = false;                // a new set's first write
-    const FileStamp* named = nullptr;    // with replace: the stamp the player agreed to replace
-    bool editorWaits = false;            // the last change is the editor's Save
+    bool replace = false;              // a new set's first write
+    const FileStamp* named = nullptr;  // with replace: the stamp the player agreed to replace
+    bool editorWaits = false;          // the last change is the editor's Save
   };
   SetWrite Write(const std::string& path, const WriteHow& how);
   // Under the file's lock: when another program has changed the file since the game last

@@ -231,8 +231,7 @@ TEST_F(DialogsTest, AChoiceQuestionAnswersByIndexWithEnterAndEscapeOnTheirOwnCho
   } cases[] = {
       {"Enter", [](QWidget& box) { Type(box, Qt::Key_Return); }, 2},
       {"Escape", [](QWidget& box) { Type(box, Qt::Key_Escape); }, 3},
-      {"a click", [](QWidget& box) { FindByText(box, QStringLiteral("Keep Theirs"))->click(); },
-       1},
+      {"a click", [](QWidget& box) { FindByText(box, QStringLiteral("Keep Theirs"))->click(); }, 1},
   };
   for (const Case& c : cases) {
     QStringList shown;
@@ -240,9 +239,9 @@ TEST_F(DialogsTest, AChoiceQuestionAnswersByIndexWithEnterAndEscapeOnTheirOwnCho
       for (QPushButton* button : box.findChildren<QPushButton*>()) shown << button->text();
       c.answer(box);
     });
-    EXPECT_EQ(dialogs.Choose("Another program has changed board 3.", "WyrmPath Message", choices,
-                             2, 3),
-              c.chosen)
+    EXPECT_EQ(
+        dialogs.Choose("Another program has changed board 3.", "WyrmPath Message", choices, 2, 3),
+        c.chosen)
         << c.how;
     shown.sort();
     EXPECT_EQ(shown, (QStringList{"Go Back", "Keep Theirs", "Store Mine", "Store as Board 6"}))

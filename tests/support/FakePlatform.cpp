@@ -233,15 +233,22 @@ Answer FakeDialogs::ShowMessage(std::string_view text, std::string_view caption,
 }
 
 std::size_t FakeDialogs::Choose(std::string_view text, std::string_view caption,
-                               std::span<const std::string> choices, std::size_t preferred,
-                               std::size_t back) {
+                                std::span<const std::string> choices, std::size_t preferred,
+                                std::size_t back) {
   askingChoices.assign(choices.begin(), choices.end());
   if (whileModal) whileModal();
   askingChoices.clear();
   log.push_back("message:" + std::string(text));
-  messages.push_back({std::string(text), std::string(caption), MessageButtons::Ok, false,
-                      Answer::Ok, ++answeredCount, {choices.begin(), choices.end()}, preferred,
-                      back, back});
+  messages.push_back({std::string(text),
+                      std::string(caption),
+                      MessageButtons::Ok,
+                      false,
+                      Answer::Ok,
+                      ++answeredCount,
+                      {choices.begin(), choices.end()},
+                      preferred,
+                      back,
+                      back});
   std::size_t chosen = back;
   if (choiceAnswers.empty()) {
     ADD_FAILURE() << "unscripted question: " << text;
