@@ -478,6 +478,34 @@ TEST(TwoGames, AChangeToABoardTheOtherChangedMeanwhileIsPutToThePlayerAndDoneAsT
   }
 }
 
+// An edit that could not be written at once meets the other game's edit of the board at the
+// end: there is no drawing to go back to, and Escape keeps both.
+TEST(TwoGames, AnEditKeptInMemoryThatMeetsAConflictLaterIsAskedAboutWithoutADrawingToGoBackTo) {
+  OneFolder f;
+  auto [folder, a, b] = std::tie(f.folder, f.a, f.b);
+  a.files.SetLockWait(std::chrono::milliseconds(50));
+  {
+    FileLock other = FileLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.held());
+    OpenEditor(a, Drawn::Modified);
+    DrawAndSave(a, 61);  // "Cannot save the board set ..."
+  }
+  OpenEditor(b, Drawn::Modified);
+  DrawAndSave(b, 30);
+  a.dialogs.choiceAnswers.push_back(std::nullopt);
+  a.Close();
+
+  Boards want = StartingFiles().boards;
+  want[3] = 30;
+  want[6] = 61;
+  EXPECT_EQ(BoardsInFile(folder.File("standard.set")), want);
+  ASSERT_FALSE(a.dialogs.messages.empty());
+  const FakeDialogs::Message& asked = a.dialogs.messages.back();
+  EXPECT_EQ(asked.choices,
+            (std::vector<std::string>{"Store Mine", "Keep Theirs", "Store as Board 6"}));
+  EXPECT_EQ(asked.preferred, 2u);
+}
+
 TEST(TwoGames, AGameThatFoundNoScoreFileLeavesTheTableTheOtherWroteAndShowsIt) {
   OneFolder f(false);
   auto [folder, a, b, e] = std::tie(f.folder, f.a, f.b, f.e);

@@ -36,7 +36,7 @@ ConflictChoice AskAboutConflict(Dialogs& dialogs, const FoundConflict& conflict,
   };
   switch (conflict.kind) {
     case BoardConflict::AddedElsewhere:
-      question = "Another program has added a " + board +
+      question = "Another program has added " + board +
                  " to this set since you began yours. Store yours under the next free number?";
       offerAsNew();
       if (!inEditor) offers.push_back({text::kThrowAwayAnswer, ConflictChoice::ThrowAway});
