@@ -13,7 +13,10 @@ BoardConflict ConflictOf(const BoardSet& boards, const BoardSetChange& change) {
     case BoardSetChange::Base::Free:
       return there ? BoardConflict::AddedElsewhere : BoardConflict::None;
     case BoardSetChange::Base::Record:
-      if (there == nullptr) return BoardConflict::DeletedElsewhere;
+      // A board deleted on both sides is what either wanted.
+      if (there == nullptr)
+        return change.kind == BoardSetChange::Kind::Delete ? BoardConflict::None
+                                                           : BoardConflict::DeletedElsewhere;
       return there->Grid == change.baseGrid ? BoardConflict::None : BoardConflict::ChangedElsewhere;
   }
   return BoardConflict::None;

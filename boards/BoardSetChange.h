@@ -20,9 +20,9 @@ struct BoardSetChange {
   // What the change was made from: board `number` as the game last knew it from the file.
   // Another program that has changed that board since is in conflict with the change.
   enum class Base {
-    Any,     // made to whatever the file holds there (Delete Board)
+    Any,     // made to whatever the file holds there
     Free,    // the number was free (Add Board, a new set's first board)
-    Record,  // the board held `baseGrid` (Modify Board)
+    Record,  // the board held `baseGrid` (Modify Board, Delete Board)
   };
   Kind kind = Kind::Store;
   std::int16_t number = 0;

@@ -69,6 +69,7 @@ inline constexpr char kStoreMineAnswer[] = "Store Mine";
 inline constexpr char kKeepTheirsAnswer[] = "Keep Theirs";
 inline constexpr char kStoreAsBoardAnswer[] = "Store as Board ";  // then the number
 inline constexpr char kBringBackAnswer[] = "Bring Back";
+inline constexpr char kDeleteItAnswer[] = "Delete It";
 inline constexpr char kAddToThatSetAnswer[] = "Add to That Set";
 inline constexpr char kOtherNameAnswer[] = "Other Name";
 // --- What a screen reader names in place of the pictures

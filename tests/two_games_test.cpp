@@ -605,6 +605,8 @@ TEST(OutsideWriter, DeletingTheLastBoardOfARewrittenSetLeavesTheGamePointingAtNo
   other.AddBoardToSet(std::make_unique<Board>(5, Marked(3)));
   WriteBytes(path, EncodeBoardSet(other));
 
+  // The other program changed the very board deleted: the player deletes it all the same.
+  g.dialogs.choiceAnswers.push_back("Delete It");
   g.game->OnKeyDown(Key::Delete, false);
   const auto& loaded = g.game->game().loaded;
   EXPECT_EQ(loaded.Boards.Count(), 0);
@@ -612,7 +614,35 @@ TEST(OutsideWriter, DeletingTheLastBoardOfARewrittenSetLeavesTheGamePointingAtNo
   EXPECT_EQ(loaded.StartBoard, nullptr);
   EXPECT_EQ(loaded.CurrentBoard, nullptr);
   EXPECT_TRUE(BoardsInFile(path).empty());
-  EXPECT_EQ(MergeMessages(g), 1);
+  EXPECT_TRUE(g.dialogs.choiceAnswers.empty());
+  EXPECT_EQ(MergeMessages(g), 0);
+}
+
+// Delete Board on a board the other game changed meanwhile: asked, and Enter keeps theirs.
+TEST(TwoGames, DeletingABoardTheOtherChangedMeanwhileIsAskedAndKeepsTheirsUnlessTold) {
+  struct Case {
+    std::optional<std::string> choice;  // nothing: Escape
+    int mark;                           // board 3's in the end, -2 for none
+  } cases[] = {{"Delete It", -2}, {"Keep Theirs", 30}, {std::nullopt, 30}};
+  for (const Case& c : cases) {
+    OneFolder f;
+    auto [a, b] = std::tie(f.a, f.b);
+    DoMeanwhile(a, Meanwhile::ModifiesIt);  // board 3
+    ShowBoard(*b.game, 3);
+    b.dialogs.choiceAnswers.push_back(c.choice);
+    b.game->OnCommand(cmd::DeleteBoard);
+    Boards want = StartingFiles().boards;
+    if (c.mark == -2)
+      want.erase(3);
+    else
+      want[3] = c.mark;
+    EXPECT_EQ(BoardsInFile(f.folder.File("standard.set")), want) << c.choice.value_or("Escape");
+    EXPECT_EQ(BoardsOf(b.game->game().loaded.Boards), want) << c.choice.value_or("Escape");
+    ASSERT_EQ(b.dialogs.messages.size(), 1u);
+    const FakeDialogs::Message& asked = b.dialogs.messages[0];
+    EXPECT_NE(asked.text.find("board 3"), std::string::npos) << asked.text;
+    EXPECT_EQ(asked.choices[asked.preferred], "Keep Theirs");
+  }
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ void BoardSetCommands::DeleteBoard() {
     return;
   }
   // The game lets no reference outlive the board: the window shows the one in its place.
-  file_.Change({BoardSetChange::Kind::Delete, shown->Number});
+  file_.Change(
+      {BoardSetChange::Kind::Delete, shown->Number, {}, BoardSetChange::Base::Record, shown->Grid});
   window_.RepaintWindow();
   file_.Changed();
 }

@@ -23,8 +23,8 @@ struct Offer {
 }  // namespace
 
 ConflictChoice AskAboutConflict(Dialogs& dialogs, const FoundConflict& conflict,
-                                std::int16_t number, bool inEditor) {
-  const std::string board = "board " + std::to_string(number);
+                                const BoardSetChange& change, bool inEditor) {
+  const std::string board = "board " + std::to_string(change.number);
   std::vector<Offer> offers;
   std::string question;
   std::optional<std::size_t> asNew;
@@ -42,6 +42,13 @@ ConflictChoice AskAboutConflict(Dialogs& dialogs, const FoundConflict& conflict,
       if (!inEditor) offers.push_back({text::kThrowAwayAnswer, ConflictChoice::ThrowAway});
       break;
     case BoardConflict::ChangedElsewhere:
+      if (change.kind == BoardSetChange::Kind::Delete) {
+        question = "Another program has changed " + board +
+                   " since you chose to delete it. Delete it all the same, or keep theirs?";
+        offers.push_back({text::kDeleteItAnswer, ConflictChoice::StoreMine});
+        offers.push_back({text::kKeepTheirsAnswer, ConflictChoice::KeepTheirs});
+        break;
+      }
       question = "Another program has changed " + board +
                  " since you began to edit it. Store yours over theirs, keep theirs and throw "
                  "yours away, or store yours as a new board?";
@@ -61,8 +68,10 @@ ConflictChoice AskAboutConflict(Dialogs& dialogs, const FoundConflict& conflict,
   if (inEditor) offers.push_back({text::kGoBackAnswer, ConflictChoice::GoBack});
 
   // Keeping both is the preferred answer; a board deleted elsewhere comes back with the
-  // drawing. With no number left for a new board, the drawing is the one thing still safe.
+  // drawing, and one changed there is kept from the player's delete. With no number left for
+  // a new board, the drawing is the one thing still safe.
   std::size_t preferred = asNew.value_or(0);
+  if (change.kind == BoardSetChange::Kind::Delete) preferred = 1;
   if (conflict.kind == BoardConflict::ChangedElsewhere && !asNew && inEditor)
     preferred = offers.size() - 1;
   const std::size_t back = inEditor ? offers.size() - 1 : preferred;

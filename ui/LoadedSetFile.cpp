@@ -112,8 +112,7 @@ SetWrite LoadedSetFile::Write(const std::string& path, const WriteHow& how) {
 bool LoadedSetFile::Settle(const FoundConflict& conflict, const WriteHow& how) {
   BoardSetChange& change = changes_[conflict.index];
   const bool inEditor = how.editorWaits && conflict.index + 1 == changes_.size();
-  const ConflictChoice choice =
-      AskAboutConflict(platform_.dialogs, conflict, change.number, inEditor);
+  const ConflictChoice choice = AskAboutConflict(platform_.dialogs, conflict, change, inEditor);
   // The set in memory leaves the drawing where the player's answer puts it, so that a write
   // that finds the file unchanged after all writes what they chose.
   const BoardSetChange undo =
