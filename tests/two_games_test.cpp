@@ -277,7 +277,14 @@ void DrawAndSave(GameHarness& h, int mark) {
 // How the editor of the game that saves last was opened.
 enum class Drawn { Added, Modified, NewSet };
 // What the other game confirms while that editor is open.
-enum class Meanwhile { AddsTheSameNumber, ModifiesIt, DeletesIt, ModifiesAnother, CreatesTheSet };
+enum class Meanwhile {
+  AddsTheSameNumber,
+  ModifiesIt,
+  DeletesIt,
+  ModifiesAnother,
+  CreatesTheSet,
+  WritesTheSetInAnotherCase,  // "Tw.set", as wyrmset may name it
+};
 
 void TakeTheOfferedNumber(GameHarness& h) {
   h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.Press(dlg::GetIntOk); });
@@ -317,6 +324,8 @@ void DoMeanwhile(GameHarness& h, Meanwhile other) {
       ShowBoard(*h.game, 2);
       h.game->OnCommand(cmd::ModifyBoard);
       return DrawAndSave(h, 20);
+    case Meanwhile::WritesTheSetInAnotherCase:
+      return WriteSetFile(h.File("Tw.set"), {Board(1, Marked(10)), Board(2, Marked(20))});
     case Meanwhile::CreatesTheSet:  // two boards
       CreateSet(h, "Tw");
       DrawAndSave(h, 10);
@@ -432,6 +441,13 @@ TEST(TwoGames, AChangeToABoardTheOtherChangedMeanwhileIsPutToThePlayerAndDoneAsT
        "Tw.Set",
        theirTw,
        true},
+      {"Tw.set written there, mine added to it",
+       Drawn::NewSet,
+       Meanwhile::WritesTheSetInAnotherCase,
+       {"Add to That Set", "Store as Board 3"},
+       "Add to That Set",
+       "Tw.set",
+       {{1, 10}, {2, 20}, {3, 61}}},
   };
   for (const Case& c : cases) {
     OneFolder f;
@@ -439,17 +455,25 @@ TEST(TwoGames, AChangeToABoardTheOtherChangedMeanwhileIsPutToThePlayerAndDoneAsT
     OpenEditor(b, c.drawn);
     DoMeanwhile(a, c.other);
     ASSERT_TRUE(a.host.OwnedWindows("Board").empty()) << c.label;
-    const Boards theirs =
-        BoardsInFile(f.folder.File(c.drawn == Drawn::NewSet ? "Tw.Set" : "standard.set"));
+    const std::string theirFile = c.other == Meanwhile::WritesTheSetInAnotherCase ? "Tw.set"
+                                  : c.drawn == Drawn::NewSet                      ? "Tw.Set"
+                                                                                  : "standard.set";
+    const Boards theirs = BoardsInFile(f.folder.File(theirFile));
 
     b.dialogs.choiceAnswers.assign(c.choices.begin(), c.choices.end());
     b.dialogs.inputAnswers.push_back("Tx");  // the other name, where one is asked for
     DrawAndSave(b, 61);
 
     EXPECT_EQ(BoardsInFile(f.folder.File(c.file)), c.boards) << c.label;
-    if (c.file != "Tw.Set" && c.drawn == Drawn::NewSet) {
+    if (c.file == "Tx.Set") {
       EXPECT_EQ(BoardsInFile(f.folder.File("Tw.Set")), theirTw) << c.label;
     }
+    // One file of the set Tw, never a second beside it.
+    const auto entries = FolderEntries(f.folder.path());
+    EXPECT_LE(std::count_if(entries.begin(), entries.end(),
+                            [](const std::string& e) { return e == "Tw.Set" || e == "Tw.set"; }),
+              1)
+        << c.label;
     EXPECT_EQ(b.host.OwnedWindows("Board").size(), c.editorStays ? 1u : 0u) << c.label;
     // Told by board number, Enter keeping both; and "both changes" only where it is so.
     std::vector<const FakeDialogs::Message*> questions;
@@ -458,7 +482,7 @@ TEST(TwoGames, AChangeToABoardTheOtherChangedMeanwhileIsPutToThePlayerAndDoneAsT
     EXPECT_EQ(questions.size(), c.choices.size()) << c.label;
     if (c.preferred && !questions.empty()) {
       EXPECT_EQ(questions[0]->choices[questions[0]->preferred], c.preferred) << c.label;
-      const std::string told = c.drawn == Drawn::NewSet  ? "Tw.Set"
+      const std::string told = c.drawn == Drawn::NewSet  ? theirFile
                                : c.drawn == Drawn::Added ? "board 6"
                                                          : "board 3";
       EXPECT_NE(questions[0]->text.find(told), std::string::npos) << questions[0]->text;

@@ -93,7 +93,7 @@ std::optional<NewSet> BoardSetCommands::AskNewSetName() {
     return std::nullopt;
   }
   // Taken before the question: what the player agrees to replace is the file as it was then.
-  NewSet named{existing.path, platform_.files.StampOf(existing.path)};
+  NewSet named{existing.path, platform_.files.StampOf(existing.path), newSetName_};
   if (existing.matches == 1 &&
       platform_.dialogs.ShowMessage(
           "The board set " + named.path + " exists already. Replace it with the new set?",

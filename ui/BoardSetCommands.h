@@ -23,6 +23,7 @@ namespace wyrm {
 struct NewSet {
   std::string path;
   FileStamp named;  // that file's stamp as the player named the set; not found when none
+  std::string name;
 };
 
 // The commands that open, make and change the loaded set, with the set's file work, the set

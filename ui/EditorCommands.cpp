@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "boards/SetFiles.h"
 #include "resources/Texts.h"
 #include "ui/BoardSetCommands.h"
 #include "ui/ConflictQuestions.h"
@@ -78,9 +79,21 @@ BoardStored BoardSetCommands::StoreEditedBoard(const EditedBoard& edited) {
 BoardStored BoardSetCommands::StoreNewSetBoard(bool added, std::int16_t number) {
   const LoadedSet& loaded = game_.loaded;
   for (;;) {
-    SetWrite end = file_.ChangedNewSet(creating_->named);
+    // A file of the set's name in another letter case is the set too: writing beside it
+    // would make a second file of one set.
+    SetFile there = FindSetFile(platform_.files, homeDir_, creating_->name, ".Set");
+    const bool besideIt = there.matches > 0 && there.path != creating_->path;
+    SetWrite end = besideIt ? SetWrite::FileMadeMeanwhile : file_.ChangedNewSet(creating_->named);
     if (end == SetWrite::Written) return BoardStored::NewSetWritten;
     if (end != SetWrite::FileMadeMeanwhile) break;
+    if (besideIt && there.matches > 1) {
+      window_.ShowError(SeveralSetFiles(homeDir_, creating_->name), text::kErrorCaption);
+      break;
+    }
+    if (besideIt) {
+      creating_->path = there.path;
+      game_.NameSetFile(there.path);
+    }
     NewSetChoice choice = AskAboutFileMadeMeanwhile(platform_.dialogs, creating_->path);
     if (choice == NewSetChoice::AddToThatSet) {
       end = file_.AddedToFileThere();
