@@ -17,9 +17,18 @@ struct BoardSetChange {
     Store,   // the editor's Save: board `number` becomes `grid`, added when it is new
     Delete,  // Delete Board: board `number` goes
   };
+  // What the change was made from: board `number` as the game last knew it from the file.
+  // Another program that has changed that board since is in conflict with the change.
+  enum class Base {
+    Any,     // made to whatever the file holds there
+    Free,    // the number was free (Add Board, a new set's first board)
+    Record,  // the board held `baseGrid` (Modify Board, Delete Board)
+  };
   Kind kind = Kind::Store;
   std::int16_t number = 0;
   BoardGrid grid{};
+  Base base = Base::Any;
+  BoardGrid baseGrid{};
 };
 
 // Makes the change to `boards` as the game makes it to its own set; deleting a board the set

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -97,6 +99,13 @@ class Dialogs {
   // always Ok), Yes or No.
   virtual Answer ShowMessage(std::string_view text, std::string_view caption,
                              MessageButtons buttons) = 0;
+
+  // A question answered by one of `choices`, buttons in the game's own words (at most four):
+  // returns the index of the one chosen. Enter chooses `preferred` at first; Escape and the
+  // close box choose `back`.
+  virtual std::size_t Choose(std::string_view text, std::string_view caption,
+                             std::span<const std::string> choices, std::size_t preferred,
+                             std::size_t back) = 0;
 
   // The file-open dialog showing files that match `pattern` (for example "*.set", matched
   // without regard to letter case). Returns the chosen path exactly as chosen, a name typed

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -171,6 +172,31 @@ Answer QtDialogs::ShowMessage(std::string_view text, std::string_view caption,
   }
   Open open(open_);
   return RunMessageBox(&owner_, text, caption, buttons);
+}
+
+std::size_t QtDialogs::Choose(std::string_view text, std::string_view caption,
+                              std::span<const std::string> choices, std::size_t preferred,
+                              std::size_t back) {
+  if (alone_) {
+    std::fprintf(stderr, "wyrmpath: %.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
+                 static_cast<int>(text.size()), text.data());
+    return back;
+  }
+  Open open(open_);
+  QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), QMessageBox::NoButton,
+                  &owner_);
+  AskForFrame(&box, FrameKind::Modal);
+  box.setTextFormat(Qt::PlainText);
+  std::vector<QAbstractButton*> buttons;
+  for (const std::string& choice : choices)
+    buttons.push_back(box.addButton(ToQString(choice), QMessageBox::ActionRole));
+  if (preferred < buttons.size())
+    box.setDefaultButton(static_cast<QPushButton*>(buttons[preferred]));
+  if (back < buttons.size()) box.setEscapeButton(buttons[back]);
+  FitCaption(box);
+  box.exec();
+  auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  return chosen == buttons.end() ? back : static_cast<std::size_t>(chosen - buttons.begin());
 }
 
 std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {

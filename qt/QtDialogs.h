@@ -22,6 +22,9 @@ class QtDialogs : public Dialogs {
   void Beep() override;
   Answer ShowMessage(std::string_view text, std::string_view caption,
                      MessageButtons buttons) override;
+  std::size_t Choose(std::string_view text, std::string_view caption,
+                     std::span<const std::string> choices, std::size_t preferred,
+                     std::size_t back) override;
   std::optional<std::string> OpenFile(std::string_view pattern) override;
   std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
                                        std::string_view initial, int maxLength) override;

@@ -79,6 +79,14 @@ inline constexpr char kUnwrittenAtCloseQuestion[] =
     "Retry to try again now, Quit Without Saving to lose them, or Go Back to the game.";
 // Said on the way out of an end asked from outside, after the file and why.
 inline constexpr char kLostAtEnd[] = "The changes made to it are lost.";
+// --- The answers to a question about a change another program made to the same board or set
+inline constexpr char kStoreMineAnswer[] = "Store Mine";
+inline constexpr char kKeepTheirsAnswer[] = "Keep Theirs";
+inline constexpr char kStoreAsBoardAnswer[] = "Store as Board ";  // then the number
+inline constexpr char kBringBackAnswer[] = "Bring Back";
+inline constexpr char kDeleteItAnswer[] = "Delete It";
+inline constexpr char kAddToThatSetAnswer[] = "Add to That Set";
+inline constexpr char kOtherNameAnswer[] = "Other Name";
 // --- What a screen reader names in place of the pictures
 inline constexpr char kGameViewName[] = "WyrmPath game";
 inline constexpr char kEditorGridName[] = "Board grid";

@@ -31,10 +31,13 @@ BoardGrid MarkedFor(int number) {
   return grid;
 }
 
+// Board 2, which the player deletes, is the copy's as the game knows it, so the delete meets
+// no change of the other program's to that board.
 std::vector<std::uint8_t> TheCopy() {
   BoardSet set;
   for (int n = 1; n <= kCopiedBoards; ++n)
-    set.AddBoardToSet(std::make_unique<Board>(static_cast<std::int16_t>(n), MarkedFor(n)));
+    set.AddBoardToSet(
+        std::make_unique<Board>(static_cast<std::int16_t>(n), n == 2 ? OpenField() : MarkedFor(n)));
   return EncodeBoardSet(set);
 }
 

@@ -197,6 +197,7 @@ class RandomPlayer {
                              std::vector<std::uint8_t>(table.begin(), table.end());
     }
     bool editorOpen = !h_.host.OwnedWindows("Board").empty();
+    if (editorOpen && !record.EditorOpen()) editorBase_ = RecordOf(g_.game().loaded.Boards);
     if (editorOpen && !record.EditorOpen())
       record.EditorOpened(g_.game().loaded.SetPath, g_.sets().Creating().has_value());
     if (!editorOpen && record.EditorOpen()) record.EditorClosed(false, 0, {});
@@ -204,6 +205,7 @@ class RandomPlayer {
     // In the order they were answered: a game can end, and a name be entered, behind the
     // question of a Reset that then clears it.
     const FakeDialogs& d = h_.dialogs;
+    bool dropped = false;  // a change of the player's given up for another program's, just now
     while (seenMessages_ < d.messages.size() || seenInputs_ < d.inputs.size()) {
       const bool messageFirst =
           seenInputs_ == d.inputs.size() ||
@@ -214,6 +216,14 @@ class RandomPlayer {
         if (m.text.find("will be lost") != std::string::npos && m.answer == Answer::Ok)
           record.ChangesLost(SetPathAt(seenMessages_, false));
         if (m.text == "Clear the top scores?" && m.answer == Answer::Yes) record.ScoresReset();
+        if (!m.choices.empty()) {
+          ++tally["(conflict: " + m.choices[m.chosen].substr(0, 8) + ")"];
+          dropped |= m.choices[m.chosen] == "Keep Theirs" || m.choices[m.chosen] == "Throw Away";
+        }
+        if (dropped && m.text.find("both changes") != std::string::npos) {
+          ADD_FAILURE() << "told \"" << m.text << "\" after a change was dropped";
+          broken = true;
+        }
         ++seenMessages_;
       } else {
         const FakeDialogs::Input& in = d.inputs[seenInputs_];
@@ -291,6 +301,8 @@ class RandomPlayer {
                                  [](const FakeOwnedWindow* w) { return !w->closed; });
     if (ownedOpen && Chance(0.3)) return OwnedWindowAction();
     if (!h_.host.OwnedWindows("Board").empty() && Chance(0.01)) return CloseAndGoBack();
+    // While the player draws, another program's change may meet the very board drawn.
+    if (!h_.host.OwnedWindows("Board").empty() && Chance(0.02)) return OutsideWrite();
     int roll = Roll(1000);
     if (running && roll < 700) {
       Note("tick");
@@ -428,19 +440,62 @@ class RandomPlayer {
       const EditedBoard edited = Edited();
       const std::int16_t number = edited.EditNumber;
       const BoardGrid grid = edited.EditGrid;
+      const std::size_t asked = h_.dialogs.messages.size();
+      const std::optional<BoardGrid> fileBefore = FileRecord();
       if (byKeyboard) {
         w.PressEnter();
       } else {
         for (const ButtonSpec& b : w.look.buttons)
           if (b.text == text) w.Press(b.id);
       }
-      if (text == "Save" && w.closed) record.EditorClosed(true, number, grid);
+      if (text == "Save" && w.closed) RecordSave(asked, number, grid, fileBefore);
       // Cancel chosen: from here on the drawing must be in no set and no file.
       if (text == "Cancel" && record.EditorOpen()) record.EditorClosed(false, 0, {});
     } else if (w.look.closeBox) {
       Note("close " + w.look.caption + " from its frame");
       w.CloseFromFrame();
     }
+  }
+
+  // The editor's board as the loaded set's file holds it, or as `boards` do.
+  std::optional<BoardGrid> RecordOf(const BoardSet& boards) const {
+    const Board* board = boards.FindNumber(Edited().EditNumber);
+    return board ? std::optional(board->Grid) : std::nullopt;
+  }
+  std::optional<BoardGrid> FileRecord() const {
+    const std::string& set = g_.game().loaded.SetPath;
+    if (g_.sets().Creating() || !fs::is_regular_file(set)) return std::nullopt;
+    // A copy under way is the other program's change as a whole, not the part written so far.
+    const bool copying = slowCopy_.Busy() && slowCopy_.Path() == set;
+    BoardSet boards;
+    boards.AddBoardsToSet(DecodeBoardSet(copying ? slowCopy_.Bytes() : ReadBytes(set)).boards);
+    return RecordOf(boards);
+  }
+
+  // The editor's Save closed it: its board went where the player's answer to a conflict with
+  // another program put it, if one was asked (the latest is the editor's own board's).
+  void RecordSave(std::size_t asked, std::int16_t number, const BoardGrid& grid,
+                  const std::optional<BoardGrid>& fileBefore) {
+    const auto& messages = h_.dialogs.messages;
+    const bool question = std::any_of(messages.begin() + static_cast<std::ptrdiff_t>(asked),
+                                      messages.end(), [](auto& m) { return !m.choices.empty(); });
+    // What another program did to this board while it was drawn is never undone unasked.
+    if (!question && fileBefore != editorBase_) {
+      ADD_FAILURE() << "the Save of board " << number
+                    << " replaced another program's change to it without asking";
+      broken = true;
+    }
+    for (std::size_t k = messages.size(); k > asked; --k) {
+      const FakeDialogs::Message& m = messages[k - 1];
+      if (m.choices.empty()) continue;
+      const std::string& chosen = m.choices[m.chosen];
+      if (chosen == "Keep Theirs" || chosen == "Throw Away")
+        return record.EditorClosed(false, 0, {});
+      if (chosen.starts_with("Store as Board "))
+        number = static_cast<std::int16_t>(std::stoi(chosen.substr(15)));
+      break;
+    }
+    record.EditorClosed(true, number, grid);
   }
 
   // Another program writes between the player's actions: under the lock and by a rename as
@@ -469,18 +524,24 @@ class RandomPlayer {
         fs::is_regular_file(set)) {
       BoardSet boards;
       boards.AddBoardsToSet(DecodeBoardSet(ReadBytes(set)).boards);
-      if (boards.Count() > 1 && Chance(0.3)) {
-        Board* gone = boards.At(Roll(boards.Count()));
+      // Same number: the other program changes the very board the player is drawing.
+      const std::optional<std::int16_t> drawn =
+          g_.sets().Editor() && Chance(0.5) ? std::optional(Edited().EditNumber) : std::nullopt;
+      Board* drawnThere = drawn ? boards.FindNumber(*drawn) : nullptr;
+      if (boards.Count() > 1 && (drawnThere ? Chance(0.5) : Chance(0.3))) {
+        Board* gone = drawnThere ? drawnThere : boards.At(Roll(boards.Count()));
         const std::int16_t number = gone->Number;
         boards.Discard(gone);
-        Note("outside delete " + std::to_string(number));
+        Note(std::string(drawn ? "outside same-number" : "outside") + " delete " +
+             std::to_string(number));
         record.SetChangedOutside(set, number, std::nullopt, g_.game().loaded.Boards);
       } else {
-        const auto number = static_cast<std::int16_t>(1 + Roll(40));
+        const auto number = drawn.value_or(static_cast<std::int16_t>(1 + Roll(40)));
         BoardGrid grid = OpenField();
         for (int walls = Roll(30); walls > 0; --walls)
           grid[1 + Roll(13)][1 + Roll(28)] = CellCode::Wall;
-        Note("outside store " + std::to_string(number));
+        Note(std::string(drawn ? "outside same-number" : "outside") + " store " +
+             std::to_string(number));
         record.SetChangedOutside(set, number, grid, g_.game().loaded.Boards);
         if (Board* there = boards.FindNumber(number))
           there->Grid = grid;
@@ -538,10 +599,17 @@ class RandomPlayer {
     h_.dialogs.answers.push_back(Answer::Cancel);  // a game in progress is not saved
     // Asked whether to store a board that cannot be finished: yes, anyway.
     h_.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(kAcceptButton); }};
+    // Another program's change to the board being stored: the first answer, which stores it.
+    h_.dialogs.choiceAnswers = {std::string()};
+    const std::size_t asked = h_.dialogs.messages.size();
+    const std::optional<BoardGrid> fileBefore = FileRecord();
     h_.Close();
     if (!editor) return;
     std::printf("  at the end the board in the editor was %s\n", store ? "stored" : "thrown away");
-    record.EditorClosed(store, number, grid);
+    if (store)
+      RecordSave(asked, number, grid, fileBefore);
+    else
+      record.EditorClosed(false, number, grid);
     // Thrown away, the drawing reached no file: the set's is as it was.
     if (!store) {
       EXPECT_EQ(fs::exists(set), existed) << set;
@@ -589,6 +657,13 @@ class RandomPlayer {
     if (modals_.size() > 64) modals_.pop_front();
     d.answers = {forcedAnswer_ ? *forcedAnswer_ : RandomAnswer(d.asking)};
     forcedAnswer_.reset();
+    // A question answered by a choice: one of them, or Escape now and then.
+    d.choiceAnswers.clear();
+    if (!d.askingChoices.empty())
+      d.choiceAnswers.push_back(
+          Chance(0.1)
+              ? std::nullopt
+              : std::optional(d.askingChoices[Roll(static_cast<int>(d.askingChoices.size()))]));
 
     static const char* kNames[] = {"race", "Zed", "a", "12345678", "lvl2", "bad.name", "", "x y"};
     d.inputAnswers.clear();
@@ -660,6 +735,8 @@ class RandomPlayer {
   long traceFrom_;  // print the state after every action from this one on (-1: never)
   long outsideScores_ = 0;
   bool insideQuestion_ = false;
+  // The board the open editor began from, as the game's set held it: none for a new number.
+  std::optional<BoardGrid> editorBase_;
   std::optional<Answer> forcedAnswer_;  // the answer the next message box gets, not a random one
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -15,6 +16,8 @@
 #include "platform/Keys.h"
 #include "posix/FileLock.h"
 #include "posix/PosixFileStore.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/EngineSetUp.h"
@@ -260,6 +263,273 @@ TEST(TwoGames, EachConfirmedChangeOfOneSurvivesEachChangeOfTheOtherInEitherOrder
     }
 }
 
+// --- Both change the same board, or make a set of the same name
+
+// The editor's drawing of a board with one wall, `mark`, on an open field, and its Save.
+void DrawAndSave(GameHarness& h, int mark) {
+  FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").back();
+  const Point at{(1 + mark % 29) * kCell + kCell / 2, (1 + mark / 29) * kCell + kCell / 2};
+  editor.MouseDown(at);
+  editor.MouseUp(at);
+  editor.Press(BoardEditorWindow::kSaveId);
+}
+
+// How the editor of the game that saves last was opened.
+enum class Drawn { Added, Modified, NewSet };
+// What the other game confirms while that editor is open.
+enum class Meanwhile {
+  AddsTheSameNumber,
+  ModifiesIt,
+  DeletesIt,
+  ModifiesAnother,
+  CreatesTheSet,
+  WritesTheSetInAnotherCase,  // "Tw.set", as wyrmset may name it
+};
+
+void TakeTheOfferedNumber(GameHarness& h) {
+  h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.Press(dlg::GetIntOk); });
+}
+
+void CreateSet(GameHarness& h, const std::string& name) {
+  h.dialogs.inputAnswers.push_back(name);
+  TakeTheOfferedNumber(h);
+  h.game->OnCommand(cmd::CreateBoardSet);
+}
+
+void OpenEditor(GameHarness& h, Drawn drawn) {
+  switch (drawn) {
+    case Drawn::Added:  // offered board 6
+      TakeTheOfferedNumber(h);
+      return h.game->OnCommand(cmd::AddBoard);
+    case Drawn::Modified:
+      ShowBoard(*h.game, 3);
+      return h.game->OnCommand(cmd::ModifyBoard);
+    case Drawn::NewSet:  // its board 1
+      return CreateSet(h, "Tw");
+  }
+}
+
+void DoMeanwhile(GameHarness& h, Meanwhile other) {
+  switch (other) {
+    case Meanwhile::AddsTheSameNumber:
+      OpenEditor(h, Drawn::Added);
+      return DrawAndSave(h, 60);
+    case Meanwhile::ModifiesIt:
+      OpenEditor(h, Drawn::Modified);
+      return DrawAndSave(h, 30);
+    case Meanwhile::DeletesIt:
+      ShowBoard(*h.game, 3);
+      return h.game->OnCommand(cmd::DeleteBoard);
+    case Meanwhile::ModifiesAnother:
+      ShowBoard(*h.game, 2);
+      h.game->OnCommand(cmd::ModifyBoard);
+      return DrawAndSave(h, 20);
+    case Meanwhile::WritesTheSetInAnotherCase:
+      return WriteSetFile(h.File("Tw.set"), {Board(1, Marked(10)), Board(2, Marked(20))});
+    case Meanwhile::CreatesTheSet:  // two boards
+      CreateSet(h, "Tw");
+      DrawAndSave(h, 10);
+      TakeTheOfferedNumber(h);
+      h.game->OnCommand(cmd::AddBoard);
+      return DrawAndSave(h, 20);
+  }
+}
+
+TEST(TwoGames, AChangeToABoardTheOtherChangedMeanwhileIsPutToThePlayerAndDoneAsTheyChose) {
+  const Boards start = StartingFiles().boards;
+  auto with = [&](std::initializer_list<std::pair<const int, int>> changes, int without = 0) {
+    Boards boards = start;
+    boards.erase(without);
+    for (auto [number, mark] : changes) boards[number] = mark;
+    return boards;
+  };
+  const Boards theirTw{{1, 10}, {2, 20}};
+  struct Case {
+    const char* label;
+    Drawn drawn;
+    Meanwhile other;
+    std::vector<std::optional<std::string>> choices;  // nothing: Escape
+    const char* preferred;                            // what Enter gives at the first question
+    std::string file;                                 // the set the second game ends with
+    Boards boards;                                    // in that file
+    bool editorStays = false;
+  } cases[] = {
+      {"both add board 6, then the next free number",
+       Drawn::Added,
+       Meanwhile::AddsTheSameNumber,
+       {"Store as Board 7"},
+       "Store as Board 7",
+       "standard.set",
+       with({{6, 60}, {7, 61}})},
+      {"both add board 6, then back to the drawing",
+       Drawn::Added,
+       Meanwhile::AddsTheSameNumber,
+       {"Go Back"},
+       "Store as Board 7",
+       "standard.set",
+       with({{6, 60}}),
+       true},
+      {"both edit board 3, mine stored over theirs",
+       Drawn::Modified,
+       Meanwhile::ModifiesIt,
+       {"Store Mine"},
+       "Store as Board 6",
+       "standard.set",
+       with({{3, 61}})},
+      {"both edit board 3, theirs kept",
+       Drawn::Modified,
+       Meanwhile::ModifiesIt,
+       {"Keep Theirs"},
+       "Store as Board 6",
+       "standard.set",
+       with({{3, 30}})},
+      {"both edit board 3, mine as a new board",
+       Drawn::Modified,
+       Meanwhile::ModifiesIt,
+       {"Store as Board 6"},
+       "Store as Board 6",
+       "standard.set",
+       with({{3, 30}, {6, 61}})},
+      {"both edit board 3, Escape",
+       Drawn::Modified,
+       Meanwhile::ModifiesIt,
+       {std::nullopt},
+       "Store as Board 6",
+       "standard.set",
+       with({{3, 30}}),
+       true},
+      {"board 3 deleted there, brought back",
+       Drawn::Modified,
+       Meanwhile::DeletesIt,
+       {"Bring Back"},
+       "Bring Back",
+       "standard.set",
+       with({{3, 61}})},
+      {"board 3 deleted there, the drawing thrown away",
+       Drawn::Modified,
+       Meanwhile::DeletesIt,
+       {"Throw Away"},
+       "Bring Back",
+       "standard.set",
+       with({}, 3)},
+      {"another board edited there: merged unasked",
+       Drawn::Modified,
+       Meanwhile::ModifiesAnother,
+       {},
+       nullptr,
+       "standard.set",
+       with({{2, 20}, {3, 61}})},
+      {"both make Tw, mine added to theirs",
+       Drawn::NewSet,
+       Meanwhile::CreatesTheSet,
+       {"Add to That Set", "Store as Board 3"},
+       "Add to That Set",
+       "Tw.Set",
+       {{1, 10}, {2, 20}, {3, 61}}},
+      {"both make Tw, mine under another name",
+       Drawn::NewSet,
+       Meanwhile::CreatesTheSet,
+       {"Other Name"},
+       "Add to That Set",
+       "Tx.Set",
+       {{1, 61}}},
+      {"both make Tw, back to the drawing",
+       Drawn::NewSet,
+       Meanwhile::CreatesTheSet,
+       {"Go Back"},
+       "Add to That Set",
+       "Tw.Set",
+       theirTw,
+       true},
+      {"Tw.set written there, mine added to it",
+       Drawn::NewSet,
+       Meanwhile::WritesTheSetInAnotherCase,
+       {"Add to That Set", "Store as Board 3"},
+       "Add to That Set",
+       "Tw.set",
+       {{1, 10}, {2, 20}, {3, 61}}},
+  };
+  for (const Case& c : cases) {
+    OneFolder f;
+    auto [a, b] = std::tie(f.a, f.b);
+    OpenEditor(b, c.drawn);
+    DoMeanwhile(a, c.other);
+    ASSERT_TRUE(a.host.OwnedWindows("Board").empty()) << c.label;
+    const std::string theirFile = c.other == Meanwhile::WritesTheSetInAnotherCase ? "Tw.set"
+                                  : c.drawn == Drawn::NewSet                      ? "Tw.Set"
+                                                                                  : "standard.set";
+    const Boards theirs = BoardsInFile(f.folder.File(theirFile));
+
+    b.dialogs.choiceAnswers.assign(c.choices.begin(), c.choices.end());
+    b.dialogs.inputAnswers.push_back("Tx");  // the other name, where one is asked for
+    DrawAndSave(b, 61);
+
+    EXPECT_EQ(BoardsInFile(f.folder.File(c.file)), c.boards) << c.label;
+    if (c.file == "Tx.Set") {
+      EXPECT_EQ(BoardsInFile(f.folder.File("Tw.Set")), theirTw) << c.label;
+    }
+    // One file of the set Tw, never a second beside it.
+    const auto entries = FolderEntries(f.folder.path());
+    EXPECT_LE(std::count_if(entries.begin(), entries.end(),
+                            [](const std::string& e) { return e == "Tw.Set" || e == "Tw.set"; }),
+              1)
+        << c.label;
+    EXPECT_EQ(b.host.OwnedWindows("Board").size(), c.editorStays ? 1u : 0u) << c.label;
+    // Told by board number, Enter keeping both; and "both changes" only where it is so.
+    std::vector<const FakeDialogs::Message*> questions;
+    for (const auto& m : b.dialogs.messages)
+      if (!m.choices.empty()) questions.push_back(&m);
+    EXPECT_EQ(questions.size(), c.choices.size()) << c.label;
+    if (c.preferred && !questions.empty()) {
+      EXPECT_EQ(questions[0]->choices[questions[0]->preferred], c.preferred) << c.label;
+      const std::string told = c.drawn == Drawn::NewSet  ? theirFile
+                               : c.drawn == Drawn::Added ? "board 6"
+                                                         : "board 3";
+      EXPECT_NE(questions[0]->text.find(told), std::string::npos) << questions[0]->text;
+    }
+    EXPECT_EQ(MergeMessages(b), c.choices.empty() ? 1 : 0) << c.label;
+    EXPECT_TRUE(b.dialogs.choiceAnswers.empty()) << c.label;
+    if (c.editorStays) {
+      // Nothing of the drawing reached a file, nor what the other game wrote the set in memory.
+      EXPECT_EQ(BoardsInFile(f.folder.File(c.file)), theirs) << c.label;
+      b.dialogs.answers.push_back(Answer::No);  // the drawing thrown away at the end
+    } else {
+      EXPECT_EQ(BoardsOf(b.game->game().loaded.Boards), c.boards) << c.label;
+    }
+    a.Close();
+    b.Close();
+    EXPECT_EQ(BoardsInFile(f.folder.File(c.file)), c.boards) << c.label << ", after the end";
+  }
+}
+
+// An edit that could not be written at once meets the other game's edit of the board at the
+// end: there is no drawing to go back to, and Escape keeps both.
+TEST(TwoGames, AnEditKeptInMemoryThatMeetsAConflictLaterIsAskedAboutWithoutADrawingToGoBackTo) {
+  OneFolder f;
+  auto [folder, a, b] = std::tie(f.folder, f.a, f.b);
+  a.files.SetLockWait(std::chrono::milliseconds(50));
+  {
+    FileLock other = FileLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.held());
+    OpenEditor(a, Drawn::Modified);
+    DrawAndSave(a, 61);  // "Cannot save the board set ..."
+  }
+  OpenEditor(b, Drawn::Modified);
+  DrawAndSave(b, 30);
+  a.dialogs.choiceAnswers.push_back(std::nullopt);
+  a.Close();
+
+  Boards want = StartingFiles().boards;
+  want[3] = 30;
+  want[6] = 61;
+  EXPECT_EQ(BoardsInFile(folder.File("standard.set")), want);
+  ASSERT_FALSE(a.dialogs.messages.empty());
+  const FakeDialogs::Message& asked = a.dialogs.messages.back();
+  EXPECT_EQ(asked.choices,
+            (std::vector<std::string>{"Store Mine", "Keep Theirs", "Store as Board 6"}));
+  EXPECT_EQ(asked.preferred, 2u);
+}
+
 TEST(TwoGames, AGameThatFoundNoScoreFileLeavesTheTableTheOtherWroteAndShowsIt) {
   OneFolder f(false);
   auto [folder, a, b, e] = std::tie(f.folder, f.a, f.b, f.e);
@@ -359,6 +629,8 @@ TEST(OutsideWriter, DeletingTheLastBoardOfARewrittenSetLeavesTheGamePointingAtNo
   other.AddBoardToSet(std::make_unique<Board>(5, Marked(3)));
   WriteBytes(path, EncodeBoardSet(other));
 
+  // The other program changed the very board deleted: the player deletes it all the same.
+  g.dialogs.choiceAnswers.push_back("Delete It");
   g.game->OnKeyDown(Key::Delete, false);
   const auto& loaded = g.game->game().loaded;
   EXPECT_EQ(loaded.Boards.Count(), 0);
@@ -366,7 +638,35 @@ TEST(OutsideWriter, DeletingTheLastBoardOfARewrittenSetLeavesTheGamePointingAtNo
   EXPECT_EQ(loaded.StartBoard, nullptr);
   EXPECT_EQ(loaded.CurrentBoard, nullptr);
   EXPECT_TRUE(BoardsInFile(path).empty());
-  EXPECT_EQ(MergeMessages(g), 1);
+  EXPECT_TRUE(g.dialogs.choiceAnswers.empty());
+  EXPECT_EQ(MergeMessages(g), 0);
+}
+
+// Delete Board on a board the other game changed meanwhile: asked, and Enter keeps theirs.
+TEST(TwoGames, DeletingABoardTheOtherChangedMeanwhileIsAskedAndKeepsTheirsUnlessTold) {
+  struct Case {
+    std::optional<std::string> choice;  // nothing: Escape
+    int mark;                           // board 3's in the end, -2 for none
+  } cases[] = {{"Delete It", -2}, {"Keep Theirs", 30}, {std::nullopt, 30}};
+  for (const Case& c : cases) {
+    OneFolder f;
+    auto [a, b] = std::tie(f.a, f.b);
+    DoMeanwhile(a, Meanwhile::ModifiesIt);  // board 3
+    ShowBoard(*b.game, 3);
+    b.dialogs.choiceAnswers.push_back(c.choice);
+    b.game->OnCommand(cmd::DeleteBoard);
+    Boards want = StartingFiles().boards;
+    if (c.mark == -2)
+      want.erase(3);
+    else
+      want[3] = c.mark;
+    EXPECT_EQ(BoardsInFile(f.folder.File("standard.set")), want) << c.choice.value_or("Escape");
+    EXPECT_EQ(BoardsOf(b.game->game().loaded.Boards), want) << c.choice.value_or("Escape");
+    ASSERT_EQ(b.dialogs.messages.size(), 1u);
+    const FakeDialogs::Message& asked = b.dialogs.messages[0];
+    EXPECT_NE(asked.text.find("board 3"), std::string::npos) << asked.text;
+    EXPECT_EQ(asked.choices[asked.preferred], "Keep Theirs");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "boards/BoardConflict.h"
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "resources/DialogTemplates.h"
@@ -16,20 +17,6 @@
 
 namespace wyrm {
 namespace {
-
-// The number Add Board offers: one past the highest, counted in 16 bits so that a set numbered
-// up to 255 and beyond never wraps round to a taken number. Past the top of the range the
-// lowest free positive number is offered; nothing when every one is taken.
-std::optional<std::int16_t> OfferedNumber(const BoardSet& boards) {
-  if (boards.Count() == 0) return 1;
-  std::int16_t highest = boards.At(boards.Count() - 1)->Number;
-  if (highest < kHighestBoardNumber)
-    return static_cast<std::int16_t>(highest < kLowestBoardNumber ? kLowestBoardNumber
-                                                                  : highest + 1);
-  for (std::int16_t n = kLowestBoardNumber; n < kHighestBoardNumber; ++n)
-    if (boards.FindNumber(n) == nullptr) return n;
-  return std::nullopt;
-}
 
 // Asked when the loaded set could not be written back before it is released.
 bool AgreesToLoseChanges(Dialogs& dialogs) {
@@ -65,27 +52,8 @@ void BoardSetCommands::CreateBoardSet() {
   if (EditorBlocksSetChange()) return;
 
   // Everything is settled before the loaded set is let go, so giving up leaves it as it was.
-  std::optional<std::string> typed =
-      platform_.dialogs.InputText(text::kDataEntryCaption, text::kEnterNewSetName, newSetName_,
-                                  static_cast<int>(kMaxNameLength));
-  if (!typed) return;
-  newSetName_ = *typed;
-  if (auto problem = NameProblem(newSetName_)) {
-    window_.ShowError("A board set cannot be named \"" + newSetName_ + "\". " + *problem,
-                      text::kErrorCaption);
-    return;
-  }
-  // A file that is this set already, whatever the letter case of its extension, is the one
-  // replaced; a second file of the same set is never made.
-  SetFile existing = FindSetFile(platform_.files, homeDir_, newSetName_, ".Set");
-  if (existing.matches > 1)
-    return window_.ShowError(SeveralSetFiles(homeDir_, newSetName_), text::kErrorCaption);
-  std::string path = existing.path;
-  if (existing.matches == 1 &&
-      platform_.dialogs.ShowMessage(
-          "The board set " + path + " exists already. Replace it with the new set?",
-          text::kMessageCaption, MessageButtons::LosingOkCancel) != Answer::Ok)
-    return;
+  std::optional<NewSet> named = AskNewSetName();
+  if (!named) return;
   // The first board's number too: the new set is empty, so any number is free.
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, 1);
   if (!number) return;
@@ -95,15 +63,43 @@ void BoardSetCommands::CreateBoardSet() {
     game_.ForgetSet();
     ApplyMenuChange(platform_.window, menu_change::kCreatingSetReleasedOld);
   }
-  creating_ = NewSet{path};
+  creating_ = *named;
   file_.ForgetChanges();
   window_.RepaintWindow();
 
-  game_.BeginNewSet(std::move(path));
+  game_.BeginNewSet(named->path);
   ApplyMenuChange(platform_.window, menu_change::kCreatingSetPathChosen);
   EditedBoard board{*number};
   InitBoardGrid(board.EditGrid);
-  OpenEditor(board);
+  OpenEditor(board, false);
+}
+
+std::optional<NewSet> BoardSetCommands::AskNewSetName() {
+  std::optional<std::string> typed =
+      platform_.dialogs.InputText(text::kDataEntryCaption, text::kEnterNewSetName, newSetName_,
+                                  static_cast<int>(kMaxNameLength));
+  if (!typed) return std::nullopt;
+  newSetName_ = *typed;
+  if (auto problem = NameProblem(newSetName_)) {
+    window_.ShowError("A board set cannot be named \"" + newSetName_ + "\". " + *problem,
+                      text::kErrorCaption);
+    return std::nullopt;
+  }
+  // A file that is this set already, whatever the letter case of its extension, is the one
+  // replaced; a second file of the same set is never made.
+  SetFile existing = FindSetFile(platform_.files, homeDir_, newSetName_, ".Set");
+  if (existing.matches > 1) {
+    window_.ShowError(SeveralSetFiles(homeDir_, newSetName_), text::kErrorCaption);
+    return std::nullopt;
+  }
+  // Taken before the question: what the player agrees to replace is the file as it was then.
+  NewSet named{existing.path, platform_.files.StampOf(existing.path), newSetName_};
+  if (existing.matches == 1 &&
+      platform_.dialogs.ShowMessage(
+          "The board set " + named.path + " exists already. Replace it with the new set?",
+          text::kMessageCaption, MessageButtons::LosingOkCancel) != Answer::Ok)
+    return std::nullopt;
+  return named;
 }
 
 void BoardSetCommands::AddBoard() {
@@ -128,7 +124,7 @@ void BoardSetCommands::AddBoard() {
   }
   EditedBoard board{*number};
   InitBoardGrid(board.EditGrid);
-  OpenEditor(board);
+  OpenEditor(board, false);
 }
 
 void BoardSetCommands::DeleteBoard() {
@@ -141,7 +137,8 @@ void BoardSetCommands::DeleteBoard() {
     return;
   }
   // The game lets no reference outlive the board: the window shows the one in its place.
-  file_.Change({BoardSetChange::Kind::Delete, shown->Number});
+  file_.Change(
+      {BoardSetChange::Kind::Delete, shown->Number, {}, BoardSetChange::Base::Record, shown->Grid});
   window_.RepaintWindow();
   file_.Changed();
 }
@@ -150,7 +147,7 @@ void BoardSetCommands::ModifyBoard() {
   if (editor_) return editor_->Raise();
   const Board* shown = game_.loaded.ShownBoard;
   if (shown == nullptr) return;
-  OpenEditor({shown->Number, shown->Grid});
+  OpenEditor({shown->Number, shown->Grid}, true);
 }
 
 void BoardSetCommands::NextBoard() {

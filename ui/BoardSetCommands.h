@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "platform/FileStamp.h"
 #include "platform/Platform.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/LoadedSetFile.h"
@@ -17,10 +18,12 @@
 namespace wyrm {
 
 // A set being created: its file's path is chosen, and the set exists only in the editor until
-// the editor stores its first board. Its first write replaces whatever file of its name there
-// is: the player said so.
+// the editor stores its first board. Its first write replaces the file of its name that was
+// there when the player named it (they said so), but none made or changed since.
 struct NewSet {
   std::string path;
+  FileStamp named;  // that file's stamp as the player named the set; not found when none
+  std::string name;
 };
 
 // The commands that open, make and change the loaded set, with the set's file work, the set
@@ -74,8 +77,13 @@ class BoardSetCommands : public EditorOwner {
  private:
   // OpenBoardSet's work, with or without asking the player for the file.
   void OpenSet(bool ask);
-  // Opens the editor on `board`, or brings an open one forward.
-  void OpenEditor(const EditedBoard& board);
+  // Opens the editor on `board`, or brings an open one forward. `fromRecord`: the board is
+  // the set's (Modify Board); otherwise its number was free.
+  void OpenEditor(const EditedBoard& board, bool fromRecord);
+  // Asks for a new set's name and settles which file it is to be; nothing when given up.
+  std::optional<NewSet> AskNewSetName();
+  // A new set's first Save: written, or the player was asked about a file made meanwhile.
+  BoardStored StoreNewSetBoard(bool added, std::int16_t number);
 
   Platform platform_;
   Game& game_;
@@ -86,6 +94,9 @@ class BoardSetCommands : public EditorOwner {
   // The text last typed for a new set's name, offered again next time.
   std::string newSetName_ = " ";
   std::unique_ptr<BoardEditorWindow> editor_;
+  // What the open editor's board was made from, as its Save's change records it.
+  BoardSetChange::Base editBase_ = BoardSetChange::Base::Any;
+  BoardGrid editBaseGrid_{};
 };
 
 }  // namespace wyrm

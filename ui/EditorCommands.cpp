@@ -6,13 +6,19 @@
 
 #include <string>
 
+#include "boards/SetFiles.h"
 #include "resources/Texts.h"
 #include "ui/BoardSetCommands.h"
+#include "ui/ConflictQuestions.h"
 
 namespace wyrm {
 
-void BoardSetCommands::OpenEditor(const EditedBoard& board) {
+void BoardSetCommands::OpenEditor(const EditedBoard& board, bool fromRecord) {
   if (editor_) return editor_->Raise();
+  // The board as the game knows it from the file: another program's change to it meanwhile
+  // is one the player's Save must not undo unasked.
+  editBase_ = fromRecord ? BoardSetChange::Base::Record : BoardSetChange::Base::Free;
+  editBaseGrid_ = board.EditGrid;
   editor_ = std::make_unique<BoardEditorWindow>(platform_, *this, window_.CellSize(), board);
 }
 
@@ -25,6 +31,7 @@ bool BoardSetCommands::EditorBlocksSetChange() {
 
 void BoardSetCommands::EditorClosed(EditorEnd end) {
   if (editor_) window_.Retire(std::move(editor_));
+  editBase_ = BoardSetChange::Base::Any;
   if (!creating_) return;
   const std::string path = creating_->path;
   creating_.reset();
@@ -52,23 +59,58 @@ BoardStored BoardSetCommands::StoreEditedBoard(const EditedBoard& edited) {
     return BoardStored::No;
   }
   const bool added = loaded.Boards.FindNumber(edited.EditNumber) == nullptr;
-  Board* board = file_.Change({BoardSetChange::Kind::Store, edited.EditNumber, edited.EditGrid});
+  Board* board = file_.Change(
+      {BoardSetChange::Kind::Store, edited.EditNumber, edited.EditGrid, editBase_, editBaseGrid_});
   // During a game the window keeps showing the board in play, which has not changed.
   if (!game_.round.InGame) {
     game_.ShowBoard(board);
     window_.RepaintWindow();
   }
-  if (!creating_) {
-    file_.Changed();
-    return BoardStored::Yes;
+  if (creating_) return StoreNewSetBoard(added, edited.EditNumber);
+  // Back to the drawing, the board went out of the set again; a failed write keeps it there
+  // until a later write, as any change.
+  if (file_.ChangedFromEditor() == SetWrite::BackToDrawing) return BoardStored::No;
+  return BoardStored::Yes;
+}
+
+// Unwritten, the new set would not open: the editor stays for another try or a Cancel. The
+// board goes back out of the set, which stays as empty as its file, so a Cancel now cannot
+// leave it behind for the next set opened.
+BoardStored BoardSetCommands::StoreNewSetBoard(bool added, std::int16_t number) {
+  const LoadedSet& loaded = game_.loaded;
+  for (;;) {
+    // A file of the set's name in another letter case is the set too: writing beside it
+    // would make a second file of one set.
+    SetFile there = FindSetFile(platform_.files, homeDir_, creating_->name, ".Set");
+    const bool besideIt = there.matches > 0 && there.path != creating_->path;
+    SetWrite end = besideIt ? SetWrite::FileMadeMeanwhile : file_.ChangedNewSet(creating_->named);
+    if (end == SetWrite::Written) return BoardStored::NewSetWritten;
+    if (end != SetWrite::FileMadeMeanwhile) break;
+    if (besideIt && there.matches > 1) {
+      window_.ShowError(SeveralSetFiles(homeDir_, creating_->name), text::kErrorCaption);
+      break;
+    }
+    if (besideIt) {
+      creating_->path = there.path;
+      game_.NameSetFile(there.path);
+    }
+    NewSetChoice choice = AskAboutFileMadeMeanwhile(platform_.dialogs, creating_->path);
+    if (choice == NewSetChoice::AddToThatSet) {
+      end = file_.AddedToFileThere();
+      if (end == SetWrite::Written) return BoardStored::NewSetWritten;
+      // Gone back to the drawing, the board is out of the set already.
+      if (end == SetWrite::BackToDrawing) return BoardStored::No;
+      break;
+    }
+    if (choice == NewSetChoice::GoBack) break;
+    std::optional<NewSet> renamed = AskNewSetName();
+    if (!renamed) break;
+    creating_ = *renamed;
+    game_.NameSetFile(renamed->path);
+    window_.RepaintWindow();
   }
-  // Unwritten, the new set would not open: the editor stays for another try or a Cancel.
-  // The board goes back out of the set, which stays as empty as its file, so a Cancel now
-  // cannot leave it behind for the next set opened. A new set's write replaces its file, so
-  // never reads the set afresh: the board is the one just added.
-  if (file_.ChangedNewSet()) return BoardStored::NewSetWritten;
-  if (added && loaded.Boards.FindNumber(edited.EditNumber) != nullptr) {
-    file_.TakeBackLast({BoardSetChange::Kind::Delete, edited.EditNumber});
+  if (added && loaded.Boards.FindNumber(number) != nullptr) {
+    file_.TakeBackLast({BoardSetChange::Kind::Delete, number});
     window_.RepaintWindow();
   }
   return BoardStored::No;

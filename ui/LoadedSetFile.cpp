@@ -11,6 +11,7 @@
 #include "boards/SetFiles.h"
 #include "posix/FileLock.h"
 #include "resources/Texts.h"
+#include "ui/ConflictQuestions.h"
 #include "ui/FileChanges.h"
 #include "ui/SettledRead.h"
 
@@ -56,7 +57,14 @@ bool LoadedSetFile::Load(const std::string& path, FileError* why) {
 }
 
 bool LoadedSetFile::Save(const std::string& path) {
-  return Told(path, Write(path, false));
+  return WriteTold(path, {}) == SetWrite::Written;
+}
+
+SetWrite LoadedSetFile::WriteTold(const std::string& path, const WriteHow& how) {
+  FileError error;
+  SetWrite written = Write(path, how, error);
+  if (written == SetWrite::Failed) Told(path, error);
+  return written;
 }
 
 bool LoadedSetFile::Told(const std::string& path, const FileError& error) {
@@ -69,36 +77,93 @@ bool LoadedSetFile::Told(const std::string& path, const FileError& error) {
   return false;
 }
 
-FileError LoadedSetFile::Write(const std::string& path, bool replace) {
-  if (IsPattern(path)) return {FileError::Kind::WriteFailed, "the boards belong to no set file"};
+SetWrite LoadedSetFile::Write(const std::string& path, const WriteHow& how, FileError& error) {
+  if (IsPattern(path)) {
+    error = {FileError::Kind::WriteFailed, "the boards belong to no set file"};
+    return SetWrite::Failed;
+  }
   const bool ownFile = path == game_.loaded.SetPath;
   bool merged = false;
-  FileError error;
-  // Read, change and write under the lock; it is let go before anything is asked or said.
-  // Out of memory anywhere on the way, the write fails as on a full disk: the file stays as
-  // it was, and the change stays in memory for the next write.
-  try {
-    FileLock lock = platform_.files.LockFor(path);
-    error = lock.error();
-    if (!error && ownFile && !replace && !changes_.empty())
-      merged = TakeOutsideChanges(path, error);
-    if (!error) {
-      std::vector<std::uint8_t> image = game_.BoardSetImage();
-      error = platform_.files.WriteFile(path, image);
-      if (!error && ownFile) {
-        known_ = {platform_.files.StampOf(path), DigestOf(image)};
-        changes_.clear();
-        game_.MarkSetUnwritten(false);
+  bool asked = false;
+  // Each conflict is put to the player with the lock let go; the write then starts again
+  // from the file as it is by then.
+  for (;;) {
+    std::optional<FoundConflict> conflict;
+    bool madeMeanwhile = false;
+    // Read, change and write under the lock; it is let go before anything is asked or said.
+    // Out of memory anywhere on the way, the write fails as on a full disk: the file stays as
+    // it was, and the change stays in memory for the next write.
+    try {
+      FileLock lock = platform_.files.LockFor(path);
+      error = lock.error();
+      if (!error && how.replace && how.named) {
+        FileStamp now = platform_.files.StampOf(path);
+        madeMeanwhile = now.found && !(how.named->found && how.named->SameFields(now));
+      } else if (!error && ownFile && !how.replace && (!changes_.empty() || asked)) {
+        merged = TakeOutsideChanges(path, error, conflict);
       }
+      if (!error && !conflict && !madeMeanwhile) {
+        std::vector<std::uint8_t> image = game_.BoardSetImage();
+        error = platform_.files.WriteFile(path, image);
+        if (!error && ownFile) {
+          known_ = {platform_.files.StampOf(path), DigestOf(image)};
+          changes_.clear();
+          game_.MarkSetUnwritten(false);
+        }
+      }
+    } catch (const std::bad_alloc&) {
+      error = {FileError::Kind::WriteFailed, text::kNoMemoryToWrite};
     }
-  } catch (const std::bad_alloc&) {
-    error = {FileError::Kind::WriteFailed, text::kNoMemoryToWrite};
+    if (madeMeanwhile) return SetWrite::FileMadeMeanwhile;
+    if (!conflict) break;
+    asked = true;
+    if (!Settle(*conflict, how)) {
+      window_.RepaintWindow();
+      return SetWrite::BackToDrawing;
+    }
   }
-  if (merged) {
-    window_.RepaintWindow();
-    TellFileMerged(platform_.dialogs, "board set", path);
+  if (merged) window_.RepaintWindow();
+  // After a question the player knows of the other program, and both changes are in the file
+  // only where they chose so.
+  if (merged && !asked) TellFileMerged(platform_.dialogs, "board set", path);
+  return error ? SetWrite::Failed : SetWrite::Written;
+}
+
+bool LoadedSetFile::Settle(const FoundConflict& conflict, const WriteHow& how) {
+  BoardSetChange& change = changes_[conflict.index];
+  const bool inEditor = how.editorWaits && conflict.index + 1 == changes_.size();
+  const ConflictChoice choice = AskAboutConflict(platform_.dialogs, conflict, change, inEditor);
+  // The set in memory leaves the drawing where the player's answer puts it, so that a write
+  // that finds the file unchanged after all writes what they chose.
+  const BoardSetChange undo =
+      change.base == BoardSetChange::Base::Record
+          ? BoardSetChange{BoardSetChange::Kind::Store, change.number, change.baseGrid}
+          : BoardSetChange{BoardSetChange::Kind::Delete, change.number};
+  switch (choice) {
+    case ConflictChoice::StoreMine:
+      change.base = BoardSetChange::Base::Record;
+      change.baseGrid = conflict.theirs;
+      return true;
+    case ConflictChoice::BringBack:
+      change.base = BoardSetChange::Base::Free;
+      return true;
+    case ConflictChoice::StoreAsNew: {
+      game_.ChangeSet(undo);
+      change.number = conflict.freeNumber.value_or(change.number);
+      change.base = BoardSetChange::Base::Free;
+      Board* board = game_.ChangeSet(change);
+      if (inEditor && !game_.round.InGame) game_.ShowBoard(board);
+      return true;
+    }
+    case ConflictChoice::KeepTheirs:
+    case ConflictChoice::ThrowAway:
+    case ConflictChoice::GoBack:
+      break;
   }
-  return error;
+  game_.ChangeSet(undo);
+  changes_.erase(changes_.begin() + static_cast<std::ptrdiff_t>(conflict.index));
+  if (changes_.empty()) game_.MarkSetUnwritten(false);
+  return choice != ConflictChoice::GoBack;
 }
 
 Board* LoadedSetFile::Change(const BoardSetChange& change) {
@@ -120,9 +185,22 @@ bool LoadedSetFile::Changed() {
   return game_.loaded.SetLoaded && Save(game_.loaded.SetPath);
 }
 
-bool LoadedSetFile::ChangedNewSet() {
+SetWrite LoadedSetFile::ChangedFromEditor() {
   game_.MarkSetUnwritten(true);
-  return game_.loaded.SetLoaded && Told(game_.loaded.SetPath, Write(game_.loaded.SetPath, true));
+  if (!game_.loaded.SetLoaded) return SetWrite::Failed;
+  return WriteTold(game_.loaded.SetPath, {.editorWaits = true});
+}
+
+SetWrite LoadedSetFile::ChangedNewSet(const FileStamp& named) {
+  game_.MarkSetUnwritten(true);
+  if (!game_.loaded.SetLoaded) return SetWrite::Failed;
+  return WriteTold(game_.loaded.SetPath, {.replace = true, .named = &named, .editorWaits = true});
+}
+
+SetWrite LoadedSetFile::AddedToFileThere() {
+  // Nothing is known of that file: it is read, and the board made a change to it.
+  known_ = {};
+  return ChangedFromEditor();
 }
 
 bool LoadedSetFile::WriteBack() {
@@ -131,7 +209,9 @@ bool LoadedSetFile::WriteBack() {
 
 FileError LoadedSetFile::WriteBackUntold() {
   if (!game_.loaded.SetLoaded || !game_.loaded.SetUnwritten) return {};
-  return Write(game_.loaded.SetPath, false);
+  FileError error;
+  Write(game_.loaded.SetPath, {}, error);
+  return error;
 }
 
 void LoadedSetFile::GiveUpChanges() {
@@ -141,7 +221,8 @@ void LoadedSetFile::GiveUpChanges() {
 
 // Most often the file is the game's own last write: the stamp says so, or else the digest,
 // read once without building a board.
-bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error) {
+bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error,
+                                       std::optional<FoundConflict>& conflict) {
   FileStamp now = platform_.files.StampOf(path);
   // A file gone since is no set to merge with: the game's own set is written in its place.
   if (!now.found || known_.StampProvesUnchanged(now)) return false;
@@ -175,7 +256,8 @@ bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error
     error = {FileError::Kind::TooLarge, text::kSetTooLargeForTheMemory};
     return false;
   }
-  ApplyBoardSetChanges(fresh, changes_);
+  conflict = ApplyUntilConflict(fresh, changes_);
+  if (conflict) return false;
   known_ = {now, digest.Value()};
   game_.ReplaceSet(std::move(fresh));
   return true;

@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "boards/BoardConflict.h"
 #include "boards/BoardSetChange.h"
 #include "game/Game.h"
 #include "platform/FileStamp.h"
@@ -13,6 +16,12 @@
 #include "ui/SetCommandsWindow.h"
 
 namespace wyrm {
+
+// How a write of the set ended: the file holds the set, or it could not be written (the
+// player has been told), or the player chose to go back to the drawing in the editor over a
+// conflict with another program's change, or (for a new set) another program has made a file
+// of its name since it was named, which nothing replaced.
+enum class SetWrite { Written, Failed, BackToDrawing, FileMadeMeanwhile };
 
 // The loaded set's file: reading it into the game's set, writing the set back, and the
 // player's changes kept until they reach it. Another copy of the game, or wyrmset, may write
@@ -32,8 +41,16 @@ class LoadedSetFile {
   // A player's command changed the set in memory: its file follows at once (when a set is
   // loaded). Reports whether the file now holds the set.
   bool Changed();
-  // The first write of a new set: the file of its name, if any, is replaced, not merged with.
-  bool ChangedNewSet();
+  // The editor's Save, its change made last: a conflict over it may also send the player back
+  // to the drawing (the board is then out of the set again).
+  SetWrite ChangedFromEditor();
+  // The first write of a new set: the file of its name the player agreed to replace, whose
+  // stamp was `named` as they named the set (not found, when there was none), is replaced,
+  // not merged with. A file made or changed there since is left alone.
+  SetWrite ChangedNewSet(const FileStamp& named);
+  // The new set's board goes into the set another program made under its name, as Add Board
+  // would put it there.
+  SetWrite AddedToFileThere();
   // Before the set is let go: writes it if it holds what its file does not. A set unchanged
   // since it was read or written is left alone, so a change made to the file meanwhile from
   // outside stays. Reports whether the file holds the set.
@@ -52,14 +69,27 @@ class LoadedSetFile {
   void ForgetChanges() { changes_.clear(); }
 
  private:
-  // Writes the set; a failure is returned, not told.
-  FileError Write(const std::string& path, bool replace);
+  struct WriteHow {
+    bool replace = false;              // a new set's first write
+    const FileStamp* named = nullptr;  // with replace: the stamp the player agreed to replace
+    bool editorWaits = false;          // the last change is the editor's Save
+  };
+  // Writes the set, asking about a board another program changed too; a failure is set in
+  // `error` and returned, not told.
+  SetWrite Write(const std::string& path, const WriteHow& how, FileError& error);
+  // Write, with a failure told to the player.
+  SetWrite WriteTold(const std::string& path, const WriteHow& how);
   // Tells the player of a failed write; says whether the write succeeded.
   bool Told(const std::string& path, const FileError& error);
   // Under the file's lock: when another program has changed the file since the game last
   // read or wrote it, reads it again and makes the recorded changes to what it holds. Says
-  // whether it did; `error` is set when the file could not be read.
-  bool TakeOutsideChanges(const std::string& path, FileError& error);
+  // whether it did; `error` is set when the file could not be read. A change whose board the
+  // other program changed too is not made: `conflict` says which, and nothing is taken.
+  bool TakeOutsideChanges(const std::string& path, FileError& error,
+                          std::optional<FoundConflict>& conflict);
+  // Puts the conflict to the player and changes the recorded change (and the set in memory)
+  // as they chose. False when they chose to go back to the drawing.
+  bool Settle(const FoundConflict& conflict, const WriteHow& how);
 
   Platform platform_;
   Game& game_;

@@ -314,6 +314,36 @@ TEST_F(DialogsTest, EachMessageBoxOffersItsButtonsAndEnterGivesTheAnswerThatKeep
   }
 }
 
+// A question answered in the game's own words: Enter takes the preferred answer, Escape the
+// one that goes back, a click the button clicked; each button shows its choice.
+TEST_F(DialogsTest, AChoiceQuestionAnswersByIndexWithEnterAndEscapeOnTheirOwnChoices) {
+  const std::vector<std::string> choices = {"Store Mine", "Keep Theirs", "Store as Board 6",
+                                            "Go Back"};
+  struct Case {
+    const char* how;
+    std::function<void(QWidget&)> answer;
+    std::size_t chosen;
+  } cases[] = {
+      {"Enter", [](QWidget& box) { Type(box, Qt::Key_Return); }, 2},
+      {"Escape", [](QWidget& box) { Type(box, Qt::Key_Escape); }, 3},
+      {"a click", [](QWidget& box) { FindByText(box, QStringLiteral("Keep Theirs"))->click(); }, 1},
+  };
+  for (const Case& c : cases) {
+    QStringList shown;
+    auto modal = WhenModal([&](QWidget& box) {
+      for (QPushButton* button : box.findChildren<QPushButton*>()) shown << button->text();
+      c.answer(box);
+    });
+    EXPECT_EQ(
+        dialogs.Choose("Another program has changed board 3.", "WyrmPath Message", choices, 2, 3),
+        c.chosen)
+        << c.how;
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"Go Back", "Keep Theirs", "Store Mine", "Store as Board 6"}))
+        << c.how;
+  }
+}
+
 // Every control of every template lies inside its dialog, no one-line text is cut, and the
 // frame drawn over the others never takes their clicks.
 TEST_F(DialogsTest, TemplateControlsFitTheirDialogAndTheirTexts) {

@@ -232,6 +232,40 @@ Answer FakeDialogs::ShowMessage(std::string_view text, std::string_view caption,
   return answer;
 }
 
+std::size_t FakeDialogs::Choose(std::string_view text, std::string_view caption,
+                                std::span<const std::string> choices, std::size_t preferred,
+                                std::size_t back) {
+  askingChoices.assign(choices.begin(), choices.end());
+  if (whileModal) whileModal();
+  askingChoices.clear();
+  log.push_back("message:" + std::string(text));
+  messages.push_back({std::string(text),
+                      std::string(caption),
+                      MessageButtons::Ok,
+                      false,
+                      Answer::Ok,
+                      ++answeredCount,
+                      {choices.begin(), choices.end()},
+                      preferred,
+                      back,
+                      back});
+  std::size_t chosen = back;
+  if (choiceAnswers.empty()) {
+    ADD_FAILURE() << "unscripted question: " << text;
+  } else if (choiceAnswers.front()) {
+    auto it = std::find_if(choices.begin(), choices.end(), [&](const std::string& c) {
+      return c.starts_with(*choiceAnswers.front());
+    });
+    if (it == choices.end())
+      ADD_FAILURE() << "no choice \"" << *choiceAnswers.front() << "\" in: " << text;
+    else
+      chosen = static_cast<std::size_t>(it - choices.begin());
+  }
+  if (!choiceAnswers.empty()) choiceAnswers.pop_front();
+  messages.back().chosen = chosen;
+  return chosen;
+}
+
 std::optional<std::string> FakeDialogs::OpenFile(std::string_view pattern) {
   if (whileModal) whileModal();
   log.push_back("open:" + std::string(pattern));

@@ -191,6 +191,10 @@ class FakeDialogs : public Dialogs {
     bool ownedByDialog = false;
     Answer answer = Answer::Ok;
     int answered = 0;  // its place among every message and input answered, from 1
+    // A question answered by a choice: the choices offered, the preferred one, the one
+    // Escape gives, and the index chosen.
+    std::vector<std::string> choices = {};
+    std::size_t preferred = 0, back = 0, chosen = 0;
   };
   struct Input {
     std::string title;
@@ -205,6 +209,9 @@ class FakeDialogs : public Dialogs {
   void Beep() override;
   Answer ShowMessage(std::string_view text, std::string_view caption,
                      MessageButtons buttons) override;
+  std::size_t Choose(std::string_view text, std::string_view caption,
+                     std::span<const std::string> choices, std::size_t preferred,
+                     std::size_t back) override;
   std::optional<std::string> OpenFile(std::string_view pattern) override;
   std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
                                        std::string_view initial, int maxLength) override;
@@ -212,6 +219,9 @@ class FakeDialogs : public Dialogs {
 
   // Scripted answers, used in order. Nothing is Enter: the box's default answer.
   std::deque<std::optional<Answer>> answers;  // for every box but a plain Ok
+  // For the questions answered by a choice: the choice's text (where it starts so), or
+  // nothing for Escape.
+  std::deque<std::optional<std::string>> choiceAnswers;
   // A path, or cancelled. A name typed without an extension gets the pattern's, as the
   // desktop's dialog gives it.
   std::deque<std::optional<std::string>> fileAnswers;
@@ -233,6 +243,8 @@ class FakeDialogs : public Dialogs {
   std::function<void()> whileModal;
   // The buttons of the message box being asked, while whileModal runs for it.
   std::optional<MessageButtons> asking;
+  // The choices of the question being asked, while whileModal runs for it.
+  std::vector<std::string> askingChoices;
 
   friend class FakeDialogHost;
 };

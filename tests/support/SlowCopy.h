@@ -33,6 +33,8 @@ class SlowCopy {
   // place of since).
   bool Busy() const;
   const std::string& Path() const { return copy_->path; }
+  // All the copy will have written once done.
+  const std::vector<std::uint8_t>& Bytes() const { return copy_->bytes; }
   // The clock moved on until the last piece is written.
   void Finish();
 
