@@ -17,12 +17,12 @@ QString ToQString(std::string_view text) {
 // Without a role of their own the game view, the key area and the owned windows would be
 // "fillers", which screen readers pass over as mere layout.
 QAccessibleInterface* GameRoles(const QString& className, QObject* object) {
-  auto* widget = static_cast<QWidget*>(object);
+  // Asked of every object, the application too: only our widgets are cast.
   if (className == QLatin1String("wyrm::GameView") ||
       className == QLatin1String("wyrm::KeyAreaWidget"))
-    return new QAccessibleWidget(widget, QAccessible::Canvas);
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
   if (className == QLatin1String("wyrm::OwnedWindowWidget"))
-    return new QAccessibleWidget(widget, QAccessible::Window);
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   return nullptr;
 }
 
