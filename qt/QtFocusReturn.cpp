@@ -18,16 +18,22 @@ bool BelongsTo(const QWidget* window, const QWidget* top) {
   return false;
 }
 
-void HandBack(QWidget& window, QWidget* focus) {
-  if (!window.isVisible()) return;
+void HandBack(QWidget* window, QWidget* focus) {
+  // The answer closed the window it came from (the editor's Store Anyway): its owner has the
+  // keyboard back, where it was there.
+  while (window != nullptr && !window->isVisible()) {
+    window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    focus = window ? window->focusWidget() : nullptr;
+  }
+  if (window == nullptr) return;
   // Another dialog opened after this one (a question that follows an answer): it has the
   // keyboard now, and hands it back itself.
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal != nullptr && modal != &window) return;
-  if (focus != nullptr && focus->window() == &window && focus->isVisibleTo(&window) &&
-      focus->isEnabled() && focus != window.focusWidget())
+  if (modal != nullptr && modal != window) return;
+  if (focus != nullptr && focus->window() == window && focus->isVisibleTo(window) &&
+      focus->isEnabled() && focus != window->focusWidget())
     focus->setFocus(Qt::ActiveWindowFocusReason);
-  if (!window.isActiveWindow()) window.activateWindow();
+  if (!window->isActiveWindow()) window->activateWindow();
 }
 
 }  // namespace
@@ -60,9 +66,13 @@ void FocusReturn::Watch(QWidget& dialog) {
 
 FocusReturn::~FocusReturn() {
   if (!window_) return;
-  // Gone with the window, the handing back does not happen.
-  QWidget* window = window_;
-  QTimer::singleShot(0, window, [window, focus = std::move(focus_)] { HandBack(*window, focus); });
+  // Held by the game window, which outlives the others: a window the answer closed may be
+  // gone by then, and its owner has the keyboard back instead.
+  QWidget* top = window_;
+  while (top->parentWidget() != nullptr) top = top->parentWidget()->window();
+  QTimer::singleShot(0, top, [top, window = std::move(window_), focus = std::move(focus_)] {
+    HandBack(window ? window.data() : top, focus);
+  });
 }
 
 }  // namespace wyrm

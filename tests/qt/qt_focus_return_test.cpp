@@ -148,6 +148,8 @@ TEST(FocusReturn, AfterEveryDialogPathTheWindowThatOpenedItHasTheKeyboardWhereIt
     std::function<QWidget*(FocusGame&)> before;
     std::function<void(FocusGame&)> open;
     std::vector<Step> answers;
+    // Where it goes when the answer closes the window it came from.
+    std::function<QWidget*(FocusGame&)> after = nullptr;
   };
   auto onBoard = [](FocusGame& g) -> QWidget* { return g.window.view(); };
   auto inAGame = [](FocusGame& g) -> QWidget* {
@@ -168,6 +170,13 @@ TEST(FocusReturn, AfterEveryDialogPathTheWindowThatOpenedItHasTheKeyboardWhereIt
     return [=](FocusGame& g) {
       FindByText(*g.Owned(QString::fromLatin1(objectName)), QString::fromLatin1(button))->click();
     };
+  };
+  auto riskyEdit = [](FocusGame& g) -> QWidget* {
+    g.window.MenuAction(cmd::ModifyBoard)->trigger();
+    OwnedWindowWidget* editor = g.Owned(QStringLiteral("BoardEditorWindow"));
+    FocusGame::Activate(*editor);
+    g.Paint(*editor, 15, 27);
+    return editor->keyArea();
   };
   const Path paths[] = {
       {"About, Ok", onBoard, command(cmd::About), {Click("Ok")}},
@@ -205,15 +214,14 @@ TEST(FocusReturn, AfterEveryDialogPathTheWindowThatOpenedItHasTheKeyboardWhereIt
        press("ScoreWindow", "Reset Scores"),
        {Click("Yes")}},
       {"Save of a risky board in the editor, Go Back",
-       [](FocusGame& g) -> QWidget* {
-         g.window.MenuAction(cmd::ModifyBoard)->trigger();
-         OwnedWindowWidget* editor = g.Owned(QStringLiteral("BoardEditorWindow"));
-         FocusGame::Activate(*editor);
-         g.Paint(*editor, 15, 27);
-         return editor->keyArea();
-       },
+       riskyEdit,
        press("BoardEditorWindow", "Save"),
        {Click("Go Back")}},
+      {"Save of a risky board in the editor, Store Anyway, which closes the editor",
+       riskyEdit,
+       press("BoardEditorWindow", "Save"),
+       {Click("Store Anyway")},
+       onBoard},
   };
   for (const Path& path : paths) {
     SCOPED_TRACE(path.what);
@@ -233,21 +241,25 @@ TEST(FocusReturn, AfterEveryDialogPathTheWindowThatOpenedItHasTheKeyboardWhereIt
       EXPECT_EQ(answers.taken(), path.answers.size());
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QWidget* expected = path.after ? path.after(g) : before;
     WaitUntil([&] {
-      return QApplication::activeWindow() == before->window() &&
-             QApplication::focusWidget() == before;
+      return QApplication::activeWindow() == expected->window() &&
+             QApplication::focusWidget() == expected;
     });
-    EXPECT_EQ(Describe(QApplication::activeWindow()), Describe(before->window()));
-    EXPECT_EQ(Describe(QApplication::focusWidget()), Describe(before));
-    if (!QAccessible::isActive() || path.answers.size() > 1) continue;
+    EXPECT_EQ(Describe(QApplication::activeWindow()), Describe(expected->window()));
+    EXPECT_EQ(Describe(QApplication::focusWidget()), Describe(expected));
+    // Where a second dialog follows, or the answer closes the window it came from, that
+    // window has the keyboard for a moment before the window it goes to.
+    if (!QAccessible::isActive() || path.answers.size() > 1 || path.after) continue;
     // Anything still on its way from the window manager arrives.
     WaitUntil([] { return false; }, 200);
-    const std::string now =
-        QAccessible::queryAccessibleInterface(before)->text(QAccessible::Description).toStdString();
+    const std::string now = QAccessible::queryAccessibleInterface(expected)
+                                ->text(QAccessible::Description)
+                                .toStdString();
     // Its first landing is where it belongs, and so is its last. (Openbox may still take it
     // to the game window for a moment once an owned window has it back, when a dialog ends
     // under heavy load.)
-    const std::string back = Describe(before) + ": " + now;
+    const std::string back = Describe(expected) + ": " + now;
     ASSERT_FALSE(listening.landed.empty());
     EXPECT_EQ(listening.landed.front(), back);
     EXPECT_EQ(listening.landed.back(), back);
