@@ -21,6 +21,7 @@
 
 #include "boards/Windows1252.h"
 #include "qt/QtByteNamedFiles.h"
+#include "qt/QtFocusReturn.h"
 #include "qt/QtFrames.h"
 #include "qt/QtFreshInput.h"
 #include "qt/QtMainWindow.h"
@@ -134,7 +135,10 @@ void NameButtons(QMessageBox& box, MessageButtons buttons) {
 Answer RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
                      MessageButtons buttons) {
   BoxKind kind = KindOf(buttons);
-  QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), kind.buttons, owner);
+  FocusReturn back(*owner);
+  QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), kind.buttons,
+                  back.owner());
+  back.Watch(box);
   AskForFrame(&box, FrameKind::Modal);
   box.setTextFormat(Qt::PlainText);
   // A held key or a hasty Enter must not do what the default answer would not.
@@ -204,7 +208,8 @@ std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
   Open open(open_);
   QString filter = ToQString(pattern);
   KeepFileDialogSettingsOut();
-  QFileDialog dialog(&owner_, QStringLiteral("Open"), QDir::currentPath(),
+  FocusReturn back(owner_);
+  QFileDialog dialog(back.owner(), QStringLiteral("Open"), QDir::currentPath(),
                      QStringLiteral("%1 (%1)").arg(filter));
   dialog.setObjectName(QStringLiteral("OpenFile"));
   // Qt's own dialog: the same on every desktop, and its filter can ignore letter case, as
@@ -221,6 +226,7 @@ std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
     dialog.setDefaultSuffix(extension);
   std::optional<std::string> byteNamed;
   AddByteNamedFiles(dialog, std::string(pattern), byteNamed);
+  back.Watch(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   if (byteNamed) return byteNamed;
   if (dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -231,9 +237,11 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
                                                 std::string_view initial, int maxLength) {
   if (alone_) return std::nullopt;
   Open open(open_);
-  QDialog dialog(&owner_, FrameFor(FrameKind::Modal).flags);
+  FocusReturn back(owner_);
+  QDialog dialog(back.owner(), FrameFor(FrameKind::Modal).flags);
   AskForFrame(&dialog, FrameKind::Modal);
   dialog.setObjectName(QStringLiteral("InputText"));
+  back.Watch(dialog);
   dialog.setWindowTitle(ToQString(title));
   auto* layout = new QVBoxLayout(&dialog);
   auto* label = new QLabel(ToQString(prompt), &dialog);
@@ -281,7 +289,9 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
 DialogResult QtDialogs::RunDialog(const DialogTemplate& dialog, DialogController& controller) {
   if (alone_) return DialogResult::Rejected;
   Open open(open_);
-  QtTemplateDialog shown(&owner_, owner_.ClientOrigin(), dialog, controller);
+  FocusReturn back(owner_);
+  QtTemplateDialog shown(back.owner(), owner_.ClientOrigin(), dialog, controller);
+  back.Watch(shown);
   return shown.Run();
 }
 

@@ -12,8 +12,10 @@ namespace wyrm {
 class QtMainWindow;
 
 // The game window's modal services on the desktop: message boxes, beeps, the file-open
-// dialog, a one-line text input and the dialogs made from the game's templates, all owned by
-// the main window. Each runs a nested event loop, so the game's timer keeps ticking.
+// dialog, a one-line text input and the dialogs made from the game's templates, each owned by
+// the window of the game's that has the keyboard (the main window, the editor, the top
+// scores), which has it back when the dialog ends (FocusReturn). Each runs a nested event
+// loop, so the game's timer keeps ticking.
 class QtDialogs : public Dialogs {
  public:
   // Puts the guard against stale keys on every box of the program (QtFreshInput).
@@ -52,7 +54,8 @@ class QtDialogs : public Dialogs {
   int open_ = 0;
 };
 
-// A message box owned by `owner`; answers as Dialogs::ShowMessage does.
+// A message box owned by `owner`, or by the window owned by it that has the keyboard, which
+// has it back when the box ends; answers as Dialogs::ShowMessage does.
 Answer RunMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
                      MessageButtons buttons);
 

@@ -20,6 +20,7 @@
 #include "platform/Keys.h"
 #include "qt/QtArt.h"
 #include "qt/QtFocusLook.h"
+#include "qt/QtFocusReturn.h"
 #include "qt/QtOwnedWindow.h"
 #include "qt/QtReadable.h"
 #include "qt/QtTrace.h"
@@ -140,9 +141,12 @@ QtMainWindow::~QtMainWindow() = default;
 void QtMainWindow::BuildMenu() {
   for (const MenuPopup& popup : kWyrmPathMenu) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title.data(), popup.title.size()));
-    // Once the menu has closed and the bar has settled (a neighbouring menu may open next).
-    connect(menu, &QMenu::aboutToHide, this,
-            [this] { QTimer::singleShot(0, this, &QtMainWindow::ReturnKeyboardToView); });
+    // Once the menu has closed, the bar has settled (a neighbouring menu may open next) and
+    // the chosen command has run.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+      LetGoOfMenuKeyboard(*menuBar());
+      QTimer::singleShot(0, this, &QtMainWindow::ReturnKeyboardToView);
+    });
     for (const MenuItem& item : popup.items) {
       if (item.id == 0) {
         menu->addSeparator();

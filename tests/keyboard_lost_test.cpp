@@ -57,6 +57,46 @@ TEST(KeyboardLost, TheCountdownPausesTooAndDownContinuesItWhereItStopped) {
   EXPECT_EQ(h.game->game().bar.BarUsed, used);
 }
 
+// The close question holds a running game and goes back to it; lost meanwhile, the keyboard
+// keeps the game paused after Go Back until the player continues it, by key or menu.
+TEST(KeyboardLost, LostDuringTheCloseQuestionTheGameWaitsForContinueAfterGoBack) {
+  struct Case {
+    const char* what;
+    bool lost;
+    bool byMenu;
+  };
+  const Case cases[] = {
+      {"kept", false, false}, {"lost, Down", true, false}, {"lost, Continue", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness h;
+    h.game->OnCommand(cmd::NextBoard);
+    h.game->OnCommand(cmd::ModifyBoard);
+    h.game->OnCommand(cmd::NewGame);
+    h.Tick(40);
+    ASSERT_TRUE(h.host.TimerRunning());
+    h.dialogs.whileModal = [&] {
+      if (c.lost) h.game->OnKeyboardLost();
+    };
+    h.dialogs.answers = {Answer::Cancel};  // Go Back
+    h.game->OnCommand(cmd::Quit);
+    h.dialogs.whileModal = nullptr;
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    ASSERT_FALSE(h.host.closed);
+    EXPECT_EQ(h.host.TimerRunning(), !c.lost);
+    EXPECT_EQ(h.host.EnabledCommands(), c.lost ? kPaused : kRunning);
+    if (!c.lost) continue;
+    h.Tick(20);
+    EXPECT_FALSE(h.host.TimerRunning());
+    if (c.byMenu)
+      h.game->OnCommand(cmd::Continue);
+    else
+      h.game->OnKeyDown(Key::Down);
+    EXPECT_TRUE(h.host.TimerRunning());
+    EXPECT_EQ(h.host.EnabledCommands(), kRunning);
+  }
+}
+
 TEST(KeyboardLost, OutsideAGameNothingChanges) {
   GameHarness h;
   h.game->OnKeyboardLost();

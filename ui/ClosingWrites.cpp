@@ -41,7 +41,8 @@ std::vector<std::string> GameWindow::WriteOwedChanges() {
 }
 
 bool GameWindow::WriteBeforeClosing() {
-  // The game stands still while the player answers, and goes on if they go back to it.
+  // The game stands still while the player answers, and goes on if they go back to it (unless
+  // the program lost the keyboard meanwhile: then it waits for Continue).
   bool paused = false;
   for (;;) {
     std::vector<std::string> failed = WriteOwedChanges();
@@ -60,7 +61,7 @@ bool GameWindow::WriteBeforeClosing() {
         scores_.GiveUpChanges();
         return true;
       default:
-        if (paused && game_.round.InGame) ContinueGame();
+        if (paused && game_.round.InGame) ResumeAfterQuestion();
         return false;
     }
   }

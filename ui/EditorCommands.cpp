@@ -142,7 +142,7 @@ bool BoardSetCommands::SettleEditorBeforeClosing() {
     default:
       break;
   }
-  if (!settled && running && game_.round.InGame) window_.ContinueGame();
+  if (!settled && running && game_.round.InGame) window_.ResumeAfterQuestion();
   return settled;
 }
 

@@ -215,7 +215,9 @@ void GameWindow::OnTimer(int) {
 
 void GameWindow::OnKeyboardLost() {
   RetireClosedWindows();
-  // The player is in another program: a running game waits for them, as after the Up key.
+  // The player is in another program: a running game waits for them, as after the Up key, and
+  // so does one a question holds.
+  if (game_.round.InGame) keyboardLost_ = true;
   if (game_.IsRunning()) PauseGame();
 }
 
@@ -268,6 +270,7 @@ void GameWindow::BeginBoard() {
   RepaintWindow();
   game_.PlaceSnakeAndApple();
   screen_.DrawTimerBar();
+  keyboardLost_ = false;
   timer_.Start(kTickMs);
 }
 
@@ -283,10 +286,15 @@ void GameWindow::ContinueGame() {
   // Only a paused game continues. Restarting a running timer would put its next tick off, so
   // a held Down would stop the snake.
   if (!game_.IsPaused()) return;
+  keyboardLost_ = false;
   game_.Continue();
   timer_.Start(kTickMs);
   ApplyMenuChange(*this, menu_change::kContinued);
   SayState();
+}
+
+void GameWindow::ResumeAfterQuestion() {
+  if (!keyboardLost_) ContinueGame();
 }
 
 void GameWindow::StopGame() {

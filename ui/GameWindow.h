@@ -63,6 +63,7 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void BeginBoard();
   void PauseGame() override;
   void ContinueGame() override;
+  void ResumeAfterQuestion() override;
   void StopGame() override;
   void QuitGame();
 
@@ -154,6 +155,9 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   SavedGameLink savedGameLink_{*this};
   SavedGames savedGames_;
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;
+  // The program lost the keyboard during this game since it last ran: only the player's
+  // Continue goes on with it.
+  bool keyboardLost_ = false;
   // The loaded set's commands, its file, the set being created and the board editor.
   BoardSetCommands sets_;
 };

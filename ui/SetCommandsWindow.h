@@ -21,6 +21,9 @@ class SetCommandsWindow {
   virtual void ShowError(std::string_view text, std::string_view caption) = 0;
   virtual void PauseGame() = 0;
   virtual void ContinueGame() = 0;
+  // A game held while a question was open goes on after it, unless the program lost the
+  // keyboard meanwhile: that game waits for the player's Continue, as any other would.
+  virtual void ResumeAfterQuestion() = 0;
   virtual void StopGame() = 0;
   // The cell size a new editor is made with.
   virtual int CellSize() const = 0;
