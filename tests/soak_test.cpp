@@ -71,10 +71,24 @@ class RandomPlayer {
         return;
       }
       Act();
+      CheckLostKeyboardHolds();
       Observe();
       if (traceFrom_ >= 0 && actions >= traceFrom_)
         std::printf("%ld %s | %s\n", actions, recent_.back().c_str(), StateLine().c_str());
       Check("after " + recent_.back());
+    }
+  }
+
+  // A game held by a keyboard lost while a dialog was up does not run at the end of the action
+  // that asked, unless a board began meanwhile (a new game, say) or the game ended.
+  void CheckLostKeyboardHolds() {
+    if (!lostInDialog_ || broken) return;
+    lostInDialog_ = false;
+    const Game& game = g_.game();
+    if (game.IsRunning() && !game.field.Intro && h_.host.TimerRunning()) {
+      ADD_FAILURE() << "after " << recent_.back()
+                    << ", a game paused by the keyboard lost in its dialog runs without Continue";
+      broken = true;
     }
   }
 
@@ -565,7 +579,8 @@ class RandomPlayer {
   }
 
   // The window's close asked for with the editor open, and "go back to the game" answered:
-  // the window, the editor and its drawing stay, and a running game runs on.
+  // the window, the editor and its drawing stay, and a running game runs on (unless the
+  // keyboard was lost meanwhile: then it waits for Continue).
   void CloseAndGoBack() {
     Note("close, then go back");
     const bool wasRunning = h_.host.TimerRunning();
@@ -573,7 +588,8 @@ class RandomPlayer {
     forcedAnswer_ = Answer::Cancel;
     h_.Close();
     if (h_.host.closed || h_.host.OwnedWindows("Board").empty() ||
-        EditorBoard(g_).EditGrid != grid || h_.host.TimerRunning() != wasRunning) {
+        EditorBoard(g_).EditGrid != grid ||
+        h_.host.TimerRunning() != (wasRunning && !lostInDialog_)) {
       ADD_FAILURE() << "going back did not leave the game, the editor and its drawing as they were";
       broken = true;
     }
@@ -655,6 +671,13 @@ class RandomPlayer {
     FakeDialogs& d = h_.dialogs;
     modals_.push_back({d.inputs.size(), d.messages.size(), g_.game().loaded.SetPath});
     if (modals_.size() > 64) modals_.pop_front();
+    // Now and then the player switches to another program while a dialog is up: a game in
+    // progress then waits for their Continue, whatever the dialog is answered.
+    if (Chance(0.05)) {
+      ++tally["(keyboard lost in a dialog)"];
+      if (g_.game().round.InGame) lostInDialog_ = true;
+      g_.OnKeyboardLost();
+    }
     d.answers = {forcedAnswer_ ? *forcedAnswer_ : RandomAnswer(d.asking)};
     forcedAnswer_.reset();
     // A question answered by a choice: one of them, or Escape now and then.
@@ -735,6 +758,7 @@ class RandomPlayer {
   long traceFrom_;  // print the state after every action from this one on (-1: never)
   long outsideScores_ = 0;
   bool insideQuestion_ = false;
+  bool lostInDialog_ = false;  // a game in progress lost the keyboard in the last action's dialog
   // The board the open editor began from, as the game's set held it: none for a new number.
   std::optional<BoardGrid> editorBase_;
   std::optional<Answer> forcedAnswer_;  // the answer the next message box gets, not a random one
