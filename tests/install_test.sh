@@ -268,9 +268,10 @@ deb_tests)
   echo "$summary" | grep -qE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' ||
     fail "the package build ran no tests, or not all passed: ${summary:-no summary}"
   ran=$(sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*/\1/p' "$stage/build.log")
-  for wanted in Wyrmset.TakesTheUsualOptionFormsAndNamesAMistakeInItsOwnWords \
-    ArtShots.TheBuiltIconsAreThePixelsAsDrawn FuzzReplay.board_set; do
-    echo "$ran" | grep -qx "$wanted" || fail "the package build did not run $wanted"
+  # Of each kind: on the test double, on Qt's offscreen platform, the fuzzers' findings, the
+  # layers.
+  for kind in Wyrmset ArtShots FuzzReplay Layers; do
+    echo "$ran" | grep -q "^$kind\." || fail "the package build ran no $kind test"
   done
   outside=$(echo "$ran" | grep -E '^(install\.|Soak\.|QtSpokenChangesOnTheAccessibilityBus)' || true)
   [ -z "$outside" ] || fail "the package build ran tests that need more than the build tree: $outside"
