@@ -51,6 +51,9 @@ QImage IconImageAt(int side) {
 
 QIcon AppIcon() {
   QIcon icon;
+  // Title bars and task lists ask for the small sizes, which are drawn on their own.
+  for (int side : {16, 22, 24, 48})
+    icon.addPixmap(QPixmap::fromImage(ImageOf(IconArtFor(side), true)));
   for (int factor : {1, 2, 4, 8}) icon.addPixmap(QPixmap::fromImage(IconImageAt(32 * factor)));
   return icon;
 }

@@ -24,6 +24,9 @@ PixelArt SheetArt(SpriteSheet sheet);
 
 // "WyrmPath_Icon", 32 x 32. Pixels equal to kIconTransparent are see-through.
 PixelArt IconArt();
+// The icon drawn for `side` pixels: a picture of its own at 16, 22, 24 and 48, else the
+// 32 x 32 one, which only whole multiples show sharp.
+PixelArt IconArtFor(int side);
 inline constexpr Rgb kIconTransparent{255, 0, 255};
 
 }  // namespace wyrm

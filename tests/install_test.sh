@@ -17,6 +17,11 @@
 #                  without xvfb-run and x11-utils)
 # The Debian package (skipped when dpkg's tools are missing), STAGE_DIR being its folder here:
 #   deb            dpkg-buildpackage -us -uc -b on a copy of the source tree in STAGE_DIR/src
+#   deb_tests      that build ran the project's tests, all passing, and none of those that
+#                  need more than the build tree
+#   deb_nocheck    with nocheck (the build option and the build profile) a build on another
+#                  copy, in STAGE_DIR/nocheck, makes the package without building or running
+#                  any test
 #   deb_files      it is named and laid out as a Debian game, holds all the game needs, and
 #                  its changelog and metainfo name its version
 #   deb_play       unpacked into a throwaway root, the package's autopkgtest passes: the desktop
@@ -24,7 +29,7 @@
 #                  seeded with the shipped set, which ends on SIGTERM with status 0, all
 #                  written; and the shipped set passes wyrmset check
 #   deb_lintian    lintian finds no error in the package nor in the source package, and the
-#                  README explains every warning left
+#                  README explains every note left, down to the pedantic and experimental ones
 set -eu
 check=$1 build=$2 stage=$3
 skip=77
@@ -43,6 +48,25 @@ package() {
   version=$("$build/wyrmpath" --version | sed -n '1s/^wyrmpath //p')
   deb=$(ls "$stage"/wyrmpath_"$version"-*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n 1)
   [ -s "$deb" ] || fail "no wyrmpath_$version-*.deb in $stage: $(ls "$stage")"
+}
+
+# A copy of the source tree in $1/src without any build folder in it (so the tree itself stays
+# clean), and the upstream tarball beside it: the tree without debian/.
+copy_source() {
+  rm -rf "$1"
+  mkdir -p "$1/src"
+  for entry in "$source_dir"/* "$source_dir"/.reuse; do
+    [ -e "$entry/CMakeCache.txt" ] || cp -a -- "$entry" "$1/src/"
+  done
+  package_version=$(dpkg-parsechangelog -l "$1/src/debian/changelog" -S Version)
+  tar -C "$1/src" --exclude=./debian --transform "s,^\.,wyrmpath-${package_version%-*}," \
+    -cJf "$1/wyrmpath_${package_version%-*}.orig.tar.xz" .
+}
+
+need_deb_tools() {
+  need_tool dpkg-buildpackage dpkg-dev
+  need_tool dh debhelper
+  need_tool dpkg-shlibdeps dpkg-dev
 }
 
 need_tool() {
@@ -228,23 +252,45 @@ LOOK
 deb)
   # As a distribution builds it: dpkg-buildpackage on a copy of the source tree (so the tree
   # itself stays clean), without any build folder in it.
-  need_tool dpkg-buildpackage dpkg-dev
-  need_tool dh debhelper
-  need_tool dpkg-shlibdeps dpkg-dev
-  rm -rf "$stage"
-  mkdir -p "$stage/src"
-  for entry in "$source_dir"/* "$source_dir"/.reuse; do
-    [ -e "$entry/CMakeCache.txt" ] || cp -a -- "$entry" "$stage/src/"
-  done
+  need_deb_tools
+  copy_source "$stage"
   # The source package too, from the pristine copy, for lintian to see debian/ as the archive
-  # would; the upstream tarball is the tree without it.
-  package_version=$(dpkg-parsechangelog -l "$stage/src/debian/changelog" -S Version)
-  tar -C "$stage/src" --exclude=./debian --transform "s,^\.,wyrmpath-${package_version%-*}," \
-    -cJf "$stage/wyrmpath_${package_version%-*}.orig.tar.xz" .
+  # would.
   (cd "$stage" && dpkg-source -b src >"$stage/source.log" 2>&1) || fail "dpkg-source: $(cat "$stage/source.log")"
   cd "$stage/src"
   DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} \
     dpkg-buildpackage -us -uc -b >"$stage/build.log" 2>&1 || fail "dpkg-buildpackage: $(tail -n 40 "$stage/build.log")"
+  ;;
+deb_tests)
+  # CTest's summary in the build's log, and the names of the tests it ran.
+  [ -s "$stage/build.log" ] || fail "no build log in $stage"
+  summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$stage/build.log" || true)
+  echo "$summary" | grep -qE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' ||
+    fail "the package build ran no tests, or not all passed: ${summary:-no summary}"
+  ran=$(sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*/\1/p' "$stage/build.log")
+  # Of each kind: on the test double, on Qt's offscreen platform, the fuzzers' findings, the
+  # layers.
+  for kind in Wyrmset ArtShots FuzzReplay Layers; do
+    echo "$ran" | grep -q "^$kind\." || fail "the package build ran no $kind test"
+  done
+  outside=$(echo "$ran" | grep -E '^(install\.|Soak\.|QtSpokenChangesOnTheAccessibilityBus)' || true)
+  [ -z "$outside" ] || fail "the package build ran tests that need more than the build tree: $outside"
+  grep -qE 'standard.set: [0-9]+ boards, all playable' "$stage/build.log" ||
+    fail "the package build did not check the shipped set"
+  ;;
+deb_nocheck)
+  # Without the tests' build dependencies (the nocheck profile) and without running them (the
+  # nocheck option), as a distribution's bootstrap builds: the package, and no test built.
+  need_deb_tools
+  copy_source "$stage/nocheck"
+  cd "$stage/nocheck/src"
+  DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-parallel=$(nproc)}" \
+    dpkg-buildpackage -us -uc -b -Pnocheck >"$stage/nocheck/build.log" 2>&1 ||
+    fail "dpkg-buildpackage with nocheck: $(tail -n 40 "$stage/nocheck/build.log")"
+  ls "$stage"/nocheck/wyrmpath_*.deb >/dev/null 2>&1 || fail "no package made with nocheck"
+  grep -q -- '-DWYRM_BUILD_TESTS=OFF' "$stage/nocheck/build.log" || fail "the tests were configured"
+  ! grep -qE 'wyrm_tests|wyrm_qt_tests|tests passed|ninja test' "$stage/nocheck/build.log" ||
+    fail "with nocheck the build built or ran tests: $(grep -E 'wyrm_tests|tests passed|ninja test' "$stage/nocheck/build.log" | head -n 3)"
   ;;
 deb_files)
   package
@@ -291,12 +337,13 @@ deb_lintian)
   package
   need_tool lintian lintian
   dsc=$(ls "$stage"/wyrmpath_*.dsc)
-  lintian "$deb" "$dsc" >"$stage/lintian.txt" 2>&1 || fail "lintian: $(cat "$stage/lintian.txt")"
+  # Every level down to the pedantic and experimental notes; the overridden ones are left out.
+  lintian -I -E --pedantic "$deb" "$dsc" >"$stage/lintian.txt" 2>&1 || fail "lintian: $(cat "$stage/lintian.txt")"
   grep -q '^E: ' "$stage/lintian.txt" && fail "lintian: $(cat "$stage/lintian.txt")"
-  # Each warning left must be explained in the README's Installing section.
+  # Each note left must be explained in the README's Installing section.
   installing=$(sed -n '/^## Installing/,/^## /p' "$source_dir/README.md")
-  for tag in $(sed -n 's/^W: [^:]*: \([a-z0-9-]*\).*/\1/p' "$stage/lintian.txt" | sort -u); do
-    echo "$installing" | grep -q "\`$tag\`" || fail "lintian warns $tag, not explained in the README"
+  for tag in $(sed -n 's/^[WIPX]: [^:]*: \([a-z0-9-]*\).*/\1/p' "$stage/lintian.txt" | sort -u); do
+    echo "$installing" | grep -q "\`$tag\`" || fail "lintian notes $tag, not explained in the README"
   done
   ;;
 *)

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -513,6 +514,60 @@ TEST(Wyrmset, AFileSizeLimitIsReportedAsAFullDiskAndTheOldSetStays) {
   EXPECT_EQ(ReadText(capture.File("stderr")), "standard.set: the disk is full\n");
   EXPECT_EQ(ReadBytes(dir.File("standard.set")), before);
   EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"boards.txt", "standard.set"}));
+}
+
+// The forms of the C library's option parser, with the tool's own words for a mistake: every
+// way of giving the output writes the same file, "--" makes a name that starts with '-' a
+// file, and --help or --version wins wherever it stands.
+TEST(Wyrmset, TakesTheUsualOptionFormsAndNamesAMistakeInItsOwnWords) {
+  struct Case {
+    const char* args;
+    int status;
+    const char* written;  // the file that now holds the boards as text, if any
+    std::string out;      // how standard output begins
+    std::string err;      // the first line of standard error
+  };
+  const std::string usage = "Usage: wyrmset ";
+  const std::string version = "wyrmset " + std::string(about::kVersion) + "\n";
+  const Case cases[] = {
+      {"export a.set --output=o.txt", 0, "o.txt", "", ""},
+      {"export a.set --output o.txt", 0, "o.txt", "", ""},
+      {"export a.set -oo.txt", 0, "o.txt", "", ""},
+      {"export a.set --out=o.txt", 0, "o.txt", "", ""},
+      {"-o o.txt export a.set", 0, "o.txt", "", ""},
+      {"export -o o.txt -- -a.set", 0, "o.txt", "", ""},
+      {"export a.set -o-", 0, nullptr, "; WyrmPath boards", ""},
+      {"show -- -a.set", 0, nullptr, "-a.set: 1 board\n", ""},
+      {"show -- --help", 1, nullptr, "", "--help: there is no such file"},
+      {"show -a.set", 2, nullptr, "", "wyrmset: unknown option -a"},
+      {"show a.set --bogus=1", 2, nullptr, "", "wyrmset: unknown option --bogus=1"},
+      {"export a.set -o", 2, nullptr, "", "wyrmset: -o needs a file name"},
+      {"export a.set --output", 2, nullptr, "", "wyrmset: --output needs a file name"},
+      {"import b.txt -o x.set --force=yes", 2, nullptr, "", "wyrmset: --force takes no value"},
+      {"show -o o.txt a.set", 2, nullptr, "", "wyrmset: show writes no file"},
+      {"show a.set --bogus --help", 0, nullptr, usage, ""},
+      {"check a.set -h", 0, nullptr, usage, ""},
+      {"show a.set --version --help", 0, nullptr, version, ""},
+  };
+  const auto set = Records({Board(1, OpenField())});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    TempDir dir;
+    WriteBytes(dir.File("a.set"), set);
+    WriteBytes(dir.File("-a.set"), set);
+    WriteText(dir.File("b.txt"), OpenFieldText(1));
+    ToolRun run = Wyrmset(dir, c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out.substr(0, c.out.size()), c.out);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err);
+    std::vector<std::string> files{"-a.set", "a.set", "b.txt"};
+    if (c.written) {
+      files.emplace_back(c.written);
+      EXPECT_EQ(ReadText(dir.File(c.written)), Wyrmset(dir, "export a.set").out);
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(FolderEntries(dir.path()), files);
+  }
 }
 
 TEST(Wyrmset, VersionAndHelpGoToStandardOutput) {

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // wyrmicon OUTDIR NAME SIZE...: draws the game's icon into OUTDIR/hicolor/NxN/apps/NAME.png for
-// each size and OUTDIR/hicolor/scalable/apps/NAME.svg, all from the same
-// 32 x 32 pixel art the game's window uses, so the menu icon and the game never differ.
+// each size and OUTDIR/hicolor/scalable/apps/NAME.svg, from the pixel art the game's window
+// uses, so the menu icon and the game never differ: the sizes drawn on their own grid as they
+// are, the others from the 32 x 32 picture.
 
 #include <QDir>
 #include <QFileInfo>
@@ -100,8 +101,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "wyrmicon: bad size %s\n", argv[i]);
       return 2;
     }
-    ok = WritePng(Scaled(image, size), root + QString("%1x%1/apps/%2.png").arg(size).arg(name)) &&
-         ok;
+    const wyrm::PixelArt own = wyrm::IconArtFor(size);
+    const QImage drawn = own.width == size ? ArtImage(own) : Scaled(image, size);
+    ok = WritePng(drawn, root + QString("%1x%1/apps/%2.png").arg(size).arg(name)) && ok;
   }
   ok = WriteText(Svg(art), root + "scalable/apps/" + name + ".svg") && ok;
   return ok ? 0 : 1;

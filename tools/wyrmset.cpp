@@ -4,6 +4,7 @@
 // wyrmset: looks into WyrmPath board-set files and turns them into text and back, so boards
 // can be written in an editor, kept in version control and checked before they are played.
 
+#include <getopt.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "boards/BoardSetFile.h"
@@ -240,82 +243,154 @@ int Import(FileStore& files, const std::vector<std::string>& inputs, const std::
   return WriteOut(files, out, bytes) ? kOk : kFailed;
 }
 
-std::optional<Arguments> Parse(int argc, char** argv, int& status) {
+int ShowCommand(FileStore& files, const Arguments& args) {
+  if (args.files.size() != 1) return UsageError("show takes one file");
+  return Show(files, args.files[0]);
+}
+
+int ExportCommand(FileStore& files, const Arguments& args) {
+  if (args.files.size() != 1) return UsageError("export takes one file");
+  std::string out = args.output.value_or(kStandardOutput);
+  if (int refused = RefuseOutput(args, args.files, out)) return refused;
+  return Export(files, args.files[0], out);
+}
+
+int CheckCommand(FileStore& files, const Arguments& args) {
+  if (args.files.empty()) return UsageError("check needs a file");
+  return Check(files, args.files);
+}
+
+int ImportCommand(FileStore& files, const Arguments& args) {
+  std::vector<std::string> inputs = args.files;
+  std::string out;
+  if (args.output) {
+    out = *args.output;
+  } else if (inputs.size() >= 2 && IsSetFileName(inputs.back())) {
+    out = inputs.back();
+    inputs.pop_back();
+  } else {
+    return UsageError("import needs an output: -o OUT.set, or OUT.set as its last file");
+  }
+  if (inputs.empty()) return UsageError("import needs boards as text to read");
+  if (int refused = RefuseOutput(args, inputs, out)) return refused;
+  return Import(files, inputs, out);
+}
+
+// The subcommands, all read by the one parser below: a new one is a function and a row here
+// (and its lines in the usage).
+struct Subcommand {
+  std::string_view name;
+  bool writes;  // takes -o and --force
+  int (*run)(FileStore& files, const Arguments& args);
+};
+constexpr Subcommand kSubcommands[] = {
+    {"show", false, ShowCommand},
+    {"export", true, ExportCommand},
+    {"import", true, ImportCommand},
+    {"check", false, CheckCommand},
+};
+
+// The long options' values lie above every character, so a refusal names the form given.
+enum OptionValue : int { kOutputOption = 256, kForceOption, kHelpOption, kVersionOption };
+constexpr option kLongOptions[] = {
+    {"output", required_argument, nullptr, kOutputOption},
+    {"force", no_argument, nullptr, kForceOption},
+    {"help", no_argument, nullptr, kHelpOption},
+    {"version", no_argument, nullptr, kVersionOption},
+    {nullptr, 0, nullptr, 0},
+};
+
+struct CommandLine {
   Arguments args;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "-o" || a == "--output") {
-      if (i + 1 == argc) {
-        status = UsageError(a + " needs a file name");
-        return std::nullopt;
-      }
-      args.output = argv[++i];
-    } else if (a == "--force") {
-      args.force = true;
-    } else if (a.size() > 1 && a[0] == '-') {
-      status = UsageError("unknown option " + a);
-      return std::nullopt;
-    } else if (args.command.empty()) {
-      args.command = a;
-    } else {
-      args.files.push_back(a);
+  enum class Asked { Run, Help, Version } asked = Asked::Run;
+  std::string error;  // the first thing wrong with it, empty when nothing is
+};
+
+// Through getopt_long, so the usual forms work (-oOUT, --output=OUT, abbreviations, -- before
+// a name that starts with '-'), with the messages our own ("-" at the front keeps the words in
+// the order given whatever POSIXLY_CORRECT says, ':' reports a missing value apart).
+// --help and --version count wherever they stand, also after a mistake; the first one given
+// wins.
+CommandLine Parse(int argc, char** argv) {
+  CommandLine line;
+  Arguments& args = line.args;
+  auto word = [&args](const char* w) {
+    if (args.command.empty())
+      args.command = w;
+    else
+      args.files.emplace_back(w);
+  };
+  auto fault = [&line](std::string what) {
+    if (line.error.empty()) line.error = std::move(what);
+  };
+  auto ask = [&line](CommandLine::Asked asked) {
+    if (line.asked == CommandLine::Asked::Run) line.asked = asked;
+  };
+  opterr = 0;
+  optind = 1;
+  for (int c; (c = getopt_long(argc, argv, "-:o:h", kLongOptions, nullptr)) != -1;) {
+    switch (c) {
+      case 1:
+        word(optarg);
+        break;
+      case 'o':
+      case kOutputOption:
+        args.output = optarg;
+        break;
+      case kForceOption:
+        args.force = true;
+        break;
+      case 'h':
+      case kHelpOption:
+        ask(CommandLine::Asked::Help);
+        break;
+      case kVersionOption:
+        ask(CommandLine::Asked::Version);
+        break;
+      case ':':
+        fault(std::string(optopt == kOutputOption ? "--output" : "-o") + " needs a file name");
+        break;
+      default:
+        // A long option given a value it does not take, an unknown short one, or an unknown
+        // long one (then getopt_long has stepped past it).
+        if (optopt >= kOutputOption) {
+          for (const option& o : kLongOptions)
+            if (o.name != nullptr && o.val == optopt)
+              fault(std::string("--") + o.name + " takes no value");
+        } else if (optopt != 0) {
+          fault(std::string("unknown option -") + static_cast<char>(optopt));
+        } else {
+          fault(std::string("unknown option ") + argv[optind - 1]);
+        }
+        break;
     }
   }
-  return args;
+  // What follows "--" is words, whatever they look like.
+  for (; optind < argc; ++optind) word(argv[optind]);
+  return line;
 }
 
 int Run(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUsageText;
-      return kOk;
-    }
-    if (a == "--version") {
-      std::cout << "wyrmset " << about::kVersion << "\n" << about::kLicence;
-      return kOk;
-    }
+  const CommandLine line = Parse(argc, argv);
+  if (line.asked == CommandLine::Asked::Help) {
+    std::cout << kUsageText;
+    return kOk;
   }
-  int status = kOk;
-  std::optional<Arguments> args = Parse(argc, argv, status);
-  if (!args) return status;
-  PosixFileStore files;
-  const std::string& cmd = args->command;
-  const std::size_t n = args->files.size();
-
-  if (cmd.empty()) return UsageError("no command given");
-  if ((cmd == "show" || cmd == "check") && (args->output || args->force))
-    return UsageError(cmd + " writes no file");
-  if (cmd == "show") {
-    if (n != 1) return UsageError("show takes one file");
-    return Show(files, args->files[0]);
+  if (line.asked == CommandLine::Asked::Version) {
+    std::cout << "wyrmset " << about::kVersion << "\n" << about::kLicence;
+    return kOk;
   }
-  if (cmd == "export") {
-    if (n != 1) return UsageError("export takes one file");
-    std::string out = args->output.value_or(kStandardOutput);
-    if (int refused = RefuseOutput(*args, args->files, out)) return refused;
-    return Export(files, args->files[0], out);
+  if (!line.error.empty()) return UsageError(line.error);
+  const Arguments& args = line.args;
+  if (args.command.empty()) return UsageError("no command given");
+  for (const Subcommand& sub : kSubcommands) {
+    if (sub.name != args.command) continue;
+    if (!sub.writes && (args.output || args.force))
+      return UsageError(args.command + " writes no file");
+    PosixFileStore files;
+    return sub.run(files, args);
   }
-  if (cmd == "check") {
-    if (n == 0) return UsageError("check needs a file");
-    return Check(files, args->files);
-  }
-  if (cmd == "import") {
-    std::vector<std::string> inputs = args->files;
-    std::string out;
-    if (args->output) {
-      out = *args->output;
-    } else if (n >= 2 && IsSetFileName(inputs.back())) {
-      out = inputs.back();
-      inputs.pop_back();
-    } else {
-      return UsageError("import needs an output: -o OUT.set, or OUT.set as its last file");
-    }
-    if (inputs.empty()) return UsageError("import needs boards as text to read");
-    if (int refused = RefuseOutput(*args, inputs, out)) return refused;
-    return Import(files, inputs, out);
-  }
-  return UsageError("unknown command '" + cmd + "'");
+  return UsageError("unknown command '" + args.command + "'");
 }
 
 }  // namespace

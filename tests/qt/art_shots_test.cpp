@@ -104,11 +104,29 @@ TEST(ArtShots, SheetsAndIconEnlarged) {
   SaveAndCompare(Enlarged(ImageOf(SheetArt(SpriteSheet::Body)), 8), "body_8x.png");
   SaveAndCompare(Enlarged(ImageOf(SheetArt(SpriteSheet::Tail)), 8), "tail_8x.png");
   SaveAndCompare(Enlarged(ImageOf(SheetArt(SpriteSheet::Apple)), 8), "apple_8x.png");
-  QImage icon = Enlarged(ImageOf(IconArt()), 8);
-  QImage onGrey(icon.size(), QImage::Format_RGB32);
-  onGrey.fill(QColor(160, 160, 160));
-  QPainter(&onGrey).drawImage(0, 0, icon);
-  SaveAndCompare(onGrey, "icon_8x.png");
+  // The icon, and the sizes drawn on grids of their own, on a grey that shows the see-through.
+  for (int side : {32, 16, 22, 24, 48}) {
+    QImage icon = Enlarged(ImageOf(IconArtFor(side)), 8);
+    QImage onGrey(icon.size(), QImage::Format_RGB32);
+    onGrey.fill(QColor(160, 160, 160));
+    QPainter(&onGrey).drawImage(0, 0, icon);
+    std::string name = side == 32 ? "icon_8x.png" : "icon_" + std::to_string(side) + "_8x.png";
+    SaveAndCompare(onGrey, name.c_str());
+  }
+}
+
+// What the desktop shows is what was drawn: each installed size is its own picture pixel for
+// pixel, or the 32 x 32 one by a whole multiple, never a blend.
+TEST(ArtShots, TheBuiltIconsAreThePixelsAsDrawn) {
+  for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(side);
+    QImage built(QString(WYRM_ICON_DIR "/hicolor/%1x%1/apps/" WYRM_APP_ID ".png").arg(side));
+    ASSERT_FALSE(built.isNull());
+    PixelArt art = IconArtFor(side);
+    ASSERT_EQ(side % art.width, 0);
+    QImage want = Enlarged(ImageOf(art), side / art.width);
+    EXPECT_EQ(built.convertToFormat(QImage::Format_ARGB32), want);
+  }
 }
 
 TEST(ArtShots, BentSnakesJoinWithoutGapsAtBothCellSizes) {

@@ -335,14 +335,15 @@ TEST_F(SurfaceTest, HighDensityScreenGetsCellsOfWholeDevicePixels) {
 
 TEST(AppIconTest, SeeThroughPixelsAreTransparentAtEverySize) {
   TestApp();
-  PixelArt art = IconArt();
   QIcon icon = AppIcon();
-  for (int side : {32, 64, 128, 256}) {
+  // The small sizes a title bar asks for are their own pictures, the others the 32 x 32 one.
+  for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
     QImage image = icon.pixmap(side, side).toImage();
     ASSERT_EQ(image.size(), QSize(side, side));
-    int factor = side / 32;
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) {
+    PixelArt art = IconArtFor(side);
+    int factor = side / art.width;
+    for (int y = 0; y < art.height; ++y)
+      for (int x = 0; x < art.width; ++x) {
         QRgb p = image.pixel(x * factor + factor - 1, y * factor);
         Rgb want = art.At(x, y);
         if (want == kIconTransparent)
