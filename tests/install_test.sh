@@ -273,7 +273,7 @@ deb_tests)
   for kind in Wyrmset ArtShots FuzzReplay Layers; do
     echo "$ran" | grep -q "^$kind\." || fail "the package build ran no $kind test"
   done
-  outside=$(echo "$ran" | grep -E '^(install\.|Soak\.|QtSpokenChangesOnTheAccessibilityBus)' || true)
+  outside=$(echo "$ran" | grep -E '^(install\.|Soak\.|QtSpokenChangesOnTheAccessibilityBus|FocusReturnOnADesktop)' || true)
   [ -z "$outside" ] || fail "the package build ran tests that need more than the build tree: $outside"
   grep -qE 'standard.set: [0-9]+ boards, all playable' "$stage/build.log" ||
     fail "the package build did not check the shipped set"

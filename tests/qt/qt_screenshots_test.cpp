@@ -9,6 +9,7 @@
 #include <QExposeEvent>
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
@@ -39,6 +40,18 @@ namespace {
 
 void Save(QWidget& widget, const char* name) {
   SaveAndCompare(widget.grab().toImage(), name);
+}
+
+// A dialog as the player sees it: active, its control with the keyboard marked, which it is
+// only once the window system has made it active (a moment after it shows, on a busy machine).
+void SaveDialog(QWidget& dialog, const char* name) {
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog)) << name;
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    QWidget* focused = dialog.focusWidget();
+    return focused && focused->hasFocus();
+  })) << name
+      << ": no control has the keyboard";
+  Save(dialog, name);
 }
 
 // A board with a few walls inside, so the picture shows more than a frame.
@@ -75,7 +88,7 @@ class ScreenshotTest : public ::testing::Test, public WithApp {
   void ShootDialog(int command, const char* name, const char* close = "Ok") {
     bool shot = false;
     auto modal = WhenModal([&](QWidget& dialog) {
-      Save(dialog, name);
+      SaveDialog(dialog, name);
       shot = true;
       if (QAbstractButton* button = FindByText(dialog, QString::fromLatin1(close)))
         button->click();
@@ -158,7 +171,7 @@ TEST_F(ScreenshotTest, SetUpAndNumberDialogs) {
     bool CanClose(DialogHost&) override { return true; }
   } idle;
   auto modal = WhenModal([&](QWidget& dialog) {
-    Save(dialog, "get_int.png");
+    SaveDialog(dialog, "get_int.png");
     FindByText(dialog, QStringLiteral("Ok"))->click();
   });
   dialogs.RunDialog(kDialogGetInt, idle);
@@ -207,7 +220,7 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
   bool asked = false;
   auto modal = WhenModal([&](QWidget& dialog) {
     asked = true;
-    Save(dialog, "editor_question.png");
+    SaveDialog(dialog, "editor_question.png");
     Save(*editor, "board_editor_marked.png");
     FindByText(dialog, QStringLiteral("Go Back"))->click();
   });
