@@ -59,12 +59,14 @@ inline constexpr char kSetWithoutFile[] =
     "Set to give a set a name.";
 
 // --- Window captions and buttons of the owned windows
-inline constexpr char kEditorCaption[] = "Board";             // KEPT
-inline constexpr char kSaveButton[] = "Save";                 // KEPT
-inline constexpr char kCancelButton[] = "Cancel";             // KEPT
-inline constexpr char kScoresCaption[] = "TopScores";         // KEPT
+inline constexpr char kEditorCaption[] = "Board";      // KEPT
+inline constexpr char kSaveButton[] = "Save";          // KEPT
+inline constexpr char kCancelButton[] = "Cancel";      // KEPT
+inline constexpr char kScoresCaption[] = "TopScores";  // KEPT
+// TRANSLATORS: a button of the top scores window, 130 pixels wide: about 18 characters.
 inline constexpr char kResetScoresButton[] = "Reset Scores";  // KEPT
-inline constexpr char kCloseButton[] = "Close";               // KEPT
+// TRANSLATORS: a button of the top scores window, 130 pixels wide: about 18 characters.
+inline constexpr char kCloseButton[] = "Close";  // KEPT
 
 // --- The answers to the question about a board being edited as the window closes
 inline constexpr char kStoreAnswer[] = "Store";

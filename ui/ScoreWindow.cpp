@@ -30,8 +30,8 @@ OwnedWindowLook ScoreWindowSpec() {
   look.outerHeight = ScoreWindow::kOuterHeight;
   look.background = ScoreWindow::kBackground;
   look.closeBox = true;
-  look.buttons = {{ScoreWindow::kResetId, text::kResetScoresButton, {10, 230, 130, 40}, false},
-                  {ScoreWindow::kCloseId, text::kCloseButton, {160, 230, 130, 40}, true}};
+  look.buttons = {{ScoreWindow::kResetId, text::kResetScoresButton, ScoreWindow::kResetRect, false},
+                  {ScoreWindow::kCloseId, text::kCloseButton, ScoreWindow::kCloseRect, true}};
   return look;
 }
 

@@ -6,8 +6,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/ReferencePictures.h"
 #include "tests/qt/ShownLanguages.h"
+#include "tests/qt/TextCuts.h"
 
 // The template dialogs with texts longer than their English: each control shows its text
 // whole, growing to it, and what lies beyond it moves as it grows.
@@ -69,26 +68,6 @@ std::vector<QWidget*> Controls(QDialog& dialog) {
 
 bool IsFrame(const QWidget* widget) {
   return widget->metaObject() == &QFrame::staticMetaObject;
-}
-
-// Whether the control shows all of its text, measured against the room it gives it.
-std::string CutText(QWidget& control) {
-  if (auto* label = qobject_cast<QLabel*>(&control)) {
-    if (label->text().isEmpty()) return {};
-    bool cut = label->wordWrap()
-                   ? label->heightForWidth(label->width()) > label->height()
-                   : label->fontMetrics().horizontalAdvance(label->text()) > label->width();
-    return cut ? label->text().toStdString() : std::string();
-  }
-  if (auto* button = qobject_cast<QPushButton*>(&control)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    bool cut = button->fontMetrics().horizontalAdvance(button->text()) > room.width();
-    return cut ? button->text().toStdString() : std::string();
-  }
-  return {};
 }
 
 // Where a one-line label's text is drawn, as its alignment places it; empty for the others.

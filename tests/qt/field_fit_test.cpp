@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPushButton>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "resources/Texts.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/ShownLanguages.h"
+#include "tests/qt/TextCuts.h"
 #include "tests/support/GameHarness.h"
 #include "ui/PanelLines.h"
 #include "ui/PlayScreen.h"
@@ -138,6 +140,26 @@ TEST_F(FieldFitTest, EachTopScoresHeadingFitsItsColumn) {
             << language.name << ": " << column.heading << " at ratio " << ratio;
   // A heading a character too long for its column is seen to.
   EXPECT_FALSE(FitsColumn(kScoreColumns[2], "Niveau", 1.0));
+}
+
+// The top scores window's two buttons keep their size too.
+TEST_F(FieldFitTest, EachTopScoresButtonShowsItsWholeText) {
+  struct Button {
+    Rect rect;
+    const char* text;
+  };
+  const Button buttons[] = {{ScoreWindow::kResetRect, text::kResetScoresButton},
+                            {ScoreWindow::kCloseRect, text::kCloseButton}};
+  for (const ShownLanguage& language : ShippedLanguages())
+    for (const Button& each : buttons) {
+      QPushButton button(QString::fromStdString(language.shown(each.text)));
+      button.setGeometry(each.rect.left, each.rect.top, each.rect.width, each.rect.height);
+      EXPECT_EQ(CutText(button), "") << language.name;
+    }
+  // A text too long for them is seen to.
+  QPushButton longer(QStringLiteral("Réinitialiser les meilleurs scores"));
+  longer.setGeometry(0, 0, ScoreWindow::kResetRect.width, ScoreWindow::kResetRect.height);
+  EXPECT_NE(CutText(longer), "");
 }
 
 }  // namespace
