@@ -200,12 +200,12 @@ TEST_F(DialogGrowthTest, ALongerTextGrowsItsControlAndMovesWhatLiesBeyondByAsMuc
     std::vector<QWidget*> before = Controls(written), after = Controls(shown);
     // The grown control is the one showing the longer text.
     std::size_t grown = before.size();
-    for (std::size_t i = 0; i < after.size(); ++i)
-      if (auto* label = qobject_cast<QLabel*>(after[i]); label && label->text() == c.longer)
-        grown = i;
-      else if (auto* button = qobject_cast<QPushButton*>(after[i]);
-               button && button->text() == c.longer)
-        grown = i;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      auto* label = qobject_cast<QLabel*>(after[i]);
+      auto* button = qobject_cast<QPushButton*>(after[i]);
+      QString text = label ? label->text() : button ? button->text() : QString();
+      if (text == QString::fromUtf8(c.longer)) grown = i;
+    }
     ASSERT_LT(grown, after.size());
     EXPECT_EQ(CutText(*after[grown]), "");
 
