@@ -61,7 +61,7 @@ class EdgeShifts {
   }
   // Makes the span from `from` up to `to` at least `needed` long.
   void Need(int from, int to, int needed) {
-    int now = to + (*this)(to)-from - (*this)(from);
+    int now = (to + (*this)(to)) - (from + (*this)(from));
     if (needed > now) grown_.emplace_back(to, needed - now);
   }
 
@@ -100,8 +100,8 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
   baseY_ = std::max(metrics.height(), 1);
   // The layouts were made for the fonts of their day. Where a one-line English text or a
   // button's caption would not fit our font, the whole dialog grows across a little so
-  // nothing is cut: these are its written sizes, which a longer text shown in its place grows
-  // from.
+  // nothing is cut. These are the sizes written for the English; a longer text shown in its
+  // place grows its control from them (LayOut).
   for (const ControlTemplate& control : dialog.controls) {
     if (!(IsStatic(control.kind) || IsButton(control.kind)) || control.width <= 0) continue;
     int needed = NeededWidth(control.kind, metrics, ToQString(control.text));
