@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "qt/QtArt.h"
 #include "qt/QtDialogs.h"
@@ -33,6 +35,40 @@ bool IsButton(ControlKind kind) {
   return kind == ControlKind::DefaultButton || kind == ControlKind::Button;
 }
 
+// The room a one-line text needs across its control: a pixel beside a static text, the
+// frame and margins of a button.
+int NeededWidth(ControlKind kind, const QFontMetrics& metrics, const QString& text) {
+  return metrics.horizontalAdvance(text) + (IsButton(kind) ? 8 : 1);
+}
+
+QString TextOf(const QWidget* widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (const auto* button = qobject_cast<const QPushButton*>(widget)) return button->text();
+  return {};
+}
+
+// Where controls need more room than written: a grown edge moves every coordinate at or past
+// it by its growth, so what lies beyond it moves and what spans it stretches. The spans are
+// given in the order of their far ends, so a wider control over narrower ones (a button
+// under two columns) takes their growth before asking for its own.
+class EdgeShifts {
+ public:
+  int operator()(int at) const {
+    int shift = 0;
+    for (auto [edge, by] : grown_)
+      if (at >= edge) shift += by;
+    return shift;
+  }
+  // Makes the span from `from` up to `to` at least `needed` long.
+  void Need(int from, int to, int needed) {
+    int now = (to + (*this)(to)) - (from + (*this)(from));
+    if (needed > now) grown_.emplace_back(to, needed - now);
+  }
+
+ private:
+  std::vector<std::pair<int, int>> grown_;
+};
+
 QFont DialogFont(const DialogTemplate& dialog) {
   if (dialog.fontFace.empty()) return QApplication::font();
   QFont font(ToQString(dialog.fontFace), dialog.fontPoints > 0 ? dialog.fontPoints : -1);
@@ -43,10 +79,15 @@ QFont DialogFont(const DialogTemplate& dialog) {
 }  // namespace
 
 QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
-                                   const DialogTemplate& dialog, DialogController& controller)
+                                   const DialogTemplate& dialog, DialogController& controller,
+                                   const ShownText& shown)
     : QDialog(owner, FrameFor(FrameKind::Modal).flags), controller_(controller) {
+  // An empty text stays empty: a catalogue keeps its own header under the empty id.
+  auto shownText = [&shown](std::string_view english) {
+    return ToQString(shown && !english.empty() ? shown(english) : std::string(english));
+  };
   setObjectName(ToQString(dialog.name));
-  setWindowTitle(ToQString(dialog.caption));
+  setWindowTitle(shownText(dialog.caption));
   setFont(DialogFont(dialog));
   setModal(true);
 
@@ -57,19 +98,23 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   baseX_ = std::max((letters / 26 + 1) / 2, 1);
   baseY_ = std::max(metrics.height(), 1);
-  // The layouts were made for the fonts of their day. Where a one-line text or a button's
-  // caption would not fit our font, the whole dialog grows across a little so nothing is cut.
+  // The layouts were made for the fonts of their day. Where a one-line English text or a
+  // button's caption would not fit our font, the whole dialog grows across a little so
+  // nothing is cut. These are the sizes written for the English; a longer text shown in its
+  // place grows its control from them (LayOut).
   for (const ControlTemplate& control : dialog.controls) {
     if (!(IsStatic(control.kind) || IsButton(control.kind)) || control.width <= 0) continue;
-    int needed =
-        metrics.horizontalAdvance(ToQString(control.text)) + (IsButton(control.kind) ? 8 : 1);
+    int needed = NeededWidth(control.kind, metrics, ToQString(control.text));
     while (UnitsToX(control.width) < needed && baseX_ < 4 * metrics.averageCharWidth()) ++baseX_;
   }
 
   move(ownerClientOrigin + QPoint(UnitsToX(dialog.x), UnitsToY(dialog.y)));
-  setFixedSize(UnitsToX(dialog.width), UnitsToY(dialog.height));
+  writtenSize_ = QSize(UnitsToX(dialog.width), UnitsToY(dialog.height));
+  setFixedSize(writtenSize_);
   AskForFrame(this, FrameKind::Modal);
-  for (const ControlTemplate& control : dialog.controls) AddControl(control);
+  for (const ControlTemplate& control : dialog.controls)
+    AddControl(control, control.kind == ControlKind::Icon ? QString() : shownText(control.text));
+  LayOut();
   // A label names its field for a screen reader; the field is made after it.
   for (const ControlTemplate& control : dialog.controls) {
     auto label = labels_.find(&control);
@@ -95,10 +140,9 @@ int QtTemplateDialog::UnitsToY(int units) const {
   return (units * baseY_ + 4) / 8;
 }
 
-void QtTemplateDialog::AddControl(const ControlTemplate& control) {
+void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString& text) {
   QRect rect(UnitsToX(control.x), UnitsToY(control.y), UnitsToX(control.width),
              UnitsToY(control.height));
-  QString text = ToQString(control.text);
   QWidget* widget = nullptr;
 
   switch (control.kind) {
@@ -181,9 +225,61 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control) {
     }
   }
   widget->setGeometry(rect);
+  placed_.push_back({control.kind, widget, rect});
   if (!control.name.empty()) widget->setAccessibleName(ToQString(control.name));
   if (control.kind == ControlKind::BlackFrame) widget->lower();
   if (control.id != 0) items_[control.id] = widget;
+}
+
+void QtTemplateDialog::LayOut() {
+  std::vector<const Placed*> order;
+  for (const Placed& placed : placed_) order.push_back(&placed);
+  // Across: one-line texts and buttons, edge by edge from the left.
+  std::ranges::sort(order, {},
+                    [](const Placed* p) { return p->written.left() + p->written.width(); });
+  EdgeShifts across;
+  QFontMetrics metrics(font());
+  for (const Placed* p : order) {
+    QString text = TextOf(p->widget);
+    if (!(IsStatic(p->kind) || IsButton(p->kind)) || text.isEmpty()) continue;
+    across.Need(p->written.left(), p->written.left() + p->written.width(),
+                NeededWidth(p->kind, metrics, text) + 2 * IconInset(*p));
+  }
+  auto acrossOf = [&across](const QRect& r) {
+    int left = r.left() + across(r.left());
+    return QRect(left, r.top(), r.left() + r.width() + across(r.left() + r.width()) - left,
+                 r.height());
+  };
+  // Down: a wrapping text at the width it now has, edge by edge from the top.
+  std::ranges::sort(order, {},
+                    [](const Placed* p) { return p->written.top() + p->written.height(); });
+  EdgeShifts down;
+  for (const Placed* p : order) {
+    const auto* label = qobject_cast<const QLabel*>(p->widget);
+    if (p->kind != ControlKind::StaticLeftWrapping || !label || label->text().isEmpty()) continue;
+    down.Need(p->written.top(), p->written.top() + p->written.height(),
+              label->heightForWidth(acrossOf(p->written).width()));
+  }
+  for (const Placed& p : placed_) {
+    QRect r = acrossOf(p.written);
+    int top = r.top() + down(r.top());
+    p.widget->setGeometry(r.left(), top, r.width(),
+                          r.top() + r.height() + down(r.top() + r.height()) - top);
+  }
+  setFixedSize(writtenSize_.width() + across(writtenSize_.width()),
+               writtenSize_.height() + down(writtenSize_.height()));
+}
+
+int QtTemplateDialog::IconInset(const Placed& text) const {
+  // An icon in the left part of a centred text's rectangle (About's, beside its first lines):
+  // the text, centred, keeps clear of it on both sides.
+  int inset = 0;
+  if (text.kind != ControlKind::StaticCentered) return inset;
+  for (const Placed& icon : placed_)
+    if (icon.kind == ControlKind::Icon && icon.written.intersects(text.written) &&
+        icon.written.center().x() < text.written.center().x())
+      inset = std::max(inset, icon.written.left() + icon.written.width() - text.written.left());
+  return inset;
 }
 
 DialogResult QtTemplateDialog::Run() {
@@ -203,6 +299,8 @@ void QtTemplateDialog::SetControlText(int id, std::string_view text) {
   if (auto* edit = qobject_cast<QLineEdit*>(it->second)) edit->setText(string);
   if (auto* label = qobject_cast<QLabel*>(it->second)) label->setText(string);
   if (auto* button = qobject_cast<QPushButton*>(it->second)) button->setText(string);
+  // A longer text (a translated heading, a reason over several lines) grows its control.
+  if (qobject_cast<QLabel*>(it->second) || qobject_cast<QPushButton*>(it->second)) LayOut();
 }
 
 void QtTemplateDialog::DescribeControl(int id, std::string_view description) {

@@ -6,8 +6,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/Dialogs.h"
 
@@ -20,12 +23,22 @@ namespace wyrm {
 // presses the button that has the keyboard, else the default button (or, when there is none,
 // asks the close check as the accepting button does); Escape and the close box reject the
 // dialog.
+//
+// The template is written in English, and its sizes fit the English texts. A text shown in
+// its place (a translation) that is longer makes its control grow to it: a one-line text or
+// a button across, a wrapping text down. What lies to the right of the grown edge, or below
+// it, moves by as much, what spans the edge (a frame, a button under two columns) stretches
+// with it, and the dialog grows last.
 class QtTemplateDialog : public QDialog, public DialogHost {
   Q_OBJECT
 
  public:
+  // What the player reads in place of a template's written English text (its caption, its
+  // controls' texts); empty: the English itself.
+  using ShownText = std::function<std::string(std::string_view english)>;
+
   QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin, const DialogTemplate& dialog,
-                   DialogController& controller);
+                   DialogController& controller, const ShownText& shown = {});
 
   // Lets the controller set up, runs the dialog modally and returns how it ended.
   DialogResult Run();
@@ -47,12 +60,24 @@ class QtTemplateDialog : public QDialog, public DialogHost {
   void reject() override;
 
  private:
-  void AddControl(const ControlTemplate& control);
+  void AddControl(const ControlTemplate& control, const QString& text);
+  // Places the controls at their written rectangles, grown where their texts need more.
+  void LayOut();
   void Pressed(int id);
+
+  // A control as the template places it, in pixels of this dialog's units.
+  struct Placed {
+    ControlKind kind;
+    QWidget* widget;
+    QRect written;
+  };
+  int IconInset(const Placed& text) const;
 
   DialogController& controller_;
   int baseX_ = 8;
   int baseY_ = 16;
+  QSize writtenSize_;
+  std::vector<Placed> placed_;
   std::map<int, QWidget*> items_;
   std::map<const ControlTemplate*, QLabel*> labels_;  // the labels of fields
   QPushButton* defaultButton_ = nullptr;

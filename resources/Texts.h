@@ -59,12 +59,14 @@ inline constexpr char kSetWithoutFile[] =
     "Set to give a set a name.";
 
 // --- Window captions and buttons of the owned windows
-inline constexpr char kEditorCaption[] = "Board";             // KEPT
-inline constexpr char kSaveButton[] = "Save";                 // KEPT
-inline constexpr char kCancelButton[] = "Cancel";             // KEPT
-inline constexpr char kScoresCaption[] = "TopScores";         // KEPT
+inline constexpr char kEditorCaption[] = "Board";      // KEPT
+inline constexpr char kSaveButton[] = "Save";          // KEPT
+inline constexpr char kCancelButton[] = "Cancel";      // KEPT
+inline constexpr char kScoresCaption[] = "TopScores";  // KEPT
+// TRANSLATORS: a button of the top scores window, 130 pixels wide: about 18 characters.
 inline constexpr char kResetScoresButton[] = "Reset Scores";  // KEPT
-inline constexpr char kCloseButton[] = "Close";               // KEPT
+// TRANSLATORS: a button of the top scores window, 130 pixels wide: about 18 characters.
+inline constexpr char kCloseButton[] = "Close";  // KEPT
 
 // --- The answers to the question about a board being edited as the window closes
 inline constexpr char kStoreAnswer[] = "Store";
@@ -91,11 +93,28 @@ inline constexpr char kOtherNameAnswer[] = "Other Name";
 inline constexpr char kGameViewName[] = "WyrmPath game";
 inline constexpr char kEditorGridName[] = "Board grid";
 
-// --- The panel's lines (printf formats; the widths are part of the look)
+// --- The panel's lines (printf formats; the widths are part of the look). Each runs from the
+// panel's left edge to the window's, and a translation must fit there at the default size.
+
+// TRANSLATORS: a line of the panel beside the board: the board shown and the number of
+// boards. With the numbers at their widest ("-32768", "65536") it must fit 199 pixels at the
+// default window size, about 30 characters; this English takes 138.
 inline constexpr char kBoardCountFormat[] = "Board : %-2i of  %-2i ";  // KEPT
-inline constexpr char kLevelFormat[] = "Level : %2i";                  // KEPT
-inline constexpr char kTopScoreFormat[] = "TopScore : %10li";          // KEPT
-inline constexpr char kScoreFormat[] = "      Score : %10li";          // KEPT
-inline constexpr char kTimeFormat[] = "       Time :  %10li";          // KEPT
+// TRANSLATORS: a line of the panel beside the board: the level. With the number at its widest
+// ("-32768") it must fit 199 pixels at the default window size, about 30 characters; this
+// English takes 78.
+inline constexpr char kLevelFormat[] = "Level : %2i";  // KEPT
+// TRANSLATORS: a line of the panel beside the board: the best score so far. With the number at
+// its widest ("-2147483648") it must fit 199 pixels at the default window size, about 30
+// characters; this English takes 133.
+inline constexpr char kTopScoreFormat[] = "TopScore : %10li";  // KEPT
+// TRANSLATORS: a line of the panel beside the board: the score. With the number at its widest
+// ("-2147483648") it must fit 199 pixels at the default window size, about 30 characters;
+// this English takes 136. The leading blanks line its colon up with the others'.
+inline constexpr char kScoreFormat[] = "      Score : %10li";  // KEPT
+// TRANSLATORS: a line of the panel beside the board: the seconds played. With the number at
+// its widest ("-2147483648") it must fit 199 pixels at the default window size, about 30
+// characters; this English takes 139. The leading blanks line its colon up with the others'.
+inline constexpr char kTimeFormat[] = "       Time :  %10li";  // KEPT
 
 }  // namespace wyrm::text

@@ -22,34 +22,33 @@ PanelText Finish(PanelText text, int written) {
 
 }  // namespace
 
-PanelText BoardCountText(std::int16_t boardNumber, int boardCount) {
+PanelText BoardCountText(std::int16_t boardNumber, int boardCount, const char* format) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kBoardCountFormat, int(boardNumber),
-                        boardCount);
+  int n = std::snprintf(t.chars.data(), t.chars.size(), format, int(boardNumber), boardCount);
   return Finish(t, n);
 }
 
-PanelText LevelText(std::int16_t level) {
+PanelText LevelText(std::int16_t level, const char* format) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kLevelFormat, int(level));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), format, int(level));
   return Finish(t, n);
 }
 
-PanelText TopScoreText(std::int32_t topScore) {
+PanelText TopScoreText(std::int32_t topScore, const char* format) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kTopScoreFormat, long(topScore));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), format, long(topScore));
   return Finish(t, n);
 }
 
-PanelText ScoreText(std::int32_t score) {
+PanelText ScoreText(std::int32_t score, const char* format) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kScoreFormat, long(score));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), format, long(score));
   return Finish(t, n);
 }
 
-PanelText TimeText(std::int32_t gameTime) {
+PanelText TimeText(std::int32_t gameTime, const char* format) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kTimeFormat, long(gameTime));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), format, long(gameTime));
   return Finish(t, n);
 }
 

@@ -13,29 +13,13 @@
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/ScoreBook.h"
+#include "ui/ScoreColumns.h"
 #include "ui/ScoreWindows.h"
 
 namespace wyrm {
 namespace {
 
 constexpr int kRowHeight = 20;
-constexpr std::array<const char*, 5> kHeaders = {"Name", "Score", "Level", "Board", "Time"};
-
-// The list is set in a fixed-pitch font, so the widest name takes no more room than any
-// other, and each column is as wide as the longest text it can be given: a name of 9 bytes
-// (a field without its NUL), a score of 11 characters ("%10" with a sign), the header
-// "Level", a board number of 6 ("-32768") and a time of 10. At 11 pixels a character of the
-// face is 6.6 pixels wide, so the five columns share the window's width between them.
-struct Column {
-  int left;
-  int right;
-};
-constexpr std::array<Column, 5> kColumns = {
-    {{2, 64}, {68, 142}, {146, 180}, {184, 224}, {228, 296}}};
-
-FontDescription ListFont() {
-  return {.family = "DejaVu Sans Mono", .pixelSize = 11, .fixedPitch = true};
-}
 
 OwnedWindowLook ScoreWindowSpec() {
   OwnedWindowLook look;
@@ -46,14 +30,9 @@ OwnedWindowLook ScoreWindowSpec() {
   look.outerHeight = ScoreWindow::kOuterHeight;
   look.background = ScoreWindow::kBackground;
   look.closeBox = true;
-  look.buttons = {{ScoreWindow::kResetId, text::kResetScoresButton, {10, 230, 130, 40}, false},
-                  {ScoreWindow::kCloseId, text::kCloseButton, {160, 230, 130, 40}, true}};
+  look.buttons = {{ScoreWindow::kResetId, text::kResetScoresButton, ScoreWindow::kResetRect, false},
+                  {ScoreWindow::kCloseId, text::kCloseButton, ScoreWindow::kCloseRect, true}};
   return look;
-}
-
-int ColumnCentre(int column) {
-  const Column& at = kColumns[static_cast<std::size_t>(column)];
-  return (at.left + at.right) / 2;
 }
 
 template <typename... Args>
@@ -101,14 +80,15 @@ ScoreWindow::ScoreWindow(WindowHost& host, Dialogs& dialogs, ScoreBook& book, Sc
 }
 
 void ScoreWindow::OnPaint(Surface& surface) {
-  surface.SelectFont(ListFont());
-  for (int column = 0; column < 5; ++column)
-    surface.DrawCenteredText({ColumnCentre(column), 0}, kHeaders[column], kTextColor);
+  surface.SelectFont(ScoreListFont());
+  for (const ScoreColumn& column : kScoreColumns)
+    surface.DrawCenteredText({column.Centre(), 0}, column.heading, kTextColor);
   for (int i = 1; i <= kScoreEntries; ++i) {
     auto cells = EntryCells(book_.Table()[static_cast<std::size_t>(i - 1)]);
     for (int column = 0; column < 5; ++column)
-      surface.DrawCenteredText({ColumnCentre(column), kRowHeight * i},
-                               cells[static_cast<std::size_t>(column)], kTextColor);
+      surface.DrawCenteredText(
+          {kScoreColumns[static_cast<std::size_t>(column)].Centre(), kRowHeight * i},
+          cells[static_cast<std::size_t>(column)], kTextColor);
   }
   // The table may have changed since it was last read (another window's reset).
   if (IsOpen()) window().SetReadableLines(ReadableRows(book_.Table()));

@@ -23,6 +23,9 @@ class ScoreWindow : public OwnedGameWindow {
   static constexpr int kCloseId = 501;
   static constexpr int kOuterWidth = 300;
   static constexpr int kOuterHeight = 300;
+  // The two buttons under the list, which keep their size: a translation must fit them.
+  static constexpr Rect kResetRect{10, 230, 130, 40};
+  static constexpr Rect kCloseRect{160, 230, 130, 40};
   // The list's colours are the window's own, the same under every desktop theme: red on
   // white, a red deep enough to be read at 6.5 : 1 (a pure red gives 4 : 1 on white, and
   // under a dark theme's grey far less).
