@@ -252,3 +252,36 @@ TEST(MenuStates, StopWithNoSetLoadedStillOffersTheSetCommands) {
 
 }  // namespace
 }  // namespace wyrm::test
+
+namespace wyrm::test {
+namespace {
+
+// The key table is the only place a key gets its meaning: a key mapped anew acts with the
+// rules of what it is mapped to, and a key mapped to nothing does nothing.
+TEST(Commands, AKeyMappedAnewActsAsWhatItIsMappedTo) {
+  GameHarness h;
+  KeyTable& keys = h.game->keys();
+  keys.Map(Key::P, {KeyAction::What::Command, CommandId::Pause});
+  keys.Map(Key::N, {KeyAction::What::Command, CommandId::NextBoard, true, false});
+  keys.Map(Key::Up, {});
+  keys.Map(Key::A, {KeyAction::What::TurnRight});
+
+  h.game->OnKeyDown(Key::N, false);
+  h.game->OnKeyDown(Key::N, true);  // mapped not to repeat
+  EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 2);
+  h.game->OnCommand(CommandId::NewGame);
+  h.Tick(30);
+  h.game->OnKeyDown(Key::A, false);
+  EXPECT_EQ(h.game->game().field.Direction, Direction::Right);
+  h.game->OnKeyDown(Key::Up, false);
+  EXPECT_EQ(h.host.EnabledCommands(), kRunning);
+  const Board* inPlay = h.game->game().loaded.ShownBoard;
+  h.game->OnKeyDown(Key::N, false);  // outside a game only
+  EXPECT_EQ(h.game->game().loaded.ShownBoard, inPlay);
+  h.game->OnKeyDown(Key::P, false);
+  EXPECT_EQ(h.host.EnabledCommands(), kPaused);
+  EXPECT_FALSE(h.host.TimerRunning());
+}
+
+}  // namespace
+}  // namespace wyrm::test
