@@ -13,10 +13,10 @@
 #include "bench/Autopilot.h"
 #include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "ui/BoardEditorWindow.h"
+#include "ui/Commands.h"
 
 namespace wyrm::bench {
 namespace {
@@ -26,8 +26,8 @@ using test::SceneOf;
 using Clock = std::chrono::steady_clock;
 
 void Press(GameWindow& game, Turn turn) {
-  if (turn == Turn::Left) game.OnKeyDown(Key::Left);
-  if (turn == Turn::Right) game.OnKeyDown(Key::Right);
+  if (turn == Turn::Left) game.OnKeyDown(Key::Left, false);
+  if (turn == Turn::Right) game.OnKeyDown(Key::Right, false);
 }
 
 // A game at level 10 with lives to spare, so a crash replays the board rather than ending.
@@ -88,7 +88,7 @@ void BM_MoveWithEating(benchmark::State& state) {
     // A long snake soon has no room left on an open field: start again with a short one.
     if (g.game().field.Segments.size() > 60) {
       h.dialogs.answers.push_back(Answer::Cancel);  // no save at the stop
-      g.OnCommand(cmd::StopGame);
+      g.OnCommand(CommandId::StopGame);
     }
     BackToPlay(h);
     Press(g, ChooseTurn(g));
@@ -216,7 +216,7 @@ void BM_SaveBoardInThousandBoardSet(benchmark::State& state) {
   test::ShowBoard(g, 500);
   for (auto _ : state) {
     state.PauseTiming();
-    g.OnCommand(cmd::ModifyBoard);
+    g.OnCommand(CommandId::ModifyBoard);
     auto editors = h.host.OwnedWindows("Board");
     if (editors.size() != 1) state.SkipWithError("no editor opened");
     editors[0]->MouseDown({5 * test::kCell + 1, 5 * test::kCell + 1});

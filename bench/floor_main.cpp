@@ -23,7 +23,7 @@
 
 #include "bench/RunMarks.h"
 #include "qt/QtTrace.h"
-#include "resources/Menu.h"
+#include "ui/Commands.h"
 
 namespace wyrm::bench {
 namespace {
@@ -84,12 +84,17 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   QMainWindow window;
-  for (const wyrm::MenuPopup& popup : wyrm::kWyrmPathMenu) {
-    QMenu* menu =
-        window.menuBar()->addMenu(QString::fromUtf8(popup.title.data(), popup.title.size()));
-    for (const wyrm::MenuItem& item : popup.items)
-      item.id ? (void)menu->addAction(QString::fromUtf8(item.text.data(), item.text.size()))
-              : (void)menu->addSeparator();
+  QMenu* menu = nullptr;
+  int popup = -1;
+  for (const wyrm::Command& command : wyrm::Commands()) {
+    if (static_cast<int>(command.popup) != popup) {
+      popup = static_cast<int>(command.popup);
+      std::string_view title = wyrm::kPopupTitles[popup];
+      menu = window.menuBar()->addMenu(QString::fromUtf8(title.data(), title.size()));
+    } else if (command.separatorBefore) {
+      menu->addSeparator();
+    }
+    menu->addAction(QString::fromUtf8(command.text.data(), command.text.size()));
   }
   auto* view = new FloorView(argc > 2 && std::string_view(argv[2]) == "same-cell");
   window.setCentralWidget(view);

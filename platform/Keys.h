@@ -18,9 +18,40 @@ enum class Key {
   Insert,
   Delete,
   F10,
+  F11,
+  Escape,
+  Plus,
+  Minus,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
   Y,
   Z,
 };
+
+// How many keys there are, for tables indexed by key.
+inline constexpr int kKeyCount = static_cast<int>(Key::Z) + 1;
 
 // The modifier keys held down with a key; they combine with |.
 enum class Modifiers : unsigned { None = 0, Shift = 1, Control = 2 };

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
+#include <optional>
 #include <utility>
 
 #include "platform/Keys.h"
@@ -25,8 +26,8 @@
 #include "qt/QtReadable.h"
 #include "qt/QtTrace.h"
 #include "qt/QtX11Iconic.h"
-#include "resources/Menu.h"
 #include "resources/Texts.h"
+#include "ui/Commands.h"
 
 namespace wyrm {
 namespace {
@@ -41,9 +42,17 @@ constexpr KeyMapping kKeys[] = {
     {Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},         {Qt::Key_Right, Key::Right},
     {Qt::Key_Down, Key::Down},     {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
     {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete}, {Qt::Key_F10, Key::F10},
+    {Qt::Key_F11, Key::F11},       {Qt::Key_Escape, Key::Escape}, {Qt::Key_Space, Key::Space},
+    {Qt::Key_Plus, Key::Plus},     {Qt::Key_Minus, Key::Minus},
 };
 
+// The letters as well, each its own key.
+bool IsLetter(int qtKey) {
+  return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
+}
+
 bool IsGameKey(int qtKey) {
+  if (IsLetter(qtKey)) return true;
   for (const KeyMapping& key : kKeys)
     if (key.qtKey == qtKey) return true;
   return false;
@@ -139,27 +148,29 @@ QtMainWindow::QtMainWindow()
 QtMainWindow::~QtMainWindow() = default;
 
 void QtMainWindow::BuildMenu() {
-  for (const MenuPopup& popup : kWyrmPathMenu) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title.data(), popup.title.size()));
-    // Once the menu has closed, the bar has settled (a neighbouring menu may open next) and
-    // the chosen command has run.
-    connect(menu, &QMenu::aboutToHide, this, [this] {
-      LetGoOfMenuKeyboard(*menuBar());
-      QTimer::singleShot(0, this, &QtMainWindow::ReturnKeyboardToView);
-    });
-    for (const MenuItem& item : popup.items) {
-      if (item.id == 0) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* action = menu->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
-      action->setEnabled(!item.grayed);
-      int id = item.id;
-      connect(action, &QAction::triggered, this, [this, id] {
-        if (Live()) events_->OnCommand(id);
+  QMenu* menu = nullptr;
+  std::optional<MenuPopup> popup;
+  for (const Command& command : Commands()) {
+    if (command.popup != popup) {
+      popup = command.popup;
+      std::string_view title = kPopupTitles[static_cast<int>(command.popup)];
+      menu = menuBar()->addMenu(QString::fromUtf8(title.data(), title.size()));
+      // Once the menu has closed, the bar has settled (a neighbouring menu may open next) and
+      // the chosen command has run.
+      connect(menu, &QMenu::aboutToHide, this, [this] {
+        LetGoOfMenuKeyboard(*menuBar());
+        QTimer::singleShot(0, this, &QtMainWindow::ReturnKeyboardToView);
       });
-      actions_[id] = action;
+    } else if (command.separatorBefore) {
+      menu->addSeparator();
     }
+    QAction* action = menu->addAction(QString::fromUtf8(command.text.data(), command.text.size()));
+    action->setEnabled(IsAvailable(command.available, kFactsBeforeSetUp));
+    int id = Number(command.id);
+    connect(action, &QAction::triggered, this, [this, id] {
+      if (Live()) events_->OnCommand(id);
+    });
+    actions_[id] = action;
   }
 }
 
@@ -246,6 +257,9 @@ void QtMainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
 }
 
 void QtMainWindow::KeyDown(int qtKey, bool autoRepeat) {
+  if (IsLetter(qtKey) && Live())
+    return events_->OnKeyDown(static_cast<Key>(static_cast<int>(Key::A) + (qtKey - Qt::Key_A)),
+                              autoRepeat);
   for (const KeyMapping& key : kKeys)
     if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.key, autoRepeat);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/WindowHost.h"
 #include "qt/QtSurface.h"
+#include "ui/Commands.h"
 
 class QAction;
 
@@ -61,6 +62,8 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   bool IsMinimized() const override;
   void SetCommandEnabled(int commandId, bool enabled) override;
   bool IsCommandEnabled(int commandId) const override;
+  void SetCommandEnabled(CommandId id, bool enabled) { SetCommandEnabled(Number(id), enabled); }
+  bool IsCommandEnabled(CommandId id) const { return IsCommandEnabled(Number(id)); }
   void CloseWindow() override { close(); }
   // Closes the window without asking the game first, as an end asked from outside does.
   void CloseUnasked();
@@ -74,6 +77,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   GameView* view() const { return view_; }
   // The menu item of a command, or null.
   QAction* MenuAction(int commandId) const;
+  QAction* MenuAction(CommandId id) const { return MenuAction(Number(id)); }
   bool TimerRunning(int id) const;
   bool TimerRunning() const { return !timers_.empty(); }  // any of them
   // Where dialogs are placed from: the client area's top-left on the screen.

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "boards/BoardSetFile.h"
-#include "resources/CommandIds.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
 #include "ui/BoardEditorWindow.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 namespace {
@@ -47,7 +47,7 @@ std::vector<Board> Boards() {
 struct EditorTest : ::testing::Test {
   EditorTest() : h(Boards()) {
     ShowBoard(g, 2);
-    g.OnCommand(cmd::ModifyBoard);
+    g.OnCommand(CommandId::ModifyBoard);
     auto open = h.host.OwnedWindows("Board");
     EXPECT_EQ(open.size(), 1u);
     editor = open.empty() ? nullptr : open[0];
@@ -158,7 +158,7 @@ TEST(BoardEditor, PressMoveAndReleasePaintOnlyInteriorCellsAsTheyShould) {
     SCOPED_TRACE(c.name);
     GameHarness h(Boards());
     ShowBoard(*h.game, 2);
-    h.game->OnCommand(cmd::ModifyBoard);
+    h.game->OnCommand(CommandId::ModifyBoard);
     FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
     for (const Action& a : c.actions) {
       if (a.kind == A::Down) w.MouseDown(a.at);
@@ -204,7 +204,7 @@ TEST_F(EditorTest, SavingAnExistingNumberReplacesItsCellsForEveryReferenceToIt) 
 TEST(BoardEditor, SavingANewNumberAddsTheBoardAndShowsIt) {
   GameHarness h;
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};  // take the offered 4
-  h.game->OnCommand(cmd::AddBoard);
+  h.game->OnCommand(CommandId::AddBoard);
   FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
   w.MouseDown(Centre(3, 4));
   w.Press(kSave);
@@ -220,7 +220,7 @@ TEST(BoardEditor, SavingANewNumberAddsTheBoardAndShowsIt) {
 FakeOwnedWindow& StartNewSet(GameHarness& h) {
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-  h.game->OnCommand(cmd::CreateBoardSet);
+  h.game->OnCommand(CommandId::CreateBoardSet);
   return *h.host.OwnedWindows("Board").at(0);
 }
 
@@ -244,13 +244,13 @@ TEST(BoardEditor, SaveWhileCreatingASetWritesItsFileAndOpensItQuietly) {
   EXPECT_EQ(g.game().loaded.StartBoard, g.game().loaded.Boards.At(0));
   EXPECT_EQ(g.game().loaded.CurrentBoard, g.game().loaded.Boards.At(0));
   EXPECT_EQ(g.game().loaded.ShownBoard, g.game().loaded.Boards.At(0));
-  for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
-                 cmd::PrevBoard})
+  for (CommandId id : {CommandId::SetUpGame, CommandId::AddBoard, CommandId::DeleteBoard,
+                       CommandId::ModifyBoard, CommandId::NextBoard, CommandId::PrevBoard})
     EXPECT_TRUE(h.host.IsCommandEnabled(id)) << id;
 
   // Opening a set afterwards asks again.
   h.dialogs.fileAnswers = {std::nullopt};
-  g.OnCommand(cmd::OpenBoardSet);
+  g.OnCommand(CommandId::OpenBoardSet);
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
   EXPECT_EQ(g.game().loaded.SetPath, h.File("mine.Set"));
   EXPECT_EQ(g.game().loaded.Boards.Count(), 1);
@@ -263,7 +263,7 @@ TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
   ASSERT_TRUE(g.sets().Creating().has_value());
 
   h.dialogs.answers = {Answer::No};  // the board being edited: throw it away
-  g.OnCommand(cmd::Quit);
+  g.OnCommand(CommandId::Quit);
 
   EXPECT_TRUE(h.host.closed);
   // Closed and gone: the game lets go of a closed window.
@@ -290,7 +290,7 @@ TEST(BoardEditor, CancelWhileCreatingASetAsksWhichSetToOpen) {
   GameHarness h;
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-  h.game->OnCommand(cmd::CreateBoardSet);
+  h.game->OnCommand(CommandId::CreateBoardSet);
   h.dialogs.fileAnswers = {h.File("standard.set")};
   h.host.OwnedWindows("Board").at(0)->Press(kCancel);
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
@@ -306,16 +306,16 @@ TEST_F(EditorTest, TheEditorIsDestroyedOnlyAfterItsOwnHandlerHasReturned) {
   EXPECT_EQ(g.sets().Editor(), nullptr);
   // Still alive behind the closed window; the next message lets it go.
   EXPECT_EQ(h.host.owned.size(), 1u);
-  g.OnCommand(cmd::NextBoard);
+  g.OnCommand(CommandId::NextBoard);
   EXPECT_TRUE(h.host.owned.empty());
   // And the next Modify makes a new one.
-  g.OnCommand(cmd::ModifyBoard);
+  g.OnCommand(CommandId::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
 }
 
 TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
   SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.StartBoard = &Numbered(2);
-  g.OnCommand(cmd::NewGame);
+  g.OnCommand(CommandId::NewGame);
   h.Tick(60);
   ASSERT_TRUE(g.game().round.InGame);
   const BoardGrid playfield = Numbered(2).Grid;
@@ -336,7 +336,7 @@ TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
 
 TEST_F(EditorTest, SaveOfAnotherBoardDuringAGameKeepsTheBoardInPlayShown) {
   SceneOf(g).loaded.StartBoard = &Numbered(1);
-  g.OnCommand(cmd::NewGame);
+  g.OnCommand(CommandId::NewGame);
   h.Tick(60);
   ASSERT_TRUE(g.game().round.InGame);
   MakePlayable();
@@ -353,7 +353,7 @@ TEST(BoardEditor, ClosingTheGameWindowDuringCreationReopensNothing) {
   GameHarness h;
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-  h.game->OnCommand(cmd::CreateBoardSet);
+  h.game->OnCommand(CommandId::CreateBoardSet);
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   h.host.EndUnasked();  // as at a signal: nothing asked, the drawing not stored
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());

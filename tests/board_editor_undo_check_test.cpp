@@ -11,9 +11,9 @@
 
 #include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 // The board editor's strokes taken back and done again, and the check before Save stores a
 // board nobody can finish.
@@ -50,7 +50,7 @@ BoardGrid Start() {
 // The editor opened by Modify Board on board 1, holding `grid`.
 struct Editor {
   explicit Editor(const BoardGrid& grid) : h({Board(1, grid), Board(2, OpenField())}) {
-    h.game->OnCommand(cmd::ModifyBoard);
+    h.game->OnCommand(CommandId::ModifyBoard);
     w = h.host.OwnedWindows("Board").at(0);
   }
   GameHarness h;
@@ -380,7 +380,7 @@ TEST(EditorCheck, StoreAnywayDuringSetCreationWritesTheFileAndOpensIt) {
   GameWindow& g = *h.game;
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(dlg::GetIntOk); }};
-  g.OnCommand(cmd::CreateBoardSet);
+  g.OnCommand(CommandId::CreateBoardSet);
   FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
   w.MouseDown(Centre(15, 1));
   w.MouseUp(Centre(15, 1));

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "boards/SetName.h"
-#include "resources/CommandIds.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "ui/BoardEditorWindow.h"
+#include "ui/Commands.h"
 #include "ui/PanelLines.h"
 
 namespace wyrm::test {
@@ -71,7 +71,7 @@ void ClickCell(FakeOwnedWindow& editor, int x, int y) {
 std::unique_ptr<GameHarness> LoadedSet(const std::vector<std::int16_t>& numbers) {
   auto h = std::make_unique<GameHarness>(
       Numbered(numbers.empty() ? std::vector<std::int16_t>{5} : numbers));
-  if (numbers.empty()) h->game->OnCommand(cmd::DeleteBoard);
+  if (numbers.empty()) h->game->OnCommand(CommandId::DeleteBoard);
   return h;
 }
 
@@ -100,7 +100,7 @@ TEST(AddBoard, OffersOnePastTheHighestNumberWithoutEverWrapping) {
     h.dialogs.messages.clear();
     std::string shown;
     h.dialogs.dialogScripts = {NumberDialog({}, End::Escape, &shown)};
-    h.game->OnCommand(cmd::AddBoard);
+    h.game->OnCommand(CommandId::AddBoard);
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
     EXPECT_TRUE(h.dialogs.messages.empty());
@@ -129,13 +129,13 @@ TEST(AddBoard, TheButtonsStepWithinOneToHundredAndOkOpensAFreshBoard) {
     GameHarness& h = *owner;
     // An earlier Add, drawn on and cancelled, leaves nothing for the next.
     h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
-    h.game->OnCommand(cmd::AddBoard);
+    h.game->OnCommand(CommandId::AddBoard);
     ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
     ClickCell(*h.host.OwnedWindows("Board")[0], 9, 9);
     h.host.OwnedWindows("Board")[0]->Press(BoardEditorWindow::kCancelId);
     std::string shown;
     h.dialogs.dialogScripts = {NumberDialog(c.presses, End::Ok, nullptr, &shown)};
-    h.game->OnCommand(cmd::AddBoard);
+    h.game->OnCommand(CommandId::AddBoard);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
     EXPECT_EQ(EditorBoard(*h.game).EditNumber, c.number);
@@ -174,7 +174,7 @@ TEST(AddBoard, TheNumberIsSaidOnTheFieldWhereTheKeyboardStartsAndOnEveryButtonAf
       heard = d.heard;
       d.PressEscape();
     }};
-    owner->game->OnCommand(cmd::AddBoard);
+    owner->game->OnCommand(CommandId::AddBoard);
     EXPECT_EQ(focused, kGetIntField);
     const std::vector<Heard> said = {
         {kGetIntField, c.said}, {kGetIntDown, c.said}, {kGetIntOk, c.said}, {kGetIntUp, c.said}};
@@ -186,7 +186,7 @@ TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
   // Board 1 is free and 2 is taken: after Escape, neither is asked for.
   GameHarness h(Numbered({2, 3}));
   h.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, End::Escape)};
-  h.game->OnCommand(cmd::AddBoard);
+  h.game->OnCommand(CommandId::AddBoard);
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.messages.empty());
   EXPECT_EQ(h.game->sets().Editor(), nullptr);
@@ -194,13 +194,13 @@ TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
   for (End end : {End::Ok, End::Enter}) {
     GameHarness taken(Numbered({2, 3}));
     taken.dialogs.dialogScripts = {NumberDialog({kGetIntDown, kGetIntDown}, end)};  // 4 to 2
-    taken.game->OnCommand(cmd::AddBoard);
+    taken.game->OnCommand(CommandId::AddBoard);
     ASSERT_EQ(taken.dialogs.messages.size(), 1u);
     EXPECT_EQ(taken.dialogs.messages[0].text, "That board number is already taken");
 
     GameHarness free(Numbered({2, 3}));
     free.dialogs.dialogScripts = {NumberDialog({kGetIntUp}, end)};  // 4 to 5
-    free.game->OnCommand(cmd::AddBoard);
+    free.game->OnCommand(CommandId::AddBoard);
     EXPECT_EQ(free.host.OwnedWindows("Board").size(), 1u);
     EXPECT_EQ(EditorBoard(*free.game).EditNumber, 5);
   }
@@ -209,7 +209,7 @@ TEST(AddBoard, EscapeAbandonsItAndEnterTakesTheNumberShownAsOkDoes) {
 TEST(AddBoard, ATakenNumberIsRefusedWithItsMessageAndNoEditor) {
   GameHarness h;
   h.dialogs.dialogScripts = {NumberDialog({kGetIntDown}, End::Ok)};  // 4 down to 3
-  h.game->OnCommand(cmd::AddBoard);
+  h.game->OnCommand(CommandId::AddBoard);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].text, "That board number is already taken");
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
@@ -222,13 +222,13 @@ TEST(AddBoard, ATakenNumberIsRefusedWithItsMessageAndNoEditor) {
 TEST(BoardEditing, AnotherAddOrModifyBringsTheOpenEditorForward) {
   GameHarness h;
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
-  h.game->OnCommand(cmd::AddBoard);
+  h.game->OnCommand(CommandId::AddBoard);
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board")[0];
   ClickCell(editor, 5, 5);  // the open editor's drawing
 
-  h.game->OnCommand(cmd::AddBoard);
-  h.game->OnCommand(cmd::ModifyBoard);
+  h.game->OnCommand(CommandId::AddBoard);
+  h.game->OnCommand(CommandId::ModifyBoard);
   EXPECT_EQ(h.dialogs.dialogsRun.size(), 1u);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(editor.raises, 2);
@@ -263,7 +263,7 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
         Find(g, c.shown);
     int repaints = h.host.repaints;
 
-    g.OnCommand(cmd::DeleteBoard);
+    g.OnCommand(CommandId::DeleteBoard);
 
     Board* after = c.shownAfter ? Find(g, c.shownAfter) : nullptr;
     EXPECT_EQ(g.game().loaded.ShownBoard, after);
@@ -290,7 +290,7 @@ TEST(DeleteBoard, LeavesAStartBoardThatIsNotShownWhereItWas) {
   GameWindow& g = *h.game;
   SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = Find(g, 3);
   ShowBoard(g, 2);
-  g.OnCommand(cmd::DeleteBoard);
+  g.OnCommand(CommandId::DeleteBoard);
   EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 3));
   EXPECT_EQ(g.game().loaded.CurrentBoard, Find(g, 3));
   EXPECT_EQ(g.game().loaded.ShownBoard, Find(g, 3));
@@ -300,11 +300,11 @@ TEST(DeleteBoard, LeavesAStartBoardThatIsNotShownWhereItWas) {
 TEST(DeleteBoard, ABoardAddedAfterEveryOtherWasDeletedIsTheStartAndCurrentBoard) {
   GameHarness h(Numbered({2, 3}));
   GameWindow& g = *h.game;
-  g.OnCommand(cmd::DeleteBoard);
-  g.OnCommand(cmd::DeleteBoard);
+  g.OnCommand(CommandId::DeleteBoard);
+  g.OnCommand(CommandId::DeleteBoard);
   ASSERT_EQ(g.game().loaded.Boards.Count(), 0);
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(kGetIntOk); }};
-  g.OnCommand(cmd::AddBoard);
+  g.OnCommand(CommandId::AddBoard);
   h.host.OwnedWindows("Board").at(0)->Press(500);  // Save the open field
   ASSERT_EQ(g.game().loaded.Boards.Count(), 1);
   Board* added = g.game().loaded.Boards.At(0);
@@ -312,7 +312,7 @@ TEST(DeleteBoard, ABoardAddedAfterEveryOtherWasDeletedIsTheStartAndCurrentBoard)
   EXPECT_EQ(g.game().loaded.StartBoard, added);
   EXPECT_EQ(g.game().loaded.CurrentBoard, added);
 
-  g.OnCommand(cmd::NewGame);
+  g.OnCommand(CommandId::NewGame);
   EXPECT_TRUE(h.dialogs.messages.empty()) << h.dialogs.messages[0].text;
   EXPECT_TRUE(g.game().round.InGame);
   EXPECT_EQ(g.game().loaded.CurrentBoard, added);
@@ -322,7 +322,8 @@ TEST(BoardCommands, WithNoBoardShownDoNothing) {
   GameHarness h(std::vector<Board>{});  // no set
   int repaints = h.host.repaints;
   std::size_t messages = h.dialogs.messages.size();
-  for (int id : {cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard})
+  for (CommandId id :
+       {CommandId::DeleteBoard, CommandId::ModifyBoard, CommandId::NextBoard, CommandId::PrevBoard})
     h.game->OnCommand(id);
   EXPECT_EQ(h.host.repaints, repaints);
   EXPECT_EQ(h.dialogs.messages.size(), messages);
@@ -334,7 +335,7 @@ TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
   GameWindow& g = *h.game;
   ShowBoard(g, 2);
   SceneOf(g).loaded.ShownBoard->Grid[7][7] = CellCode::Wall;
-  g.OnCommand(cmd::ModifyBoard);
+  g.OnCommand(CommandId::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(EditorBoard(g).EditNumber, 2);
   EXPECT_EQ(EditorBoard(g).EditGrid, g.game().loaded.ShownBoard->Grid);
@@ -347,13 +348,13 @@ TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
   struct Case {
     std::vector<std::int16_t> boards;
     int shown;
-    int command;
+    CommandId command;
     int shownAfter;
   };
   const Case cases[] = {
-      {{1, 2, 3}, 2, cmd::NextBoard, 3}, {{1, 2, 3}, 3, cmd::NextBoard, 1},
-      {{1, 2, 3}, 2, cmd::PrevBoard, 1}, {{1, 2, 3}, 1, cmd::PrevBoard, 3},
-      {{4}, 4, cmd::NextBoard, 4},       {{4}, 4, cmd::PrevBoard, 4},
+      {{1, 2, 3}, 2, CommandId::NextBoard, 3}, {{1, 2, 3}, 3, CommandId::NextBoard, 1},
+      {{1, 2, 3}, 2, CommandId::PrevBoard, 1}, {{1, 2, 3}, 1, CommandId::PrevBoard, 3},
+      {{4}, 4, CommandId::NextBoard, 4},       {{4}, 4, CommandId::PrevBoard, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "from " << c.shown << " by " << c.command);
@@ -381,7 +382,7 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
 
-  g.OnCommand(cmd::CreateBoardSet);
+  g.OnCommand(CommandId::CreateBoardSet);
 
   ASSERT_EQ(h.dialogs.inputs.size(), 1u);
   EXPECT_EQ(h.dialogs.inputs[0].title, "Data Entry");
@@ -397,8 +398,8 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   EXPECT_EQ(g.game().loaded.StartBoard, nullptr);
   EXPECT_TRUE(g.game().loaded.SetLoaded);
   EXPECT_TRUE(g.sets().Creating().has_value());
-  for (int id : {cmd::SetUpGame, cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard,
-                 cmd::PrevBoard})
+  for (CommandId id : {CommandId::SetUpGame, CommandId::AddBoard, CommandId::DeleteBoard,
+                       CommandId::ModifyBoard, CommandId::NextBoard, CommandId::PrevBoard})
     EXPECT_TRUE(h.host.IsCommandEnabled(id)) << id;
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(EditorBoard(g).EditNumber, 1);
@@ -407,7 +408,7 @@ TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   h.dialogs.fileAnswers = {h.File("standard.set")};
   h.host.OwnedWindows("Board")[0]->Press(501);
   h.dialogs.inputAnswers = {std::nullopt};
-  g.OnCommand(cmd::CreateBoardSet);
+  g.OnCommand(CommandId::CreateBoardSet);
   ASSERT_EQ(h.dialogs.inputs.size(), 2u);
   EXPECT_EQ(h.dialogs.inputs[1].initial, "mine");
 }
@@ -419,7 +420,7 @@ TEST(CreateBoardSet, GivenUpInTheEditorAndTheFileDialogTheWindowShowsWhatIsLoade
   GameWindow& g = *h.game;
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(kGetIntOk); }};
-  g.OnCommand(cmd::CreateBoardSet);
+  g.OnCommand(CommandId::CreateBoardSet);
   int repaintsAtTheDialog = -1;
   h.dialogs.whileModal = [&] { repaintsAtTheDialog = h.host.repaints; };
   h.dialogs.fileAnswers = {std::nullopt};
@@ -464,7 +465,7 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
     if (c.replaceAnswer) h.dialogs.answers = {*c.replaceAnswer};
     if (c.numberDialog) h.dialogs.dialogScripts = {NumberDialog({}, End::Escape)};
 
-    g.OnCommand(cmd::CreateBoardSet);
+    g.OnCommand(CommandId::CreateBoardSet);
 
     EXPECT_EQ(Numbers(g.game().loaded.Boards), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
@@ -472,7 +473,7 @@ TEST(CreateBoardSet, GivingUpBeforeTheEditorKeepsTheLoadedSet) {
     EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 1));
     EXPECT_TRUE(g.game().loaded.SetLoaded);
     EXPECT_FALSE(g.sets().Creating().has_value());
-    EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
+    EXPECT_TRUE(h.host.IsCommandEnabled(CommandId::SetUpGame));
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
     EXPECT_EQ(ReadBytes(h.File("old.Set")), oldFile);
     EXPECT_EQ(h.dialogs.dialogsRun.size(), c.numberDialog ? 1u : 0u);
@@ -498,7 +499,7 @@ TEST(CreateBoardSet, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
   h.dialogs.inputAnswers = {"old"};
   h.dialogs.answers = {Answer::Ok};
   h.dialogs.dialogScripts = {NumberDialog({}, End::Ok)};
-  h.game->OnCommand(cmd::CreateBoardSet);
+  h.game->OnCommand(CommandId::CreateBoardSet);
   EXPECT_EQ(h.game->game().loaded.SetPath, h.File("old.Set"));
   EXPECT_TRUE(h.game->sets().Creating().has_value());
   EXPECT_EQ(h.dialogs.messages.at(0).caption, "WyrmPath Message");
@@ -508,8 +509,8 @@ TEST(CreateBoardSet, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
 
 TEST(CreateBoardSet, WhileAnEditorIsOpenBringsItForwardAndAsksNothing) {
   GameHarness h;
-  h.game->OnCommand(cmd::ModifyBoard);
-  h.game->OnCommand(cmd::CreateBoardSet);
+  h.game->OnCommand(CommandId::ModifyBoard);
+  h.game->OnCommand(CommandId::CreateBoardSet);
   EXPECT_TRUE(h.dialogs.inputs.empty());
   ASSERT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(h.host.OwnedWindows("Board")[0]->raises, 1);

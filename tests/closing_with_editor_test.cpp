@@ -8,10 +8,10 @@
 #include <string>
 
 #include "boards/BoardSetFile.h"
-#include "resources/CommandIds.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
 #include "ui/BoardEditorWindow.h"
+#include "ui/Commands.h"
 
 // The game window closing at the player's request (Quit, the close box) with a drawing in the
 // editor: the player is asked whether to store it, throw it away or go back to the game. An
@@ -51,13 +51,13 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
     GameHarness h;
     GameWindow& g = *h.game;
     // A game runs on board 1 while board 2 is being drawn.
-    g.OnCommand(cmd::NextBoard);
-    g.OnCommand(cmd::ModifyBoard);
+    g.OnCommand(CommandId::NextBoard);
+    g.OnCommand(CommandId::ModifyBoard);
     FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
     editor.MouseDown({7 * g.screen().layout().CellSize + 1, 7 * g.screen().layout().CellSize + 1});
     editor.MouseUp({7 * g.screen().layout().CellSize + 1, 7 * g.screen().layout().CellSize + 1});
     SceneOf(g).ChooseStart(1, g.game().StartLevel);
-    g.OnCommand(cmd::NewGame);
+    g.OnCommand(CommandId::NewGame);
     h.Tick(40);
     ASSERT_TRUE(h.host.TimerRunning());
     bool runningWhileAsked = true;
@@ -67,7 +67,7 @@ TEST(ClosingWithTheEditor, TheAnswerDecidesWhatBecomesOfTheDrawing) {
     if (c.answer) h.dialogs.answers = {*c.answer};
     h.dialogs.answers.push_back(Answer::Cancel);  // "Save this Game?": no
 
-    if (c.close == Close::ByQuit) g.OnCommand(cmd::Quit);
+    if (c.close == Close::ByQuit) g.OnCommand(CommandId::Quit);
     if (c.close == Close::ByCloseBox) h.Close();
     if (c.close == Close::Unasked) h.host.EndUnasked();
 
@@ -103,7 +103,7 @@ TEST(ClosingWithTheEditor, DuringSetCreationStoreMakesTheSetAndNothingElseDoes) 
     GameWindow& g = *h.game;
     h.dialogs.inputAnswers = {"mine"};
     h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-    g.OnCommand(cmd::CreateBoardSet);
+    g.OnCommand(CommandId::CreateBoardSet);
     ASSERT_TRUE(g.sets().Creating().has_value());
     if (answer) {
       h.dialogs.answers = {*answer};
@@ -136,7 +136,7 @@ TEST(ClosingWithTheEditor, ANewSetWhoseFirstWriteFailedIsNotMadeAtTheEnd) {
       GameHarness h(GameHarness::DefaultBoards(), true, &ops);
       h.dialogs.inputAnswers = {"mine"};
       h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-      h.game->OnCommand(cmd::CreateBoardSet);
+      h.game->OnCommand(CommandId::CreateBoardSet);
       ops.FailAt(step);
       h.host.OwnedWindows("Board").at(0)->Press(BoardEditorWindow::kSaveId);
       ASSERT_NE(h.game->sets().Editor(), nullptr) << "the write went through";
@@ -158,14 +158,14 @@ TEST(ClosingWithTheEditor, ANewSetWhoseFirstWriteFailedIsNotMadeAtTheEnd) {
 TEST(ClosingWithTheEditor, StoringTheBoardInPlayStopsTheGameFirst) {
   GameHarness h;
   GameWindow& g = *h.game;
-  g.OnCommand(cmd::ModifyBoard);
+  g.OnCommand(CommandId::ModifyBoard);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
   editor.MouseDown({7 * g.screen().layout().CellSize + 1, 7 * g.screen().layout().CellSize + 1});
   editor.MouseUp({7 * g.screen().layout().CellSize + 1, 7 * g.screen().layout().CellSize + 1});
-  g.OnCommand(cmd::NewGame);
+  g.OnCommand(CommandId::NewGame);
   h.Tick(40);
   h.dialogs.answers = {Answer::Yes, Answer::Cancel};
-  g.OnCommand(cmd::Quit);
+  g.OnCommand(CommandId::Quit);
   ASSERT_EQ(h.dialogs.messages.size(), 2u);
   EXPECT_EQ(h.dialogs.messages[1].text, "Save this Game?");
   EXPECT_TRUE(h.host.closed);

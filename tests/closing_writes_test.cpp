@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "posix/FileLock.h"
-#include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 // Changes the player confirmed while another program held the folder's lock are kept in
 // memory; as the window closes they are written, or the player is asked what becomes of them,
@@ -30,8 +30,8 @@ struct LockedOut {
     setBefore = ReadBytes(h.File("standard.set"));
     other = FileLock::Take(h.File("standard.set"), std::chrono::milliseconds(0));
     EXPECT_TRUE(other.held());
-    h.game->OnCommand(cmd::NextBoard);
-    h.game->OnCommand(cmd::DeleteBoard);
+    h.game->OnCommand(CommandId::NextBoard);
+    h.game->OnCommand(CommandId::DeleteBoard);
     ScoreRecord entry;
     SetFieldText(entry.Name, "Vok");
     entry.Score = 9000;
@@ -94,7 +94,7 @@ TEST(ClosingWrites, ThePlayersCloseAsksWhatBecomesOfChangesThatStillCannotBeWrit
       };
     const std::size_t before = t.h.dialogs.messages.size();
     if (c.quitCommand)
-      t.h.game->OnCommand(cmd::Quit);
+      t.h.game->OnCommand(CommandId::Quit);
     else
       t.h.Close();
 
@@ -168,7 +168,7 @@ TEST(ClosingWrites, EnterOnAQuestionThatWouldLoseWorkKeepsIt) {
     g.game().loaded.Boards.At(0)->Grid[2][2] = CellCode::Wall;
     SceneOf(g).loaded.SetUnwritten = true;
     h.dialogs.answers = {std::nullopt};
-    g.OnCommand(cmd::OpenBoardSet);
+    g.OnCommand(CommandId::OpenBoardSet);
     ASSERT_EQ(h.dialogs.messages.size(), 2u);
     EXPECT_EQ(h.dialogs.messages[1].text,
               "The changes to this board set could not be saved and will be lost. Go on?");
@@ -182,7 +182,7 @@ TEST(ClosingWrites, EnterOnAQuestionThatWouldLoseWorkKeepsIt) {
     const auto old = ReadBytes(h.File("old.Set"));
     h.dialogs.inputAnswers = {std::string("old")};
     h.dialogs.answers = {std::nullopt};
-    h.game->OnCommand(cmd::CreateBoardSet);
+    h.game->OnCommand(CommandId::CreateBoardSet);
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     EXPECT_NE(h.dialogs.messages[0].text.find("Replace it with the new set?"), std::string::npos);
     EXPECT_TRUE(h.dialogs.dialogsRun.empty()) << "the new set went on to its first board";

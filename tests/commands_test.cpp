@@ -1,24 +1,30 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/Commands.h"
+
 #include <gtest/gtest.h>
 
 #include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "tests/support/GameHarness.h"
 
 namespace wyrm::test {
 namespace {
 
-using Ids = std::vector<int>;
+using Ids = std::vector<CommandId>;
+using enum CommandId;
 
-const Ids kAllButPauseAndContinue = {101, 102, 103, 104, 105, 106, 107, 108,
-                                     109, 110, 301, 302, 303, 310, 311};
-const Ids kRunning = {101, 106, 107, 306, 310, 311};
-const Ids kPaused = {101, 106, 107, 307, 310, 311};
-const Ids kNoSet = {101, 106, 107, 108, 109, 110, 303, 310, 311};
+// In the order of their numbers, as the menu lists them.
+const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame, AddBoard,  DeleteBoard,
+                                     ModifyBoard,  Quit,      StopGame,  CreateBoardSet,
+                                     OpenBoardSet, SavedGame, NextBoard, PrevBoard,
+                                     TopScores,    HowToPlay, About};
+const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
+const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
+const Ids kNoSet = {NewGame,   Quit,      StopGame,  CreateBoardSet, OpenBoardSet,
+                    SavedGame, TopScores, HowToPlay, About};
 
 TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
   struct Case {
@@ -27,8 +33,8 @@ TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
     Direction after;
   };
   const Case cases[] = {
-      {"Right arrow", [](GameWindow& g) { g.OnKeyDown(Key::Right); }, Direction::Right},
-      {"Left arrow", [](GameWindow& g) { g.OnKeyDown(Key::Left); }, Direction::Left},
+      {"Right arrow", [](GameWindow& g) { g.OnKeyDown(Key::Right, false); }, Direction::Right},
+      {"Left arrow", [](GameWindow& g) { g.OnKeyDown(Key::Left, false); }, Direction::Left},
       {"right button", [](GameWindow& g) { g.OnRightButtonReleased(); }, Direction::Right},
       {"left button", [](GameWindow& g) { g.OnLeftButtonReleased(); }, Direction::Left},
   };
@@ -44,12 +50,12 @@ TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
 
 TEST(Commands, EveryKeyAndButtonIsIgnoredDuringTheCountdownButTheMenuStillPauses) {
   GameHarness h;
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   ASSERT_TRUE(h.game->game().field.Intro);
   Board* shown = h.game->game().loaded.ShownBoard;
   for (Key key : {Key::Right, Key::Left, Key::Up, Key::Down, Key::PageUp, Key::PageDown,
                   Key::Insert, Key::Delete, Key::F10})
-    h.game->OnKeyDown(key);
+    h.game->OnKeyDown(key, false);
   h.game->OnLeftButtonReleased();
   h.game->OnRightButtonReleased();
   EXPECT_EQ(h.game->game().field.Direction, Direction::Up);
@@ -57,7 +63,7 @@ TEST(Commands, EveryKeyAndButtonIsIgnoredDuringTheCountdownButTheMenuStillPauses
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_TRUE(h.dialogs.dialogsRun.empty());
 
-  h.game->OnCommand(cmd::Pause);
+  h.game->OnCommand(CommandId::Pause);
   EXPECT_FALSE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kPaused);
 }
@@ -74,60 +80,60 @@ TEST(Commands, AfterAStopDuringTheCountdownTheBoardKeysActAsTheirMenuCommandsDo)
   // must not refuse board 1 only), then one input.
   auto after = [](bool pausedFirst, const std::function<void(GameWindow&)>& input) {
     GameHarness h;
-    h.game->OnCommand(cmd::NewGame);
+    h.game->OnCommand(CommandId::NewGame);
     h.Tick(5);
-    if (pausedFirst) h.game->OnCommand(cmd::Pause);
+    if (pausedFirst) h.game->OnCommand(CommandId::Pause);
     h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
-    h.game->OnCommand(cmd::StopGame);
-    h.game->OnCommand(cmd::NextBoard);
+    h.game->OnCommand(CommandId::StopGame);
+    h.game->OnCommand(CommandId::NextBoard);
     h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.PressEscape(); });
     input(*h.game);
     return Outcome{h.game->game().loaded.ShownBoard ? h.game->game().loaded.ShownBoard->Number : 0,
                    h.game->game().loaded.Boards.Count(), h.dialogs.dialogsRun,
                    h.host.OwnedWindows("Board").size()};
   };
-  const std::pair<Key, int> keys[] = {{Key::PageUp, cmd::NextBoard},
-                                      {Key::PageDown, cmd::PrevBoard},
-                                      {Key::Insert, cmd::AddBoard},
-                                      {Key::Delete, cmd::DeleteBoard},
-                                      {Key::F10, cmd::ModifyBoard}};
+  const std::pair<Key, CommandId> keys[] = {{Key::PageUp, CommandId::NextBoard},
+                                            {Key::PageDown, CommandId::PrevBoard},
+                                            {Key::Insert, CommandId::AddBoard},
+                                            {Key::Delete, CommandId::DeleteBoard},
+                                            {Key::F10, CommandId::ModifyBoard}};
   const Outcome idle{2, 3, {}, 0};
   for (bool paused : {false, true}) {
     for (auto [key, command] : keys) {
       SCOPED_TRACE(KeyName(key) + (paused ? ", paused first" : ""));
       Outcome byMenu = after(paused, [command = command](GameWindow& g) { g.OnCommand(command); });
-      Outcome byKey = after(paused, [key = key](GameWindow& g) { g.OnKeyDown(key); });
+      Outcome byKey = after(paused, [key = key](GameWindow& g) { g.OnKeyDown(key, false); });
       EXPECT_FALSE(byMenu == idle) << "the menu command did nothing";
       EXPECT_TRUE(byKey == byMenu);
     }
     GameHarness h;
-    h.game->OnCommand(cmd::NewGame);
-    if (paused) h.game->OnCommand(cmd::Pause);
+    h.game->OnCommand(CommandId::NewGame);
+    if (paused) h.game->OnCommand(CommandId::Pause);
     h.dialogs.answers.push_back(Answer::Cancel);
-    h.game->OnCommand(cmd::StopGame);
+    h.game->OnCommand(CommandId::StopGame);
     h.game->OnRightButtonReleased();
     EXPECT_EQ(h.game->game().field.Direction, Direction::Right) << "paused " << paused;
     h.game->OnLeftButtonReleased();
-    h.game->OnKeyDown(Key::Left);
+    h.game->OnKeyDown(Key::Left, false);
     EXPECT_EQ(h.game->game().field.Direction, Direction::Left) << "paused " << paused;
   }
 }
 
 TEST(Commands, BoardKeysActOnlyOutsideAGame) {
   GameHarness h;
-  h.game->OnKeyDown(Key::PageUp);  // Page Up shows the next board
+  h.game->OnKeyDown(Key::PageUp, false);  // Page Up shows the next board
   EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 2);
-  h.game->OnKeyDown(Key::PageDown);
-  h.game->OnKeyDown(Key::PageDown);  // Page Down from the first wraps to the last
+  h.game->OnKeyDown(Key::PageDown, false);
+  h.game->OnKeyDown(Key::PageDown, false);  // Page Down from the first wraps to the last
   EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 3);
 
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   h.Tick(30);  // past the countdown
   ASSERT_FALSE(h.game->game().field.Intro);
   for (bool paused : {false, true}) {
-    if (paused) h.game->OnKeyDown(Key::Up);
+    if (paused) h.game->OnKeyDown(Key::Up, false);
     for (Key key : {Key::PageUp, Key::PageDown, Key::Insert, Key::Delete, Key::F10})
-      h.game->OnKeyDown(key);
+      h.game->OnKeyDown(key, false);
     EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 1) << "paused " << paused;
     EXPECT_TRUE(h.dialogs.dialogsRun.empty()) << "paused " << paused;
     EXPECT_TRUE(h.host.OwnedWindows("Board").empty()) << "paused " << paused;
@@ -154,10 +160,10 @@ TEST(Commands, AHeldKeyChangesTheSetOnceAPressWhileBrowsingRepeats) {
   for (const Case& c : cases) {
     SCOPED_TRACE(KeyName(c.key));
     GameHarness h(Numbered({1, 2, 3, 4, 5}));
-    h.game->OnCommand(cmd::NextBoard);
+    h.game->OnCommand(CommandId::NextBoard);
     if (c.key == Key::Insert)
       h.dialogs.dialogScripts.push_back([](FakeDialogHost& d) { d.Press(dlg::GetIntOk); });
-    h.game->OnKeyDown(c.key);
+    h.game->OnKeyDown(c.key, false);
     for (int i = 0; i < 7; ++i) h.game->OnKeyDown(c.key, true);
     EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, c.shownAfter);
     EXPECT_EQ(h.game->game().loaded.Boards.Count(), c.boardsAfter);
@@ -170,19 +176,19 @@ TEST(Commands, AHeldKeyChangesTheSetOnceAPressWhileBrowsingRepeats) {
 
 TEST(Commands, UpPausesAndDownContinuesOnlyInAGame) {
   GameHarness h;
-  h.game->OnKeyDown(Key::Up);
-  h.game->OnKeyDown(Key::Down);
+  h.game->OnKeyDown(Key::Up, false);
+  h.game->OnKeyDown(Key::Down, false);
   EXPECT_FALSE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
 
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   h.Tick(30);
-  h.game->OnKeyDown(Key::Up);
+  h.game->OnKeyDown(Key::Up, false);
   EXPECT_FALSE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kPaused);
   // Turning while paused takes effect with the first move after continuing.
   h.game->OnRightButtonReleased();
-  h.game->OnKeyDown(Key::Down);
+  h.game->OnKeyDown(Key::Down, false);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kRunning);
   EXPECT_EQ(h.game->game().field.Direction, Direction::Right);
@@ -192,17 +198,17 @@ TEST(Commands, UpPausesAndDownContinuesOnlyInAGame) {
 // game's timer would hold the snake, the bar and Time still for as long as Down was held.
 TEST(Commands, ContinueActsOnlyOnAPausedGameSoAHeldDownCannotHoldTheSnake) {
   GameHarness h;
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   h.Tick(30);
   const int starts = h.host.timerStarts;
-  h.game->OnKeyDown(Key::Down);
+  h.game->OnKeyDown(Key::Down, false);
   for (int i = 0; i < 20; ++i) h.game->OnKeyDown(Key::Down, true);
-  h.game->OnCommand(cmd::Continue);  // as a menu whose state is stale would send it
+  h.game->OnCommand(CommandId::Continue);  // as a menu whose state is stale would send it
   EXPECT_EQ(h.host.timerStarts, starts);
   EXPECT_EQ(h.host.EnabledCommands(), kRunning);
 
-  h.game->OnKeyDown(Key::Up);
-  h.game->OnKeyDown(Key::Down);
+  h.game->OnKeyDown(Key::Up, false);
+  h.game->OnKeyDown(Key::Down, false);
   EXPECT_EQ(h.host.timerStarts, starts + 1);
   EXPECT_EQ(h.host.EnabledCommands(), kRunning);
 }
@@ -211,7 +217,7 @@ TEST(Commands, AnUnknownCommandDoesNothing) {
   GameHarness h;
   int repaints = h.host.repaints;
   h.game->OnCommand(999);
-  h.game->OnKeyDown(Key::Space);  // a key of the editor's alone
+  h.game->OnKeyDown(Key::Space, false);  // a key of the editor's alone
   EXPECT_EQ(h.host.repaints, repaints);
   EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
 }
@@ -219,28 +225,62 @@ TEST(Commands, AnUnknownCommandDoesNothing) {
 TEST(MenuStates, EachSituationOffersExactlyItsCommands) {
   GameHarness h;
   EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue) << "set loaded, no game";
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   EXPECT_EQ(h.host.EnabledCommands(), kRunning) << "game running";
-  h.game->OnCommand(cmd::Pause);
+  h.game->OnCommand(CommandId::Pause);
   EXPECT_EQ(h.host.EnabledCommands(), kPaused) << "game paused";
-  h.game->OnCommand(cmd::Continue);
+  h.game->OnCommand(CommandId::Continue);
   EXPECT_EQ(h.host.EnabledCommands(), kRunning) << "continued";
   h.dialogs.answers.push_back(Answer::Cancel);  // no save
-  h.game->OnCommand(cmd::StopGame);
+  h.game->OnCommand(CommandId::StopGame);
   EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue) << "stopped";
 }
 
 TEST(MenuStates, StopWithNoSetLoadedStillOffersTheSetCommands) {
   GameHarness h(std::vector<Board>{});  // no standard.set
   EXPECT_EQ(h.host.EnabledCommands(), kNoSet);
-  h.game->OnCommand(cmd::StopGame);
+  h.game->OnCommand(CommandId::StopGame);
   EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
   // The board commands then find no board and do nothing.
   int repaints = h.host.repaints;
-  for (int id : {cmd::NextBoard, cmd::PrevBoard, cmd::DeleteBoard, cmd::ModifyBoard})
+  for (CommandId id :
+       {CommandId::NextBoard, CommandId::PrevBoard, CommandId::DeleteBoard, CommandId::ModifyBoard})
     h.game->OnCommand(id);
   EXPECT_EQ(h.host.repaints, repaints);
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
+}
+
+}  // namespace
+}  // namespace wyrm::test
+
+namespace wyrm::test {
+namespace {
+
+// The key table is the only place a key gets its meaning: a key mapped anew acts with the
+// rules of what it is mapped to, and a key mapped to nothing does nothing.
+TEST(Commands, AKeyMappedAnewActsAsWhatItIsMappedTo) {
+  GameHarness h;
+  KeyTable& keys = h.game->keys();
+  keys.Map(Key::P, {KeyAction::What::Command, CommandId::Pause});
+  keys.Map(Key::N, {KeyAction::What::Command, CommandId::NextBoard, true, false});
+  keys.Map(Key::Up, {});
+  keys.Map(Key::A, {KeyAction::What::TurnRight});
+
+  h.game->OnKeyDown(Key::N, false);
+  h.game->OnKeyDown(Key::N, true);  // mapped not to repeat
+  EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 2);
+  h.game->OnCommand(CommandId::NewGame);
+  h.Tick(30);
+  h.game->OnKeyDown(Key::A, false);
+  EXPECT_EQ(h.game->game().field.Direction, Direction::Right);
+  h.game->OnKeyDown(Key::Up, false);
+  EXPECT_EQ(h.host.EnabledCommands(), kRunning);
+  const Board* inPlay = h.game->game().loaded.ShownBoard;
+  h.game->OnKeyDown(Key::N, false);  // outside a game only
+  EXPECT_EQ(h.game->game().loaded.ShownBoard, inPlay);
+  h.game->OnKeyDown(Key::P, false);
+  EXPECT_EQ(h.host.EnabledCommands(), kPaused);
+  EXPECT_FALSE(h.host.TimerRunning());
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "boards/BoardSetFile.h"
-#include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 // The board editor meeting the set commands: a drawing is only ever stored into the set it was
 // started on, and no board is held for a set it was not drawn for.
@@ -40,14 +40,14 @@ std::vector<std::uint8_t> SavedGameOn(const std::string& setName, std::int16_t b
 TEST(EditorAndSets, EveryWayOfChangingTheSetAsksToFinishTheOpenEditorFirst) {
   struct Case {
     const char* name;
-    int command;
+    CommandId command;
   };
   const Case cases[] = {
-      {"Open Board Set", cmd::OpenBoardSet},
-      {"Create New Board Set", cmd::CreateBoardSet},
-      {"Saved Game of another set", cmd::SavedGame},
+      {"Open Board Set", CommandId::OpenBoardSet},
+      {"Create New Board Set", CommandId::CreateBoardSet},
+      {"Saved Game of another set", CommandId::SavedGame},
       // The board in the editor itself: Save would bring it back.
-      {"Delete Board", cmd::DeleteBoard},
+      {"Delete Board", CommandId::DeleteBoard},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,14 +57,14 @@ TEST(EditorAndSets, EveryWayOfChangingTheSetAsksToFinishTheOpenEditorFirst) {
     const auto otherFile = ReadBytes(h.File("other.set"));
     WriteBytes(h.File("g.sav"), SavedGameOn("other", 2));
     ShowBoard(g, 2);
-    g.OnCommand(cmd::ModifyBoard);
+    g.OnCommand(CommandId::ModifyBoard);
     FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
     editor.MouseDown(Centre(7, 7));
     editor.MouseUp(Centre(7, 7));
     // Every answer the command could want is ready: none of them may be taken.
     h.dialogs.fileAnswers = {h.File("other.set")};
     h.dialogs.inputAnswers = {"new"};
-    if (c.command == cmd::SavedGame) h.dialogs.fileAnswers = {h.File("g.sav")};
+    if (c.command == CommandId::SavedGame) h.dialogs.fileAnswers = {h.File("g.sav")};
 
     g.OnCommand(c.command);
 
@@ -83,7 +83,7 @@ TEST(EditorAndSets, EveryWayOfChangingTheSetAsksToFinishTheOpenEditorFirst) {
     EXPECT_EQ(g.game().loaded.Boards.FindNumber(2)->Grid[7][7], CellCode::Wall);
     EXPECT_EQ(ReadBytes(h.File("other.set")), otherFile);
     h.dialogs.fileAnswers = {h.File("other.set")};
-    g.OnCommand(cmd::OpenBoardSet);
+    g.OnCommand(CommandId::OpenBoardSet);
     EXPECT_EQ(g.game().loaded.SetPath, h.File("other.set"));
     EXPECT_EQ(DecodeBoardSet(ReadBytes(h.File("standard.set"))).boards.at(1)->Grid[7][7],
               CellCode::Wall);
@@ -102,12 +102,12 @@ TEST(EditorAndSets, ANewSetsFirstBoardGoesIntoTheNewSetWhateverIsTriedMeanwhile)
     d.Press(103);  // board 3, the number the shipped set has too
     d.Press(101);
   }};
-  g.OnCommand(cmd::CreateBoardSet);
+  g.OnCommand(CommandId::CreateBoardSet);
   ASSERT_EQ(EditorBoard(g).EditNumber, 3);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
   editor.MouseDown(Centre(7, 7));
   h.dialogs.fileAnswers = {h.File("standard.set")};
-  g.OnCommand(cmd::OpenBoardSet);
+  g.OnCommand(CommandId::OpenBoardSet);
   EXPECT_EQ(g.game().loaded.SetPath, h.File("mine.Set"));
   editor.Press(kSave);
 
@@ -127,7 +127,7 @@ TEST(EditorAndSets, ANewSetsBoardThatCouldNotBeWrittenIsNotHeldForTheNextSet) {
     h.dialogs.inputAnswers = {"mine"};
     h.dialogs.answers = {Answer::Ok};  // "replace" what is there
     h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-    g.OnCommand(cmd::CreateBoardSet);
+    g.OnCommand(CommandId::CreateBoardSet);
     FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
     editor.MouseDown(Centre(7, 7));
     h.dialogs.messages.clear();
@@ -155,7 +155,7 @@ TEST(EditorAndSets, ANewSetsBoardThatCouldNotBeWrittenIsNotHeldForTheNextSet) {
 TEST(EditorAndSets, TheEditorKeepsItsCellSizeWhenTheGameWindowIsResized) {
   GameHarness h;
   GameWindow& g = *h.game;
-  g.OnCommand(cmd::ModifyBoard);
+  g.OnCommand(CommandId::ModifyBoard);
   FakeOwnedWindow& editor = *h.host.OwnedWindows("Board").at(0);
   h.host.Resize(1280, 1024);
   ASSERT_NE(g.screen().layout().CellSize, kCell);

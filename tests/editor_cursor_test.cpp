@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 // The board editor without the mouse: the cell cursor, Space, and what a screen reader hears.
 namespace wyrm::test {
@@ -27,7 +27,7 @@ Rgb CornerColour(const FakeOwnedWindow& w, int x, int y) {
 // The editor opened by Modify Board on board 1, with a wall at (16, 15).
 struct Editor {
   Editor() : h({Board(1, Walled()), Board(2, OpenField())}) {
-    h.game->OnCommand(cmd::ModifyBoard);
+    h.game->OnCommand(CommandId::ModifyBoard);
     w = h.host.OwnedWindows("Board").at(0);
   }
   static BoardGrid Walled() {

@@ -10,10 +10,10 @@
 #include <map>
 #include <optional>
 
-#include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 // Every file the game writes, with each step of the write made to fail in turn: the file is
 // afterwards either its old or its new image, never a mixture, no temporary file is left,
@@ -114,7 +114,7 @@ Outcome Run(const Writer& writer, Fault fault) {
   out.closed = h.host.closed;
   if (!out.closed) {
     // Still a working game: a new game starts and runs.
-    h.game->OnCommand(cmd::NewGame);
+    h.game->OnCommand(CommandId::NewGame);
     h.Tick(60);
     out.playsOn = h.game->game().round.InGame && h.host.TimerRunning();
   }
@@ -203,14 +203,14 @@ void ANewTopScore(GameHarness& h) {
 }
 
 void PlayAWhile(GameHarness& h) {
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   h.Tick(200);
 }
 
 void StopAndSaveAs(GameHarness& h, const std::string& name) {
   h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back(name);
-  h.game->OnCommand(cmd::StopGame);
+  h.game->OnCommand(CommandId::StopGame);
 }
 
 TEST(FaultInjection, SavingTheBoardSetFailsCleanlyAtEveryStep) {

@@ -301,8 +301,8 @@ TEST_F(GameClock, TurningRoundIntoTheEntranceIsACrashThatLeavesTheEntranceAWall)
   Start(10);
   ClearApples(g());
   Moves(1);
-  g().OnKeyDown(Key::Right);
-  g().OnKeyDown(Key::Right);
+  g().OnKeyDown(Key::Right, false);
+  g().OnKeyDown(Key::Right, false);
   h->Tick();
   ASSERT_TRUE(g().game().field.Ending);
   EXPECT_EQ(g().game().field.HeadCell, CellCode::Body);

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/CommandIds.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 namespace {
@@ -23,9 +23,9 @@ class GameControl : public ::testing::Test {
 TEST_F(GameControl, NewGameOnALoadedSetWithNoBoardsSaysSoAndStartsNothing) {
   SceneOf(g()).loaded.Release();
   SceneOf(g()).loaded.SetLoaded = true;  // as after deleting the set's only board
-  std::vector<int> menu = h.host.EnabledCommands();
+  auto menu = h.host.EnabledCommands();
 
-  g().OnCommand(cmd::NewGame);
+  g().OnCommand(CommandId::NewGame);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].text, "This board set has no boards yet");
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
@@ -46,21 +46,21 @@ TEST_F(GameControl, BeginBoardWithoutACurrentBoardDoesNothing) {
 }
 
 TEST_F(GameControl, PauseFreezesTheCountdownAndContinueResumesItWhereItStopped) {
-  g().OnCommand(cmd::NewGame);
+  g().OnCommand(CommandId::NewGame);
   h.Tick(10);
-  g().OnCommand(cmd::Pause);
+  g().OnCommand(CommandId::Pause);
   EXPECT_FALSE(h.host.TimerRunning());
-  EXPECT_FALSE(h.host.IsCommandEnabled(cmd::Pause));
-  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::Continue));
+  EXPECT_FALSE(h.host.IsCommandEnabled(CommandId::Pause));
+  EXPECT_TRUE(h.host.IsCommandEnabled(CommandId::Continue));
   h.Tick(30);
   EXPECT_EQ(g().game().bar.BarUsed, 60);
   EXPECT_TRUE(g().game().field.Intro);
 
-  g().OnCommand(cmd::Continue);
+  g().OnCommand(CommandId::Continue);
   ASSERT_EQ(h.host.timers.size(), 1u);
   EXPECT_EQ(h.host.timers.begin()->second, 50);  // a tick every 50 ms
-  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::Pause));
-  EXPECT_FALSE(h.host.IsCommandEnabled(cmd::Continue));
+  EXPECT_TRUE(h.host.IsCommandEnabled(CommandId::Pause));
+  EXPECT_FALSE(h.host.IsCommandEnabled(CommandId::Continue));
   h.Tick(13);
   EXPECT_TRUE(g().game().field.Intro);
   h.Tick();
@@ -70,40 +70,40 @@ TEST_F(GameControl, PauseFreezesTheCountdownAndContinueResumesItWhereItStopped) 
 TEST_F(GameControl, ThePauseIsTheGamesAndTheMenuAndTimerShowItAtEveryStep) {
   struct Step {
     const char* name;
-    int command;
+    CommandId command;
     bool paused;
     bool running;
   };
   const Step steps[] = {
-      {"a new game runs", cmd::NewGame, false, true},
-      {"Pause", cmd::Pause, true, false},
-      {"Pause again", cmd::Pause, true, false},
-      {"Continue", cmd::Continue, false, true},
-      {"Continue again", cmd::Continue, false, true},
-      {"Pause before a stop", cmd::Pause, true, false},
-      {"the stop", cmd::StopGame, false, false},
-      {"a new game after a paused one runs", cmd::NewGame, false, true},
+      {"a new game runs", CommandId::NewGame, false, true},
+      {"Pause", CommandId::Pause, true, false},
+      {"Pause again", CommandId::Pause, true, false},
+      {"Continue", CommandId::Continue, false, true},
+      {"Continue again", CommandId::Continue, false, true},
+      {"Pause before a stop", CommandId::Pause, true, false},
+      {"the stop", CommandId::StopGame, false, false},
+      {"a new game after a paused one runs", CommandId::NewGame, false, true},
   };
   for (const Step& s : steps) {
-    if (s.command == cmd::StopGame) h.dialogs.answers.push_back(Answer::Cancel);  // no save
+    if (s.command == CommandId::StopGame) h.dialogs.answers.push_back(Answer::Cancel);  // no save
     g().OnCommand(s.command);
     EXPECT_EQ(g().game().IsPaused(), s.paused) << s.name;
     EXPECT_EQ(g().game().IsRunning(), s.running) << s.name;
-    EXPECT_EQ(h.host.IsCommandEnabled(cmd::Continue), s.paused) << s.name;
-    EXPECT_EQ(h.host.IsCommandEnabled(cmd::Pause), s.running) << s.name;
+    EXPECT_EQ(h.host.IsCommandEnabled(CommandId::Continue), s.paused) << s.name;
+    EXPECT_EQ(h.host.IsCommandEnabled(CommandId::Pause), s.running) << s.name;
     EXPECT_EQ(h.host.TimerRunning(), s.running) << s.name;
   }
 }
 
 TEST_F(GameControl, StoppingBeforeTheFirstMoveLeavesTheEntranceBlackAndTheBoardAsItWas) {
-  g().OnCommand(cmd::NewGame);
+  g().OnCommand(CommandId::NewGame);
   h.Tick(5);
   ASSERT_NE(g().game().field.Apples, nullptr);
   Point apple{g().game().field.Apples->X, g().game().field.Apples->Y};
   Board* board = g().game().loaded.CurrentBoard;
 
   h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
-  g().OnCommand(cmd::StopGame);
+  g().OnCommand(CommandId::StopGame);
   EXPECT_FALSE(g().game().round.InGame);
   EXPECT_FALSE(h.host.TimerRunning());
   EXPECT_EQ(g().game().field.Head, nullptr);
@@ -111,8 +111,8 @@ TEST_F(GameControl, StoppingBeforeTheFirstMoveLeavesTheEntranceBlackAndTheBoardA
   EXPECT_EQ(board->Grid, OpenField());
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 30), kBlack));
   EXPECT_TRUE(screen().IsFilled(CellAt(apple.x, apple.y), kWhite));
-  EXPECT_FALSE(h.host.IsCommandEnabled(cmd::Pause));
-  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
+  EXPECT_FALSE(h.host.IsCommandEnabled(CommandId::Pause));
+  EXPECT_TRUE(h.host.IsCommandEnabled(CommandId::SetUpGame));
 }
 
 TEST_F(GameControl, StoppingRightAfterACrashIntoAWallKeepsTheWall) {
@@ -127,7 +127,7 @@ TEST_F(GameControl, StoppingRightAfterACrashIntoAWallKeepsTheWall) {
   ASSERT_NE(g().game().field.Head, nullptr);
   ASSERT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 20}));
   h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
-  g().OnCommand(cmd::StopGame);
+  g().OnCommand(CommandId::StopGame);
   EXPECT_EQ(board->Grid, walled);
   EXPECT_TRUE(screen().IsFilled(CellAt(15, 20), kBlack));
 }
@@ -150,7 +150,7 @@ TEST_F(GameControl, NewGameDuringAnEndingStartsAfreshAndLeavesTheOldBoardClean) 
     Board* old = g().game().loaded.CurrentBoard;
 
     ChooseStart(g(), 1, 3);
-    g().OnCommand(cmd::NewGame);
+    g().OnCommand(CommandId::NewGame);
     EXPECT_EQ(old->Grid, OpenField()) << (byExit ? "exit" : "crash");
     EXPECT_EQ(g().game().loaded.CurrentBoard, g().game().loaded.Boards.At(0));
     EXPECT_EQ(g().game().loaded.ShownBoard, g().game().loaded.CurrentBoard);
@@ -162,7 +162,7 @@ TEST_F(GameControl, NewGameDuringAnEndingStartsAfreshAndLeavesTheOldBoardClean) 
     EXPECT_FALSE(g().game().field.Ending);
     EXPECT_TRUE(g().game().round.InGame);
     EXPECT_TRUE(GameInvariantsHold(g()));
-    g().OnCommand(cmd::StopGame);
+    g().OnCommand(CommandId::StopGame);
   }
 }
 

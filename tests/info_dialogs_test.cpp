@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 namespace {
 
 TEST(InfoDialogs, OkAndEnterAcceptThemAndEscapeRejectsThem) {
   struct Case {
-    int command;
+    CommandId command;
     const char* dialog;
     const char* keys;
     std::function<void(FakeDialogHost&)> close;
@@ -22,12 +22,12 @@ TEST(InfoDialogs, OkAndEnterAcceptThemAndEscapeRejectsThem) {
   const auto enter = [](FakeDialogHost& d) { d.PressEnter(); };
   const auto escape = [](FakeDialogHost& d) { d.PressEscape(); };
   const Case cases[] = {
-      {cmd::About, "Dialog_About", "Ok", ok, DialogResult::Accepted},
-      {cmd::About, "Dialog_About", "Enter", enter, DialogResult::Accepted},
-      {cmd::About, "Dialog_About", "Escape", escape, DialogResult::Rejected},
-      {cmd::HowToPlay, "Dialog_How_to", "Ok", ok, DialogResult::Accepted},
-      {cmd::HowToPlay, "Dialog_How_to", "Enter", enter, DialogResult::Accepted},
-      {cmd::HowToPlay, "Dialog_How_to", "Escape", escape, DialogResult::Rejected},
+      {CommandId::About, "Dialog_About", "Ok", ok, DialogResult::Accepted},
+      {CommandId::About, "Dialog_About", "Enter", enter, DialogResult::Accepted},
+      {CommandId::About, "Dialog_About", "Escape", escape, DialogResult::Rejected},
+      {CommandId::HowToPlay, "Dialog_How_to", "Ok", ok, DialogResult::Accepted},
+      {CommandId::HowToPlay, "Dialog_How_to", "Enter", enter, DialogResult::Accepted},
+      {CommandId::HowToPlay, "Dialog_How_to", "Escape", escape, DialogResult::Rejected},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.dialog) + " closed with " + c.keys);
@@ -45,7 +45,7 @@ TEST(InfoDialogs, OkAndEnterAcceptThemAndEscapeRejectsThem) {
 
 TEST(InfoDialogs, TheGameGoesOnBehindHowToPlay) {
   GameHarness h;
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   h.Tick(30);
   ASSERT_FALSE(h.game->game().field.Intro);
   SnakeSegment* headBefore = h.game->game().field.Head;
@@ -54,7 +54,7 @@ TEST(InfoDialogs, TheGameGoesOnBehindHowToPlay) {
     h.Tick(20);  // ticks keep arriving while the dialog is open
     d.Press(101);
   });
-  h.game->OnCommand(cmd::HowToPlay);
+  h.game->OnCommand(CommandId::HowToPlay);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_TRUE(h.game->game().field.Head->X != x || h.game->game().field.Head->Y != y ||
               h.game->game().field.Ending);

@@ -6,22 +6,25 @@
 #include <vector>
 
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 // The program loses the keyboard to another program: a running game waits, as after Up.
 namespace wyrm::test {
 namespace {
 
-using Ids = std::vector<int>;
-const Ids kRunning = {101, 106, 107, 306, 310, 311};
-const Ids kPaused = {101, 106, 107, 307, 310, 311};
-const Ids kNoGame = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 301, 302, 303, 310, 311};
+using Ids = std::vector<CommandId>;
+using enum CommandId;
+const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
+const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
+const Ids kNoGame = {NewGame,   SetUpGame, AddBoard,       DeleteBoard,  ModifyBoard,
+                     Quit,      StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,
+                     NextBoard, PrevBoard, TopScores,      HowToPlay,    About};
 
 TEST(KeyboardLost, ARunningGamePausesAndDownOrTheMenuContinuesIt) {
   for (bool byMenu : {false, true}) {
     GameHarness h;
-    h.game->OnCommand(cmd::NewGame);
+    h.game->OnCommand(CommandId::NewGame);
     h.Tick(40);
     ASSERT_FALSE(h.game->game().field.Intro);
     h.game->OnKeyboardLost();
@@ -31,9 +34,9 @@ TEST(KeyboardLost, ARunningGamePausesAndDownOrTheMenuContinuesIt) {
     h.game->OnKeyboardLost();
     EXPECT_EQ(h.host.EnabledCommands(), kPaused);
     if (byMenu)
-      h.game->OnCommand(cmd::Continue);
+      h.game->OnCommand(CommandId::Continue);
     else
-      h.game->OnKeyDown(Key::Down);
+      h.game->OnKeyDown(Key::Down, false);
     EXPECT_TRUE(h.host.TimerRunning()) << byMenu;
     EXPECT_EQ(h.host.EnabledCommands(), kRunning) << byMenu;
   }
@@ -41,7 +44,7 @@ TEST(KeyboardLost, ARunningGamePausesAndDownOrTheMenuContinuesIt) {
 
 TEST(KeyboardLost, TheCountdownPausesTooAndDownContinuesItWhereItStopped) {
   GameHarness h;
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   h.Tick(5);
   ASSERT_TRUE(h.game->game().field.Intro);
   std::int16_t used = h.game->game().bar.BarUsed;
@@ -49,9 +52,9 @@ TEST(KeyboardLost, TheCountdownPausesTooAndDownContinuesItWhereItStopped) {
   h.Tick(20);
   EXPECT_EQ(h.game->game().bar.BarUsed, used);
   // Only Down acts in the countdown, and only on a pause: the other keys stay ignored.
-  h.game->OnKeyDown(Key::Right);
+  h.game->OnKeyDown(Key::Right, false);
   EXPECT_EQ(h.game->game().field.Direction, Direction::Up);
-  h.game->OnKeyDown(Key::Down);
+  h.game->OnKeyDown(Key::Down, false);
   EXPECT_TRUE(h.host.TimerRunning());
   EXPECT_TRUE(h.game->game().field.Intro);
   EXPECT_EQ(h.game->game().bar.BarUsed, used);
@@ -70,16 +73,16 @@ TEST(KeyboardLost, LostDuringTheCloseQuestionTheGameWaitsForContinueAfterGoBack)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameHarness h;
-    h.game->OnCommand(cmd::NextBoard);
-    h.game->OnCommand(cmd::ModifyBoard);
-    h.game->OnCommand(cmd::NewGame);
+    h.game->OnCommand(CommandId::NextBoard);
+    h.game->OnCommand(CommandId::ModifyBoard);
+    h.game->OnCommand(CommandId::NewGame);
     h.Tick(40);
     ASSERT_TRUE(h.host.TimerRunning());
     h.dialogs.whileModal = [&] {
       if (c.lost) h.game->OnKeyboardLost();
     };
     h.dialogs.answers = {Answer::Cancel};  // Go Back
-    h.game->OnCommand(cmd::Quit);
+    h.game->OnCommand(CommandId::Quit);
     h.dialogs.whileModal = nullptr;
     ASSERT_EQ(h.dialogs.messages.size(), 1u);
     ASSERT_FALSE(h.host.closed);
@@ -89,9 +92,9 @@ TEST(KeyboardLost, LostDuringTheCloseQuestionTheGameWaitsForContinueAfterGoBack)
     h.Tick(20);
     EXPECT_FALSE(h.host.TimerRunning());
     if (c.byMenu)
-      h.game->OnCommand(cmd::Continue);
+      h.game->OnCommand(CommandId::Continue);
     else
-      h.game->OnKeyDown(Key::Down);
+      h.game->OnKeyDown(Key::Down, false);
     EXPECT_TRUE(h.host.TimerRunning());
     EXPECT_EQ(h.host.EnabledCommands(), kRunning);
   }
@@ -102,9 +105,9 @@ TEST(KeyboardLost, OutsideAGameNothingChanges) {
   h.game->OnKeyboardLost();
   EXPECT_FALSE(h.host.TimerRunning());
   EXPECT_EQ(h.host.EnabledCommands(), kNoGame);
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
-  h.game->OnCommand(cmd::StopGame);
+  h.game->OnCommand(CommandId::StopGame);
   h.game->OnKeyboardLost();
   EXPECT_EQ(h.host.EnabledCommands(), kNoGame);
 }

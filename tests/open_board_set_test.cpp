@@ -10,16 +10,17 @@
 
 #include "boards/SetName.h"
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSetCommands[] = {cmd::SetUpGame,   cmd::AddBoard,  cmd::DeleteBoard,
-                                cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard};
+constexpr CommandId kSetCommands[] = {CommandId::SetUpGame,   CommandId::AddBoard,
+                                      CommandId::DeleteBoard, CommandId::ModifyBoard,
+                                      CommandId::NextBoard,   CommandId::PrevBoard};
 
 std::vector<int> Numbers(const BoardSet& set) {
   std::vector<int> numbers;
@@ -47,9 +48,9 @@ struct OpenSetTest : ::testing::Test {
     EXPECT_EQ(g.game().loaded.StartBoard, first);
     EXPECT_EQ(g.game().loaded.ShownBoard, first);
     if (first)
-      for (int id : kSetCommands) EXPECT_TRUE(h.host.IsCommandEnabled(id)) << id;
+      for (CommandId id : kSetCommands) EXPECT_TRUE(h.host.IsCommandEnabled(id)) << id;
     else
-      EXPECT_FALSE(h.host.IsCommandEnabled(cmd::SetUpGame));
+      EXPECT_FALSE(h.host.IsCommandEnabled(CommandId::SetUpGame));
   }
   GameHarness h;
 };
@@ -154,9 +155,9 @@ TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
     if (!c.quiet) h.dialogs.fileAnswers = {c.chosen ? std::optional(P(*c.chosen)) : std::nullopt};
 
     if (c.quiet)
-      g.OpenBoardSetQuietly(g.game().loaded.SetPath);
+      g.sets().OpenBoardSetQuietly(g.game().loaded.SetPath);
     else
-      g.OpenBoardSet();
+      g.sets().OpenBoardSet();
 
     EXPECT_EQ(h.dialogs.filePatterns,
               c.quiet ? std::vector<std::string>{} : std::vector<std::string>{"*.set"});
@@ -182,8 +183,8 @@ TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBo
       SceneOf(g).loaded.Boards.At(2);
   std::vector<bool> boardItemsWhileAsked;
   h.dialogs.whileModal = [&] {
-    for (int id :
-         {cmd::AddBoard, cmd::DeleteBoard, cmd::ModifyBoard, cmd::NextBoard, cmd::PrevBoard})
+    for (CommandId id : {CommandId::AddBoard, CommandId::DeleteBoard, CommandId::ModifyBoard,
+                         CommandId::NextBoard, CommandId::PrevBoard})
       boardItemsWhileAsked.push_back(h.host.IsCommandEnabled(id));
     // Nothing may point at the released boards while the dialog is up.
     EXPECT_EQ(g.game().loaded.ShownBoard, nullptr);
@@ -192,7 +193,7 @@ TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBo
   h.dialogs.fileAnswers = {std::nullopt};
   int repaints = h.host.repaints;
 
-  g.OnCommand(cmd::OpenBoardSet);
+  g.OnCommand(CommandId::OpenBoardSet);
 
   EXPECT_EQ(boardItemsWhileAsked, std::vector<bool>(5, false));
   EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
@@ -207,20 +208,20 @@ TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBo
 TEST(OpenSet, CancelWithNoSetLoadedLeavesThePatternAsThePathAndNoSet) {
   GameHarness h(std::vector<Board>{});  // no standard.set: started with no set
   h.dialogs.fileAnswers = {std::nullopt};
-  h.game->OnCommand(cmd::OpenBoardSet);
+  h.game->OnCommand(CommandId::OpenBoardSet);
   EXPECT_EQ(h.game->game().loaded.SetPath, "*.set");
   EXPECT_EQ(SetNameOfPath(h.game->game().loaded.SetPath), "*");
   EXPECT_FALSE(h.game->game().loaded.SetLoaded);
   EXPECT_EQ(h.game->game().loaded.Boards.Count(), 0);
-  EXPECT_FALSE(h.host.IsCommandEnabled(cmd::SetUpGame));
+  EXPECT_FALSE(h.host.IsCommandEnabled(CommandId::SetUpGame));
 
   // A set opened afterwards works as usual.
   WriteSetFile(h.File("late.set"), Numbered({4}));
   h.dialogs.fileAnswers = {h.File("late.set")};
-  h.game->OnCommand(cmd::OpenBoardSet);
+  h.game->OnCommand(CommandId::OpenBoardSet);
   ASSERT_NE(h.game->game().loaded.ShownBoard, nullptr);
   EXPECT_EQ(h.game->game().loaded.ShownBoard->Number, 4);
-  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
+  EXPECT_TRUE(h.host.IsCommandEnabled(CommandId::SetUpGame));
 }
 
 TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
@@ -230,7 +231,7 @@ TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
   SceneOf(g).loaded.SetUnwritten = true;
 
   h.dialogs.answers = {Answer::Cancel};
-  g.OnCommand(cmd::OpenBoardSet);
+  g.OnCommand(CommandId::OpenBoardSet);
   EXPECT_TRUE(h.dialogs.filePatterns.empty());
   EXPECT_EQ(Numbers(g.game().loaded.Boards), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(g.game().loaded.Boards.At(0)->Grid[2][2], CellCode::Wall);
@@ -240,7 +241,7 @@ TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
 
   h.dialogs.answers = {Answer::Ok};
   h.dialogs.fileAnswers = {h.File("other.set")};
-  g.OnCommand(cmd::OpenBoardSet);
+  g.OnCommand(CommandId::OpenBoardSet);
   EXPECT_EQ(Numbers(g.game().loaded.Boards), (std::vector<int>{7, 8}));
   EXPECT_EQ(g.game().loaded.SetPath, h.File("other.set"));
 }
@@ -254,19 +255,19 @@ namespace {
 TEST(OpenSet, WithNoSetLoadedNoBoardIsDrawnAndNothingIsWrittenToTheDialogsPattern) {
   GameHarness h(std::vector<Board>{});
   h.dialogs.fileAnswers = {std::nullopt};
-  h.game->OnCommand(cmd::OpenBoardSet);
+  h.game->OnCommand(CommandId::OpenBoardSet);
   ASSERT_EQ(h.game->game().loaded.SetPath, "*.set");
   // A board drawn now would belong to no set, so the board keys and commands say so instead
   // of opening the editor.
   h.dialogs.messages.clear();
-  h.game->OnKeyDown(Key::Insert);
-  h.game->OnCommand(cmd::AddBoard);
+  h.game->OnKeyDown(Key::Insert, false);
+  h.game->OnCommand(CommandId::AddBoard);
   EXPECT_TRUE(h.host.OwnedWindows("Board").empty());
   EXPECT_TRUE(h.dialogs.dialogsRun.empty());
   ASSERT_EQ(h.dialogs.messages.size(), 2u);
   EXPECT_NE(h.dialogs.messages[0].text.find("No board set is open"), std::string::npos);
   h.dialogs.fileAnswers = {std::nullopt};
-  h.game->OnCommand(cmd::OpenBoardSet);
+  h.game->OnCommand(CommandId::OpenBoardSet);
   EXPECT_FALSE(h.game->game().loaded.SetLoaded);
   EXPECT_EQ(h.game->game().loaded.Boards.Count(), 0);
   h.Close();

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/CommandIds.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/Layout.h"
 #include "ui/PanelLines.h"
 
@@ -155,7 +155,7 @@ TEST_F(Screen, ErasingLifeIconZeroBlanksExactlyItsThreeCells) {
   // A screen of its own on the window's surface, laid out as the window's is.
   PlayScreen own(g().game(), Platform{h.host, h.dialogs, h.files, h.clock});
   own.LayOut();
-  own.DrawLifeIcon(own.layout().PanelLeft, 12 * own.layout().CellSize, CellCode::Empty);
+  own.DrawLifeIcon(own.layout().PanelLeft, 12 * own.layout().CellSize, LifeIcon::Erased);
   EXPECT_EQ(screen().touchedPixels - touched, 14 * 42);
   EXPECT_TRUE(screen().IsFilled({441, 168, 14, 42}, kWhite));
   EXPECT_TRUE(screen().ShowsSprite(SpriteSheet::Head, {0, 0}, {441, 210, 14, 14}))
@@ -167,7 +167,7 @@ TEST_F(Screen, ErasingLifeIconZeroBlanksExactlyItsThreeCells) {
 TEST_F(Screen, BarStripsCoverTheFullHeightOfALargeBar) {
   h.host.Resize(1024, 768);
   ChooseLevel(g(), 10);
-  g().OnCommand(cmd::NewGame);
+  g().OnCommand(CommandId::NewGame);
   h.Tick();
   ASSERT_EQ(g().screen().layout().CellSize, 24);
   EXPECT_TRUE(screen().IsFilled({756 + 240 - 6, 0, 6, 24}, kWhite));
@@ -222,7 +222,7 @@ TEST_F(Screen, ATinyWindowDrawsNothingVisibleAndStillPaints) {
   }
   // Play goes on at size 0, drawing nothing and failing nothing.
   ChooseLevel(g(), 10);
-  g().OnCommand(cmd::NewGame);
+  g().OnCommand(CommandId::NewGame);
   h.Tick(10);
   EXPECT_TRUE(g().game().round.InGame);
   EXPECT_FALSE(g().game().field.Intro);

@@ -7,9 +7,9 @@
 
 #include "boards/BoardSetFile.h"
 #include "game/Playfield.h"
-#include "resources/CommandIds.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/Layout.h"
 
 // The game plays on a working copy of the board: whatever the snake crosses, eats or leaves,
@@ -54,7 +54,7 @@ TEST(PlayCopy, TheSnakeCrossesStrangeCodesAndStrayApplesWithoutChangingTheBoard)
   EXPECT_EQ(g.game().field.Segments.size(), 5u);
 
   h.dialogs.answers = {Answer::Cancel};  // no save
-  g.OnCommand(cmd::StopGame);
+  g.OnCommand(CommandId::StopGame);
   EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[0].Grid);
   h.Close();
   auto file = DecodeBoardSet(ReadBytes(h.File("standard.set")));
@@ -126,7 +126,7 @@ TEST(PlayCopy, EveryBoardStartsWithNoAppleOfTheBoardBefore) {
   EXPECT_EQ(g.game().field.ApplesOnBoard, 1);
   EXPECT_EQ(g.game().field.CodeAt(5, 5), CellCode::Wall);
   h.dialogs.answers = {Answer::Cancel};
-  g.OnCommand(cmd::StopGame);
+  g.OnCommand(CommandId::StopGame);
   EXPECT_EQ(g.game().field.CodeAt(5, 5), CellCode::Wall);
   EXPECT_EQ(g.game().loaded.CurrentBoard->Grid, boards[1].Grid);
   h.Close();

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
 #include "scores/SavedGame.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 namespace {
@@ -230,8 +230,9 @@ TEST_F(SavedGameTest, LoadingOnTheLoadedSetBeepsOnceWritesNoSetAndTakesTheSavedV
   EXPECT_EQ(g.game().loaded.CurrentBoard->Number, 2);
   EXPECT_EQ(g.game().loaded.ShownBoard, g.game().loaded.CurrentBoard);
   EXPECT_EQ(g.game().loaded.StartBoard, g.game().loaded.Boards.At(0));
-  EXPECT_EQ(h.host.EnabledCommands(), (std::vector<int>{cmd::NewGame, cmd::Quit, cmd::StopGame,
-                                                        cmd::Pause, cmd::HowToPlay, cmd::About}));
+  EXPECT_EQ(h.host.EnabledCommands(),
+            (std::vector<CommandId>{CommandId::NewGame, CommandId::Quit, CommandId::StopGame,
+                                    CommandId::Pause, CommandId::HowToPlay, CommandId::About}));
   // The saved board starts afresh: a new snake on the entrance and the clock running.
   ASSERT_NE(g.game().field.Head, nullptr);
   EXPECT_EQ(g.game().field.Head->X, 15);
@@ -258,7 +259,7 @@ TEST_F(SavedGameTest, AResumedGameSavedAgainKeepsTheBytesNoOneReads) {
   ASSERT_TRUE(h.game->game().round.InGame);
   h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("again");
-  h.game->OnCommand(cmd::StopGame);
+  h.game->OnCommand(CommandId::StopGame);
   EXPECT_EQ(ReadBytes(h.File("again.sav")), bytes);
 }
 
@@ -358,7 +359,7 @@ TEST_F(SavedGameTest, ASetFileGoneAtTheSwitchBringsBackTheSetThatWasLoaded) {
   EXPECT_EQ(g.game().loaded.Boards.Count(), 3);
   ASSERT_NE(g.game().loaded.ShownBoard, nullptr);
   EXPECT_EQ(g.game().loaded.Boards.IndexOf(g.game().loaded.ShownBoard), 0);
-  EXPECT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
+  EXPECT_TRUE(h.host.IsCommandEnabled(CommandId::SetUpGame));
 }
 
 // --- With the rest of the game
@@ -394,7 +395,7 @@ TEST(SavedGameInPlay, ExtremeValuesPlayOnWithoutWrapping) {
     GameWindow& g = *h.game;
     WriteBytes(h.File("g.sav"), SavedBytes(c.saved));
     h.dialogs.fileAnswers.push_back(h.File("g.sav"));
-    g.OnCommand(cmd::SavedGame);
+    g.OnCommand(CommandId::SavedGame);
     ASSERT_TRUE(g.game().round.InGame) << c.what;
     ASSERT_EQ(g.game().round.Score, c.saved.score) << c.what;
 
@@ -423,7 +424,7 @@ TEST(SavedGameInPlay, LoadingOnAnotherSetWritesTheLoadedOneBackAndOpensItQuietly
   SceneOf(g).loaded.SetUnwritten = true;  // a change to write back first
   WriteBytes(h.File("g.sav"), SavedBytes({.setName = "other", .board = 5, .lives = 0}));
   h.dialogs.fileAnswers.push_back(h.File("g.sav"));
-  g.OnCommand(cmd::SavedGame);
+  g.OnCommand(CommandId::SavedGame);
 
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.sav"});
   EXPECT_TRUE(h.dialogs.messages.empty());
@@ -444,7 +445,7 @@ TEST(SavedGameInPlay, AStopThatCannotSaveStillStops) {
   for (bool badSetName : {true, false}) {
     GameHarness h;
     GameWindow& g = *h.game;
-    g.OnCommand(cmd::NewGame);
+    g.OnCommand(CommandId::NewGame);
     h.Tick(40);
     if (badSetName) {
       fs::copy_file(h.File("standard.set"), h.File("toolongname.set"));
@@ -454,7 +455,7 @@ TEST(SavedGameInPlay, AStopThatCannotSaveStillStops) {
       fs::create_directories(h.File("g1.sav") + "/keep");
       h.dialogs.inputAnswers.push_back("g1");
     }
-    g.OnCommand(cmd::StopGame);
+    g.OnCommand(CommandId::StopGame);
     // Why it cannot be saved, told at once; or the question, then why the save failed.
     EXPECT_EQ(h.dialogs.messages.size(), badSetName ? 1u : 2u) << badSetName;
     EXPECT_FALSE(g.game().round.InGame);

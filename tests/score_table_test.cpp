@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/SavedGames.h"
 #include "ui/TopScoreEntry.h"
 
@@ -340,7 +340,7 @@ TEST(GameOverInPlay, LosingTheLastSnakeEntersLivesMinusOneAndErasesTheLastIcon) 
   for (ScoreRecord& entry : table) entry.Score = -1;  // any finished game earns a place
   GiveScoreTable(g, table);
   h.dialogs.inputAnswers.push_back("Zed");
-  g.OnCommand(cmd::NewGame);
+  g.OnCommand(CommandId::NewGame);
   ASSERT_TRUE(h.TickUntil([&] { return !g.game().round.InGame; }));
   EXPECT_EQ(g.game().round.Lives, -1);
   EXPECT_EQ(FieldText(g.scores().Table()[0].Name), "Zed");

@@ -32,7 +32,7 @@ TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtO
   t[1].Time = 37;
   t[2].Score = 60;  // a score entered with an empty name
   GiveScoreTable(*h.game, t);
-  h.game->OpenScoreWindow();
+  h.game->scoreWindows().Open();
   FakeOwnedWindow& window = *h.host.OwnedWindows("TopScores").at(0);
 
   std::vector<std::string> texts = Texts(window);
@@ -61,7 +61,7 @@ TEST(ScoreWindowReading, TheCodePagesUnassignedBytesAreSaidAndDrawnAsQuestionMar
   SetFieldText(t[0].SetName, "s\x90t");
   t[1].Score = 60;
   GiveScoreTable(*h.game, t);
-  h.game->OpenScoreWindow();
+  h.game->scoreWindows().Open();
   FakeOwnedWindow& window = *h.host.OwnedWindows("TopScores").at(0);
 
   EXPECT_EQ(Texts(window).at(0), "1, A?????\u20ac, s?t, level 9, board 25, score 45000, time 1200");

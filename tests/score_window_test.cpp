@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/ScoreWindow.h"
 
 namespace wyrm::test {
@@ -43,7 +43,7 @@ std::vector<std::string> Row(const FakeSurface& surface, int row) {
 struct ScoreWindowTest : ::testing::Test {
   ScoreWindowTest() : h({}, false) { h.game->scores().Load(h.File("topScore.scr")); }
   FakeOwnedWindow& Open() {
-    h.game->OpenScoreWindow();
+    h.game->scoreWindows().Open();
     auto windows = h.host.OwnedWindows("TopScores");
     EXPECT_FALSE(windows.empty());
     return *windows.back();
@@ -241,10 +241,10 @@ TEST_F(ScoreWindowTest, EveryOpenWindowShowsAChangedTableWithoutBeingUncovered) 
 
 TEST(ScoreWindowInGame, ResetDuringAGameZeroesTopScoreUntilTheNextPoints) {
   GameHarness h;
-  h.game->OnCommand(cmd::TopScores);
+  h.game->OnCommand(CommandId::TopScores);
   auto windows = h.host.OwnedWindows("TopScores");
   ASSERT_EQ(windows.size(), 1u);
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   ASSERT_TRUE(h.game->game().round.InGame);
   h.dialogs.answers = {Answer::Yes};
   windows[0]->Press(ScoreWindow::kResetId);

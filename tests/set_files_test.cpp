@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "boards/SetFiles.h"
-#include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 // A set is found by its name through one rule: NAME + ".set" with the extension in any letter
 // case. Saving a game, resuming it, creating a set and typing a name in the open dialog all
@@ -55,11 +55,11 @@ TEST(SetFiles, ANameFindsItsOneFileWithTheExtensionInAnyCase) {
 // A game on the set in play stopped and saved under `game`; returns the messages it showed.
 std::vector<FakeDialogs::Message> PlayAndSave(GameHarness& h, const std::string& game) {
   h.dialogs.messages.clear();
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   h.Tick(60);
   h.dialogs.answers = {Answer::Ok};
   h.dialogs.inputAnswers = {game};
-  h.game->OnCommand(cmd::StopGame);
+  h.game->OnCommand(CommandId::StopGame);
   return h.dialogs.messages;
 }
 
@@ -68,7 +68,7 @@ TEST(SetFiles, AGameOnACreatedSetIsSavedAndResumesOnThatFile) {
   GameWindow& g = *h.game;
   h.dialogs.inputAnswers = {"mine"};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-  g.OnCommand(cmd::CreateBoardSet);
+  g.OnCommand(CommandId::CreateBoardSet);
   h.host.OwnedWindows("Board").at(0)->Press(kSave);
   ASSERT_EQ(g.game().loaded.SetPath, h.File("mine.Set"));
 
@@ -79,8 +79,8 @@ TEST(SetFiles, AGameOnACreatedSetIsSavedAndResumesOnThatFile) {
   EXPECT_EQ(FieldText(saved->SetName), "mine");
 
   h.dialogs.fileAnswers = {h.File("standard.set"), h.File("g1.sav")};
-  g.OnCommand(cmd::OpenBoardSet);
-  g.OnCommand(cmd::SavedGame);
+  g.OnCommand(CommandId::OpenBoardSet);
+  g.OnCommand(CommandId::SavedGame);
   EXPECT_TRUE(g.game().round.InGame);
   EXPECT_EQ(g.game().loaded.SetPath, h.File("mine.Set"));
 }
@@ -98,7 +98,7 @@ TEST(SetFiles, AGameSavedOnStandardSetNeverResumesOnAnotherStandardFile) {
     again.Start();
     EXPECT_EQ(again.game->game().loaded.SetPath, again.File("standard.SET"));
     again.dialogs.fileAnswers = {again.File("g1.sav")};
-    again.game->OnCommand(cmd::SavedGame);
+    again.game->OnCommand(CommandId::SavedGame);
     EXPECT_TRUE(again.game->game().round.InGame);
   }
   // With two files of the set the name cannot tell which it was: saving and resuming are
@@ -116,7 +116,7 @@ TEST(SetFiles, AGameSavedOnStandardSetNeverResumesOnAnotherStandardFile) {
 
   h.dialogs.messages.clear();
   h.dialogs.fileAnswers = {h.File("g1.sav")};
-  g.OnCommand(cmd::SavedGame);
+  g.OnCommand(CommandId::SavedGame);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_NE(h.dialogs.messages[0].text.find("several files"), std::string::npos);
   EXPECT_FALSE(g.game().round.InGame);
@@ -131,7 +131,7 @@ TEST(SetFiles, CreatingASetWhoseFileExistsInAnotherCaseReplacesThatFile) {
   h.dialogs.inputAnswers = {"Std"};
   h.dialogs.answers = {Answer::Ok};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(101); }};
-  g.OnCommand(cmd::CreateBoardSet);
+  g.OnCommand(CommandId::CreateBoardSet);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_NE(h.dialogs.messages[0].text.find(h.File("Std.SET")), std::string::npos);
   h.host.OwnedWindows("Board").at(0)->Press(kSave);
@@ -144,7 +144,7 @@ TEST(SetFiles, CreatingASetWhoseFileExistsInAnotherCaseReplacesThatFile) {
   WriteSetFile(h.File("Two.Set"), Numbered({1}));
   h.dialogs.messages.clear();
   h.dialogs.inputAnswers = {"Two"};
-  g.OnCommand(cmd::CreateBoardSet);
+  g.OnCommand(CommandId::CreateBoardSet);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
   EXPECT_FALSE(g.sets().Creating().has_value());
@@ -173,7 +173,7 @@ TEST(SetFiles, ANameTypedInTheOpenDialogOpensTheFileOfThatSetInAnyCase) {
     for (std::size_t i = 0; i < c.files.size(); ++i)
       WriteSetFile(h.File(c.files[i]), Numbered({static_cast<std::int16_t>(i + 1)}));
     h.dialogs.fileAnswers = {h.File(c.typed)};
-    h.game->OnCommand(cmd::OpenBoardSet);
+    h.game->OnCommand(CommandId::OpenBoardSet);
     const LoadedSet& loaded = h.game->game().loaded;
     if (!c.opened) {
       ASSERT_EQ(h.dialogs.messages.size(), 1u);
@@ -197,7 +197,7 @@ TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
     GameWindow& g = *h.game;
     WriteSetFile(h.File(name), Numbered({4}));
     h.dialogs.fileAnswers = {h.File(name)};
-    g.OnCommand(cmd::OpenBoardSet);
+    g.OnCommand(CommandId::OpenBoardSet);
     ASSERT_NE(g.game().loaded.ShownBoard, nullptr) << name;
     EXPECT_EQ(g.game().loaded.ShownBoard->Number, 4) << name;
     EXPECT_TRUE(h.dialogs.messages.empty()) << name;
@@ -207,7 +207,7 @@ TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
     SceneOf(g).loaded.ShownBoard->Grid[2][2] = CellCode::Wall;
     EXPECT_TRUE(g.sets().file().Changed()) << name;
     h.dialogs.fileAnswers = {std::nullopt};
-    g.OnCommand(cmd::OpenBoardSet);
+    g.OnCommand(CommandId::OpenBoardSet);
     EXPECT_EQ(g.game().loaded.SetPath, h.File(name));
     EXPECT_TRUE(h.dialogs.messages.empty()) << name;
     auto file = ReadBytes(h.File(name));

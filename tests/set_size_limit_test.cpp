@@ -11,9 +11,9 @@
 #include <string>
 
 #include "boards/BoardSetFile.h"
-#include "resources/CommandIds.h"
 #include "resources/Texts.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 // Every set the format can describe opens; a file larger than that, or a set larger than the
 // memory there is, is told as such, never as a missing set, and the game goes on.
@@ -42,7 +42,7 @@ TEST(SetSizeLimit, ASetFileOfEveryNumberOpensAndOneRecordMoreIsTooLargeNotMissin
     WriteSetFile(path, Numbered({9}));
     fs::resize_file(path, c.size);  // sparse: costs no disk
     h.dialogs.fileAnswers.push_back(path);
-    h.game->OnCommand(cmd::OpenBoardSet);
+    h.game->OnCommand(CommandId::OpenBoardSet);
     EXPECT_EQ(h.game->game().loaded.Boards.Count(), c.boards);
     if (!c.message) {
       EXPECT_TRUE(h.dialogs.messages.empty());
@@ -84,7 +84,7 @@ int StartShortOfMemory() {
   // With the memory back, the same set opens.
   if (::setrlimit(RLIMIT_AS, &limit) != 0) return 14;
   h.dialogs.fileAnswers.push_back(h.File("standard.set"));
-  h.game->OnCommand(cmd::OpenBoardSet);
+  h.game->OnCommand(CommandId::OpenBoardSet);
   if (h.game->game().loaded.Boards.Count() != 30000 || h.dialogs.messages.size() != 1) return 15;
   return 0;
 }

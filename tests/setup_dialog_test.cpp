@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 namespace {
@@ -73,7 +73,7 @@ TEST(SetUpGame, OkStoresTheChosenBoardAndLevelWithinTheirBounds) {
     GameWindow& g = *h.game;
     Shown shown;
     h.dialogs.dialogScripts = {SetupDialog(c.presses, true, &shown)};
-    g.OnCommand(cmd::SetUpGame);
+    g.OnCommand(CommandId::SetUpGame);
     EXPECT_EQ(shown.board, c.shown.board);
     EXPECT_EQ(shown.level, c.shown.level);
     EXPECT_EQ(g.game().StartLevel, c.startLevel);
@@ -125,7 +125,7 @@ TEST(SetUpGame, BothArrowsOfANumberSayItFromTheStartAndEachPressIsHeardAtTheBoun
       }
       d.PressEscape();
     }};
-    h.game->OnCommand(cmd::SetUpGame);
+    h.game->OnCommand(CommandId::SetUpGame);
     const std::vector<Heard> openedAs = {{kBoardDown, "board 1, the first"},
                                          {kBoardUp, "board 1, the first"},
                                          {kLevelDown, "level 7"},
@@ -143,7 +143,7 @@ TEST(SetUpGame, BothArrowsOfANumberSayItFromTheStartAndEachPressIsHeardAtTheBoun
 TEST(SetUpGame, WithoutABoardOneOkStartsFromTheFirstBoardAfterTheMessage) {
   GameHarness h(Numbered({4, 6}));
   h.dialogs.dialogScripts = {SetupDialog({}, true)};
-  h.game->OnCommand(cmd::SetUpGame);
+  h.game->OnCommand(CommandId::SetUpGame);
   EXPECT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.game->game().loaded.StartBoard, Find(*h.game, 4));
   EXPECT_EQ(h.game->game().StartLevel, 7);
@@ -153,10 +153,10 @@ TEST(SetUpGame, EachRunStartsAtBoardOneAndLevelSevenWhateverWasChosenBefore) {
   GameHarness h;
   GameWindow& g = *h.game;
   h.dialogs.dialogScripts = {SetupDialog({kBoardUp, kLevelDown}, true), SetupDialog({}, true)};
-  g.OnCommand(cmd::SetUpGame);
+  g.OnCommand(CommandId::SetUpGame);
   EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 2));
   EXPECT_EQ(g.game().StartLevel, 6);
-  g.OnCommand(cmd::SetUpGame);
+  g.OnCommand(CommandId::SetUpGame);
   EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 1));
   EXPECT_EQ(g.game().StartLevel, 7);
 }
@@ -165,13 +165,13 @@ TEST(SetUpGame, CancelAfterBrowsingStoresNothingAndShowsTheStartBoardAgain) {
   GameHarness h;
   GameWindow& g = *h.game;
   SceneOf(g).ChooseStart(2, 4);  // as an earlier Set up Game left it
-  g.OnCommand(cmd::NextBoard);
-  g.OnCommand(cmd::NextBoard);
+  g.OnCommand(CommandId::NextBoard);
+  g.OnCommand(CommandId::NextBoard);
   ASSERT_EQ(g.game().loaded.ShownBoard, Find(g, 3));
   h.dialogs.dialogScripts = {SetupDialog({kBoardUp, kBoardUp, kLevelUp}, false)};
   int repaints = h.host.repaints;
 
-  g.OnCommand(cmd::SetUpGame);
+  g.OnCommand(CommandId::SetUpGame);
 
   EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 2));
   EXPECT_EQ(g.game().StartLevel, 4);
@@ -184,17 +184,17 @@ TEST(SetUpGame, CancelAfterBrowsingStoresNothingAndShowsTheStartBoardAgain) {
 TEST(SetUpGame, WithAnEmptySetTheStartBoardBecomesNone) {
   GameHarness h(Numbered({2}));
   GameWindow& g = *h.game;
-  g.OnCommand(cmd::DeleteBoard);  // the only board: the set is empty but still loaded
+  g.OnCommand(CommandId::DeleteBoard);  // the only board: the set is empty but still loaded
   ASSERT_EQ(g.game().loaded.Boards.Count(), 0);
-  ASSERT_TRUE(h.host.IsCommandEnabled(cmd::SetUpGame));
+  ASSERT_TRUE(h.host.IsCommandEnabled(CommandId::SetUpGame));
   h.dialogs.dialogScripts = {SetupDialog({}, true)};
-  g.OnCommand(cmd::SetUpGame);
+  g.OnCommand(CommandId::SetUpGame);
   EXPECT_EQ(g.game().loaded.StartBoard, nullptr);
   EXPECT_EQ(g.game().loaded.CurrentBoard, nullptr);
   EXPECT_EQ(g.game().loaded.ShownBoard, nullptr);
   EXPECT_EQ(g.game().StartLevel, 7);
   // New Game then has nothing to start.
-  g.OnCommand(cmd::NewGame);
+  g.OnCommand(CommandId::NewGame);
   EXPECT_FALSE(g.game().round.InGame);
 }
 

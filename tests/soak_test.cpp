@@ -16,12 +16,12 @@
 #include "platform/Keys.h"
 #include "posix/FileLock.h"
 #include "posix/PosixFileStore.h"
-#include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
 #include "tests/support/SlowCopy.h"
+#include "ui/Commands.h"
 
 // The whole game played for a long time by a random player with a fixed seed: turns, pauses,
 // stops with and without saving, resumed games, board commands, keys held down, editor
@@ -323,8 +323,8 @@ class RandomPlayer {
       return Tick(1 + Roll(40));
     }
     if (running && roll < 850) return Turn();
-    if (!running && g_.game().round.InGame && roll < 600) return Command(cmd::Continue);
-    if (!running && !g_.game().round.InGame && roll < 400) return Command(cmd::NewGame);
+    if (!running && g_.game().round.InGame && roll < 600) return Command(CommandId::Continue);
+    if (!running && !g_.game().round.InGame && roll < 400) return Command(CommandId::NewGame);
     if (roll < 870) return PressKey();
     if (roll < 960) return RandomCommand();
     if (roll < 990) return OwnedWindowAction();
@@ -336,7 +336,7 @@ class RandomPlayer {
   // falls between every second pair of them (none while Delete is held, whose one deletion
   // the record learns only at the end of the run).
   void Hold(Key key, int repeats) {
-    g_.OnKeyDown(key);
+    g_.OnKeyDown(key, false);
     for (int i = 0; i < repeats && !broken; ++i) {
       g_.OnKeyDown(key, true);
       if (i % 2 == 1 && key != Key::Delete) Tick(1);
@@ -389,28 +389,29 @@ class RandomPlayer {
       record.BoardDeleted(set, number);
   }
 
-  void Command(int id) {
-    Note("command " + std::to_string(id));
+  void Command(CommandId id) {
+    Note("command " + std::to_string(Number(id)));
     if (MayOpenASet(id)) slowCopy_.Finish();
     std::string set = g_.game().loaded.SetPath;
-    MaybeDeleting(id == cmd::DeleteBoard, [&] { g_.OnCommand(id); });
+    MaybeDeleting(id == CommandId::DeleteBoard, [&] { g_.OnCommand(id); });
     if (g_.game().loaded.SetPath != set) ++tally["(set changed)"];
-    if (id == cmd::SavedGame && g_.game().round.InGame) ++tally["(saved game resumed)"];
+    if (id == CommandId::SavedGame && g_.game().round.InGame) ++tally["(saved game resumed)"];
   }
 
   // The game reads a set it opens at once, whatever another program is doing to the file; it
   // is the game's later writes that must wait for a copy to end. A copy under way ends before
   // a command that may open a set, or a button of the editor of a set being created.
-  bool MayOpenASet(int id) const {
-    return id == cmd::OpenBoardSet || id == cmd::SavedGame || id == cmd::CreateBoardSet ||
-           (id == cmd::NewGame && !g_.game().loaded.SetLoaded);
+  bool MayOpenASet(CommandId id) const {
+    return id == CommandId::OpenBoardSet || id == CommandId::SavedGame ||
+           id == CommandId::CreateBoardSet ||
+           (id == CommandId::NewGame && !g_.game().loaded.SetLoaded);
   }
 
   // Any command the menu offers now, except leaving the program.
   void RandomCommand() {
-    std::vector<int> offered;
-    for (int id : h_.host.EnabledCommands())
-      if (id != cmd::Quit) offered.push_back(id);
+    std::vector<CommandId> offered;
+    for (CommandId id : h_.host.EnabledCommands())
+      if (id != CommandId::Quit) offered.push_back(id);
     if (!offered.empty()) Command(offered[Roll(static_cast<int>(offered.size()))]);
   }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/SpokenState.h"
 
 // The panel's state in words, as the game view gives it to a screen reader, and the moments
@@ -120,7 +120,7 @@ TEST(SpokenGame, TheViewHearsTheStartAPauseACrashAndTheReplayButNotTheTicksBetwe
             "standard, board 1 of 3, level 7, score 0, top score 45000, time 0, "
             "not playing");
 
-  g.OnCommand(cmd::NewGame);
+  g.OnCommand(CommandId::NewGame);
   EXPECT_EQ(said.back(),
             "standard, board 1 of 3, level 7, score 0, top score 45000, time 0, "
             "10 apples to eat, 3 lives");
@@ -130,17 +130,17 @@ TEST(SpokenGame, TheViewHearsTheStartAPauseACrashAndTheReplayButNotTheTicksBetwe
   ASSERT_EQ(g.game().field.ApplesLeft, 9) << "an apple in the way spoils the test";
   EXPECT_EQ(said.size(), before) << said.back();
 
-  g.OnKeyDown(Key::Up);
+  g.OnKeyDown(Key::Up, false);
   EXPECT_EQ(said.back(),
             "standard, board 1 of 3, level 7, score 0, top score 45000, time 2, "
             "10 apples to eat, 3 lives, paused");
-  g.OnKeyDown(Key::Down);
+  g.OnKeyDown(Key::Down, false);
   EXPECT_EQ(said.back(),
             "standard, board 1 of 3, level 7, score 0, top score 45000, time 2, "
             "10 apples to eat, 3 lives");
 
   // Left into the wall: the life is said as it is lost, and the board again as it begins.
-  g.OnKeyDown(Key::Left);
+  g.OnKeyDown(Key::Left, false);
   before = said.size();
   ASSERT_TRUE(h.TickUntil([&] { return g.game().field.Ending; }, 200));
   h.Tick();
@@ -153,7 +153,7 @@ TEST(SpokenGame, TheViewHearsTheStartAPauseACrashAndTheReplayButNotTheTicksBetwe
 TEST(SpokenGame, TheLastLifeLostSaysGameOverBeforeAnythingIsAsked) {
   GameHarness h;
   GameWindow& g = *h.game;
-  g.OnCommand(cmd::NewGame);
+  g.OnCommand(CommandId::NewGame);
   SceneOf(g).round.Lives = 0;
   SceneOf(g).round.Score = 50000;  // a score for the table: the name is asked
   std::string whenAsked;
@@ -162,7 +162,7 @@ TEST(SpokenGame, TheLastLifeLostSaysGameOverBeforeAnythingIsAsked) {
   };
   h.dialogs.inputAnswers.push_back("Ann");
   ASSERT_TRUE(h.TickUntil([&] { return !g.game().field.Intro; }, 200));
-  g.OnKeyDown(Key::Left);
+  g.OnKeyDown(Key::Left, false);
   ASSERT_TRUE(h.TickUntil([&] { return !g.game().round.InGame; }, 400));
   EXPECT_EQ(whenAsked.substr(whenAsked.size() - 11), ", game over") << whenAsked;
   EXPECT_EQ(h.host.viewDescriptions.back().find("lives"), std::string::npos);

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 namespace {
@@ -77,7 +77,7 @@ TEST(StartUp, WithoutAStandardSetReportsItBeforeTheWindowShowsAndRunsWithNoSet) 
 
   // New Game then asks for a set; cancelling it starts nothing.
   h.dialogs.fileAnswers.push_back(std::nullopt);
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   EXPECT_EQ(h.dialogs.filePatterns, std::vector<std::string>{"*.set"});
   EXPECT_FALSE(h.game->game().round.InGame);
   EXPECT_FALSE(h.host.TimerRunning());
@@ -107,13 +107,13 @@ TEST(Shutdown, QuitDuringAGameOffersTheSaveOnceAndWritesSetAndScores) {
     std::filesystem::remove(h.File("standard.set"));
     // Not yet in the file, as after a write that failed: the next write-back takes it there.
     SceneOf(*h.game).loaded.SetUnwritten = true;
-    h.game->OnCommand(cmd::NewGame);
+    h.game->OnCommand(CommandId::NewGame);
     h.Tick(40);
     h.dialogs.answers.push_back(Answer::Cancel);
     if (fromFrame)
       h.Close();  // the window's own close behaves like Quit
     else
-      h.game->OnCommand(cmd::Quit);
+      h.game->OnCommand(CommandId::Quit);
     EXPECT_TRUE(h.host.closed);
     EXPECT_EQ(std::count(h.dialogs.log.begin(), h.dialogs.log.end(), "message:Save this Game?"), 1)
         << "from frame " << fromFrame;

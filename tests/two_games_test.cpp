@@ -16,12 +16,12 @@
 #include "platform/Keys.h"
 #include "posix/FileLock.h"
 #include "posix/PosixFileStore.h"
-#include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/ScoreWindow.h"
 
 // Two copies of the game in one folder, and wyrmset writing a set while a game has it open:
@@ -169,7 +169,7 @@ void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
     case Change::Delete:
       ShowBoard(g, p.deletes);
       ASSERT_NE(g.game().loaded.ShownBoard, nullptr);
-      g.DeleteBoard();
+      g.sets().DeleteBoard();
       e.boards.erase(p.deletes);
       break;
     case Change::Score:
@@ -180,7 +180,7 @@ void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
       e.Enter(p.name, p.score);
       break;
     case Change::Reset:
-      g.OpenScoreWindow();
+      g.scoreWindows().Open();
       h.dialogs.answers.push_back(Answer::Yes);  // "Clear the top scores?"
       h.host.OwnedWindows("TopScores").back()->Press(ScoreWindow::kResetId);
       // The question is the player's confirmation, not a message about the file.
@@ -293,17 +293,17 @@ void TakeTheOfferedNumber(GameHarness& h) {
 void CreateSet(GameHarness& h, const std::string& name) {
   h.dialogs.inputAnswers.push_back(name);
   TakeTheOfferedNumber(h);
-  h.game->OnCommand(cmd::CreateBoardSet);
+  h.game->OnCommand(CommandId::CreateBoardSet);
 }
 
 void OpenEditor(GameHarness& h, Drawn drawn) {
   switch (drawn) {
     case Drawn::Added:  // offered board 6
       TakeTheOfferedNumber(h);
-      return h.game->OnCommand(cmd::AddBoard);
+      return h.game->OnCommand(CommandId::AddBoard);
     case Drawn::Modified:
       ShowBoard(*h.game, 3);
-      return h.game->OnCommand(cmd::ModifyBoard);
+      return h.game->OnCommand(CommandId::ModifyBoard);
     case Drawn::NewSet:  // its board 1
       return CreateSet(h, "Tw");
   }
@@ -319,10 +319,10 @@ void DoMeanwhile(GameHarness& h, Meanwhile other) {
       return DrawAndSave(h, 30);
     case Meanwhile::DeletesIt:
       ShowBoard(*h.game, 3);
-      return h.game->OnCommand(cmd::DeleteBoard);
+      return h.game->OnCommand(CommandId::DeleteBoard);
     case Meanwhile::ModifiesAnother:
       ShowBoard(*h.game, 2);
-      h.game->OnCommand(cmd::ModifyBoard);
+      h.game->OnCommand(CommandId::ModifyBoard);
       return DrawAndSave(h, 20);
     case Meanwhile::WritesTheSetInAnotherCase:
       return WriteSetFile(h.File("Tw.set"), {Board(1, Marked(10)), Board(2, Marked(20))});
@@ -330,7 +330,7 @@ void DoMeanwhile(GameHarness& h, Meanwhile other) {
       CreateSet(h, "Tw");
       DrawAndSave(h, 10);
       TakeTheOfferedNumber(h);
-      h.game->OnCommand(cmd::AddBoard);
+      h.game->OnCommand(CommandId::AddBoard);
       return DrawAndSave(h, 20);
   }
 }
@@ -654,7 +654,7 @@ TEST(TwoGames, DeletingABoardTheOtherChangedMeanwhileIsAskedAndKeepsTheirsUnless
     DoMeanwhile(a, Meanwhile::ModifiesIt);  // board 3
     ShowBoard(*b.game, 3);
     b.dialogs.choiceAnswers.push_back(c.choice);
-    b.game->OnCommand(cmd::DeleteBoard);
+    b.game->OnCommand(CommandId::DeleteBoard);
     Boards want = StartingFiles().boards;
     if (c.mark == -2)
       want.erase(3);

@@ -13,9 +13,9 @@
 
 #include "posix/PosixFileStore.h"
 #include "posix/UnfinishedWrites.h"
-#include "resources/CommandIds.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 // What a write killed halfway leaves behind is known by its name, removed at the next start
 // and never read; no file of the player's is ever taken for one.
@@ -111,7 +111,7 @@ TEST(UnfinishedWrites, TheNextStartRemovesThemAndNeverReadsOne) {
   EXPECT_TRUE(read.error);
   EXPECT_TRUE(read.bytes.empty());
   h.dialogs.fileAnswers.push_back(h.File(leftover));
-  h.game->OnCommand(cmd::OpenBoardSet);
+  h.game->OnCommand(CommandId::OpenBoardSet);
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].text, "Cannot find that board set");
   EXPECT_EQ(h.game->game().loaded.SetPath, h.File("standard.set"));

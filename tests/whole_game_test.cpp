@@ -9,10 +9,10 @@
 
 #include "game/Playfield.h"
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 namespace {
@@ -95,7 +95,7 @@ TEST(WholeGame, PlayedFromNewGameToTheLastLifeKeepsEveryInvariantOnEveryTick) {
   GiveScoreTable(g, table);
 
   ChooseLevel(g, 8);
-  g.OnCommand(cmd::NewGame);
+  g.OnCommand(CommandId::NewGame);
   ASSERT_TRUE(g.game().round.InGame);
 
   int exits = 0, crashes = 0, eaten = 0, ticks = 0;
@@ -105,7 +105,7 @@ TEST(WholeGame, PlayedFromNewGameToTheLastLifeKeepsEveryInvariantOnEveryTick) {
                      g.game().field.MoveTicks + 1 >= 11 - g.game().round.Level;
     // Play well until the three boards are won, then just run straight until the game is lost.
     if (movesNext && exits < 3 && ticks < 40000) {
-      if (std::optional<Key> key = ChooseKey(g)) g.OnKeyDown(*key);
+      if (std::optional<Key> key = ChooseKey(g)) g.OnKeyDown(*key, false);
     }
     std::int16_t applesLeft = g.game().field.ApplesLeft;
     bool ending = g.game().field.Ending;

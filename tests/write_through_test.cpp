@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
 #include "ui/BoardEditorWindow.h"
+#include "ui/Commands.h"
 #include "ui/ScoreWindow.h"
 
 // Every change the player confirms reaches its file at that moment, as the shutdown would
@@ -70,7 +70,7 @@ void TakeTheOfferedNumber(GameHarness& h) {
 void LoseAGameAs(GameHarness& h, const std::string& name) {
   GameWindow& g = *h.game;
   h.dialogs.inputAnswers.push_back(name);
-  g.OnCommand(cmd::NewGame);
+  g.OnCommand(CommandId::NewGame);
   ASSERT_TRUE(h.TickUntil([&] { return !g.game().round.InGame; }));
 }
 
@@ -93,7 +93,7 @@ struct Change {
 std::vector<Change> Changes() {
   return {
       {"the editor's Save of a changed board", "standard.set",
-       [](GameHarness& h) { h.game->OnCommand(cmd::ModifyBoard); },
+       [](GameHarness& h) { h.game->OnCommand(CommandId::ModifyBoard); },
        [](GameHarness& h) { PaintAndSave(h, 5, 6); },
        [](GameHarness& h) {
          return SetImage(h.home,
@@ -102,15 +102,16 @@ std::vector<Change> Changes() {
       {"the editor's Save of an added board", "standard.set",
        [](GameHarness& h) {
          TakeTheOfferedNumber(h);
-         h.game->OnCommand(cmd::AddBoard);
+         h.game->OnCommand(CommandId::AddBoard);
        },
        [](GameHarness& h) { PaintAndSave(h, 7, 7); },
        [](GameHarness& h) {
          return SetImage(h.home, {Board(1, OpenField()), Board(2, OpenField()),
                                   Board(3, OpenField()), Board(4, WallAt(7, 7))});
        }},
-      {"Delete Board", "standard.set", [](GameHarness& h) { h.game->OnCommand(cmd::NextBoard); },
-       [](GameHarness& h) { h.game->OnCommand(cmd::DeleteBoard); },
+      {"Delete Board", "standard.set",
+       [](GameHarness& h) { h.game->OnCommand(CommandId::NextBoard); },
+       [](GameHarness& h) { h.game->OnCommand(CommandId::DeleteBoard); },
        [](GameHarness& h) {
          return SetImage(h.home, {Board(1, OpenField()), Board(3, OpenField())});
        }},
@@ -118,15 +119,15 @@ std::vector<Change> Changes() {
        [](GameHarness& h) {
          h.dialogs.inputAnswers.push_back("mine");
          TakeTheOfferedNumber(h);
-         h.game->OnCommand(cmd::CreateBoardSet);
+         h.game->OnCommand(CommandId::CreateBoardSet);
        },
        [](GameHarness& h) { PaintAndSave(h, 9, 3); },
        [](GameHarness& h) { return SetImage(h.home, {Board(1, WallAt(9, 3))}); }},
       // The board in play holds the snake and an apple; the file gets it as a stop leaves it.
       {"the editor's Save during a game", "standard.set",
        [](GameHarness& h) {
-         h.game->OnCommand(cmd::NextBoard);
-         h.game->OnCommand(cmd::ModifyBoard);
+         h.game->OnCommand(CommandId::NextBoard);
+         h.game->OnCommand(CommandId::ModifyBoard);
          StartPlaying(h);
          h.Tick(12);
          ASSERT_NE(h.game->game().field.Apples, nullptr);
@@ -154,7 +155,7 @@ std::vector<Change> Changes() {
       {"Reset Scores", "topScore.scr",
        [](GameHarness& h) {
          EveryScoreBelowZero(h);
-         h.game->OnCommand(cmd::TopScores);
+         h.game->OnCommand(CommandId::TopScores);
        },
        [](GameHarness& h) {
          h.dialogs.answers = {Answer::Yes};  // "Clear the top scores?"
@@ -236,7 +237,7 @@ TEST(WriteThrough, AFailedWriteIsReportedThenTheGameGoesOnAndTheShutdownWritesTh
     if (g.game().round.InGame) {
       h.Tick(5);
     } else {
-      g.OnCommand(cmd::NewGame);
+      g.OnCommand(CommandId::NewGame);
       h.Tick(60);
     }
     EXPECT_TRUE(g.game().round.InGame && h.host.TimerRunning());
@@ -260,7 +261,7 @@ TEST(WriteBack, AFileChangedFromOutsideIsNotOverwrittenByAnUnchangedSetOrTable) 
       {"the switch of sets", false,
        [](GameHarness& h) {
          h.dialogs.fileAnswers.push_back(std::nullopt);  // cancelled: the set is read again
-         h.game->OnCommand(cmd::OpenBoardSet);
+         h.game->OnCommand(CommandId::OpenBoardSet);
        }},
       {"the shutdown", false, [](GameHarness& h) { h.Close(); }},
       {"the shutdown after a written change", true, [](GameHarness& h) { h.Close(); }},
@@ -271,9 +272,9 @@ TEST(WriteBack, AFileChangedFromOutsideIsNotOverwrittenByAnUnchangedSetOrTable) 
     WriteBytes(h.File("topScore.scr"), TableImage(DefaultScoreTable()));
     h.Start();
     if (c.changeFirst) {
-      h.game->OnCommand(cmd::NextBoard);
-      h.game->OnCommand(cmd::DeleteBoard);
-      h.game->OnCommand(cmd::TopScores);
+      h.game->OnCommand(CommandId::NextBoard);
+      h.game->OnCommand(CommandId::DeleteBoard);
+      h.game->OnCommand(CommandId::TopScores);
       h.dialogs.answers = {Answer::Yes};
       h.host.OwnedWindows("TopScores").at(0)->Press(ScoreWindow::kResetId);
       h.dialogs.messages.clear();  // the question of the Reset, answered

@@ -12,7 +12,6 @@
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
 #include "ui/GetIntDialog.h"
-#include "ui/MenuStates.h"
 #include "ui/SetupDialog.h"
 
 namespace wyrm {
@@ -26,10 +25,11 @@ bool AgreesToLoseChanges(Dialogs& dialogs) {
 
 }  // namespace
 
-BoardSetCommands::BoardSetCommands(const Platform& platform, Game& game, SetCommandsWindow& window,
-                                   const std::string& homeDir)
+BoardSetCommands::BoardSetCommands(const Platform& platform, Game& game, CommandMenu& menu,
+                                   SetCommandsWindow& window, const std::string& homeDir)
     : platform_(platform),
       game_(game),
+      menu_(menu),
       window_(window),
       homeDir_(homeDir),
       file_(platform, game, window) {}
@@ -42,7 +42,7 @@ void BoardSetCommands::SwitchBoardSet() {
   if (game_.loaded.SetLoaded) {
     if (!file_.WriteBack() && !AgreesToLoseChanges(platform_.dialogs)) return;
     game_.ReleaseSet();
-    ApplyMenuChange(platform_.window, menu_change::kSwitchingSet);
+    menu_.SetLetGoForAnother();
   }
   OpenBoardSet();
   window_.RepaintWindow();
@@ -61,14 +61,14 @@ void BoardSetCommands::CreateBoardSet() {
   if (game_.loaded.SetLoaded) {
     if (!file_.WriteBack() && !AgreesToLoseChanges(platform_.dialogs)) return;
     game_.ForgetSet();
-    ApplyMenuChange(platform_.window, menu_change::kCreatingSetReleasedOld);
+    menu_.SetLetGoForNewSet();
   }
   creating_ = *named;
   file_.ForgetChanges();
   window_.RepaintWindow();
 
   game_.BeginNewSet(named->path);
-  ApplyMenuChange(platform_.window, menu_change::kCreatingSetPathChosen);
+  menu_.NewSetNamed();
   EditedBoard board{*number};
   InitBoardGrid(board.EditGrid);
   OpenEditor(board, false);

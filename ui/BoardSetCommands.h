@@ -12,6 +12,7 @@
 #include "platform/FileStamp.h"
 #include "platform/Platform.h"
 #include "ui/BoardEditorWindow.h"
+#include "ui/CommandMenu.h"
 #include "ui/LoadedSetFile.h"
 #include "ui/SetCommandsWindow.h"
 
@@ -34,8 +35,8 @@ struct NewSet {
 class BoardSetCommands : public EditorOwner {
  public:
   // `homeDir` is the game's folder, where new sets are made; it is read at each command.
-  BoardSetCommands(const Platform& platform, Game& game, SetCommandsWindow& window,
-                   const std::string& homeDir);
+  BoardSetCommands(const Platform& platform, Game& game, CommandMenu& menu,
+                   SetCommandsWindow& window, const std::string& homeDir);
   ~BoardSetCommands();
   BoardSetCommands(const BoardSetCommands&) = delete;
   BoardSetCommands& operator=(const BoardSetCommands&) = delete;
@@ -87,6 +88,7 @@ class BoardSetCommands : public EditorOwner {
 
   Platform platform_;
   Game& game_;
+  CommandMenu& menu_;
   SetCommandsWindow& window_;
   const std::string& homeDir_;
   LoadedSetFile file_;

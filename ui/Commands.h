@@ -3,60 +3,116 @@
 
 #pragma once
 
-#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "platform/Keys.h"
-#include "resources/CommandIds.h"
-#include "ui/GameWindow.h"
 
 namespace wyrm {
 
-// What the menu commands, keys and mouse buttons of the game window do, as tables.
-using Operation = void (GameWindow::*)();
+class GameWindow;
 
-struct CommandBinding {
-  int id;
-  Operation operation;
+// The menu commands by their ids; the platform carries the number.
+enum class CommandId : std::int16_t {
+  NewGame = 101,
+  SetUpGame = 102,
+  AddBoard = 103,
+  DeleteBoard = 104,
+  ModifyBoard = 105,
+  Quit = 106,
+  StopGame = 107,
+  CreateBoardSet = 108,
+  OpenBoardSet = 109,
+  SavedGame = 110,
+  NextBoard = 301,
+  PrevBoard = 302,
+  TopScores = 303,
+  Pause = 306,
+  Continue = 307,
+  HowToPlay = 310,
+  About = 311,
 };
 
-inline constexpr std::array<CommandBinding, 17> kCommandTable = {{
-    {cmd::NewGame, &GameWindow::NewGame},
-    {cmd::SavedGame, &GameWindow::LoadSavedGame},
-    {cmd::SetUpGame, &GameWindow::SetUpGame},
-    {cmd::OpenBoardSet, &GameWindow::SwitchBoardSet},
-    {cmd::Pause, &GameWindow::PauseGame},
-    {cmd::Continue, &GameWindow::ContinueGame},
-    {cmd::StopGame, &GameWindow::StopGame},
-    {cmd::Quit, &GameWindow::QuitGame},
-    {cmd::NextBoard, &GameWindow::NextBoard},
-    {cmd::PrevBoard, &GameWindow::PrevBoard},
-    {cmd::AddBoard, &GameWindow::AddBoard},
-    {cmd::DeleteBoard, &GameWindow::DeleteBoard},
-    {cmd::ModifyBoard, &GameWindow::ModifyBoard},
-    {cmd::CreateBoardSet, &GameWindow::CreateBoardSet},
-    {cmd::TopScores, &GameWindow::OpenScoreWindow},
-    {cmd::HowToPlay, &GameWindow::ShowHowToPlay},
-    {cmd::About, &GameWindow::ShowAbout},
-}};
+constexpr int Number(CommandId id) {
+  return static_cast<int>(id);
+}
 
-// Keys act only outside the board-start countdown; the board keys only outside a game. A key
-// held down repeats only where that harms nothing: browsing does, but the keys that change
-// the set act once a press, so a held Delete cannot empty it.
-struct KeyBinding {
+// What the menu's availability is computed from: the game's state, and the little the menu
+// remembers of the moments that offered or withdrew the set's commands. Out of a game those
+// are offered from a set opened with boards, a new set named or a stop, and withdrawn by the
+// start, a set opened empty (Set up Game only), a set let go for another (the board commands,
+// and Set up Game too when a new set is made) and a saved game's set being reopened (Set up
+// Game).
+struct MenuFacts {
+  bool inGame = false;
+  bool paused = false;
+  bool setUpOffered = false;
+  bool boardsOffered = false;
+  bool operator==(const MenuFacts&) const = default;
+};
+
+// When a command can be chosen.
+enum class Available : std::uint8_t {
+  Always,
+  OutOfGame,
+  SetUpOffered,   // out of a game, while offered
+  BoardsOffered,  // out of a game, while offered
+  Running,        // a game that is not paused
+  Paused,
+};
+
+constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
+  switch (when) {
+    case Available::Always:
+      return true;
+    case Available::OutOfGame:
+      return !facts.inGame;
+    case Available::SetUpOffered:
+      return !facts.inGame && facts.setUpOffered;
+    case Available::BoardsOffered:
+      return !facts.inGame && facts.boardsOffered;
+    case Available::Running:
+      return facts.inGame && !facts.paused;
+    case Available::Paused:
+      return facts.inGame && facts.paused;
+  }
+  return false;
+}
+
+// The menu bar "WyrmPath_Menu": its popups, in order.
+enum class MenuPopup : std::uint8_t { Play, Options, Help };
+inline constexpr std::string_view kMenuName = "WyrmPath_Menu";
+inline constexpr std::string_view kPopupTitles[] = {"&Play", "&Options", "&Help!"};
+
+// A key that gives a command: outside the board-start countdown, and for the board keys only
+// outside a game. A held key repeats only where that harms nothing: browsing does, but the
+// keys that change the set act once a press, so a held Delete cannot empty it.
+struct CommandKey {
   Key key;
-  Operation operation;
-  bool outsideGameOnly;
-  bool repeats;
+  bool outsideGameOnly = false;
+  bool repeats = true;
 };
 
-inline constexpr std::array<KeyBinding, 7> kKeyTable = {{
-    {Key::Up, &GameWindow::PauseGame, false, true},
-    {Key::Down, &GameWindow::ContinueGame, false, true},
-    {Key::PageUp, &GameWindow::NextBoard, true, true},
-    {Key::PageDown, &GameWindow::PrevBoard, true, true},
-    {Key::F10, &GameWindow::ModifyBoard, true, false},
-    {Key::Insert, &GameWindow::AddBoard, true, false},
-    {Key::Delete, &GameWindow::DeleteBoard, true, false},
-}};
+// One command: its id, where its menu item stands ("&" marks the mnemonic), its key, when it
+// is available and what it does, on the piece that does the work.
+struct Command {
+  CommandId id;
+  MenuPopup popup;
+  bool separatorBefore;
+  std::string_view text;
+  Available available;
+  std::optional<CommandKey> key;
+  void (*run)(GameWindow& window);
+};
+
+// Every command, in menu order (ui/Commands.cpp).
+std::span<const Command> Commands();
+// The command of that id; null for none.
+const Command* FindCommand(int id);
+
+// The facts a program has before its window is set up: the menu as it is first built.
+inline constexpr MenuFacts kFactsBeforeSetUp{.setUpOffered = true};
 
 }  // namespace wyrm

@@ -5,14 +5,11 @@
 
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
-#include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
 #include "ui/ErrorReport.h"
-#include "ui/InfoDialogs.h"
-#include "ui/MenuStates.h"
 #include "ui/ScoreWindow.h"
 #include "ui/TopScoreEntry.h"
 
@@ -31,8 +28,8 @@ GameWindow::GameWindow(const Platform& platform)
       game_(screen_, platform.clock),
       scores_(platform.files, platform.dialogs, game_, scoreWindows_),
       scoreWindows_(platform.window, platform.dialogs, scores_),
-      savedGames_(platform, game_, scores_, savedGameLink_),
-      sets_(platform, game_, *this, HomeDir) {}
+      savedGames_(platform, game_, menu_, scores_, savedGameLink_),
+      sets_(platform, game_, menu_, *this, HomeDir) {}
 
 // Defined here, where the owned windows' types are complete.
 GameWindow::~GameWindow() = default;
@@ -44,7 +41,7 @@ void GameWindow::OnSetUp() {
   // A write killed halfway leaves its temporary file; it is no file of the player's.
   platform_.files.RemoveUnfinishedWrites(HomeDir);
   sets_.AbandonNewSet();
-  ApplyMenuChange(*this, menu_change::kWindowSetUp);
+  menu_.WindowSetUp();
 
   // Full paths, never shortened: a cut path would read or write some other file.
   scores_.Load(PathInHome(HomeDir, "topScore", ".scr"));
@@ -83,61 +80,12 @@ void GameWindow::GameOver() {
   // Lives is below zero here, so the stop offers no save.
   StopGame();
   const ScreenLayout& layout = screen_.layout();
-  screen_.DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, CellCode::Empty);
+  screen_.DrawLifeIcon(layout.PanelLeft, 12 * layout.CellSize, LifeIcon::Erased);
   EnterTopScore(game_, platform_.dialogs, scores_, scoreWindows_);
-}
-
-void GameWindow::OpenScoreWindow() {
-  scoreWindows_.Open();
-}
-
-void GameWindow::LoadSavedGame() {
-  savedGames_.LoadSavedGame();
 }
 
 void GameWindow::Retire(std::unique_ptr<OwnedWindowEvents> window) {
   retired_.push_back(std::move(window));
-}
-
-// The set's commands, for the command and key tables and the game's own start and stop.
-void GameWindow::OpenBoardSet() {
-  sets_.OpenBoardSet();
-}
-void GameWindow::OpenBoardSetQuietly(const std::string& path) {
-  sets_.OpenBoardSetQuietly(path);
-}
-void GameWindow::SwitchBoardSet() {
-  sets_.SwitchBoardSet();
-}
-void GameWindow::CreateBoardSet() {
-  sets_.CreateBoardSet();
-}
-void GameWindow::AddBoard() {
-  sets_.AddBoard();
-}
-void GameWindow::DeleteBoard() {
-  sets_.DeleteBoard();
-}
-void GameWindow::ModifyBoard() {
-  sets_.ModifyBoard();
-}
-void GameWindow::NextBoard() {
-  sets_.NextBoard();
-}
-void GameWindow::PrevBoard() {
-  sets_.PrevBoard();
-}
-void GameWindow::SetUpGame() {
-  sets_.SetUpGame();
-}
-bool GameWindow::WriteBackBoardSet() {
-  return sets_.file().WriteBack();
-}
-bool GameWindow::SettleEditorBeforeClosing() {
-  return sets_.SettleEditorBeforeClosing();
-}
-bool GameWindow::EditorBlocksSetChange() {
-  return sets_.EditorBlocksSetChange();
 }
 
 void GameWindow::ShowError(std::string_view text, std::string_view caption) {
@@ -154,52 +102,100 @@ void GameWindow::OnPaint() {
 }
 
 void GameWindow::OnSize(int outerWidth, int outerHeight, SizeKind kind) {
-  // Maximised or minimised, the layout keeps the last normal size.
+  if (kind == SizeKind::Minimized) return Apply(Stamped({.kind = Input::Kind::Minimised}));
+  if (minimised_) Apply(Stamped({.kind = Input::Kind::Restored}));
+  // Maximised, the layout keeps the last normal size.
   if (kind != SizeKind::Normal) return;
   screen_.Resize(outerWidth, outerHeight);
 }
 
 void GameWindow::OnCommand(int commandId) {
-  RetireClosedWindows();
-  for (const CommandBinding& binding : kCommandTable)
-    if (binding.id == commandId) {
-      (this->*binding.operation)();
-      break;
-    }
-  // Most commands say what they changed as they repaint; this catches any that does not.
-  SayState();
+  Apply(Stamped({.kind = Input::Kind::Command, .command = commandId}));
 }
 
 void GameWindow::OnKeyDown(Key key, bool autoRepeat) {
-  RetireClosedWindows();
-  // A pause in the countdown (the program lost the keyboard as a board began) is continued
-  // by the key that continues any other.
-  if (game_.field.Intro && !(key == Key::Down && game_.IsPaused())) return;
-  // Turning keys change only the direction of the next move, in or out of a game.
-  if (key == Key::Right) game_.TurnSnakeRight();
-  if (key == Key::Left) game_.TurnSnakeLeft();
-  for (const KeyBinding& binding : kKeyTable) {
-    if (binding.key != key) continue;
-    if (binding.outsideGameOnly && game_.round.InGame) return;
-    if (autoRepeat && !binding.repeats) return;
-    return (this->*binding.operation)();
-  }
+  Apply(Stamped({.kind = Input::Kind::Key, .key = key, .repeat = autoRepeat}));
 }
 
 void GameWindow::OnLeftButtonReleased() {
-  RetireClosedWindows();
-  if (!game_.field.Intro) game_.TurnSnakeLeft();
+  Apply(Stamped({.kind = Input::Kind::Button, .button = MouseButton::Left}));
 }
 
 void GameWindow::OnRightButtonReleased() {
-  RetireClosedWindows();
-  if (!game_.field.Intro) game_.TurnSnakeRight();
+  Apply(Stamped({.kind = Input::Kind::Button, .button = MouseButton::Right}));
+}
+
+void GameWindow::OnKeyboardLost() {
+  Apply(Stamped({.kind = Input::Kind::KeyboardLost}));
+}
+
+Input GameWindow::Stamped(Input input) {
+  input.tick = ticks_;
+  input.timeMs = platform_.clock.Steady().count();
+  return input;
+}
+
+void GameWindow::Apply(const Input& input) {
+  switch (input.kind) {
+    case Input::Kind::Minimised:
+    case Input::Kind::Restored:
+      // Game time stands still while the window is minimised (OnTimer); the layout keeps
+      // the last normal size.
+      minimised_ = input.kind == Input::Kind::Minimised;
+      return;
+    case Input::Kind::Key:
+      RetireClosedWindows();
+      return ApplyKey(input.key, input.repeat);
+    case Input::Kind::Button:
+      RetireClosedWindows();
+      if (game_.field.Intro) return;
+      if (input.button == MouseButton::Left) game_.TurnSnakeLeft();
+      if (input.button == MouseButton::Right) game_.TurnSnakeRight();
+      return;
+    case Input::Kind::Command:
+      RetireClosedWindows();
+      if (const Command* command = FindCommand(input.command)) command->run(*this);
+      // Most commands say what they changed as they repaint; this catches any that does not.
+      SayState();
+      return;
+    case Input::Kind::KeyboardLost:
+      RetireClosedWindows();
+      // The player is in another program: a running game waits for them, as after the Up key,
+      // and so does one a question holds.
+      if (game_.round.InGame) keyboardLost_ = true;
+      if (game_.IsRunning()) PauseGame();
+      return;
+  }
+}
+
+void GameWindow::ApplyKey(Key key, bool repeat) {
+  const KeyAction& action = keys_.For(key);
+  // A pause in the countdown (the program lost the keyboard as a board began) is continued
+  // by the key that continues any other.
+  const bool continues =
+      action.what == KeyAction::What::Command && action.command == CommandId::Continue;
+  if (game_.field.Intro && !(continues && game_.IsPaused())) return;
+  switch (action.what) {
+    case KeyAction::What::Nothing:
+      return;
+    // Turning keys change only the direction of the next move, in or out of a game.
+    case KeyAction::What::TurnLeft:
+      return game_.TurnSnakeLeft();
+    case KeyAction::What::TurnRight:
+      return game_.TurnSnakeRight();
+    case KeyAction::What::Command:
+      if (action.outsideGameOnly && game_.round.InGame) return;
+      if (repeat && !action.repeats) return;
+      if (const Command* command = FindCommand(Number(action.command))) command->run(*this);
+      return;
+  }
 }
 
 void GameWindow::OnTimer(int) {
   RetireClosedWindows();
   // Game time stands still while the window is minimised.
   if (platform_.window.IsMinimized()) return;
+  ++ticks_;
   switch (game_.GameTick()) {
     case TickOutcome::BoardOver:
       BeginBoard();
@@ -213,14 +209,6 @@ void GameWindow::OnTimer(int) {
   SayState();
 }
 
-void GameWindow::OnKeyboardLost() {
-  RetireClosedWindows();
-  // The player is in another program: a running game waits for them, as after the Up key, and
-  // so does one a question holds.
-  if (game_.round.InGame) keyboardLost_ = true;
-  if (game_.IsRunning()) PauseGame();
-}
-
 // --- The screen
 
 void GameWindow::RepaintWindow() {
@@ -231,16 +219,6 @@ void GameWindow::SayState() {
   screen_.SayState();
 }
 
-// --- Information dialogs: a running game is not paused behind them, the timer keeps ticking
-
-void GameWindow::ShowAbout() {
-  RunInfoDialog(platform_.dialogs, kDialogAbout);
-}
-
-void GameWindow::ShowHowToPlay() {
-  RunInfoDialog(platform_.dialogs, kDialogHowTo);
-}
-
 // --- Starting, pausing and stopping
 
 void GameWindow::NewGame() {
@@ -248,8 +226,8 @@ void GameWindow::NewGame() {
   // still has its exit or its crash to tidy up, so any game in progress is stopped.
   if (game_.field.Head != nullptr || game_.round.InGame) StopGame();
   if (!game_.loaded.SetLoaded) {
-    if (EditorBlocksSetChange()) return;
-    OpenBoardSet();
+    if (sets_.EditorBlocksSetChange()) return;
+    sets_.OpenBoardSet();
     if (!game_.loaded.SetLoaded) return;
   }
   const LoadedSet& loaded = game_.loaded;
@@ -257,10 +235,10 @@ void GameWindow::NewGame() {
     ShowError(text::kSetHasNoBoards, text::kErrorCaption);
     return;
   }
-  ApplyMenuChange(*this, menu_change::kGameStarted);
   RepaintWindow();
 
   game_.BeginGame(scores_.Table()[0].Score);
+  menu_.Refresh();
   BeginBoard();
 }
 
@@ -278,7 +256,7 @@ void GameWindow::PauseGame() {
   if (!game_.round.InGame) return;
   game_.Pause();
   timer_.Stop();
-  ApplyMenuChange(*this, menu_change::kPaused);
+  menu_.Refresh();
   SayState();
 }
 
@@ -289,7 +267,7 @@ void GameWindow::ContinueGame() {
   keyboardLost_ = false;
   game_.Continue();
   timer_.Start(kTickMs);
-  ApplyMenuChange(*this, menu_change::kContinued);
+  menu_.Refresh();
   SayState();
 }
 
@@ -301,7 +279,7 @@ void GameWindow::StopGame() {
   timer_.Stop();
   if (game_.round.InGame && game_.round.Lives >= 0) savedGames_.OfferSaveGame();
   game_.EndRound();
-  ApplyMenuChange(*this, menu_change::kGameStopped);
+  menu_.GameStopped();
   screen_.DrawTimerBar();
   game_.ClearPlayfield();
   // Said before anything that follows a stop asks (a lost game's name, say).
@@ -310,7 +288,7 @@ void GameWindow::StopGame() {
 
 void GameWindow::QuitGame() {
   // Asked before the game stops, so that going back leaves it as it was.
-  if (!SettleEditorBeforeClosing()) return;
+  if (!sets_.SettleEditorBeforeClosing()) return;
   StopGame();
   platform_.window.CloseWindow();
 }

@@ -12,7 +12,10 @@
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "ui/BoardSetCommands.h"
+#include "ui/CommandMenu.h"
 #include "ui/GameTimer.h"
+#include "ui/Input.h"
+#include "ui/KeyTable.h"
 #include "ui/PlayScreen.h"
 #include "ui/SavedGames.h"
 #include "ui/ScoreBook.h"
@@ -24,8 +27,8 @@ namespace wyrm {
 // The game's main window: it owns the Game (the state and the rules), the PlayScreen that
 // shows it, the set's commands and every other piece of program state for the life of the
 // program, and puts them together. The platform turns the desktop's messages into the
-// WindowEvents calls below; the window answers them through the command and key tables
-// (ui/Commands.h) and changes the game only through the Game's named calls.
+// WindowEvents calls below, each an Input applied in one place (Apply) through the commands
+// (ui/Commands.h) and the key table, and changes the game only through the Game's named calls.
 class GameWindow : public WindowEvents, public SetCommandsWindow {
  public:
   explicit GameWindow(const Platform& platform);
@@ -38,7 +41,8 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void OnPaint() override;
   void OnSize(int outerWidth, int outerHeight, SizeKind kind) override;
   void OnCommand(int commandId) override;
-  void OnKeyDown(Key key, bool autoRepeat = false) override;
+  void OnCommand(CommandId id) { OnCommand(Number(id)); }
+  void OnKeyDown(Key key, bool autoRepeat) override;
   void OnLeftButtonReleased() override;
   void OnRightButtonReleased() override;
   void OnTimer(int timerId) override;
@@ -46,15 +50,16 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void OnKeyboardLost() override;
   bool OnDestroy() override;
 
+  // Does what the player's input asks, at once.
+  void Apply(const Input& input);
+  // The keys' meanings; a player's choice may change them.
+  KeyTable& keys() { return keys_; }
+
   // --- The screen
   // Invalidates the whole client area with erasing and repaints it at once.
   void RepaintWindow() override;
   // Gives the view the panel's state in words when it changed in a way worth saying.
   void SayState();
-
-  // --- Information dialogs
-  void ShowAbout();
-  void ShowHowToPlay();
 
   // --- Starting, pausing and stopping
   void NewGame();
@@ -67,30 +72,13 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void StopGame() override;
   void QuitGame();
 
-  // --- The set's commands (ui/BoardSetCommands.h), forwarded for the command and key tables
-  // and for the game's own start, stop and saved games.
-  void OpenBoardSet();
-  void OpenBoardSetQuietly(const std::string& path);
-  void SwitchBoardSet();
-  void CreateBoardSet();
-  void AddBoard();
-  void DeleteBoard();
-  void ModifyBoard();
-  void NextBoard();
-  void PrevBoard();
-  void SetUpGame();
-  bool WriteBackBoardSet();
-  bool SettleEditorBeforeClosing();
-  bool EditorBlocksSetChange();
+  // --- The pieces the commands run on: the set's commands (ui/BoardSetCommands.h), the
+  // score book, the top scores windows and the saved games.
   BoardSetCommands& sets() { return sets_; }
   const BoardSetCommands& sets() const { return sets_; }
 
-  // --- Scores and saved games: the score book with its file, the open top scores windows and
-  // the saved games, each a piece of its own; forwarded for the command table.
   // The last snake is lost: the game stops, and a score good enough is entered.
   void GameOver();
-  void OpenScoreWindow();
-  void LoadSavedGame();
   ScoreBook& scores() { return scores_; }
   const ScoreBook& scores() const { return scores_; }
   ScoreWindows& scoreWindows() { return scoreWindows_; }
@@ -120,9 +108,11 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
     explicit SavedGameLink(GameWindow& window) : w(window) {}
     const std::string& GameFolder() const override { return w.HomeDir; }
     void StopGame() override { w.StopGame(); }
-    bool EditorBlocksSetChange() override { return w.EditorBlocksSetChange(); }
-    bool WriteBackBoardSet() override { return w.WriteBackBoardSet(); }
-    void OpenBoardSetQuietly(const std::string& path) override { w.OpenBoardSetQuietly(path); }
+    bool EditorBlocksSetChange() override { return w.sets_.EditorBlocksSetChange(); }
+    bool WriteBackBoardSet() override { return w.sets_.file().WriteBack(); }
+    void OpenBoardSetQuietly(const std::string& path) override {
+      w.sets_.OpenBoardSetQuietly(path);
+    }
     void RepaintWindow() override { w.RepaintWindow(); }
     void BeginBoard() override { w.BeginBoard(); }
     GameWindow& w;
@@ -138,6 +128,10 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   // reported on the way out; says whether all was written.
   bool WriteAtEnd();
 
+  // The input stamped with the tick and the time it came at.
+  Input Stamped(Input input);
+  void ApplyKey(Key key, bool repeat);
+
   // Owned windows close from inside their own handlers; they are destroyed at the next
   // message the game window receives, once no handler of theirs is running.
   void RetireClosedWindows();
@@ -148,7 +142,12 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   // The screen is made first: it only keeps a reference to the game until it draws.
   PlayScreen screen_;
   Game game_;
+  CommandMenu menu_{platform_.window, game_};
   GameTimer timer_{platform_.window};
+  KeyTable keys_;
+  // Game ticks so far, and whether the window is minimised, as the inputs said.
+  std::int64_t ticks_ = 0;
+  bool minimised_ = false;
   // The top score table and its file, the open top scores windows, and the saved games.
   ScoreBook scores_;
   ScoreWindows scoreWindows_;

@@ -8,7 +8,6 @@
 #include "platform/FileStore.h"
 #include "resources/Texts.h"
 #include "ui/BoardSetCommands.h"
-#include "ui/MenuStates.h"
 
 namespace wyrm {
 namespace {
@@ -77,8 +76,7 @@ void BoardSetCommands::OpenSet(bool ask) {
     game_.NameSetFile(previous);
   }
 
-  ApplyMenuChange(platform_.window, game_.SetOpened() ? menu_change::kSetOpenedWithBoards
-                                                      : menu_change::kSetOpenedEmpty);
+  menu_.SetOpened(game_.SetOpened());
 }
 
 }  // namespace wyrm

@@ -78,7 +78,7 @@ bool PlayScreen::Paint() {
   for (int n = 0; n <= game_.round.Lives; ++n) {
     Point at = LifeIconOrigin(n, layout_.PanelLeft, layout_.CellSize);
     if (at.y >= layout_.WindowHeight) break;
-    DrawLifeIcon(at.x, at.y, CellCode::Body);
+    DrawLifeIcon(at.x, at.y, LifeIcon::Shown);
   }
   DrawTimerBar();
   // In a game the board in play is drawn as the game has it, with its pieces.

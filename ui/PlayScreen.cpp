@@ -49,9 +49,8 @@ void PlayScreen::DrawCell(int column, int row, CellCode code) {
     surface_.FillRect(cell, code == CellCode::Wall ? kBlack : kWhite);
 }
 
-void PlayScreen::DrawLifeIcon(int x, int y, CellCode code) {
-  // A snake three cells tall facing up.
-  if (code != CellCode::Body) {
+void PlayScreen::DrawLifeIcon(int x, int y, LifeIcon icon) {
+  if (icon == LifeIcon::Erased) {
     surface_.FillRect({x, y, layout_.CellSize, 3 * layout_.CellSize}, kWhite);
     return;
   }

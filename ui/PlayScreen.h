@@ -15,6 +15,8 @@
 
 namespace wyrm {
 
+enum class LifeIcon : std::uint8_t { Shown, Erased };
+
 // The game as the player sees and hears it in the game window: the view the rules report
 // to. It owns the screen's layout and the panel font, reads the game (never writes it), and
 // draws on the window's surface exactly what the rules say changed; a whole repaint draws
@@ -42,7 +44,8 @@ class PlayScreen : public PlayView {
   // --- Drawing (ui/PlayScreen.cpp, ui/PanelLines.cpp)
   // A cell's square: the apple sprite, black for a wall, white for anything else.
   void DrawCell(int column, int row, CellCode code);
-  void DrawLifeIcon(int x, int y, CellCode code);
+  // A life in reserve: a snake three cells tall facing up, or its place blanked.
+  void DrawLifeIcon(int x, int y, LifeIcon icon);
   void DrawTimerBar();
   void EraseBarStrip();
   void ShowSetName();

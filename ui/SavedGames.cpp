@@ -16,7 +16,6 @@
 #include "boards/Windows1252.h"
 #include "resources/Texts.h"
 #include "ui/ErrorReport.h"
-#include "ui/MenuStates.h"
 #include "ui/PendingRecord.h"
 
 namespace wyrm {
@@ -73,9 +72,9 @@ std::optional<std::string> RecordProblem(const SavedGame& saved) {
 
 }  // namespace
 
-SavedGames::SavedGames(const Platform& platform, Game& game, const ScoreBook& scores,
-                       SavedGameHost& host)
-    : platform_(platform), game_(game), scores_(scores), host_(host) {}
+SavedGames::SavedGames(const Platform& platform, Game& game, CommandMenu& menu,
+                       const ScoreBook& scores, SavedGameHost& host)
+    : platform_(platform), game_(game), menu_(menu), scores_(scores), host_(host) {}
 
 void SavedGames::RefuseResume(const std::string& savedPath, const std::string& reason) {
   ShowError(platform_.dialogs, "Cannot resume the saved game " + savedPath + ": " + reason,
@@ -126,7 +125,7 @@ bool SavedGames::SwitchToSavedSet(const std::string& path, std::int16_t boardNum
                                 "be written back.");
     return false;
   }
-  ApplyMenuChange(platform_.window, menu_change::kSavedGameSwitchingSet);
+  menu_.SavedSetReopening();
   ReopenQuietly(path);
   if (loaded.SetLoaded && loaded.Boards.FindNumber(boardNumber)) return true;
 
@@ -210,13 +209,13 @@ void SavedGames::LoadSavedGame() {
   }
 
   pending_ = *saved;
-  ApplyMenuChange(platform_.window, menu_change::kGameStarted);
   host_.RepaintWindow();
   game_.ResumeGame(pending_.BoardNumber, Round{.Score = pending_.Score,
                                                .TopScore = scores_.Table()[0].Score,
                                                .Level = pending_.Level,
                                                .Lives = pending_.Lives,
                                                .GameTime = pending_.Time});
+  menu_.Refresh();
   host_.BeginBoard();
 }
 

@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "scores/SavedGame.h"
+#include "ui/CommandMenu.h"
 #include "ui/ScoreBook.h"
 
 namespace wyrm {
@@ -37,7 +38,8 @@ class SavedGameHost {
 // the start of its board, on the set it was played on.
 class SavedGames {
  public:
-  SavedGames(const Platform& platform, Game& game, const ScoreBook& scores, SavedGameHost& host);
+  SavedGames(const Platform& platform, Game& game, CommandMenu& menu, const ScoreBook& scores,
+             SavedGameHost& host);
 
   // A step of stopping a game in progress with a life or more: asks whether to save it, and
   // under which name.
@@ -55,6 +57,7 @@ class SavedGames {
 
   Platform platform_;
   Game& game_;
+  CommandMenu& menu_;
   const ScoreBook& scores_;
   SavedGameHost& host_;
   // The saved game last read or written. The next one is built on it, so the bytes no one

@@ -15,13 +15,13 @@
 #include "qt/QtDialogs.h"
 #include "qt/QtEndRequests.h"
 #include "qt/QtMainWindow.h"
-#include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/player/Child.h"
 #include "tests/qt/player/CrashSeries.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/GameWindow.h"
 
 // The program ends in order when the system or the desktop session asks: the game stops
@@ -171,7 +171,7 @@ class SessionEndTest : public ::testing::Test, public WithApp {
     window.Attach(game);
     game.OnSetUp();
     window.show();
-    window.MenuAction(cmd::NewGame)->trigger();
+    window.MenuAction(CommandId::NewGame)->trigger();
   }
   TempDir home;
   TestFileStore files;

@@ -20,10 +20,10 @@
 #include "qt/QtDialogs.h"
 #include "qt/QtMainWindow.h"
 #include "qt/QtOwnedWindow.h"
-#include "resources/CommandIds.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/RealGameWindow.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/GameWindow.h"
 
 // The real game on the real window as a screen reader meets it, through Qt's accessibility
@@ -147,18 +147,18 @@ TEST_F(AccessibilityTest, TheGameViewIsANamedCanvasThatSaysThePanelAndTellsItsCh
   ASSERT_NE(top, nullptr);
   EXPECT_GE(top->indexOfChild(QAccessible::queryAccessibleInterface(view)), 0);
 
-  window.MenuAction(cmd::NewGame)->trigger();
+  window.MenuAction(CommandId::NewGame)->trigger();
   EXPECT_EQ(Text(view, QAccessible::Description),
             "standard, board 1 of 2, level 7, score 0, top score 45000, time 0, "
             "10 apples to eat, 3 lives");
-  window.MenuAction(cmd::Pause)->trigger();
+  window.MenuAction(CommandId::Pause)->trigger();
   EXPECT_EQ(Text(view, QAccessible::Description),
             "standard, board 1 of 2, level 7, score 0, top score 45000, time 0, "
             "10 apples to eat, 3 lives, paused");
 }
 
 TEST_F(AccessibilityTest, TheTopScoresAreReadRowByRowBesideTheirButtons) {
-  window.MenuAction(cmd::TopScores)->trigger();
+  window.MenuAction(CommandId::TopScores)->trigger();
   OwnedWindowWidget* scores = Owned(QStringLiteral("ScoreWindow"));
   ASSERT_NE(scores, nullptr);
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(scores);
@@ -202,7 +202,7 @@ TEST_F(AccessibilityTest, DialogFieldsAreNamedByTheirLabelsAndTheArrowsSayWhatTh
     }
     static_cast<QDialog&>(dialog).reject();
   });
-  window.MenuAction(cmd::SetUpGame)->trigger();
+  window.MenuAction(CommandId::SetUpGame)->trigger();
   EXPECT_EQ(fields, (std::vector<std::string>{"Board", "Level"}));
   EXPECT_EQ(labels, (std::vector<std::string>{"Play from Board Number:", "Select Level:"}));
   ASSERT_EQ(setUp.size(), 5u);
@@ -223,7 +223,7 @@ TEST_F(AccessibilityTest, DialogFieldsAreNamedByTheirLabelsAndTheArrowsSayWhatTh
     numberField = Text(dialog.findChild<QLineEdit*>(), QAccessible::Name);
     static_cast<QDialog&>(dialog).reject();
   });
-  window.MenuAction(cmd::AddBoard)->trigger();
+  window.MenuAction(CommandId::AddBoard)->trigger();
   EXPECT_EQ(numberField, "Board number");
   ASSERT_EQ(number.size(), 3u);
   EXPECT_EQ(number[0].name, "Previous number");
@@ -263,24 +263,24 @@ TEST_F(AccessibilityTest, TheFocusedArrowSaysTheNumberAfterEachPressAndAgainAtIt
   };
   struct Case {
     const char* name;
-    int command;
+    CommandId command;
     std::string arrow;
     int presses;  // the last one at the bound
     Said said;
   };
   const Case cases[] = {
       {"Game Setup, board",
-       cmd::SetUpGame,
+       CommandId::SetUpGame,
        "Next board",
        100,
        {"board 1, the first", "board 2", "board 100, the last", 2}},
       {"Game Setup, level",
-       cmd::SetUpGame,
+       CommandId::SetUpGame,
        "Previous level",
        7,
        {"level 7", "level 6", "level 1, the first", 2}},
       {"the number dialog",
-       cmd::AddBoard,
+       CommandId::AddBoard,
        "Previous number",
        3,
        {"board 3", "board 2", "board 1, the first", 2}},
@@ -301,12 +301,12 @@ TEST_F(AccessibilityTest, TheFocusedArrowSaysTheNumberAfterEachPressAndAgainAtIt
   // Game Setup opens with the keyboard on Ok, which says the numbers it takes; the number
   // dialog on its number, which says itself.
   struct Opened {
-    int command;
+    CommandId command;
     const char* focused;
     const char* says;
   };
-  for (auto [command, focusedOn, says] : {Opened{cmd::SetUpGame, "Ok", "board 1, level 7"},
-                                          Opened{cmd::AddBoard, "Board number", "board 3"}}) {
+  for (auto [command, focusedOn, says] : {Opened{CommandId::SetUpGame, "Ok", "board 1, level 7"},
+                                          Opened{CommandId::AddBoard, "Board number", "board 3"}}) {
     std::string focusedName, focusedSays;
     auto modal = WhenModal([&](QWidget& dialog) {
       QWidget* focused = dialog.focusWidget();
@@ -350,7 +350,7 @@ TEST_F(AccessibilityTest, ARefusedKeyInANameFieldIsHeardOnTheFieldEachTime) {
 
 TEST_F(AccessibilityTest, EachUndoInTheEditorIsHeardOnTheGridAlsoWhenItSaysTheSameAgain) {
   HeardChanges heard;
-  window.MenuAction(cmd::ModifyBoard)->trigger();
+  window.MenuAction(CommandId::ModifyBoard)->trigger();
   OwnedWindowWidget* editor = Owned(QStringLiteral("BoardEditorWindow"));
   ASSERT_NE(editor, nullptr);
   QWidget* grid = editor->keyArea();
@@ -370,7 +370,7 @@ TEST_F(AccessibilityTest, EachUndoInTheEditorIsHeardOnTheGridAlsoWhenItSaysTheSa
 }
 
 TEST_F(AccessibilityTest, TheEditorsGridTakesTheKeyboardAndTellsTheCellUnderItsCursor) {
-  window.MenuAction(cmd::ModifyBoard)->trigger();
+  window.MenuAction(CommandId::ModifyBoard)->trigger();
   OwnedWindowWidget* editor = Owned(QStringLiteral("BoardEditorWindow"));
   ASSERT_NE(editor, nullptr);
   QWidget* grid = editor->keyArea();
@@ -411,7 +411,7 @@ TEST_F(AccessibilityTest, UnderADarkThemeTheEditorsBoardIsWhiteWithBlackWalls) {
     dark.setColor(role, QColor(0x35, 0x35, 0x35));
   dark.setColor(QPalette::WindowText, Qt::white);
   QApplication::setPalette(dark);
-  window.MenuAction(cmd::ModifyBoard)->trigger();
+  window.MenuAction(CommandId::ModifyBoard)->trigger();
   OwnedWindowWidget* editor = Owned(QStringLiteral("BoardEditorWindow"));
   QApplication::setPalette(light);
   ASSERT_NE(editor, nullptr);
@@ -454,7 +454,7 @@ TEST_F(AccessibilityTest, TheTopScoresTextCanBeReadUnderALightAndADarkTheme) {
   for (const auto& [name, theme] : themes) {
     SCOPED_TRACE(name.toStdString());
     QApplication::setPalette(theme);
-    window.MenuAction(cmd::TopScores)->trigger();
+    window.MenuAction(CommandId::TopScores)->trigger();
     OwnedWindowWidget* scores = Owned(QStringLiteral("ScoreWindow"));
     ASSERT_NE(scores, nullptr);
     QImage shown = scores->grab().toImage();
@@ -472,7 +472,7 @@ TEST_F(AccessibilityTest, TheTopScoresTextCanBeReadUnderALightAndADarkTheme) {
 }
 
 TEST_F(AccessibilityTest, TheGamePausesWhenTheProgramLosesTheKeyboardNotForItsOwnDialog) {
-  window.MenuAction(cmd::NewGame)->trigger();
+  window.MenuAction(CommandId::NewGame)->trigger();
   ASSERT_TRUE(window.TimerRunning());
   // One of its own dialogs takes the keyboard: the program stays active and the game runs on.
   bool runningMeanwhile = false;
@@ -480,7 +480,7 @@ TEST_F(AccessibilityTest, TheGamePausesWhenTheProgramLosesTheKeyboardNotForItsOw
     runningMeanwhile = window.TimerRunning();
     static_cast<QDialog&>(dialog).accept();
   });
-  window.MenuAction(cmd::HowToPlay)->trigger();
+  window.MenuAction(CommandId::HowToPlay)->trigger();
   EXPECT_TRUE(runningMeanwhile);
   EXPECT_TRUE(window.TimerRunning());
   emit qApp->applicationStateChanged(Qt::ApplicationActive);
@@ -489,8 +489,8 @@ TEST_F(AccessibilityTest, TheGamePausesWhenTheProgramLosesTheKeyboardNotForItsOw
   // Another program has it: the game waits, paused as by the Up key, until Continue.
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   EXPECT_FALSE(window.TimerRunning());
-  EXPECT_TRUE(window.MenuAction(cmd::Continue)->isEnabled());
-  window.MenuAction(cmd::Continue)->trigger();
+  EXPECT_TRUE(window.MenuAction(CommandId::Continue)->isEnabled());
+  window.MenuAction(CommandId::Continue)->trigger();
   EXPECT_TRUE(window.TimerRunning());
 }
 

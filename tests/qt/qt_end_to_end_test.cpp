@@ -14,10 +14,10 @@
 #include "qt/QtDialogs.h"
 #include "qt/QtMainWindow.h"
 #include "qt/QtOwnedWindow.h"
-#include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/GameWindow.h"
 
 // The real game on the real window, in Qt's offscreen platform: chosen from the menu, run by
@@ -55,7 +55,7 @@ TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWrite
   std::filesystem::remove(home.File("standard.set"));
   SceneOf(game).loaded.SetUnwritten =
       true;  // a change of the set not yet in its file: written at quit
-  window.MenuAction(cmd::NewGame)->trigger();
+  window.MenuAction(CommandId::NewGame)->trigger();
   ASSERT_TRUE(game.game().round.InGame);
   ASSERT_TRUE(WaitUntil([&] { return !game.game().field.Intro; }, 5000))
       << "the countdown never ended";
@@ -85,7 +85,7 @@ TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWrite
     asked = true;
     static_cast<QDialog&>(box).reject();
   });
-  window.MenuAction(cmd::Quit)->trigger();
+  window.MenuAction(CommandId::Quit)->trigger();
   EXPECT_TRUE(asked);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(ReadBytes(home.File("standard.set")).size(), 2u * 1924u);
@@ -95,7 +95,7 @@ TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWrite
 // The editor as a player meets it: a stroke painted with the mouse, then Ctrl+Z pressed
 // while its Save button has the keyboard.
 TEST_F(EndToEndTest, CtrlZReachesTheBoardEditorAndTakesTheLastStrokeBack) {
-  window.MenuAction(cmd::ModifyBoard)->trigger();
+  window.MenuAction(CommandId::ModifyBoard)->trigger();
   OwnedWindowWidget* editor = nullptr;
   for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;

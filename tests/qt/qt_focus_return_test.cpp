@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "qt/QtOwnedWindow.h"
-#include "resources/CommandIds.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/RealGameWindow.h"
+#include "ui/Commands.h"
 
 // The keyboard after a dialog or a message box: whichever way it ends, the window that opened
 // it is active again with the keyboard where it was (on the board for the game window).
@@ -153,12 +153,14 @@ TEST(FocusReturn, AfterEveryDialogPathTheWindowThatOpenedItHasTheKeyboardWhereIt
   };
   auto onBoard = [](FocusGame& g) -> QWidget* { return g.window.view(); };
   auto inAGame = [](FocusGame& g) -> QWidget* {
-    g.window.MenuAction(cmd::NewGame)->trigger();
+    g.window.MenuAction(CommandId::NewGame)->trigger();
     return g.window.view();
   };
-  auto command = [](int id) { return [id](FocusGame& g) { g.window.MenuAction(id)->trigger(); }; };
+  auto command = [](CommandId id) {
+    return [id](FocusGame& g) { g.window.MenuAction(id)->trigger(); };
+  };
   auto scores = [](FocusGame& g) -> QWidget* {
-    g.window.MenuAction(cmd::TopScores)->trigger();
+    g.window.MenuAction(CommandId::TopScores)->trigger();
     OwnedWindowWidget* window = g.Owned(QStringLiteral("ScoreWindow"));
     FocusGame::Activate(*window);
     // Where the keyboard was, not where the window starts it.
@@ -172,23 +174,23 @@ TEST(FocusReturn, AfterEveryDialogPathTheWindowThatOpenedItHasTheKeyboardWhereIt
     };
   };
   auto riskyEdit = [](FocusGame& g) -> QWidget* {
-    g.window.MenuAction(cmd::ModifyBoard)->trigger();
+    g.window.MenuAction(CommandId::ModifyBoard)->trigger();
     OwnedWindowWidget* editor = g.Owned(QStringLiteral("BoardEditorWindow"));
     FocusGame::Activate(*editor);
     g.Paint(*editor, 15, 27);
     return editor->keyArea();
   };
   const Path paths[] = {
-      {"About, Ok", onBoard, command(cmd::About), {Click("Ok")}},
-      {"How to Play, Escape", onBoard, command(cmd::HowToPlay), {Reject}},
-      {"Set up Game, Ok", onBoard, command(cmd::SetUpGame), {Click("Ok")}},
+      {"About, Ok", onBoard, command(CommandId::About), {Click("Ok")}},
+      {"How to Play, Escape", onBoard, command(CommandId::HowToPlay), {Reject}},
+      {"Set up Game, Ok", onBoard, command(CommandId::SetUpGame), {Click("Ok")}},
       {"Set up Game past the last board, Ok, then OK on the message",
        onBoard,
-       command(cmd::SetUpGame),
+       command(CommandId::SetUpGame),
        {ClickTimes("Next board", 5, Click("Ok")), Click("OK")}},
-      {"Add Board, Escape", onBoard, command(cmd::AddBoard), {Reject}},
-      {"Open Board Set, Cancel", onBoard, command(cmd::OpenBoardSet), {Reject}},
-      {"Create New Board Set, Cancel", onBoard, command(cmd::CreateBoardSet), {Reject}},
+      {"Add Board, Escape", onBoard, command(CommandId::AddBoard), {Reject}},
+      {"Open Board Set, Cancel", onBoard, command(CommandId::OpenBoardSet), {Reject}},
+      {"Create New Board Set, Cancel", onBoard, command(CommandId::CreateBoardSet), {Reject}},
       {"New Game from the menu by keys, no dialog",
        onBoard,
        [](FocusGame& g) {
@@ -199,11 +201,11 @@ TEST(FocusReturn, AfterEveryDialogPathTheWindowThatOpenedItHasTheKeyboardWhereIt
        {}},
       {"New Game in a game, Save this Game? Cancel",
        inAGame,
-       command(cmd::NewGame),
+       command(CommandId::NewGame),
        {Click("Cancel")}},
       {"New Game in a game, OK, then Cancel on the name",
        inAGame,
-       command(cmd::NewGame),
+       command(CommandId::NewGame),
        {Click("OK"), Reject}},
       {"Reset Scores in the top scores, No",
        scores,

@@ -18,10 +18,10 @@
 
 #include "qt/QtDialogs.h"
 #include "qt/QtMainWindow.h"
-#include "resources/CommandIds.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/RealGameWindow.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/GameWindow.h"
 
 // Keys from before a box showed, as the desktop delivers them: a Return held on the menu item
@@ -162,23 +162,23 @@ TEST(FreshInput, AReturnHeldOnAMenuItemAnswersNoBoxItOpens) {
     std::function<void(RealGameWindow&)> before;
     std::function<void(RealGameWindow&)> open;
   };
-  auto command = [](int id) {
+  auto command = [](CommandId id) {
     return [id](RealGameWindow& r) { r.window.MenuAction(id)->trigger(); };
   };
-  auto inGame = [](RealGameWindow& r) { r.window.MenuAction(cmd::NewGame)->trigger(); };
-  auto editing = [](RealGameWindow& r) { r.window.MenuAction(cmd::ModifyBoard)->trigger(); };
+  auto inGame = [](RealGameWindow& r) { r.window.MenuAction(CommandId::NewGame)->trigger(); };
+  auto editing = [](RealGameWindow& r) { r.window.MenuAction(CommandId::ModifyBoard)->trigger(); };
   auto nothing = [](RealGameWindow&) {};
   const Case cases[] = {
-      {"New Game during a game", inGame, command(cmd::NewGame)},
-      {"Stop Game during a game", inGame, command(cmd::StopGame)},
-      {"Quit with the editor open", editing, command(cmd::Quit)},
+      {"New Game during a game", inGame, command(CommandId::NewGame)},
+      {"Stop Game during a game", inGame, command(CommandId::StopGame)},
+      {"Quit with the editor open", editing, command(CommandId::Quit)},
       {"the frame's close with the editor open", editing,
        [](RealGameWindow& r) { r.window.close(); }},
-      {"Create New Board Set", nothing, command(cmd::CreateBoardSet)},
-      {"Add Board", nothing, command(cmd::AddBoard)},
-      {"Set up Game", nothing, command(cmd::SetUpGame)},
-      {"How to Play", nothing, command(cmd::HowToPlay)},
-      {"About", nothing, command(cmd::About)},
+      {"Create New Board Set", nothing, command(CommandId::CreateBoardSet)},
+      {"Add Board", nothing, command(CommandId::AddBoard)},
+      {"Set up Game", nothing, command(CommandId::SetUpGame)},
+      {"How to Play", nothing, command(CommandId::HowToPlay)},
+      {"About", nothing, command(CommandId::About)},
       {"Delete on the first board, by its key", nothing,
        [](RealGameWindow& r) {
          Send(*r.window.view(), {QEvent::KeyPress, Qt::Key_Delete, false, 0});

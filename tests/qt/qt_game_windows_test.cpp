@@ -18,11 +18,11 @@
 #include "qt/QtEndRequests.h"
 #include "qt/QtMainWindow.h"
 #include "qt/QtOwnedWindow.h"
-#include "resources/CommandIds.h"
 #include "scores/ScoreTable.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/RealGameWindow.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 #include "ui/GameWindow.h"
 
 // The real game in the real windows, offscreen, met as a player meets it with the keyboard: a
@@ -71,7 +71,7 @@ struct RealGame : RealGameWindow {
     }
   }
   OwnedWindowWidget* EditBoard1() {
-    window.MenuAction(cmd::ModifyBoard)->trigger();
+    window.MenuAction(CommandId::ModifyBoard)->trigger();
     OwnedWindowWidget* editor = Owned(QStringLiteral("Board"));
     EXPECT_NE(editor, nullptr);
     if (editor) Paint(*editor, 7, 7);
@@ -153,7 +153,7 @@ TEST(GameWindows, TheTopScoresWindowStartsOnCloseAndResetAsksYesOrNoFirst) {
   const auto before = EncodeScoreTable(scores);
 
   // A Space where the keyboard starts closes the window and clears nothing.
-  r.window.MenuAction(cmd::TopScores)->trigger();
+  r.window.MenuAction(CommandId::TopScores)->trigger();
   QPointer<OwnedWindowWidget> shown = r.Owned(QStringLiteral("TopScores"));
   ASSERT_FALSE(shown.isNull());
   RealGame::Activate(*shown);
@@ -165,7 +165,7 @@ TEST(GameWindows, TheTopScoresWindowStartsOnCloseAndResetAsksYesOrNoFirst) {
   // Reset Scores asks; Enter there answers No, the answer it starts on.
   for (bool yes : {false, true}) {
     SCOPED_TRACE(yes ? "Yes" : "No by Enter");
-    r.window.MenuAction(cmd::TopScores)->trigger();
+    r.window.MenuAction(CommandId::TopScores)->trigger();
     shown = r.Owned(QStringLiteral("TopScores"));
     ASSERT_FALSE(shown.isNull());
     QString question;

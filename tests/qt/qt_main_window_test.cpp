@@ -18,8 +18,8 @@
 #include "qt/QtDialogs.h"
 #include "qt/QtMainWindow.h"
 #include "qt/QtOwnedWindow.h"
-#include "resources/Menu.h"
 #include "tests/qt/QtTestSupport.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 namespace {
@@ -41,22 +41,27 @@ QString Qs(std::string_view text) {
   return QString::fromUtf8(text.data(), text.size());
 }
 
-TEST_F(MainWindowTest, MenuBarFollowsTheMenuTableWithItsInitialStates) {
+TEST_F(MainWindowTest, MenuBarFollowsTheCommandsWithTheirInitialStates) {
   QList<QAction*> bar = window.menuBar()->actions();
-  ASSERT_EQ(bar.size(), static_cast<int>(kWyrmPathMenu.size()));
-  for (std::size_t p = 0; p < kWyrmPathMenu.size(); ++p) {
-    const MenuPopup& popup = kWyrmPathMenu[p];
-    EXPECT_EQ(bar[p]->text(), Qs(popup.title));
-    QList<QAction*> items = bar[p]->menu()->actions();
-    ASSERT_EQ(items.size(), static_cast<int>(popup.items.size())) << popup.title;
-    for (std::size_t i = 0; i < popup.items.size(); ++i) {
-      const MenuItem& item = popup.items[i];
-      EXPECT_EQ(items[i]->isSeparator(), item.id == 0);
-      if (item.id == 0) continue;
-      EXPECT_EQ(items[i]->text(), Qs(item.text));
-      EXPECT_EQ(items[i], window.MenuAction(item.id));
-      EXPECT_EQ(window.IsCommandEnabled(item.id), !item.grayed) << item.text;
+  ASSERT_EQ(bar.size(), static_cast<int>(std::size(kPopupTitles)));
+  int popup = -1;
+  int at = 0;
+  for (const Command& command : Commands()) {
+    if (static_cast<int>(command.popup) != popup) {
+      popup = static_cast<int>(command.popup);
+      at = 0;
+      EXPECT_EQ(bar[popup]->text(), Qs(kPopupTitles[popup]));
+    } else if (command.separatorBefore) {
+      EXPECT_TRUE(bar[popup]->menu()->actions()[at++]->isSeparator()) << command.text;
     }
+    QList<QAction*> items = bar[popup]->menu()->actions();
+    ASSERT_LT(at, items.size()) << command.text;
+    EXPECT_EQ(items[at]->text(), Qs(command.text));
+    EXPECT_EQ(items[at], window.MenuAction(command.id));
+    EXPECT_EQ(window.IsCommandEnabled(command.id),
+              IsAvailable(command.available, kFactsBeforeSetUp))
+        << command.text;
+    ++at;
   }
   // "&Help!" is an ordinary menu, and the menu bar stays inside the window on any desktop.
   EXPECT_EQ(bar.last()->text(), QStringLiteral("&Help!"));
@@ -64,21 +69,21 @@ TEST_F(MainWindowTest, MenuBarFollowsTheMenuTableWithItsInitialStates) {
 }
 
 TEST_F(MainWindowTest, GrayingAndEnablingAnItemTakesEffectInTheMenuAndBack) {
-  window.SetCommandEnabled(cmd::AddBoard, true);
-  EXPECT_TRUE(window.IsCommandEnabled(cmd::AddBoard));
-  EXPECT_TRUE(window.MenuAction(cmd::AddBoard)->isEnabled());
-  window.SetCommandEnabled(cmd::AddBoard, false);
-  EXPECT_FALSE(window.IsCommandEnabled(cmd::AddBoard));
-  window.SetCommandEnabled(cmd::NewGame, false);
-  EXPECT_FALSE(window.MenuAction(cmd::NewGame)->isEnabled());
+  window.SetCommandEnabled(CommandId::AddBoard, true);
+  EXPECT_TRUE(window.IsCommandEnabled(CommandId::AddBoard));
+  EXPECT_TRUE(window.MenuAction(CommandId::AddBoard)->isEnabled());
+  window.SetCommandEnabled(CommandId::AddBoard, false);
+  EXPECT_FALSE(window.IsCommandEnabled(CommandId::AddBoard));
+  window.SetCommandEnabled(CommandId::NewGame, false);
+  EXPECT_FALSE(window.MenuAction(CommandId::NewGame)->isEnabled());
   // An id the menu does not hold changes nothing and is never available.
   window.SetCommandEnabled(999, true);
   EXPECT_FALSE(window.IsCommandEnabled(999));
 }
 
 TEST_F(MainWindowTest, ChosenMenuItemSendsItsCommandId) {
-  window.MenuAction(cmd::About)->trigger();
-  window.MenuAction(cmd::Quit)->trigger();
+  window.MenuAction(CommandId::About)->trigger();
+  window.MenuAction(CommandId::Quit)->trigger();
   EXPECT_EQ(events.log, (std::vector<std::string>{"command 311", "command 106"}));
 }
 
@@ -193,17 +198,29 @@ TEST_F(MainWindowTest, TheWindowShowsTheViewAsAPainterWouldDrawIt) {
   EXPECT_EQ(shown.pixel(red) | 0xff000000, qRgb(kRed.r, kRed.g, kRed.b));
 }
 
-TEST_F(MainWindowTest, ArrowAndBoardKeysReachTheGameAndOtherKeysDoNot) {
+TEST_F(MainWindowTest, TheGameKeysAndLettersReachTheGameAndOtherKeysDoNot) {
   Show();
   struct Case {
     int qtKey;
     Key key;
   };
-  const Case keys[] = {{Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},
-                       {Qt::Key_Right, Key::Right},   {Qt::Key_Down, Key::Down},
-                       {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
-                       {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete},
-                       {Qt::Key_F10, Key::F10}};
+  const Case keys[] = {{Qt::Key_Left, Key::Left},
+                       {Qt::Key_Up, Key::Up},
+                       {Qt::Key_Right, Key::Right},
+                       {Qt::Key_Down, Key::Down},
+                       {Qt::Key_PageUp, Key::PageUp},
+                       {Qt::Key_PageDown, Key::PageDown},
+                       {Qt::Key_Insert, Key::Insert},
+                       {Qt::Key_Delete, Key::Delete},
+                       {Qt::Key_F10, Key::F10},
+                       {Qt::Key_F11, Key::F11},
+                       {Qt::Key_Escape, Key::Escape},
+                       {Qt::Key_Space, Key::Space},
+                       {Qt::Key_Plus, Key::Plus},
+                       {Qt::Key_Minus, Key::Minus},
+                       {Qt::Key_A, Key::A},
+                       {Qt::Key_P, Key::P},
+                       {Qt::Key_Z, Key::Z}};
   // The client area has the keyboard, so the arrows never go to the menu bar.
   window.activateWindow();
   ASSERT_TRUE(WaitUntil([&] { return window.view()->hasFocus(); }));
@@ -222,7 +239,7 @@ TEST_F(MainWindowTest, ArrowAndBoardKeysReachTheGameAndOtherKeysDoNot) {
     EXPECT_EQ(events.log, (std::vector<std::string>{want, want + " repeated"})) << key.qtKey;
   }
   events.log.clear();
-  for (int other : {Qt::Key_A, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Home, Qt::Key_Shift}) {
+  for (int other : {Qt::Key_Home, Qt::Key_Shift, Qt::Key_F1, Qt::Key_9}) {
     QKeyEvent press(QEvent::KeyPress, other, Qt::NoModifier);
     QApplication::sendEvent(view, &press);
   }
@@ -491,7 +508,7 @@ TEST(MainWindowKeys, EveryGameKeyReachesTheGameWhateverWasUsedBefore) {
          ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
          auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
          QTest::mouseClick(menu, Qt::LeftButton, {},
-                           menu->actionGeometry(w.MenuAction(cmd::Pause)).center());
+                           menu->actionGeometry(w.MenuAction(CommandId::Pause)).center());
          QApplication::processEvents();
        },
        {"command 306"}},
@@ -530,7 +547,7 @@ TEST(MainWindowKeys, EveryGameKeyReachesTheGameWhateverWasUsedBefore) {
     QtMainWindow window;
     RecordingEvents events;
     window.Attach(events);
-    window.SetCommandEnabled(cmd::Pause, true);
+    window.SetCommandEnabled(CommandId::Pause, true);
     window.show();
     Activate(window);
     c.use(window, events);
@@ -563,7 +580,7 @@ TEST_F(MainWindowTest, ClosingRunsTheShutdownOnceAndStopsTheTimers) {
   EXPECT_FALSE(window.TimerRunning(timer));
   // Nothing reaches the shut-down game any more.
   events.log.clear();
-  window.MenuAction(cmd::NewGame)->trigger();
+  window.MenuAction(CommandId::NewGame)->trigger();
   window.Repaint();
   EXPECT_TRUE(events.log.empty());
 }

@@ -20,7 +20,6 @@
 #include "qt/QtMainWindow.h"
 #include "qt/QtOwnedWindow.h"
 #include "qt/QtTemplateDialog.h"
-#include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "scores/ScoreTable.h"
 #include "tests/qt/QtTestSupport.h"
@@ -28,6 +27,7 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
 #include "ui/BoardEditorWindow.h"
+#include "ui/Commands.h"
 #include "ui/GameWindow.h"
 #include "ui/ScoreWindow.h"
 
@@ -85,7 +85,7 @@ class ScreenshotTest : public ::testing::Test, public WithApp {
 
   // Runs a command that opens a modal dialog, saves the dialog's picture and leaves it with
   // the button showing `close`.
-  void ShootDialog(int command, const char* name, const char* close = "Ok") {
+  void ShootDialog(CommandId command, const char* name, const char* close = "Ok") {
     bool shot = false;
     auto modal = WhenModal([&](QWidget& dialog) {
       SaveDialog(dialog, name);
@@ -111,7 +111,7 @@ TEST_F(ScreenshotTest, MainWindowAtStartAndInAGame) {
   Save(window, "main_start.png");
   EXPECT_EQ(window.size(), QSize(640, 480));
 
-  game.OnCommand(cmd::NewGame);
+  game.OnCommand(CommandId::NewGame);
   // Let the real timer run the countdown and a few moves.
   QElapsedTimer running;
   running.start();
@@ -120,30 +120,30 @@ TEST_F(ScreenshotTest, MainWindowAtStartAndInAGame) {
   EXPECT_TRUE(window.grab().save(ShotsFolder() + "/main_in_game.png"));
   // Stopping offers to save the game: no.
   auto modal = WhenModal([](QWidget& box) { FindByText(box, QStringLiteral("Cancel"))->click(); });
-  game.OnCommand(cmd::StopGame);
+  game.OnCommand(CommandId::StopGame);
 }
 
 // Play driven tick by tick, so the picture is the same every run: a bent snake, an apple and
 // a partly used timer bar; then the same moment after a full repaint.
 TEST_F(ScreenshotTest, APlayMomentAndItsRepaint) {
-  game.OnCommand(cmd::NewGame);
-  game.OnCommand(cmd::Pause);  // the real timer stops; the ticks below stand in for it
+  game.OnCommand(CommandId::NewGame);
+  game.OnCommand(CommandId::Pause);  // the real timer stops; the ticks below stand in for it
   auto ticks = [&](int n) {
     for (int i = 0; i < n; ++i) game.OnTimer(1);
   };
   ticks(24 + 4 * 6);  // the countdown, then six moves up
-  game.OnKeyDown(Key::Right);
+  game.OnKeyDown(Key::Right, false);
   ticks(4 * 5);
-  game.OnKeyDown(Key::Left);
+  game.OnKeyDown(Key::Left, false);
   ticks(4 * 3);
-  game.OnKeyDown(Key::Left);
+  game.OnKeyDown(Key::Left, false);
   ticks(4 * 2);
   QApplication::processEvents();
   Save(window, "main_in_play.png");
   game.RepaintWindow();
   Save(window, "main_repainted.png");
   auto modal = WhenModal([](QWidget& box) { FindByText(box, QStringLiteral("Cancel"))->click(); });
-  game.OnCommand(cmd::StopGame);
+  game.OnCommand(CommandId::StopGame);
 }
 
 class NoSetScreenshotTest : public ScreenshotTest {
@@ -158,12 +158,12 @@ TEST_F(NoSetScreenshotTest, MainWindowWithNoSetLoaded) {
 }
 
 TEST_F(ScreenshotTest, InformationDialogs) {
-  ShootDialog(cmd::About, "about.png");
-  ShootDialog(cmd::HowToPlay, "how_to_play.png");
+  ShootDialog(CommandId::About, "about.png");
+  ShootDialog(CommandId::HowToPlay, "how_to_play.png");
 }
 
 TEST_F(ScreenshotTest, SetUpAndNumberDialogs) {
-  ShootDialog(cmd::SetUpGame, "setup.png");
+  ShootDialog(CommandId::SetUpGame, "setup.png");
   // The number dialog as Add Board shows it, run straight from its template.
   class Idle : public DialogController {
     void OnInit(DialogHost&) override {}
@@ -178,13 +178,13 @@ TEST_F(ScreenshotTest, SetUpAndNumberDialogs) {
 }
 
 TEST_F(ScreenshotTest, OwnedWindows) {
-  game.OnCommand(cmd::TopScores);
+  game.OnCommand(CommandId::TopScores);
   QApplication::processEvents();
   auto scores = window.findChildren<OwnedWindowWidget*>(QStringLiteral("ScoreWindow"));
   ASSERT_FALSE(scores.isEmpty()) << "no top scores window";
   Save(*scores.first(), "top_scores.png");
 
-  game.OnCommand(cmd::ModifyBoard);
+  game.OnCommand(CommandId::ModifyBoard);
   QApplication::processEvents();
   int editors = 0;
   for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
@@ -198,7 +198,7 @@ TEST_F(ScreenshotTest, OwnedWindows) {
 // Save on a board whose exit is cut off: the question, the editor with the cells at fault
 // marked while it is asked, and the editor after going back.
 TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
-  game.OnCommand(cmd::ModifyBoard);
+  game.OnCommand(CommandId::ModifyBoard);
   QApplication::processEvents();
   OwnedWindowWidget* editor = nullptr;
   for (OwnedWindowWidget* owned : window.findChildren<OwnedWindowWidget*>())
@@ -257,8 +257,8 @@ TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
     table[k].Score = 1000 - static_cast<int>(k);
   }
   GiveScoreTable(game, table);
-  game.OnCommand(cmd::TopScores);
-  game.OnCommand(cmd::TopScores);
+  game.OnCommand(CommandId::TopScores);
+  game.OnCommand(CommandId::TopScores);
   QApplication::processEvents();
   auto windows = ScoreWidgets(window);
   ASSERT_EQ(windows.size(), 2);
@@ -277,7 +277,7 @@ TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
   SetFieldText(entry.Name, "Newest");
   entry.Score = 777;
   game.scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});  // the open ones not told
-  game.OpenScoreWindow();
+  game.scoreWindows().Open();
   QApplication::processEvents();
   windows = ScoreWidgets(window);
   ASSERT_EQ(windows.size(), 3);
@@ -319,7 +319,7 @@ TEST_F(ScreenshotTest, TheWidestNamesAndNumbersFitTheirColumnsOfTheTopScores) {
   }
   std::memcpy(table[9].Name.data(), "MMMMMMMMM", 9);  // no NUL in its 9 bytes
   GiveScoreTable(game, table);
-  game.OnCommand(cmd::TopScores);
+  game.OnCommand(CommandId::TopScores);
   QApplication::processEvents();
   auto windows = ScoreWidgets(window);
   ASSERT_EQ(windows.size(), 1);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Playfield.h"
-#include "resources/CommandIds.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 
@@ -19,7 +19,7 @@ void LoadBoards(GameHarness& h, const std::vector<Board>& boards) {
 }
 
 void StartPlaying(GameHarness& h) {
-  h.game->OnCommand(cmd::NewGame);
+  h.game->OnCommand(CommandId::NewGame);
   h.TickUntil([&] { return !h.game->game().field.Intro; }, 1000);
 }
 
@@ -37,7 +37,7 @@ void ShowBoard(GameWindow& g, std::int16_t number) {
   for (int i = 0; i <= g.game().loaded.Boards.Count(); ++i) {
     const Board* shown = g.game().loaded.ShownBoard;
     if (shown != nullptr && shown->Number == number) return;
-    g.NextBoard();
+    g.sets().NextBoard();
   }
   ADD_FAILURE() << "board " << number << " is never shown";
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "resources/Menu.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 
@@ -24,9 +24,13 @@ Rgb FakeBackgroundColor(const Background& background) {
 }
 
 std::string KeyName(Key key) {
-  static constexpr const char* kNames[] = {"Space", "Page Up", "Page Down", "Left", "Up", "Right",
-                                           "Down",  "Insert",  "Delete",    "F10",  "Y",  "Z"};
-  return kNames[static_cast<int>(key)];
+  static constexpr const char* kNames[] = {"Space", "Page Up", "Page Down", "Left",   "Up",
+                                           "Right", "Down",    "Insert",    "Delete", "F10",
+                                           "F11",   "Escape",  "+",         "-"};
+  const int at = static_cast<int>(key);
+  if (at >= static_cast<int>(Key::A))
+    return std::string(1, static_cast<char>('A' + at - static_cast<int>(Key::A)));
+  return kNames[at];
 }
 
 std::string AnswerName(Answer answer) {
@@ -83,9 +87,8 @@ void FakeOwnedWindow::Close() {
 // --- FakeWindowHost
 
 FakeWindowHost::FakeWindowHost() : surface(640, 480 - kFakeMenuBarHeight, kFakeMenuColor) {
-  for (const MenuPopup& popup : kWyrmPathMenu)
-    for (const MenuItem& item : popup.items)
-      if (item.id != 0) menu[item.id] = !item.grayed;
+  for (const Command& command : Commands())
+    menu[Number(command.id)] = IsAvailable(command.available, kFactsBeforeSetUp);
 }
 
 void FakeWindowHost::Repaint() {
@@ -154,10 +157,10 @@ std::vector<FakeOwnedWindow*> FakeWindowHost::OwnedWindows(const std::string& ca
   return found;
 }
 
-std::vector<int> FakeWindowHost::EnabledCommands() const {
-  std::vector<int> ids;
+std::vector<CommandId> FakeWindowHost::EnabledCommands() const {
+  std::vector<CommandId> ids;
   for (auto [id, enabled] : menu)
-    if (enabled) ids.push_back(id);
+    if (enabled) ids.push_back(static_cast<CommandId>(id));
   return ids;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@
 #include "platform/Dialogs.h"
 #include "platform/WindowHost.h"
 #include "tests/support/FakeSurface.h"
+#include "ui/Commands.h"
+
+namespace wyrm {
+// A command in a test's message, by its number.
+inline std::ostream& operator<<(std::ostream& out, CommandId id) {
+  return out << Number(id);
+}
+}  // namespace wyrm
 
 namespace wyrm::test {
 
@@ -99,6 +108,7 @@ class FakeWindowHost : public WindowHost {
   bool IsMinimized() const override { return minimized; }
   void SetCommandEnabled(int commandId, bool enabled) override;
   bool IsCommandEnabled(int commandId) const override;
+  bool IsCommandEnabled(CommandId id) const { return IsCommandEnabled(Number(id)); }
   void CloseWindow() override;
   // The window closes without asking the game, as at a signal or the session's end.
   void EndUnasked();
@@ -116,7 +126,7 @@ class FakeWindowHost : public WindowHost {
   // Open owned windows with this caption, oldest first.
   std::vector<FakeOwnedWindow*> OwnedWindows(const std::string& caption) const;
   // The ids of the enabled menu commands, ascending.
-  std::vector<int> EnabledCommands() const;
+  std::vector<CommandId> EnabledCommands() const;
 
   FakeSurface surface;
   std::map<int, int> timers;  // the interval of each running timer, by id

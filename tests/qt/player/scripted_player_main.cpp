@@ -62,8 +62,8 @@
 #include "qt/QtGameApplication.h"
 #include "qt/QtOwnedWindow.h"
 #include "qt/QtProgram.h"
-#include "resources/CommandIds.h"
 #include "tests/qt/player/CrashSeries.h"
+#include "ui/Commands.h"
 
 namespace {
 
@@ -128,9 +128,10 @@ class Script {
 
   void Later(std::function<void()> next) { QTimer::singleShot(kStepMs, qApp, std::move(next)); }
 
-  void Trigger(int command) {
+  void Trigger(CommandId command) {
     QAction* action = p_.window.MenuAction(command);
-    if (!action || !action->isEnabled()) Fail("command " + std::to_string(command) + " is grayed");
+    if (!action || !action->isEnabled())
+      Fail("command " + std::to_string(Number(command)) + " is grayed");
     action->trigger();
   }
 
@@ -192,14 +193,14 @@ class Script {
       static_cast<QDialog*>(dialog)->accept();  // through the public slot
     });
     poll->start(5);
-    Trigger(cmd::OpenBoardSet);
+    Trigger(CommandId::OpenBoardSet);
   }
 
   // Browses with Next Board until `shown` holds.
   bool Browse(const std::function<bool(GameWindow&)>& shown) {
     for (int i = 0; i <= p_.game.game().loaded.Boards.Count(); ++i) {
       if (p_.game.game().loaded.ShownBoard && shown(p_.game)) return true;
-      Trigger(cmd::NextBoard);
+      Trigger(CommandId::NextBoard);
     }
     return false;
   }
@@ -217,7 +218,7 @@ class Script {
 
   // The top scores window's Reset Scores, confirmed, and the window closed.
   void ResetScores(const std::function<void()>& confirmed) {
-    Trigger(cmd::TopScores);
+    Trigger(CommandId::TopScores);
     Later([this, confirmed] {
       AnswerModal(QStringLiteral("Yes"));  // "Clear the top scores?"
       Click(Owned("ScoreWindow"), QStringLiteral("Reset Scores"));
@@ -252,21 +253,21 @@ class Script {
     switch (series::KindOf(step)) {
       case series::Kind::AddBoard:
         AnswerModal(QStringLiteral("Ok"));  // the offered number, one past the highest
-        Trigger(cmd::AddBoard);
+        Trigger(CommandId::AddBoard);
         return EditAndSave(series::PressedCell(step), confirmed);
       case series::Kind::ModifyFirstBoard:
         if (!Browse([](GameWindow& game) {
               return game.game().loaded.ShownBoard == game.game().loaded.Boards.At(0);
             }))
           Fail("board 1 is not shown");
-        Trigger(cmd::ModifyBoard);
+        Trigger(CommandId::ModifyBoard);
         return EditAndSave(series::PressedCell(step), confirmed);
       case series::Kind::DeleteSecondBoard:
         if (!Browse([](GameWindow& game) {
               return game.game().loaded.Boards.IndexOf(game.game().loaded.ShownBoard) == 1;
             }))
           Fail("the second board is not shown");
-        Trigger(cmd::DeleteBoard);
+        Trigger(CommandId::DeleteBoard);
         return confirmed();
       case series::Kind::ResetScores:
         return ResetScores(confirmed);
@@ -297,7 +298,7 @@ class Script {
         box->button(QMessageBox::Retry)->click();
       });
       poll->start(5);
-      Trigger(cmd::Quit);
+      Trigger(CommandId::Quit);
     };
   }
 
@@ -320,11 +321,11 @@ class Script {
     switch (series::PairKindOf(step)) {
       case series::PairKind::Draw:
         show(series::OwnBoard(who));
-        Trigger(cmd::ModifyBoard);
+        Trigger(CommandId::ModifyBoard);
         return EditAndSave(series::PairCell(step), confirmed);
       case series::PairKind::Delete:
         show(series::DeletedBoard(who, step));
-        Trigger(cmd::DeleteBoard);
+        Trigger(CommandId::DeleteBoard);
         return confirmed();
       case series::PairKind::Reset:
         return ResetScores(confirmed);
@@ -332,7 +333,7 @@ class Script {
   }
 
   void Play(bool thenAsk) {
-    Trigger(cmd::NewGame);
+    Trigger(CommandId::NewGame);
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [this, poll, thenAsk] {
       if (!p_.game.game().round.InGame || p_.game.game().field.Intro || !p_.game.game().field.Head)
@@ -348,7 +349,7 @@ class Script {
         Say("asking");
       });
       ask->start(5);
-      Trigger(cmd::StopGame);
+      Trigger(CommandId::StopGame);
     });
     poll->start(5);
   }

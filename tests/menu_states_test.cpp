@@ -1,0 +1,209 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "boards/BoardSetFile.h"
+#include "resources/DialogTemplates.h"
+#include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
+
+// The menu in every situation and after every path that leads there, the paths that leave a
+// history behind included: the commands the player can choose, in the order of their ids.
+namespace wyrm::test {
+namespace {
+
+using Ids = std::vector<CommandId>;
+using enum CommandId;
+
+const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame, AddBoard,  DeleteBoard,
+                                     ModifyBoard,  Quit,      StopGame,  CreateBoardSet,
+                                     OpenBoardSet, SavedGame, NextBoard, PrevBoard,
+                                     TopScores,    HowToPlay, About};
+const Ids kNoSet = {NewGame,   Quit,      StopGame,  CreateBoardSet, OpenBoardSet,
+                    SavedGame, TopScores, HowToPlay, About};
+// After a stop offered the set commands with no set, an open that finds none takes back only
+// Set up Game.
+const Ids kBoardsWithoutSet = {NewGame,   AddBoard,       DeleteBoard,  ModifyBoard, Quit,
+                               StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   NextBoard,
+                               PrevBoard, TopScores,      HowToPlay,    About};
+// The loaded set let go while the file dialog asks for the next.
+const Ids kSwitching = {NewGame,      SetUpGame, Quit,      StopGame,  CreateBoardSet,
+                        OpenBoardSet, SavedGame, TopScores, HowToPlay, About};
+const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
+const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
+
+void NewSetNamed(GameHarness& h, const char* name) {
+  h.dialogs.inputAnswers = {name};
+  h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(dlg::GetIntOk); }};
+  h.game->OnCommand(CreateBoardSet);
+}
+
+void SaveGameOf(GameHarness& h, const char* name) {
+  h.game->OnCommand(NewGame);
+  h.dialogs.answers.push_back(Answer::Ok);
+  h.dialogs.inputAnswers = {name};
+  h.game->OnCommand(StopGame);
+}
+
+TEST(MenuStates, EverySituationAndEveryPathOffersExactlyItsCommands) {
+  struct Case {
+    const char* path;
+    bool withSet;
+    std::function<void(GameHarness&)> steps;
+    Ids after;
+    Ids whileAsked = {};  // in the first dialog or box the steps meet, where it matters
+  };
+  const auto none = [](GameHarness&) {};
+  const auto choose = [](CommandId id) { return [id](GameHarness& h) { h.game->OnCommand(id); }; };
+  const Case cases[] = {
+      {"started with a set", true, none, kAllButPauseAndContinue},
+      {"started with no set", false, none, kNoSet},
+      {"a game begun", true, choose(NewGame), kRunning},
+      {"a game paused", true,
+       [](GameHarness& h) {
+         h.game->OnCommand(NewGame);
+         h.game->OnCommand(Pause);
+       },
+       kPaused},
+      {"a game paused by Up and continued by Down", true,
+       [](GameHarness& h) {
+         h.game->OnCommand(NewGame);
+         h.Tick(30);
+         h.game->OnKeyDown(Key::Up, false);
+         h.game->OnKeyDown(Key::Down, false);
+       },
+       kRunning},
+      {"a game paused as the keyboard went", true,
+       [](GameHarness& h) {
+         h.game->OnCommand(NewGame);
+         h.game->OnKeyboardLost();
+       },
+       kPaused},
+      {"a game stopped", true,
+       [](GameHarness& h) {
+         h.game->OnCommand(NewGame);
+         h.dialogs.answers.push_back(Answer::Cancel);
+         h.game->OnCommand(StopGame);
+       },
+       kAllButPauseAndContinue, kRunning},
+      {"a game lost", true,
+       [](GameHarness& h) {
+         h.game->OnCommand(NewGame);
+         SceneOf(*h.game).round.Lives = 0;
+         h.dialogs.inputAnswers = {std::nullopt};
+         h.Tick(400);
+       },
+       kAllButPauseAndContinue},
+      {"Stop Game with no set", false, choose(StopGame), kAllButPauseAndContinue},
+      {"Stop Game with no set, then an open cancelled", false,
+       [](GameHarness& h) {
+         h.game->OnCommand(StopGame);
+         h.dialogs.fileAnswers = {std::nullopt};
+         h.game->OnCommand(OpenBoardSet);
+       },
+       kBoardsWithoutSet, kAllButPauseAndContinue},
+      {"an open cancelled with no set", false,
+       [](GameHarness& h) {
+         h.dialogs.fileAnswers = {std::nullopt};
+         h.game->OnCommand(OpenBoardSet);
+       },
+       kNoSet, kNoSet},
+      {"another set opened", true,
+       [](GameHarness& h) {
+         WriteSetFile(h.File("other.set"), Numbered({5}));
+         h.dialogs.fileAnswers = {h.File("other.set")};
+         h.game->OnCommand(OpenBoardSet);
+       },
+       kAllButPauseAndContinue, kSwitching},
+      {"an open cancelled with a set", true,
+       [](GameHarness& h) {
+         h.dialogs.fileAnswers = {std::nullopt};
+         h.game->OnCommand(OpenBoardSet);
+       },
+       kAllButPauseAndContinue, kSwitching},
+      {"an empty set opened in place of one", true,
+       [](GameHarness& h) {
+         WriteSetFile(h.File("empty.set"), {});
+         h.dialogs.fileAnswers = {h.File("empty.set")};
+         h.game->OnCommand(OpenBoardSet);
+       },
+       kNoSet, kSwitching},
+      {"a set opened by New Game with no set", false,
+       [](GameHarness& h) {
+         WriteSetFile(h.File("late.set"), Numbered({2}));
+         h.dialogs.fileAnswers = {h.File("late.set")};
+         h.game->OnCommand(NewGame);
+       },
+       kRunning, kNoSet},
+      {"a new set named, its editor open", true, [](GameHarness& h) { NewSetNamed(h, "mine"); },
+       kAllButPauseAndContinue},
+      {"a new set given up in its editor and in the file dialog", true,
+       [](GameHarness& h) {
+         NewSetNamed(h, "mine");
+         h.dialogs.fileAnswers = {std::nullopt};
+         h.host.OwnedWindows("Board").at(0)->Press(501);  // Cancel
+       },
+       kBoardsWithoutSet},
+      {"a saved game resumed", true,
+       [](GameHarness& h) {
+         SaveGameOf(h, "g");
+         h.dialogs.fileAnswers = {h.File("g.sav")};
+         h.game->OnCommand(SavedGame);
+       },
+       kRunning},
+      {"Saved Game cancelled with no set", false,
+       [](GameHarness& h) {
+         h.dialogs.fileAnswers = {std::nullopt};
+         h.game->OnCommand(SavedGame);
+       },
+       kAllButPauseAndContinue, kAllButPauseAndContinue},
+      {"the board keys outside a game", true,
+       [](GameHarness& h) {
+         h.game->OnKeyDown(Key::PageUp, false);
+         h.game->OnKeyDown(Key::PageDown, false);
+       },
+       kAllButPauseAndContinue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    GameHarness h = c.withSet ? GameHarness() : GameHarness(std::vector<Board>{});
+    std::optional<Ids> asked;
+    h.dialogs.whileModal = [&] {
+      if (!asked) asked = h.host.EnabledCommands();
+    };
+    c.steps(h);
+    EXPECT_EQ(h.host.EnabledCommands(), c.after);
+    if (!c.whileAsked.empty()) {
+      EXPECT_EQ(asked, c.whileAsked);
+    }
+  }
+}
+
+// Word for word, in the menu's order; "-" is a separator.
+TEST(MenuStates, TheMenuBarReadsAsItAlwaysHas) {
+  std::string bar;
+  int popup = -1;
+  for (const Command& command : Commands()) {
+    if (static_cast<int>(command.popup) != popup) {
+      popup = static_cast<int>(command.popup);
+      bar += std::string(bar.empty() ? "" : "\n") + std::string(kPopupTitles[popup]) + ":";
+    } else if (command.separatorBefore) {
+      bar += " -";
+    }
+    bar += " " + std::string(command.text) + " (" + std::to_string(Number(command.id)) + ")";
+  }
+  EXPECT_EQ(bar,
+            "&Play: &New Game (101) &Saved Game (110) Set up &Game (102) Open Board Set (109) - "
+            "&Pause (306) &Continue (307) - S&top Game (107) &Quit (106)\n"
+            "&Options: &Next Board (301) P&rev Board (302) - &Add Board (103) &Delete Board (104) "
+            "&Modify Board (105) &Create New Board Set (108) - View &Top Scores (303)\n"
+            "&Help!: &How to Play... (310) &About WyrmPath... (311)");
+}
+
+}  // namespace
+}  // namespace wyrm::test

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/Commands.h"
+
+#include <array>
+
+#include "resources/DialogTemplates.h"
+#include "ui/GameWindow.h"
+#include "ui/InfoDialogs.h"
+
+namespace wyrm {
+namespace {
+
+using enum CommandId;
+using enum MenuPopup;
+using A = Available;
+constexpr bool kSeparated = true;
+constexpr std::nullopt_t kNoKey = std::nullopt;
+constexpr CommandKey kBoardKey(Key key, bool repeats) {
+  return {key, true, repeats};
+}
+
+const std::array<Command, 17> kCommands = {{
+    {NewGame, Play, false, "&New Game", A::Always, kNoKey, [](GameWindow& w) { w.NewGame(); }},
+    {SavedGame, Play, false, "&Saved Game", A::OutOfGame, kNoKey,
+     [](GameWindow& w) { w.savedGames().LoadSavedGame(); }},
+    {SetUpGame, Play, false, "Set up &Game", A::SetUpOffered, kNoKey,
+     [](GameWindow& w) { w.sets().SetUpGame(); }},
+    {OpenBoardSet, Play, false, "Open Board Set", A::OutOfGame, kNoKey,
+     [](GameWindow& w) { w.sets().SwitchBoardSet(); }},
+    {Pause, Play, kSeparated, "&Pause", A::Running, CommandKey{Key::Up},
+     [](GameWindow& w) { w.PauseGame(); }},
+    {Continue, Play, false, "&Continue", A::Paused, CommandKey{Key::Down},
+     [](GameWindow& w) { w.ContinueGame(); }},
+    {StopGame, Play, kSeparated, "S&top Game", A::Always, kNoKey,
+     [](GameWindow& w) { w.StopGame(); }},
+    {Quit, Play, false, "&Quit", A::Always, kNoKey, [](GameWindow& w) { w.QuitGame(); }},
+    {NextBoard, Options, false, "&Next Board", A::BoardsOffered, kBoardKey(Key::PageUp, true),
+     [](GameWindow& w) { w.sets().NextBoard(); }},
+    {PrevBoard, Options, false, "P&rev Board", A::BoardsOffered, kBoardKey(Key::PageDown, true),
+     [](GameWindow& w) { w.sets().PrevBoard(); }},
+    {AddBoard, Options, kSeparated, "&Add Board", A::BoardsOffered, kBoardKey(Key::Insert, false),
+     [](GameWindow& w) { w.sets().AddBoard(); }},
+    {DeleteBoard, Options, false, "&Delete Board", A::BoardsOffered, kBoardKey(Key::Delete, false),
+     [](GameWindow& w) { w.sets().DeleteBoard(); }},
+    {ModifyBoard, Options, false, "&Modify Board", A::BoardsOffered, kBoardKey(Key::F10, false),
+     [](GameWindow& w) { w.sets().ModifyBoard(); }},
+    {CreateBoardSet, Options, false, "&Create New Board Set", A::OutOfGame, kNoKey,
+     [](GameWindow& w) { w.sets().CreateBoardSet(); }},
+    {TopScores, Options, kSeparated, "View &Top Scores", A::OutOfGame, kNoKey,
+     [](GameWindow& w) { w.scoreWindows().Open(); }},
+    // A running game is not paused behind the information dialogs: the timer keeps ticking.
+    {HowToPlay, Help, false, "&How to Play...", A::Always, kNoKey,
+     [](GameWindow& w) { RunInfoDialog(w.platform().dialogs, kDialogHowTo); }},
+    {About, Help, false, "&About WyrmPath...", A::Always, kNoKey,
+     [](GameWindow& w) { RunInfoDialog(w.platform().dialogs, kDialogAbout); }},
+}};
+
+}  // namespace
+
+std::span<const Command> Commands() {
+  return kCommands;
+}
+
+const Command* FindCommand(int id) {
+  for (const Command& command : kCommands)
+    if (Number(command.id) == id) return &command;
+  return nullptr;
+}
+
+}  // namespace wyrm
