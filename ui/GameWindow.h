@@ -17,6 +17,7 @@
 #include "ui/Input.h"
 #include "ui/KeyTable.h"
 #include "ui/PlayScreen.h"
+#include "ui/PreferencesFile.h"
 #include "ui/SavedGames.h"
 #include "ui/ScoreBook.h"
 #include "ui/ScoreWindows.h"
@@ -83,6 +84,8 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   const ScoreBook& scores() const { return scores_; }
   ScoreWindows& scoreWindows() { return scoreWindows_; }
   SavedGames& savedGames() { return savedGames_; }
+  // The player's preferences and their file, loaded by the program before the set-up.
+  PreferencesFile& preferences() { return preferences_; }
 
   // --- Helpers shared by the subsystems
   // The error report: a beep, then a message box with only Ok, owned by the game window.
@@ -153,6 +156,7 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   ScoreWindows scoreWindows_;
   SavedGameLink savedGameLink_{*this};
   SavedGames savedGames_;
+  PreferencesFile preferences_{platform_.files};
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;
   // The program lost the keyboard during this game since it last ran: only the player's
   // Continue goes on with it.
