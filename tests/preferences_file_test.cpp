@@ -46,19 +46,31 @@ TEST(PreferencesText, EachKeyTakesItsLastLineAndABadLineOrValueIsWarnedOf) {
   const std::vector<ParseCase> cases = {
       {"empty", "", kDefaults, {}},
       {"every key set",
-       "turns = queued\nsteering = directions\nfullscreen = on\nsound = off\n", kAllChanged, {}},
+       "turns = queued\nsteering = directions\nfullscreen = on\nsound = off\n",
+       kAllChanged,
+       {}},
       {"comments, blanks, spaces and CRLF",
-       "# mine\n\n  turns=queued  \r\n\t# sound = off\n", kQueued, {}},
+       "# mine\n\n  turns=queued  \r\n\t# sound = off\n",
+       kQueued,
+       {}},
       {"no final newline", "turns = queued", kQueued, {}},
-      {"the last of a duplicate counts", "turns = queued\nturns = immediate\nturns = queued\n",
-       kQueued, {}},
+      {"the last of a duplicate counts",
+       "turns = queued\nturns = immediate\nturns = queued\n",
+       kQueued,
+       {}},
       {"a bad value gives the default", "sound = loud\nturns = queued\n", kQueued, {"line 1"}},
       {"a bad last line of a key gives the default, however good the first",
-       "turns = queued\nturns = Queued\n", kDefaults, {"line 2"}},
+       "turns = queued\nturns = Queued\n",
+       kDefaults,
+       {"line 2"}},
       {"a good last line of a key is not warned of for a bad first",
-       "turns = sometimes\nturns = queued\n", kQueued, {}},
+       "turns = sometimes\nturns = queued\n",
+       kQueued,
+       {}},
       {"an unknown key and a line without = are warned of",
-       "speed = fast\nturns = queued\nnonsense\n", kQueued, {"line 1", "line 3"}},
+       "speed = fast\nturns = queued\nnonsense\n",
+       kQueued,
+       {"line 1", "line 3"}},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,11 +105,10 @@ TEST(PreferencesText, ARewriteSetsOnlyTheChangedKeysAndKeepsEveryOtherLine) {
       {"a duplicate keeps only its last line, changed or not",
        "sound = off\nturns = queued\nsound = on\nturns = immediate\n", kDefaults, kQueued,
        "sound = on\nturns = queued\n"},
-      {"a key another program changed is left as it wrote it",
-       "turns = immediate\nsound = off\n", kDefaults, kQueued,
-       "turns = queued\nsound = off\n"},
-      {"a missing key is added at the end, after a last line without a newline",
-       "# mine", kDefaults, kAllChanged,
+      {"a key another program changed is left as it wrote it", "turns = immediate\nsound = off\n",
+       kDefaults, kQueued, "turns = queued\nsound = off\n"},
+      {"a missing key is added at the end, after a last line without a newline", "# mine",
+       kDefaults, kAllChanged,
        "# mine\nturns = queued\nsteering = directions\nfullscreen = on\nsound = off\n"},
       {"back to a default is written too", "turns = queued\n", kQueued, kDefaults,
        "turns = immediate\n"},
@@ -176,7 +187,8 @@ TEST(PreferencesFile, AHandEditedFileIsReadWithItsWarningsAndRewrittenOnlyOnACha
   EXPECT_EQ(warnings[0].rfind(f.path + ": line 3: ", 0), 0u) << warnings[0];
   EXPECT_EQ(file.Values(), kQueued);
 
-  struct stat before {}, after {};
+  struct stat before {
+  }, after{};
   ::stat(f.path.c_str(), &before);
   EXPECT_FALSE(file.Save(kQueued));
   ::stat(f.path.c_str(), &after);

@@ -16,7 +16,9 @@ namespace {
 // Far more than a player writes by hand; a larger file is not ours.
 constexpr std::size_t kMaxPreferencesBytes = 64 * 1024;
 
-std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+std::string FolderOf(const std::string& path) {
+  return path.substr(0, path.rfind('/'));
+}
 
 }  // namespace
 
@@ -38,8 +40,8 @@ std::vector<std::string> PreferencesFile::Load(std::optional<std::string> path) 
   FileBytes file = files_.ReadFile(*path_, kMaxPreferencesBytes);
   if (file.error.kind == FileError::Kind::NotFound) return {};
   if (file.error) return {*path_ + ": " + file.error.reason + "; the defaults are used"};
-  ReadPreferences read = ParsePreferences(
-      {reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()});
+  ReadPreferences read =
+      ParsePreferences({reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()});
   known_ = values_ = read.values;
   for (std::string& warning : read.warnings) warning = *path_ + ": " + warning;
   return read.warnings;
@@ -53,8 +55,7 @@ FileError PreferencesFile::Save(const Preferences& chosen) {
   if (lock.error()) return lock.error();
   FileBytes file = files_.ReadFile(*path_, kMaxPreferencesBytes);
   if (file.error && file.error.kind != FileError::Kind::NotFound) return file.error;
-  const std::string_view now{reinterpret_cast<const char*>(file.bytes.data()),
-                             file.bytes.size()};
+  const std::string_view now{reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()};
   const std::string text = RewritePreferences(now, known_, chosen);
   if (FileError error = files_.WriteFile(
           *path_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}))

@@ -21,15 +21,21 @@ struct KeyRow {
 };
 
 constexpr std::array<KeyRow, 4> kKeys{{
-    {"turns", {"immediate", "queued"},
+    {"turns",
+     {"immediate", "queued"},
      [](const Preferences& p) { return static_cast<int>(p.turns); },
      [](Preferences& p, int v) { p.turns = static_cast<TurnTiming>(v); }},
-    {"steering", {"turns", "directions"},
+    {"steering",
+     {"turns", "directions"},
      [](const Preferences& p) { return static_cast<int>(p.steering); },
      [](Preferences& p, int v) { p.steering = static_cast<Steering>(v); }},
-    {"fullscreen", {"off", "on"}, [](const Preferences& p) { return p.fullscreen ? 1 : 0; },
+    {"fullscreen",
+     {"off", "on"},
+     [](const Preferences& p) { return p.fullscreen ? 1 : 0; },
      [](Preferences& p, int v) { p.fullscreen = v == 1; }},
-    {"sound", {"off", "on"}, [](const Preferences& p) { return p.sound ? 1 : 0; },
+    {"sound",
+     {"off", "on"},
+     [](const Preferences& p) { return p.sound ? 1 : 0; },
      [](Preferences& p, int v) { p.sound = v == 1; }},
 }};
 
@@ -100,9 +106,9 @@ ReadPreferences ParsePreferences(std::string_view text) {
     }
     const std::string_view fallback = row->words[static_cast<std::size_t>(row->get({}))];
     row->set(read.values, row->get({}));
-    badValue[index] = where + std::string(row->key) + " is " + std::string(row->words[0]) +
-                      " or " + std::string(row->words[1]) + ", not '" +
-                      std::string(setting->value) + "': " + std::string(fallback) + " is used";
+    badValue[index] = where + std::string(row->key) + " is " + std::string(row->words[0]) + " or " +
+                      std::string(row->words[1]) + ", not '" + std::string(setting->value) +
+                      "': " + std::string(fallback) + " is used";
   }
   for (const auto& warning : badValue)
     if (warning) read.warnings.push_back(*warning);
