@@ -29,8 +29,8 @@ struct QtProgram {
   // The player's preferences and the game's set-up, then the window shown. A bad line of
   // the preferences is a line on standard error, never a refused start.
   void Start() {
-    for (const std::string& warning : game.preferences().Load(
-             PreferencesPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))))
+    for (const std::string& warning :
+         game.LoadPreferences(PreferencesPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))))
       std::fprintf(stderr, "wyrmpath: %s\n", warning.c_str());
     game.OnSetUp();
     // Showing the window measures the menu bar's text.

@@ -84,8 +84,15 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   const ScoreBook& scores() const { return scores_; }
   ScoreWindows& scoreWindows() { return scoreWindows_; }
   SavedGames& savedGames() { return savedGames_; }
-  // The player's preferences and their file, loaded by the program before the set-up.
-  PreferencesFile& preferences() { return preferences_; }
+
+  // --- The player's preferences (ui/Preferences.h)
+  // Reads them from `path` (none: the defaults, kept in memory only) and plays by them, as
+  // the program starts; returns the warnings of the file's bad lines.
+  std::vector<std::string> LoadPreferences(std::optional<std::string> path);
+  // Plays by the player's new choice at once and keeps it in the file; a change of the turns
+  // or the steering forgets the turns still waiting.
+  FileError ChangePreferences(const Preferences& chosen);
+  const Preferences& preferences() const { return preferences_.Values(); }
 
   // --- Helpers shared by the subsystems
   // The error report: a beep, then a message box with only Ok, owned by the game window.

@@ -3,11 +3,9 @@
 
 #pragma once
 
-namespace wyrm {
+#include "game/GameState.h"
 
-// When a turn press acts: on the move in progress (the last press of a move wins), or each
-// on a move of its own, in order.
-enum class TurnTiming { Immediate, Queued };
+namespace wyrm {
 
 // What the arrows mean: a turn relative to the snake's heading, or the way to go.
 enum class Steering { Turns, Directions };
