@@ -160,6 +160,10 @@ void QtDialogs::Beep() {
   if (!alone_) QtSound::Shared().Beep();
 }
 
+void QtDialogs::SetSoundOn(bool on) {
+  QtSound::Shared().SetOn(on);
+}
+
 Answer QtDialogs::ShowMessage(std::string_view text, std::string_view caption,
                               MessageButtons buttons) {
   if (alone_) {

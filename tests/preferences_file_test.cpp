@@ -13,6 +13,7 @@
 #include "posix/FileLock.h"
 #include "posix/PosixFileStore.h"
 #include "tests/support/GameHarness.h"
+#include "ui/GameWindow.h"
 #include "ui/PreferencesFile.h"
 #include "ui/PreferencesText.h"
 
@@ -227,6 +228,29 @@ TEST(PreferencesFile, AWriteWaitsForTheFoldersLockAndAFailedOneIsTriedAgainAtThe
   }
   EXPECT_FALSE(file.Save(kQueued));
   EXPECT_EQ(TextOf(f.path), "turns = queued\n");
+}
+
+}  // namespace
+}  // namespace wyrm::test
+
+namespace wyrm::test {
+namespace {
+
+TEST(PreferencesInPlay, SoundOffFromTheFileOrAChangeSilencesTheBeepsAndOnBringsThemBack) {
+  GameHarness h;
+  PreferencesFolder f;
+  fs::create_directories(f.folder);
+  WriteText(f.path, "sound = off\n");
+  EXPECT_TRUE(h.game->LoadPreferences(f.path).empty());
+  EXPECT_FALSE(h.dialogs.soundOn);
+  Preferences on = h.game->preferences();
+  on.sound = true;
+  h.game->ChangePreferences(on);
+  EXPECT_TRUE(h.dialogs.soundOn);
+  EXPECT_EQ(TextOf(f.path), "sound = on\n");
+  on.sound = false;
+  h.game->ChangePreferences(on);
+  EXPECT_FALSE(h.dialogs.soundOn);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void GameWindow::OnSetUp() {
 std::vector<std::string> GameWindow::LoadPreferences(std::optional<std::string> path) {
   std::vector<std::string> warnings = preferences_.Load(std::move(path));
   keys_ = KeyTable(preferences_.Values().steering);
+  platform_.dialogs.SetSoundOn(preferences_.Values().sound);
   return warnings;
 }
 
@@ -65,6 +66,7 @@ FileError GameWindow::ChangePreferences(const Preferences& chosen) {
   const Preferences& now = preferences_.Values();
   if (now.turns != was.turns || now.steering != was.steering) game_.ForgetWaitingTurns();
   keys_ = KeyTable(now.steering);
+  platform_.dialogs.SetSoundOn(now.sound);
   return error;
 }
 
