@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Program entry: the one place besides platform/ that sees the toolkit.
+// Program entry: the command line, then the program qt/QtProgram.h puts together. With qt/ the
+// one place that sees the toolkit.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>

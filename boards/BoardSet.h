@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,7 +20,6 @@ class BoardSet {
   Board* At(int index) const { return boards_[static_cast<std::size_t>(index)].get(); }
   // Index of that very board object, or -1 when it is not in the set.
   int IndexOf(const Board* board) const;
-  Board* FindFirst(const std::function<bool(const Board&)>& test) const;
   Board* FindNumber(std::int16_t number) const;
   // Adds the board at its place; a board whose number is present already is discarded and
   // the one in the set kept. Returns the board now in the set under that number.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "posix/FileLock.h"
+#include "posix/FolderLock.h"
 #include "scores/ScoreRecord.h"
 #include "tests/support/GameHarness.h"
 #include "ui/Commands.h"
@@ -28,7 +28,7 @@ struct LockedOut {
   LockedOut() {
     h.files.SetLockWait(std::chrono::milliseconds(20));
     setBefore = ReadBytes(h.File("standard.set"));
-    other = FileLock::Take(h.File("standard.set"), std::chrono::milliseconds(0));
+    other = FolderLock::Take(h.File("standard.set"), std::chrono::milliseconds(0));
     EXPECT_TRUE(other.held());
     h.game->OnCommand(CommandId::NextBoard);
     h.game->OnCommand(CommandId::DeleteBoard);

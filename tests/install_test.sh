@@ -258,7 +258,7 @@ deb)
   # would.
   (cd "$stage" && dpkg-source -b src >"$stage/source.log" 2>&1) || fail "dpkg-source: $(cat "$stage/source.log")"
   cd "$stage/src"
-  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} \
+  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=${JOBS:-$(nproc)}} \
     dpkg-buildpackage -us -uc -b >"$stage/build.log" 2>&1 || fail "dpkg-buildpackage: $(tail -n 40 "$stage/build.log")"
   ;;
 deb_tests)

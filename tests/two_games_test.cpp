@@ -14,7 +14,7 @@
 
 #include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
-#include "posix/FileLock.h"
+#include "posix/FolderLock.h"
 #include "posix/PosixFileStore.h"
 #include "resources/DialogTemplates.h"
 #include "scores/ScoreRecord.h"
@@ -509,7 +509,7 @@ TEST(TwoGames, AnEditKeptInMemoryThatMeetsAConflictLaterIsAskedAboutWithoutADraw
   auto [folder, a, b] = std::tie(f.folder, f.a, f.b);
   a.files.SetLockWait(std::chrono::milliseconds(50));
   {
-    FileLock other = FileLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
+    FileLock other = FolderLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
     ASSERT_TRUE(other.held());
     OpenEditor(a, Drawn::Modified);
     DrawAndSave(a, 61);  // "Cannot save the board set ..."
@@ -570,7 +570,7 @@ TEST(TwoGames, AWriteThatCannotHaveTheLockIsReportedAndItsChangeWrittenLater) {
   auto [folder, a, e] = std::tie(f.folder, f.a, f.e);
   a.files.SetLockWait(std::chrono::milliseconds(50));
   {
-    FileLock other = FileLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
+    FileLock other = FolderLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
     ASSERT_TRUE(other.held());
     Make(Change::Delete, a, kFirst, e);
     ASSERT_EQ(a.dialogs.messages.size(), 1u);

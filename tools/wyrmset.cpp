@@ -22,7 +22,6 @@
 #include "boards/BoardSetFile.h"
 #include "boards/BoardText.h"
 #include "boards/Playability.h"
-#include "posix/FileLock.h"
 #include "posix/PosixFileStore.h"
 #include "posix/ProcessLimits.h"
 #include "resources/AboutText.h"

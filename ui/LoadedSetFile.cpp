@@ -9,7 +9,6 @@
 #include "boards/BoardSetFile.h"
 #include "boards/SetFileReader.h"
 #include "boards/SetFiles.h"
-#include "posix/FileLock.h"
 #include "resources/Texts.h"
 #include "ui/ConflictQuestions.h"
 #include "ui/FileChanges.h"

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "game/Game.h"
-#include "posix/FileLock.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/ErrorReport.h"
