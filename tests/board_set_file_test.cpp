@@ -88,8 +88,8 @@ TEST_F(SetFileTest, UnsortedAndDuplicateRecordsLoadInOrderKeepingTheFirstOfEachN
 TEST_F(SetFileTest, ALoadAddsToTheSetAndKeepsTheBoardsAlreadyThere) {
   SceneOf(g()).loaded.Boards.AddBoardToSet(std::make_unique<Board>(2, BoardGrid{}));
   SceneOf(g()).loaded.Boards.AddBoardToSet(std::make_unique<Board>(5, BoardGrid{}));
-  Board* two = g().game().loaded.Boards.At(0);
-  Board* five = g().game().loaded.Boards.At(1);
+  const Board* two = g().game().loaded.Boards.At(0);
+  const Board* five = g().game().loaded.Boards.At(1);
   WriteBytes(h.File("more.set"),
              Join({Record(5, {{1, 1, 1}}), Record(9), Record(1), Record(2, {{2, 2, 1}}),
                    Record(1, {{3, 3, 1}}), Record(-4)}));

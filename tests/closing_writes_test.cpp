@@ -165,7 +165,7 @@ TEST(ClosingWrites, EnterOnAQuestionThatWouldLoseWorkKeepsIt) {
     GameHarness h;
     GameWindow& g = *h.game;
     SceneOf(g).loaded.SetPath = h.File("no-such-folder/standard.set");
-    g.game().loaded.Boards.At(0)->Grid[2][2] = CellCode::Wall;
+    SceneOf(g).loaded.Boards.At(0)->Grid[2][2] = CellCode::Wall;
     SceneOf(g).loaded.SetUnwritten = true;
     h.dialogs.answers = {std::nullopt};
     g.OnCommand(cmd::OpenBoardSet);

@@ -181,7 +181,7 @@ int Sweep(const Writer& writer) {
 
 void ChangeABoard(GameHarness& h) {
   ASSERT_GT(h.game->game().loaded.Boards.Count(), 0);
-  h.game->game().loaded.Boards.At(0)->Grid[5][5] = CellCode::Wall;
+  SceneOf(*h.game).loaded.Boards.At(0)->Grid[5][5] = CellCode::Wall;
   SceneOf(*h.game).loaded.Boards.AddBoardToSet(std::make_unique<Board>(9, OpenField()));
   SceneOf(*h.game).loaded.SetUnwritten = true;  // as after a write that failed
 }

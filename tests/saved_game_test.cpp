@@ -79,7 +79,7 @@ struct SavedGameTest : ::testing::Test {
   void InGame() {
     GameWindow& g = *h.game;
     SceneOf(g).round.InGame = true;
-    SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.ShownBoard =
+    SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.CurrentBoard =
         SceneOf(g).loaded.Boards.FindNumber(2);
     SceneOf(g).round.Level = 5;
     SceneOf(g).round.Score = 1234;
@@ -309,7 +309,7 @@ TEST_F(SavedGameTest, ASavedGameThatCannotBeResumedIsRefusedAndTheLoadedSetStays
   };
   fs::remove(h.File("standard.set"));  // a write-back would bring it back
   GameWindow& g = *h.game;
-  Board* shown = g.game().loaded.ShownBoard;
+  const Board* shown = g.game().loaded.ShownBoard;
   for (const Case& c : cases) {
     h.dialogs.messages.clear();
     std::string path = Load(c.bytes);

@@ -204,7 +204,7 @@ TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
 
     // A change reaches the file of that very name, and the set stays on it when the next
     // choice is cancelled (which reads it again).
-    SceneOf(g).loaded.ShownBoard->Grid[2][2] = CellCode::Wall;
+    SceneBoard(g, 4)->Grid[2][2] = CellCode::Wall;
     EXPECT_TRUE(g.sets().file().Changed()) << name;
     h.dialogs.fileAnswers = {std::nullopt};
     g.OnCommand(cmd::OpenBoardSet);

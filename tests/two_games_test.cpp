@@ -208,8 +208,8 @@ void ExpectShowsFile(const GameHarness& h, bool set, const std::string& who) {
     EXPECT_EQ(BoardsOf(g.game().loaded.Boards), BoardsInFile(h.File("standard.set"))) << who;
   else
     EXPECT_EQ(EntriesOf(g.scores().Table()), EntriesInFile(h.File("topScore.scr"))) << who;
-  for (const Board* b :
-       {g.game().loaded.CurrentBoard, g.game().loaded.StartBoard, g.game().loaded.ShownBoard})
+  for (const Board* b : {g.game().loaded.CurrentBoard.get(), g.game().loaded.StartBoard.get(),
+                         g.game().loaded.ShownBoard})
     EXPECT_GE(g.game().loaded.Boards.IndexOf(b), 0) << who;
 }
 

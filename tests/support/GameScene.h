@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstdint>
+
 #include "ui/GameWindow.h"
 
 namespace wyrm::test {
@@ -16,6 +18,11 @@ inline Game& SceneOf(GameWindow& window) {
     static Game& Of(GameWindow& w) { return (w.*&Opener::sceneGame)(); }
   };
   return Opener::Of(window);
+}
+
+// The board of that number in the scene's set, to change by hand; null when there is none.
+inline Board* SceneBoard(GameWindow& window, int number) {
+  return SceneOf(window).loaded.Boards.FindNumber(static_cast<std::int16_t>(number));
 }
 
 }  // namespace wyrm::test
