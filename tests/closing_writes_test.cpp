@@ -13,6 +13,7 @@
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 
 // Changes the player confirmed while another program held the folder's lock are kept in
 // memory; as the window closes they are written, or the player is asked what becomes of them,
@@ -35,8 +36,8 @@ struct LockedOut {
     ScoreRecord entry;
     SetFieldText(entry.Name, "Vok");
     entry.Score = 9000;
-    h.game->scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});
-    h.game->scores().Changed();
+    SceneScores(*h.game).Change({ScoreChange::Kind::Enter, entry.Score, entry});
+    SceneScores(*h.game).Changed();
     EXPECT_EQ(h.dialogs.messages.size(), 2u) << "each failed write is told";
     EXPECT_EQ(ReadBytes(h.File("standard.set")), setBefore);
     EXPECT_FALSE(fs::exists(h.File("topScore.scr")));

@@ -14,6 +14,7 @@
 #include "scores/ScoreRecord.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 
 // Every file the game writes, with each step of the write made to fail in turn: the file is
 // afterwards either its old or its new image, never a mixture, no temporary file is left,
@@ -199,7 +200,7 @@ void ANewTopScore(GameHarness& h) {
   ScoreRecord entry;
   SetFieldText(entry.Name, "New");
   entry.Score = 9000;
-  h.game->scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});
+  SceneScores(*h.game).Change({ScoreChange::Kind::Enter, entry.Score, entry});
 }
 
 void PlayAWhile(GameHarness& h) {
@@ -214,17 +215,18 @@ void StopAndSaveAs(GameHarness& h, const std::string& name) {
 }
 
 TEST(FaultInjection, SavingTheBoardSetFailsCleanlyAtEveryStep) {
-  Writer writer{"SaveBoardSet",
-                {"standard.set"},
-                [](GameHarness&) {},
-                ChangeABoard,
-                [](GameHarness& h) { h.game->sets().file().Save(h.game->game().loaded.SetPath); }};
+  Writer writer{
+      "SaveBoardSet",
+      {"standard.set"},
+      [](GameHarness&) {},
+      ChangeABoard,
+      [](GameHarness& h) { SceneSets(*h.game).file().Save(h.game->game().loaded.SetPath); }};
   EXPECT_GE(Sweep(writer), 5 + 2);
 }
 
 TEST(FaultInjection, SavingTheScoreTableFailsCleanlyAtEveryStep) {
   Writer writer{"SaveScoreTable", {"topScore.scr"}, OldScoreFile, ANewTopScore, [](GameHarness& h) {
-                  h.game->scores().Save();
+                  SceneScores(*h.game).Save();
                 }};
   EXPECT_GE(Sweep(writer), 5 + 2);
 }
@@ -249,12 +251,12 @@ TEST(FaultInjection, RunningOutOfMemoryInAWriteIsReportedLikeAFullDiskAndTheGame
        {"standard.set"},
        [](GameHarness&) {},
        ChangeABoard,
-       [](GameHarness& h) { h.game->sets().file().Save(h.game->game().loaded.SetPath); }},
+       [](GameHarness& h) { SceneSets(*h.game).file().Save(h.game->game().loaded.SetPath); }},
       {"SaveScoreTable",
        {"topScore.scr"},
        OldScoreFile,
        ANewTopScore,
-       [](GameHarness& h) { h.game->scores().Save(); }},
+       [](GameHarness& h) { SceneScores(*h.game).Save(); }},
       {"OfferSaveGame",
        {"race.sav"},
        [](GameHarness&) {},

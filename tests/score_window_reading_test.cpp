@@ -8,6 +8,7 @@
 
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/ScoreWindow.h"
 
 // The top scores window as a screen reader reads it: a line of text over each drawn row.
@@ -22,7 +23,7 @@ std::vector<std::string> Texts(const FakeOwnedWindow& window) {
 
 TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtOnce) {
   GameHarness h({}, false);
-  h.game->scores().Load(h.File("topScore.scr"));
+  SceneScores(*h.game).Load(h.File("topScore.scr"));
   ScoreTable t = DefaultScoreTable();
   SetFieldText(t[1].Name, "Ann\xE9");  // Windows-1252 "Anné"
   SetFieldText(t[1].SetName, "mine");
@@ -54,7 +55,7 @@ TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtO
 
 TEST(ScoreWindowReading, TheCodePagesUnassignedBytesAreSaidAndDrawnAsQuestionMarksAndKept) {
   GameHarness h({}, false);
-  h.game->scores().Load(h.File("topScore.scr"));
+  SceneScores(*h.game).Load(h.File("topScore.scr"));
   ScoreTable t = DefaultScoreTable();
   const std::string name = "A\x81\x8D\x8F\x90\x9D\x80";  // the euro sign at the end is assigned
   SetFieldText(t[0].Name, name);

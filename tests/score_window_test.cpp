@@ -13,6 +13,7 @@
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/ScoreWindow.h"
 
 namespace wyrm::test {
@@ -41,7 +42,7 @@ std::vector<std::string> Row(const FakeSurface& surface, int row) {
 
 // The score window on its own: a game window with only its table.
 struct ScoreWindowTest : ::testing::Test {
-  ScoreWindowTest() : h({}, false) { h.game->scores().Load(h.File("topScore.scr")); }
+  ScoreWindowTest() : h({}, false) { SceneScores(*h.game).Load(h.File("topScore.scr")); }
   FakeOwnedWindow& Open() {
     h.game->OpenScoreWindow();
     auto windows = h.host.OwnedWindows("TopScores");

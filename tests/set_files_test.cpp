@@ -13,6 +13,7 @@
 #include "resources/CommandIds.h"
 #include "scores/ScoreRecord.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 
 // A set is found by its name through one rule: NAME + ".set" with the extension in any letter
 // case. Saving a game, resuming it, creating a set and typing a name in the open dialog all
@@ -205,7 +206,7 @@ TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
     // A change reaches the file of that very name, and the set stays on it when the next
     // choice is cancelled (which reads it again).
     SceneBoard(g, 4)->Grid[2][2] = CellCode::Wall;
-    EXPECT_TRUE(g.sets().file().Changed()) << name;
+    EXPECT_TRUE(SceneSets(g).file().Changed()) << name;
     h.dialogs.fileAnswers = {std::nullopt};
     g.OnCommand(cmd::OpenBoardSet);
     EXPECT_EQ(g.game().loaded.SetPath, h.File(name));

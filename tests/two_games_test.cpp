@@ -22,6 +22,7 @@
 #include "scores/ScoreTable.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/ScoreWindow.h"
 
 // Two copies of the game in one folder, and wyrmset writing a set while a game has it open:
@@ -163,7 +164,7 @@ void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
   GameWindow& g = *h.game;
   switch (c) {
     case Change::Store:
-      ASSERT_EQ(g.sets().StoreEditedBoard({p.stores, Marked(p.stores)}), BoardStored::Yes);
+      ASSERT_EQ(SceneSets(g).StoreEditedBoard({p.stores, Marked(p.stores)}), BoardStored::Yes);
       e.boards[p.stores] = p.stores;
       break;
     case Change::Delete:

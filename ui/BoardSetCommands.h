@@ -33,7 +33,7 @@ struct NewSet {
 // drawing is only ever stored into the set it was started on.
 class BoardSetCommands : public EditorOwner {
  public:
-  // `homeDir` is the game's folder, where new sets are made; it is read at each command.
+  // `homeDir` is the game's folder, where new sets are made: the window's, built before this.
   BoardSetCommands(const Platform& platform, Game& game, SetCommandsWindow& window,
                    const std::string& homeDir);
   ~BoardSetCommands();

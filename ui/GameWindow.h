@@ -81,7 +81,6 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   bool WriteBackBoardSet();
   bool SettleEditorBeforeClosing();
   bool EditorBlocksSetChange();
-  BoardSetCommands& sets() { return sets_; }
   const BoardSetCommands& sets() const { return sets_; }
 
   // --- Scores and saved games: the score book with its file, the open top scores windows and
@@ -90,34 +89,36 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void GameOver();
   void OpenScoreWindow();
   void LoadSavedGame();
-  ScoreBook& scores() { return scores_; }
   const ScoreBook& scores() const { return scores_; }
-  ScoreWindows& scoreWindows() { return scoreWindows_; }
-  SavedGames& savedGames() { return savedGames_; }
+  const ScoreWindows& scoreWindows() const { return scoreWindows_; }
+  const SavedGames& savedGames() const { return savedGames_; }
 
   // --- Helpers shared by the subsystems
   // The error report: a beep, then a message box with only Ok, owned by the game window.
   void ShowError(std::string_view text, std::string_view caption) override;
 
   const Platform& platform() const { return platform_; }
+  // The game's folder, where its files are: the current directory as the window is made.
+  const std::string& homeDir() const { return homeDir_; }
   // The game, to read; the window changes it through its named calls.
   const Game& game() const { return game_; }
   const PlayScreen& screen() const { return screen_; }
 
-  // ------------------------------------------------------------------------------------
-  // The window's state; the game's own is the Game's.
-  std::string HomeDir;
-
  protected:
-  // The game itself, for a test that sets a scene by hand (a score, a life count, a snake at
-  // a known cell) where no command of the player's leads there in a few steps.
+  // The game and the window's pieces themselves, for a test that sets a scene by hand (a
+  // score, a life count, a snake at a known cell, a file read again) where no command of the
+  // player's leads there in a few steps.
   Game& sceneGame() { return game_; }
+  BoardSetCommands& sceneSets() { return sets_; }
+  ScoreBook& sceneScores() { return scores_; }
+  ScoreWindows& sceneScoreWindows() { return scoreWindows_; }
+  SavedGames& sceneSavedGames() { return savedGames_; }
 
  private:
   // What the saved games ask of the window, answered by its own operations.
   struct SavedGameLink final : SavedGameHost {
     explicit SavedGameLink(GameWindow& window) : w(window) {}
-    const std::string& GameFolder() const override { return w.HomeDir; }
+    const std::string& GameFolder() const override { return w.homeDir_; }
     void StopGame() override { w.StopGame(); }
     bool EditorBlocksSetChange() override { return w.EditorBlocksSetChange(); }
     bool WriteBackBoardSet() override { return w.WriteBackBoardSet(); }
@@ -143,10 +144,13 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void Retire(std::unique_ptr<OwnedWindowEvents> window) override;
   int CellSize() const override { return screen_.layout().CellSize; }
 
+  // Built in this order, each from those before it (tests/window_assembly_test.cpp holds the
+  // order). The game and the score book are the two given a later piece, each only as the view
+  // they report their changes to once all is built.
   Platform platform_;
-  // The screen is made first: it only keeps a reference to the game until it draws.
-  PlayScreen screen_;
+  const std::string homeDir_;
   Game game_;
+  PlayScreen screen_;
   GameTimer timer_{platform_.window};
   // The top score table and its file, the open top scores windows, and the saved games.
   ScoreBook scores_;

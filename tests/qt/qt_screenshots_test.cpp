@@ -26,6 +26,7 @@
 #include "tests/qt/ReferencePictures.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/GameWindow.h"
 #include "ui/ScoreWindow.h"
@@ -263,7 +264,8 @@ TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
   ScoreRecord entry;
   SetFieldText(entry.Name, "Newest");
   entry.Score = 777;
-  game.scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});  // the open ones not told
+  SceneScores(game).Change(
+      {ScoreChange::Kind::Enter, entry.Score, entry});  // the open ones not told
   game.OpenScoreWindow();
   QApplication::processEvents();
   windows = ScoreWidgets(window);
