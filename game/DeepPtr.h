@@ -36,9 +36,6 @@ class DeepPtr {
   // NOLINTNEXTLINE(google-explicit-constructor)
   operator const element_type*() const requires std::is_pointer_v<P> { return p_; }
 
-  // The pointer itself, to move an owner out or in; only where the owner may change.
-  P& underlying() { return p_; }
-
   friend bool operator==(const DeepPtr& a, std::nullptr_t) { return a.get() == nullptr; }
   friend bool operator==(const DeepPtr& a, const element_type* b) { return a.get() == b; }
   friend bool operator==(const DeepPtr& a, const DeepPtr& b) { return a.get() == b.get(); }
