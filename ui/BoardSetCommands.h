@@ -70,7 +70,8 @@ class BoardSetCommands : public EditorOwner {
   // the end was not settled by the player (an end by signal or the session's).
   void AbandonNewSet() { creating_.reset(); }
 
-  BoardEditorWindow* Editor() const { return editor_.get(); }
+  const BoardEditorWindow* Editor() const { return editor_.get(); }
+  BoardEditorWindow* Editor() { return editor_.get(); }
   const std::optional<NewSet>& Creating() const { return creating_; }
   LoadedSetFile& file() { return file_; }
 

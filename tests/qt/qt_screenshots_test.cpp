@@ -193,7 +193,7 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
   ASSERT_NE(editor, nullptr);
   // The wall across row 10 closed at both ends.
-  BoardEditorWindow& drawing = *game.sets().Editor();
+  BoardEditorWindow& drawing = *SceneSets(game).Editor();
   auto at = [&](int x) {
     return Point{game.screen().layout().CellSize * x + 2, game.screen().layout().CellSize * 10 + 2};
   };
@@ -320,7 +320,7 @@ TEST_F(ScreenshotTest, TheWidestNamesAndNumbersFitTheirColumnsOfTheTopScores) {
     QtSurface surface(windows[0]);
     surface.Fit(QSize(300, 300), ratio);
     surface.Erase(Qt::white);
-    game.scoreWindows().Newest()->OnPaint(surface);
+    SceneScoreWindows(game).Newest()->OnPaint(surface);
     QImage image = surface.image();
     image.save(ShotsFolder() + QStringLiteral("/top_scores_widest_x%1.png").arg(ratio));
     int scale = static_cast<int>(ratio);
