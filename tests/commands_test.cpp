@@ -52,7 +52,7 @@ TEST(Commands, EveryKeyAndButtonIsIgnoredDuringTheCountdownButTheMenuStillPauses
   GameHarness h;
   h.game->OnCommand(CommandId::NewGame);
   ASSERT_TRUE(h.game->game().field.Intro);
-  Board* shown = h.game->game().loaded.ShownBoard;
+  const Board* shown = h.game->game().loaded.ShownBoard;
   for (Key key : {Key::Right, Key::Left, Key::Up, Key::Down, Key::PageUp, Key::PageDown,
                   Key::Insert, Key::Delete, Key::F10})
     h.game->OnKeyDown(key, false);

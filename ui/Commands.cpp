@@ -10,6 +10,14 @@
 #include "ui/InfoDialogs.h"
 
 namespace wyrm {
+
+// The window's pieces as the commands act on them; the window gives them out only to read.
+struct CommandPieces {
+  static BoardSetCommands& Sets(GameWindow& w) { return w.sets_; }
+  static ScoreWindows& TopScores(GameWindow& w) { return w.scoreWindows_; }
+  static SavedGames& Saved(GameWindow& w) { return w.savedGames_; }
+};
+
 namespace {
 
 using enum CommandId;
@@ -24,11 +32,11 @@ constexpr CommandKey kBoardKey(Key key, bool repeats) {
 const std::array<Command, 17> kCommands = {{
     {NewGame, Play, false, "&New Game", A::Always, kNoKey, [](GameWindow& w) { w.NewGame(); }},
     {SavedGame, Play, false, "&Saved Game", A::OutOfGame, kNoKey,
-     [](GameWindow& w) { w.savedGames().LoadSavedGame(); }},
+     [](GameWindow& w) { CommandPieces::Saved(w).LoadSavedGame(); }},
     {SetUpGame, Play, false, "Set up &Game", A::SetUpOffered, kNoKey,
-     [](GameWindow& w) { w.sets().SetUpGame(); }},
+     [](GameWindow& w) { CommandPieces::Sets(w).SetUpGame(); }},
     {OpenBoardSet, Play, false, "Open Board Set", A::OutOfGame, kNoKey,
-     [](GameWindow& w) { w.sets().SwitchBoardSet(); }},
+     [](GameWindow& w) { CommandPieces::Sets(w).SwitchBoardSet(); }},
     {Pause, Play, kSeparated, "&Pause", A::Running, CommandKey{Key::Up},
      [](GameWindow& w) { w.PauseGame(); }},
     {Continue, Play, false, "&Continue", A::Paused, CommandKey{Key::Down},
@@ -37,19 +45,19 @@ const std::array<Command, 17> kCommands = {{
      [](GameWindow& w) { w.StopGame(); }},
     {Quit, Play, false, "&Quit", A::Always, kNoKey, [](GameWindow& w) { w.QuitGame(); }},
     {NextBoard, Options, false, "&Next Board", A::BoardsOffered, kBoardKey(Key::PageUp, true),
-     [](GameWindow& w) { w.sets().NextBoard(); }},
+     [](GameWindow& w) { CommandPieces::Sets(w).NextBoard(); }},
     {PrevBoard, Options, false, "P&rev Board", A::BoardsOffered, kBoardKey(Key::PageDown, true),
-     [](GameWindow& w) { w.sets().PrevBoard(); }},
+     [](GameWindow& w) { CommandPieces::Sets(w).PrevBoard(); }},
     {AddBoard, Options, kSeparated, "&Add Board", A::BoardsOffered, kBoardKey(Key::Insert, false),
-     [](GameWindow& w) { w.sets().AddBoard(); }},
+     [](GameWindow& w) { CommandPieces::Sets(w).AddBoard(); }},
     {DeleteBoard, Options, false, "&Delete Board", A::BoardsOffered, kBoardKey(Key::Delete, false),
-     [](GameWindow& w) { w.sets().DeleteBoard(); }},
+     [](GameWindow& w) { CommandPieces::Sets(w).DeleteBoard(); }},
     {ModifyBoard, Options, false, "&Modify Board", A::BoardsOffered, kBoardKey(Key::F10, false),
-     [](GameWindow& w) { w.sets().ModifyBoard(); }},
+     [](GameWindow& w) { CommandPieces::Sets(w).ModifyBoard(); }},
     {CreateBoardSet, Options, false, "&Create New Board Set", A::OutOfGame, kNoKey,
-     [](GameWindow& w) { w.sets().CreateBoardSet(); }},
+     [](GameWindow& w) { CommandPieces::Sets(w).CreateBoardSet(); }},
     {TopScores, Options, kSeparated, "View &Top Scores", A::OutOfGame, kNoKey,
-     [](GameWindow& w) { w.scoreWindows().Open(); }},
+     [](GameWindow& w) { CommandPieces::TopScores(w).Open(); }},
     // A running game is not paused behind the information dialogs: the timer keeps ticking.
     {HowToPlay, Help, false, "&How to Play...", A::Always, kNoKey,
      [](GameWindow& w) { RunInfoDialog(w.platform().dialogs, kDialogHowTo); }},
