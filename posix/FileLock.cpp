@@ -13,8 +13,10 @@
 #include <cstring>
 #include <thread>
 
+#include "posix/Format.h"
 #include "posix/PosixFileStore.h"
 #include "posix/SymbolicLinks.h"
+#include "posix/Translation.h"
 
 namespace wyrm {
 namespace {
@@ -59,7 +61,7 @@ FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds wait)
     // player's words. Any other failure (out of file handles) is this lock's to report.
     if (errno != ENOENT && errno != ENOTDIR && errno != EACCES && errno != EPERM)
       lock.error_ = {FileError::Kind::WriteFailed,
-                     std::string("locking its folder failed (") + std::strerror(errno) + ")"};
+                     Format(Tr("locking its folder failed (%1)"), std::strerror(errno))};
     return lock;
   }
   // Polled rather than blocking, so that a writer that hangs costs a report, not the game.
@@ -72,13 +74,13 @@ FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds wait)
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) {
       lock.error_ = {FileError::Kind::WriteFailed,
-                     std::string("locking its folder failed (") + std::strerror(errno) + ")"};
+                     Format(Tr("locking its folder failed (%1)"), std::strerror(errno))};
       break;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
       lock.error_ = {FileError::Kind::WriteFailed,
-                     "another program (another copy of the game, or wyrmset) is writing in its "
-                     "folder and did not finish in time"};
+                     Tr("another program (another copy of the game, or wyrmset) is writing in "
+                        "its folder and did not finish in time")};
       break;
     }
     std::this_thread::sleep_for(kPollStep);

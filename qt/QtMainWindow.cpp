@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/Keys.h"
+#include "posix/Translation.h"
 #include "qt/QtArt.h"
 #include "qt/QtFocusLook.h"
 #include "qt/QtOwnedWindow.h"
@@ -61,7 +62,7 @@ constexpr int kMinimumHeight = 200;
 GameView::GameView(QtMainWindow& host) : QWidget(&host), host_(host), surface_(this) {
   InstallAccessibleRoles();
   setObjectName(QStringLiteral("GameView"));
-  setAccessibleName(QString::fromUtf8(text::kGameViewName));
+  setAccessibleName(QString::fromStdString(Tr(text::kGameViewName)));
   setFocusPolicy(Qt::StrongFocus);
   setContextMenuPolicy(Qt::PreventContextMenu);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -139,7 +140,7 @@ QtMainWindow::~QtMainWindow() = default;
 
 void QtMainWindow::BuildMenu() {
   for (const MenuPopup& popup : kWyrmPathMenu) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title.data(), popup.title.size()));
+    QMenu* menu = menuBar()->addMenu(QString::fromStdString(Tr(popup.title)));
     // Once the menu has closed and the bar has settled (a neighbouring menu may open next).
     connect(menu, &QMenu::aboutToHide, this,
             [this] { QTimer::singleShot(0, this, &QtMainWindow::ReturnKeyboardToView); });
@@ -148,7 +149,7 @@ void QtMainWindow::BuildMenu() {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(QString::fromUtf8(item.text.data(), item.text.size()));
+      QAction* action = menu->addAction(QString::fromStdString(Tr(item.text)));
       action->setEnabled(!item.grayed);
       int id = item.id;
       connect(action, &QAction::triggered, this, [this, id] {

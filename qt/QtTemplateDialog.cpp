@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "posix/Translation.h"
 #include "qt/QtArt.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtFrames.h"
@@ -46,7 +47,7 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
                                    const DialogTemplate& dialog, DialogController& controller)
     : QDialog(owner, FrameFor(FrameKind::Modal).flags), controller_(controller) {
   setObjectName(ToQString(dialog.name));
-  setWindowTitle(ToQString(dialog.caption));
+  setWindowTitle(ToQString(Tr(dialog.caption)));
   setFont(DialogFont(dialog));
   setModal(true);
 
@@ -62,7 +63,7 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
   for (const ControlTemplate& control : dialog.controls) {
     if (!(IsStatic(control.kind) || IsButton(control.kind)) || control.width <= 0) continue;
     int needed =
-        metrics.horizontalAdvance(ToQString(control.text)) + (IsButton(control.kind) ? 8 : 1);
+        metrics.horizontalAdvance(ToQString(Tr(control.text))) + (IsButton(control.kind) ? 8 : 1);
     while (UnitsToX(control.width) < needed && baseX_ < 4 * metrics.averageCharWidth()) ++baseX_;
   }
 
@@ -98,7 +99,9 @@ int QtTemplateDialog::UnitsToY(int units) const {
 void QtTemplateDialog::AddControl(const ControlTemplate& control) {
   QRect rect(UnitsToX(control.x), UnitsToY(control.y), UnitsToX(control.width),
              UnitsToY(control.height));
-  QString text = ToQString(control.text);
+  // A template's words are English; an icon's text is its resource's name.
+  QString text =
+      ToQString(control.kind == ControlKind::Icon ? std::string(control.text) : Tr(control.text));
   QWidget* widget = nullptr;
 
   switch (control.kind) {
@@ -181,7 +184,7 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control) {
     }
   }
   widget->setGeometry(rect);
-  if (!control.name.empty()) widget->setAccessibleName(ToQString(control.name));
+  if (!control.name.empty()) widget->setAccessibleName(ToQString(Tr(control.name)));
   if (control.kind == ControlKind::BlackFrame) widget->lower();
   if (control.id != 0) items_[control.id] = widget;
 }
@@ -224,7 +227,7 @@ void QtTemplateDialog::Done(DialogResult result) {
 
 Answer QtTemplateDialog::ShowMessage(std::string_view text, std::string_view caption,
                                      MessageButtons buttons) {
-  return RunMessageBox(this, text, caption, buttons);
+  return RunMessageBox(this, text, Tr(caption), buttons);
 }
 
 void QtTemplateDialog::Beep() {

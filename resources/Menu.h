@@ -7,11 +7,14 @@
 #include <span>
 #include <string_view>
 
+#include "posix/Translation.h"
 #include "resources/CommandIds.h"
 
 namespace wyrm {
 
 // The menu bar "WyrmPath_Menu". An item with id 0 is a separator; "&" marks the mnemonic.
+// TRANSLATORS: In the menu texts "&" marks the letter typed with Alt: keep one in each, and no
+// two items of one menu (nor two menus of the bar) on the same letter.
 struct MenuItem {
   int id = 0;
   std::string_view text;
@@ -25,40 +28,40 @@ struct MenuPopup {
 
 namespace menu_data {
 inline constexpr MenuItem kPlay[] = {
-    {cmd::NewGame, "&New Game"},
-    {cmd::SavedGame, "&Saved Game"},
-    {cmd::SetUpGame, "Set up &Game"},
-    {cmd::OpenBoardSet, "Open Board Set"},
+    {cmd::NewGame, TrNoop("&New Game")},
+    {cmd::SavedGame, TrNoop("&Saved Game")},
+    {cmd::SetUpGame, TrNoop("Set up &Game")},
+    {cmd::OpenBoardSet, TrNoop("Open Board Set")},
     {},
-    {cmd::Pause, "&Pause", true},
-    {cmd::Continue, "&Continue", true},
+    {cmd::Pause, TrNoop("&Pause"), true},
+    {cmd::Continue, TrNoop("&Continue"), true},
     {},
-    {cmd::StopGame, "S&top Game"},
-    {cmd::Quit, "&Quit"},
+    {cmd::StopGame, TrNoop("S&top Game")},
+    {cmd::Quit, TrNoop("&Quit")},
 };
 inline constexpr MenuItem kOptions[] = {
-    {cmd::NextBoard, "&Next Board", true},
-    {cmd::PrevBoard, "P&rev Board", true},
+    {cmd::NextBoard, TrNoop("&Next Board"), true},
+    {cmd::PrevBoard, TrNoop("P&rev Board"), true},
     {},
-    {cmd::AddBoard, "&Add Board", true},
-    {cmd::DeleteBoard, "&Delete Board", true},
-    {cmd::ModifyBoard, "&Modify Board", true},
-    {cmd::CreateBoardSet, "&Create New Board Set"},
+    {cmd::AddBoard, TrNoop("&Add Board"), true},
+    {cmd::DeleteBoard, TrNoop("&Delete Board"), true},
+    {cmd::ModifyBoard, TrNoop("&Modify Board"), true},
+    {cmd::CreateBoardSet, TrNoop("&Create New Board Set")},
     {},
-    {cmd::TopScores, "View &Top Scores"},
+    {cmd::TopScores, TrNoop("View &Top Scores")},
 };
 inline constexpr MenuItem kHelp[] = {
-    {cmd::HowToPlay, "&How to Play..."},
-    {cmd::About, "&About WyrmPath..."},
+    {cmd::HowToPlay, TrNoop("&How to Play...")},
+    {cmd::About, TrNoop("&About WyrmPath...")},
 };
 }  // namespace menu_data
 
 inline constexpr std::string_view kMenuName = "WyrmPath_Menu";
 
 inline constexpr std::array<MenuPopup, 3> kWyrmPathMenu = {{
-    {"&Play", menu_data::kPlay},
-    {"&Options", menu_data::kOptions},
-    {"&Help!", menu_data::kHelp},
+    {TrNoop("&Play"), menu_data::kPlay},
+    {TrNoop("&Options"), menu_data::kOptions},
+    {TrNoop("&Help!"), menu_data::kHelp},
 }};
 
 }  // namespace wyrm

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "boards/SetName.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "ui/PlayScreen.h"
 
@@ -24,32 +25,35 @@ PanelText Finish(PanelText text, int written) {
 
 PanelText BoardCountText(std::int16_t boardNumber, int boardCount) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kBoardCountFormat, int(boardNumber),
-                        boardCount);
+  int n = std::snprintf(t.chars.data(), t.chars.size(), Tr(text::kBoardCountFormat).c_str(),
+                        int(boardNumber), boardCount);
   return Finish(t, n);
 }
 
 PanelText LevelText(std::int16_t level) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kLevelFormat, int(level));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), Tr(text::kLevelFormat).c_str(), int(level));
   return Finish(t, n);
 }
 
 PanelText TopScoreText(std::int32_t topScore) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kTopScoreFormat, long(topScore));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), Tr(text::kTopScoreFormat).c_str(),
+                        long(topScore));
   return Finish(t, n);
 }
 
 PanelText ScoreText(std::int32_t score) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kScoreFormat, long(score));
+  int n =
+      std::snprintf(t.chars.data(), t.chars.size(), Tr(text::kScoreFormat).c_str(), long(score));
   return Finish(t, n);
 }
 
 PanelText TimeText(std::int32_t gameTime) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), text::kTimeFormat, long(gameTime));
+  int n =
+      std::snprintf(t.chars.data(), t.chars.size(), Tr(text::kTimeFormat).c_str(), long(gameTime));
   return Finish(t, n);
 }
 
