@@ -46,6 +46,14 @@ std::string Tr(std::string_view english) {
   return ::dgettext(kTextDomain, id.c_str());
 }
 
+std::string TrIn(std::string_view context, std::string_view english) {
+  if (english.empty()) return {};
+  // gettext's own form of a text in its context: the two joined by an EOT character.
+  const std::string id = std::string(context) + '\004' + std::string(english);
+  const char* found = ::dgettext(kTextDomain, id.c_str());
+  return found == id.c_str() ? std::string(english) : std::string(found);
+}
+
 std::string TrPlural(std::string_view one, std::string_view many, long count) {
   const std::string oneId(one);
   const std::string manyId(many);

@@ -23,11 +23,19 @@ std::string Tr(std::string_view english);
 // two: TrPlural("%1 life", "%1 lives", n), then Format to put the count in.
 std::string TrPlural(std::string_view one, std::string_view many, long count);
 
+// The text in the player's language where one English word means two things: the context
+// ("top scores column") tells the translator which, TrIn("top scores column", "Board").
+std::string TrIn(std::string_view context, std::string_view english);
+
 // Marks a text for the catalogue where it stands in a table; whoever shows it calls Tr.
 constexpr std::string_view TrNoop(std::string_view english) {
   return english;
 }
 constexpr const char* TrNoop(const char* english) {
+  return english;
+}
+// The same for a text looked up with TrIn.
+constexpr const char* TrNoopIn(const char* /*context*/, const char* english) {
   return english;
 }
 

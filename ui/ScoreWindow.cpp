@@ -21,10 +21,13 @@ namespace wyrm {
 namespace {
 
 constexpr int kRowHeight = 20;
-// TRANSLATORS: The top scores' column headings stand over columns of fixed width: Name 8
-// characters, Score 10, Level and Board 5, Time 5.
-constexpr std::array<const char*, 5> kHeaders = {TrNoop("Name"), TrNoop("Score"), TrNoop("Level"),
-                                                 TrNoop("Board"), TrNoop("Time")};
+constexpr const char kHeaderContext[] = "top scores column";
+// TRANSLATORS: The top scores' column headings stand over columns of fixed width, in
+// characters of a fixed-pitch font: Name 9, Score 11, Level 5, Board 6, Time 10.
+constexpr std::array<const char*, 5> kHeaders = {
+    TrNoopIn("top scores column", "Name"), TrNoopIn("top scores column", "Score"),
+    TrNoopIn("top scores column", "Level"), TrNoopIn("top scores column", "Board"),
+    TrNoopIn("top scores column", "Time")};
 
 // The list is set in a fixed-pitch font, so the widest name takes no more room than any
 // other, and each column is as wide as the longest text it can be given: a name of 9 bytes
@@ -107,7 +110,8 @@ ScoreWindow::ScoreWindow(WindowHost& host, Dialogs& dialogs, ScoreBook& book, Sc
 void ScoreWindow::OnPaint(Surface& surface) {
   surface.SelectFont(ListFont());
   for (int column = 0; column < 5; ++column)
-    surface.DrawCenteredText({ColumnCentre(column), 0}, Tr(kHeaders[column]), kTextColor);
+    surface.DrawCenteredText({ColumnCentre(column), 0}, TrIn(kHeaderContext, kHeaders[column]),
+                             kTextColor);
   for (int i = 1; i <= kScoreEntries; ++i) {
     auto cells = EntryCells(book_.Table()[static_cast<std::size_t>(i - 1)]);
     for (int column = 0; column < 5; ++column)
