@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game in the player's language: the catalogues the build makes in build/locale, chosen
+// from the locale's variables as the program chooses them at start.
+#include "posix/Translation.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "resources/CommandIds.h"
+#include "resources/Menu.h"
+#include "tests/support/GameHarness.h"
+#include "ui/PanelLines.h"
+#include "ui/SpokenState.h"
+
+namespace wyrm {
+namespace {
+
+using test::GameHarness;
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// A fresh Debian generates no locale but C.UTF-8: the test makes those it needs in the build
+// tree with localedef (from the locales package), which needs no root, and points the C
+// library there.
+std::string GeneratedLocales() {
+  static const std::string folder = [] {
+    const std::string made = WYRM_TEST_LOCALES;
+    std::filesystem::create_directories(made);
+    for (const char* name : {"de_DE", "fr_FR"}) {
+      const std::string locale = made + "/" + name + ".UTF-8";
+      if (Exists(locale + "/LC_MESSAGES")) continue;
+      const std::string command =
+          "localedef -i " + std::string(name) + " -f UTF-8 '" + locale + "' >/dev/null 2>&1";
+      std::system(command.c_str());  // its result is the folder, checked by the test
+    }
+    return made;
+  }();
+  return folder;
+}
+
+// The locale of the program's environment for one test, set up as the program sets it up.
+class InLocale {
+ public:
+  explicit InLocale(const char* lang) {
+    setenv("LOCPATH", GeneratedLocales().c_str(), 1);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
+    setenv("LANG", lang, 1);
+    SetUpTranslations();
+  }
+  ~InLocale() {
+    std::setlocale(LC_MESSAGES, "C");
+    std::setlocale(LC_CTYPE, "C");
+    unsetenv("LOCPATH");
+    unsetenv("LANG");
+  }
+  InLocale(const InLocale&) = delete;
+  InLocale& operator=(const InLocale&) = delete;
+};
+
+// The letter after the one "&" of a menu text; 0 where there is none, '?' where it is
+// marked more than once.
+char Mnemonic(const std::string& text) {
+  char found = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    if (found) return '?';
+    found = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+  }
+  return found;
+}
+
+// Each translated item keeps the English one's mnemonic or lack of one, and no two items of a
+// menu, nor two menus of the bar, share a letter.
+void ExpectOneMnemonicEach(std::string_view title, std::span<const MenuItem> items) {
+  std::set<char> taken;
+  for (const MenuItem& item : items) {
+    if (item.id == 0) continue;
+    const std::string shown = Tr(item.text);
+    const char letter = Mnemonic(shown);
+    EXPECT_EQ(letter != 0, Mnemonic(std::string(item.text)) != 0) << shown;
+    EXPECT_NE(letter, '?') << shown;
+    if (letter) {
+      EXPECT_TRUE(taken.insert(letter).second) << shown << " in " << Tr(title);
+    }
+  }
+}
+
+struct Case {
+  const char* lang;
+  const char* firstBoardRefused;  // what Delete says on the first board
+  const char* spoken;             // the panel in words between games
+  const char* panelBoardLine;
+  bool generated = true;  // made by the test; the others are the C library's own or missing
+};
+
+TEST(TranslationTest, TheLocaleChoosesTheLanguageOfMessagesPanelMenusAndSpokenState) {
+  const Case cases[] = {
+      {"de_DE.UTF-8", "Das erste Spielfeld geht nicht",
+       "standard, Spielfeld 1 von 3, Level 7, Punkte 0, Rekord 45000, Zeit 0, kein Spiel",
+       "Feld  : 1  von 3  "},
+      {"fr_FR.UTF-8", "Pas le premier plateau",
+       "standard, plateau 1 sur 3, niveau 7, score 0, record 45000, temps 0, pas de partie",
+       "Plat. : 1  sur 3  "},
+      // English stays word for word as written, and so does a language with no catalogue.
+      {"C.UTF-8", "Cannot the first board",
+       "standard, board 1 of 3, level 7, score 0, top score 45000, time 0, not playing",
+       "Board : 1  of  3  ", false},
+      {"nl_NL.UTF-8", "Cannot the first board",
+       "standard, board 1 of 3, level 7, score 0, top score 45000, time 0, not playing",
+       "Board : 1  of  3  ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    InLocale locale(c.lang);
+    if (c.generated) {
+      ASSERT_TRUE(Exists(GeneratedLocales() + "/" + c.lang)) << "localedef could not make it";
+    }
+
+    GameHarness h;
+    h.game->OnCommand(cmd::DeleteBoard);
+    ASSERT_EQ(h.dialogs.messages.size(), 1u);
+    EXPECT_EQ(h.dialogs.messages[0].text, c.firstBoardRefused);
+    EXPECT_EQ(SpokenText(SpokenStateOf(h.game->game(), false, 1)), c.spoken);
+    EXPECT_EQ(BoardCountText(1, 3).view(), c.panelBoardLine);
+
+    std::set<char> titles;
+    for (const MenuPopup& popup : kWyrmPathMenu) {
+      ExpectOneMnemonicEach(popup.title, popup.items);
+      EXPECT_TRUE(titles.insert(Mnemonic(Tr(popup.title))).second) << Tr(popup.title);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wyrm
