@@ -26,12 +26,12 @@ std::string ProgramFolder() {
   return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
-// The build tree keeps its catalogues in build/locale, one folder above its programs; an
-// install keeps them in share/locale beside its bin (or games) folder.
+// The build tree keeps its catalogues in build/locale, beside the game and one folder above
+// the other programs; an install keeps them in share/locale beside its bin (or games) folder.
 std::string LocaleFolder() {
   const std::string programs = ProgramFolder();
   if (!programs.empty()) {
-    for (const char* relative : {"/../locale", "/../share/locale"}) {
+    for (const char* relative : {"/locale", "/../locale", "/../share/locale"}) {
       if (IsFolder(programs + relative)) return programs + relative;
     }
   }
