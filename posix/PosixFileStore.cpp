@@ -34,7 +34,7 @@ std::string Reason(const char* step, int error) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:  // the file-size limit: to the player, as good as a full disk
-      return "the disk is full";
+      return Tr("the disk is full");
     case EROFS:
       return Tr("the disk is read-only");
     case EACCES:

@@ -96,7 +96,8 @@ std::string Verdict(const PlayVerdict& v) {
   std::string verdict = Tr("playable");
   if (v.risky) verdict += ", " + Risky(v);
   if (v.deadEnds > 0)
-    verdict += ", " + Format(TrPlural("%1 cell in one-wide dead ends",
+    // TRANSLATORS: The English says "cells" for one cell too; a translation may say it well.
+    verdict += ", " + Format(TrPlural("%1 cells in one-wide dead ends",
                                       "%1 cells in one-wide dead ends", v.deadEnds),
                              v.deadEnds);
   return verdict;
@@ -138,7 +139,8 @@ int Check(FileStore& files, const std::vector<std::string>& paths) {
         source.warnings.push_back(b.where + ": " + Risky(v));
       if (v.playable && v.deadEnds > 0)
         source.warnings.push_back(
-            Format(TrPlural("%1: %2 cell lies in one-wide dead ends, where a snake cannot turn",
+            // TRANSLATORS: The English says "cells lie" for one cell too.
+            Format(TrPlural("%1: %2 cells lie in one-wide dead ends, where a snake cannot turn",
                             "%1: %2 cells lie in one-wide dead ends, where a snake cannot turn",
                             v.deadEnds),
                    b.where, v.deadEnds));
