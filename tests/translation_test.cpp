@@ -36,7 +36,7 @@ bool Exists(const std::string& path) {
 // library there.
 std::string GeneratedLocales() {
   static const std::string folder = [] {
-    const std::string made = WYRM_TEST_LOCALES;
+    std::string made = WYRM_TEST_LOCALES;
     std::filesystem::create_directories(made);
     for (const char* name : {"de_DE", "fr_FR"}) {
       const std::string locale = made + "/" + name + ".UTF-8";
