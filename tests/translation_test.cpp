@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "posix/Format.h"
 #include "resources/CommandIds.h"
 #include "resources/Menu.h"
 #include "tests/support/GameHarness.h"
@@ -108,6 +109,24 @@ struct Case {
   const char* panelBoardLine;
   bool generated = true;  // made by the test; the others are the C library's own or missing
 };
+
+// A translation may put the places in any order, use one twice, and a place with no argument
+// shows as written, so that the mistake can be seen.
+TEST(TranslationTest, FormatFillsEachNumberedPlaceWhereverTheTranslationPutsIt) {
+  const struct {
+    const char* pattern;
+    const char* expected;
+  } cases[] = {
+      {"Cannot open %1: %2", "Cannot open a.set: it is gone"},
+      {"%2 ne peut pas %1", "it is gone ne peut pas a.set"},
+      {"%1 (%1)", "a.set (a.set)"},
+      {"%3 and 100% of %1", "%3 and 100% of a.set"},
+      {"ends in %", "ends in %"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Format(c.pattern, "a.set", std::string("it is gone")), c.expected) << c.pattern;
+  EXPECT_EQ(Format("board %1 of %2", std::int16_t{-32768}, 3u), "board -32768 of 3");
+}
 
 TEST(TranslationTest, TheLocaleChoosesTheLanguageOfMessagesPanelMenusAndSpokenState) {
   const Case cases[] = {
