@@ -35,6 +35,8 @@ constexpr ControlTemplate kHowToControls[] = {
             "out and with out eating an obstacle or yourself."),
      7, 6, 128, 38},
     {0, K::StaticCentered, TrNoop("YOU ARE THE SNAKE!"), 9, 48, 130, 9},
+    // TRANSLATORS: The How to Play lines stand in narrow fields of about 32 characters; a
+    // longer translation makes the dialog wider.
     {0, K::StaticLeft, TrNoop("Turn Left : Left arrow or mouse button"), 5, 86, 130, 9},
     {0, K::StaticLeft, TrNoop("Turn Right : Right arrow or mouse button."), 5, 96, 137, 9},
     {0, K::StaticLeft, TrNoop("Up arrow will pause game."), 5, 106, 130, 9},
@@ -44,6 +46,8 @@ constexpr ControlTemplate kHowToControls[] = {
 };
 
 constexpr ControlTemplate kSetUpControls[] = {
+    // TRANSLATORS: Game Setup's labels stand right-aligned left of their numbers in fields of
+    // about 20 characters.
     {0, K::StaticRight, TrNoop("Play from Board Number:"), 2, 15, 83, 8, {}, {}, 101},
     {101, K::EditReadOnlyRight, "1", 92, 15, 9, 10, "100", TrNoop("Board")},
     {102, K::Button, "<", 86, 3, 15, 10, {}, TrNoop("Previous board")},
