@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -54,9 +55,11 @@ std::string GeneratedLocales() {
 // The locale of the program's environment for one test, set up as the program sets it up.
 class InLocale {
  public:
-  explicit InLocale(const char* lang) {
+  // `language`, when given, is LANGUAGE: the catalogue chosen over the locale's own.
+  explicit InLocale(const char* lang, const char* language = nullptr) {
     setenv("LOCPATH", GeneratedLocales().c_str(), 1);
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
+    if (language) setenv("LANGUAGE", language, 1);
     setenv("LANG", lang, 1);
     SetUpTranslations();
   }
@@ -65,6 +68,7 @@ class InLocale {
     std::setlocale(LC_CTYPE, "C");
     unsetenv("LOCPATH");
     unsetenv("LANG");
+    unsetenv("LANGUAGE");
   }
   InLocale(const InLocale&) = delete;
   InLocale& operator=(const InLocale&) = delete;
@@ -128,7 +132,7 @@ TEST(TranslationTest, FormatFillsEachNumberedPlaceWhereverTheTranslationPutsIt) 
   EXPECT_EQ(Format("board %1 of %2", std::int16_t{-32768}, 3u), "board -32768 of 3");
 }
 
-TEST(TranslationTest, TheLocaleChoosesTheLanguageOfMessagesPanelMenusAndSpokenState) {
+TEST(TranslationTest, TheLocaleChoosesTheLanguageOfMessagesPanelAndSpokenState) {
   const Case cases[] = {
       {"de_DE.UTF-8", "Das erste Spielfeld geht nicht",
        "standard, Spielfeld 1 von 3, Level 7, Punkte 0, Rekord 45000, Zeit 0, kein Spiel",
@@ -157,13 +161,27 @@ TEST(TranslationTest, TheLocaleChoosesTheLanguageOfMessagesPanelMenusAndSpokenSt
     EXPECT_EQ(h.dialogs.messages[0].text, c.firstBoardRefused);
     EXPECT_EQ(SpokenText(SpokenStateOf(h.game->game(), false, 1)), c.spoken);
     EXPECT_EQ(BoardCountText(1, 3).view(), c.panelBoardLine);
+  }
+}
 
+// Every language of po/LINGUAS, a new one too, chosen by LANGUAGE over a generated locale.
+TEST(TranslationTest, EveryLanguageKeepsOneMnemonicPerMenuItemUniqueInItsMenu) {
+  std::ifstream linguas(WYRM_LINGUAS);
+  std::string language;
+  int languages = 0;
+  while (std::getline(linguas, language)) {
+    if (language.empty() || language[0] == '#') continue;
+    SCOPED_TRACE(language);
+    ++languages;
+    InLocale locale("de_DE.UTF-8", language.c_str());
+    ASSERT_EQ(TranslationLanguage(), language) << "no catalogue of it is built";
     std::set<char> titles;
     for (const MenuPopup& popup : kWyrmPathMenu) {
       ExpectOneMnemonicEach(popup.title, popup.items);
       EXPECT_TRUE(titles.insert(Mnemonic(Tr(popup.title))).second) << Tr(popup.title);
     }
   }
+  EXPECT_GE(languages, 2);
 }
 
 }  // namespace
