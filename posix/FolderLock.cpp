@@ -14,8 +14,10 @@
 #include <memory>
 #include <thread>
 
+#include "posix/Format.h"
 #include "posix/PosixFileStore.h"
 #include "posix/SymbolicLinks.h"
+#include "posix/Translation.h"
 
 namespace wyrm {
 namespace {
@@ -47,7 +49,7 @@ FileLock FolderLock::Take(const std::string& path, std::chrono::milliseconds wai
     if (errno != ENOENT && errno != ENOTDIR && errno != EACCES && errno != EPERM)
       return FileLock(
           FileError{FileError::Kind::WriteFailed,
-                    std::string("locking its folder failed (") + std::strerror(errno) + ")"});
+                    Format(Tr("locking its folder failed (%1)"), std::strerror(errno))});
     return {};
   }
   // Polled rather than blocking, so that a writer that hangs costs a report, not the game.
@@ -58,13 +60,13 @@ FileLock FolderLock::Take(const std::string& path, std::chrono::milliseconds wai
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) {
       error = {FileError::Kind::WriteFailed,
-               std::string("locking its folder failed (") + std::strerror(errno) + ")"};
+               Format(Tr("locking its folder failed (%1)"), std::strerror(errno))};
       break;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
       error = {FileError::Kind::WriteFailed,
-               "another program (another copy of the game, or wyrmset) is writing in its "
-               "folder and did not finish in time"};
+               Tr("another program (another copy of the game, or wyrmset) is writing in "
+                  "its folder and did not finish in time")};
       break;
     }
     std::this_thread::sleep_for(kPollStep);

@@ -100,6 +100,14 @@ layout)
   done
   cmp "$build/resources/standard.set" "$stage/share/wyrmpath/standard.set" ||
     fail "the installed set is not the one built"
+  # Each language of po/LINGUAS: its catalogue, and its words in the desktop entry and metainfo.
+  for lang in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
+    [ -s "$stage/share/locale/$lang/LC_MESSAGES/wyrmpath.mo" ] || fail "no $lang catalogue"
+    grep -q "^Comment\[$lang\]=" "$stage/share/applications/$id.desktop" ||
+      fail "the desktop entry has no $lang comment"
+    grep -q "<summary xml:lang=\"$lang\">" "$stage/share/metainfo/$id.metainfo.xml" ||
+      fail "the metainfo has no $lang summary"
+  done
   "$stage/bin/wyrmset" check "$stage/share/wyrmpath/standard.set" ||
     fail "the installed set does not pass wyrmset check"
   grep -q '^Exec=wyrmpath-play$' "$stage/share/applications/$id.desktop" ||

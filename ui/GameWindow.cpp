@@ -5,6 +5,7 @@
 
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
+#include "posix/Translation.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
 #include "ui/BoardEditorWindow.h"
@@ -232,7 +233,7 @@ void GameWindow::NewGame() {
   }
   const LoadedSet& loaded = game_.loaded;
   if (loaded.StartBoard == nullptr || loaded.Boards.IndexOf(loaded.StartBoard) < 0) {
-    ShowError(text::kSetHasNoBoards, text::kErrorCaption);
+    ShowError(Tr(text::kSetHasNoBoards), text::kErrorCaption);
     return;
   }
   RepaintWindow();

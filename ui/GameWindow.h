@@ -123,7 +123,8 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
 
   // The closing's writes (ui/ClosingWrites.cpp). What is owed to the files is written, and
   // each file that could not be is named with why.
-  std::vector<std::string> WriteOwedChanges();
+  // Each write that failed, as the question at the close lists it and as its loss is said.
+  std::vector<std::pair<std::string, std::string>> WriteOwedChanges();
   // The player's close: while a write fails, asks whether to retry, quit without the changes
   // or go back; says whether the window may close.
   bool WriteBeforeClosing();
