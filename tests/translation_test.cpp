@@ -18,6 +18,7 @@
 
 #include "posix/Format.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/InLocale.h"
 #include "ui/Commands.h"
 #include "ui/PanelLines.h"
 #include "ui/SpokenState.h"
@@ -25,53 +26,10 @@
 namespace wyrm {
 namespace {
 
+using test::Exists;
 using test::GameHarness;
-
-bool Exists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
-}
-
-// A fresh Debian generates no locale but C.UTF-8: the test makes those it needs in the build
-// tree with localedef (from the locales package), which needs no root, and points the C
-// library there.
-std::string GeneratedLocales() {
-  static const std::string folder = [] {
-    std::string made = WYRM_TEST_LOCALES;
-    std::filesystem::create_directories(made);
-    for (const char* name : {"de_DE", "fr_FR"}) {
-      const std::string locale = made + "/" + name + ".UTF-8";
-      if (Exists(locale + "/LC_MESSAGES")) continue;
-      const std::string command =
-          "localedef -i " + std::string(name) + " -f UTF-8 '" + locale + "' >/dev/null 2>&1";
-      std::system(command.c_str());  // its result is the folder, checked by the test
-    }
-    return made;
-  }();
-  return folder;
-}
-
-// The locale of the program's environment for one test, set up as the program sets it up.
-class InLocale {
- public:
-  // `language`, when given, is LANGUAGE: the catalogue chosen over the locale's own.
-  explicit InLocale(const char* lang, const char* language = nullptr) {
-    setenv("LOCPATH", GeneratedLocales().c_str(), 1);
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
-    if (language) setenv("LANGUAGE", language, 1);
-    setenv("LANG", lang, 1);
-    SetUpTranslations();
-  }
-  ~InLocale() {
-    std::setlocale(LC_MESSAGES, "C");
-    std::setlocale(LC_CTYPE, "C");
-    unsetenv("LOCPATH");
-    unsetenv("LANG");
-    unsetenv("LANGUAGE");
-  }
-  InLocale(const InLocale&) = delete;
-  InLocale& operator=(const InLocale&) = delete;
-};
+using test::GeneratedLocales;
+using test::InLocale;
 
 // The letter after the one "&" of a menu text; 0 where there is none, '?' where it is
 // marked more than once.
