@@ -283,5 +283,36 @@ TEST(Commands, AKeyMappedAnewActsAsWhatItIsMappedTo) {
   EXPECT_FALSE(h.host.TimerRunning());
 }
 
+// Every input reaches the game as a value stamped with the tick it came in and the window
+// system's time of the event behind it, which a held key's repeats share with its presses.
+TEST(Commands, EachInputIsStampedWithItsTickAndTheWindowSystemsTime) {
+  GameHarness h;
+  h.host.inputTimeMs = 1000;
+  h.game->OnCommand(CommandId::NewGame);
+  Input last = h.game->lastInput();
+  EXPECT_EQ(last.kind, Input::Kind::Command);
+  EXPECT_EQ(last.command, static_cast<int>(CommandId::NewGame));
+  EXPECT_EQ(last.tick, 0);
+  EXPECT_EQ(last.timeMs, 1000);
+
+  h.Tick(30);
+  h.host.inputTimeMs = 2500;
+  h.game->OnKeyDown(Key::Left, true);
+  last = h.game->lastInput();
+  EXPECT_EQ(last.kind, Input::Kind::Key);
+  EXPECT_EQ(last.key, Key::Left);
+  EXPECT_TRUE(last.repeat);
+  EXPECT_EQ(last.tick, 30);
+  EXPECT_EQ(last.timeMs, 2500);
+
+  h.host.inputTimeMs = 2600;
+  h.game->OnRightButtonReleased();
+  last = h.game->lastInput();
+  EXPECT_EQ(last.kind, Input::Kind::Button);
+  EXPECT_EQ(last.button, MouseButton::Right);
+  EXPECT_EQ(last.tick, 30);
+  EXPECT_EQ(last.timeMs, 2600);
+}
+
 }  // namespace
 }  // namespace wyrm::test

@@ -132,11 +132,12 @@ void GameWindow::OnKeyboardLost() {
 
 Input GameWindow::Stamped(Input input) {
   input.tick = ticks_;
-  input.timeMs = platform_.clock.Steady().count();
+  input.timeMs = platform_.window.InputTimeMs();
   return input;
 }
 
 void GameWindow::Apply(const Input& input) {
+  lastInput_ = input;
   switch (input.kind) {
     case Input::Kind::Minimised:
     case Input::Kind::Restored:

@@ -93,6 +93,8 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   // The game, to read; the window changes it through its named calls.
   const Game& game() const { return game_; }
   const PlayScreen& screen() const { return screen_; }
+  // The input applied last, as it was stamped.
+  const Input& lastInput() const { return lastInput_; }
 
  protected:
   // The game and the window's pieces themselves, for a test that sets a scene by hand (a
@@ -154,6 +156,7 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   KeyTable keys_;
   // Game ticks so far, and whether the window is minimised, as the inputs said.
   std::int64_t ticks_ = 0;
+  Input lastInput_;
   bool minimised_ = false;
   // The top score table and its file, the open top scores windows, and the saved games.
   ScoreBook scores_;
