@@ -41,7 +41,7 @@ inline std::vector<ShownLanguage> ShippedLanguages() {
       return TrIn(context, english);
     };
   };
-  return {{"English", [](std::string_view english) { return std::string(english); }},
+  return {{"English", [](std::string_view english) { return std::string(english); }, {}},
           {"German", in("de_DE.UTF-8"), inContext("de_DE.UTF-8")},
           {"French", in("fr_FR.UTF-8"), inContext("fr_FR.UTF-8")}};
 }
@@ -91,10 +91,12 @@ inline const std::map<std::string_view, std::string_view>& LongStandInTexts() {
 }
 
 inline ShownLanguage LongStandIns() {
-  return {"long stand-ins", [](std::string_view english) {
+  return {"long stand-ins",
+          [](std::string_view english) {
             auto found = LongStandInTexts().find(english);
             return std::string(found == LongStandInTexts().end() ? english : found->second);
-          }};
+          },
+          {}};
 }
 
 }  // namespace wyrm::test
