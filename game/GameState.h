@@ -10,6 +10,7 @@
 #include <string>
 
 #include "boards/BoardSet.h"
+#include "game/DeepPtr.h"
 #include "game/Snake.h"
 
 namespace wyrm {
@@ -29,9 +30,10 @@ enum class TurnTiming : std::uint8_t { Immediate, Queued };
 struct LoadedSet {
   BoardSet Boards;
   std::string SetPath;
-  Board* CurrentBoard = nullptr;
-  Board* StartBoard = nullptr;
-  Board* ShownBoard = nullptr;
+  DeepPtr<Board*> CurrentBoard = nullptr;
+  DeepPtr<Board*> StartBoard = nullptr;
+  // Only shown, never written through.
+  const Board* ShownBoard = nullptr;
   bool SetLoaded = false;
   // The set in memory holds what its file does not: a write failed. The next write-back
   // takes it there.
@@ -39,7 +41,8 @@ struct LoadedSet {
 
   // Lets go of every board; the references go first, as they point into the set.
   void Release() {
-    CurrentBoard = StartBoard = ShownBoard = nullptr;
+    CurrentBoard = StartBoard = nullptr;
+    ShownBoard = nullptr;
     Boards.DiscardAll();
   }
 };
@@ -75,9 +78,9 @@ struct PlayField {
   // cell shows what it stands on, which the move that brought it there judged.
   MoverGrid Movers{};
   // Owners of the snake's segments, head first, tail last, as the ring runs.
-  std::deque<std::unique_ptr<SnakeSegment>> Segments;
-  SnakeSegment* Head = nullptr;
-  std::unique_ptr<AppleNode> Apples;
+  SnakeSegments Segments;
+  DeepPtr<SnakeSegment*> Head = nullptr;
+  AppleList Apples;
   std::int16_t ApplesOnBoard = 0;
   std::int16_t ApplesLeft = 9;
   // Where the last move ended, and the code that cell held.

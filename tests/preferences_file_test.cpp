@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "posix/FileLock.h"
+#include "posix/FolderLock.h"
 #include "posix/PosixFileStore.h"
 #include "tests/support/GameHarness.h"
 #include "ui/GameWindow.h"
@@ -221,7 +221,7 @@ TEST(PreferencesFile, AWriteWaitsForTheFoldersLockAndAFailedOneIsTriedAgainAtThe
   file.Load(f.path);
   fs::create_directories(f.folder);
   {
-    FileLock held = FileLock::Take(f.path, std::chrono::milliseconds(0));
+    FileLock held = FolderLock::Take(f.path, std::chrono::milliseconds(0));
     ASSERT_TRUE(held.held());
     EXPECT_TRUE(file.Save(kQueued)) << "another writer holds the lock";
     EXPECT_FALSE(fs::exists(f.path));

@@ -11,7 +11,8 @@ trap 'rm -rf "$dir"' EXIT
 mkdir -p "$dir/config/wyrmpath" "$dir/play"
 printf '# mine\nturns = sideways\n' >"$dir/config/wyrmpath/wyrmpath.conf"
 cd "$dir/play" || exit 1
-XDG_CONFIG_HOME=$dir/config QT_QPA_PLATFORM=offscreen "$game" 2>"$dir/err" &
+# In English, whatever the shell's language.
+LANGUAGE= LC_ALL=C.UTF-8 XDG_CONFIG_HOME=$dir/config QT_QPA_PLATFORM=offscreen "$game" 2>"$dir/err" &
 pid=$!
 # The warnings come as it starts, once it ends in order on a signal; at most 20 s on a loaded
 # machine.

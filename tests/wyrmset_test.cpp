@@ -18,7 +18,7 @@
 #include <string>
 
 #include "boards/BoardSetFile.h"
-#include "posix/FileLock.h"
+#include "posix/FolderLock.h"
 #include "resources/AboutText.h"
 #include "tests/support/GameHarness.h"
 
@@ -485,7 +485,7 @@ TEST(Wyrmset, ImportWaitsForTheLockAGameHoldsAndLeavesTheSetAloneWhenItCannotHav
   WriteSetFile(dir.File("standard.set"), Numbered({1, 2}));
   const std::vector<std::uint8_t> before = ReadBytes(dir.File("standard.set"));
   {
-    FileLock game = FileLock::Take(dir.File("standard.set"), std::chrono::milliseconds(0));
+    FileLock game = FolderLock::Take(dir.File("standard.set"), std::chrono::milliseconds(0));
     ASSERT_TRUE(game.held());
     ToolRun held = Wyrmset(dir, "import boards.txt -o standard.set");
     EXPECT_NE(held.status, 0);

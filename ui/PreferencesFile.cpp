@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "posix/FileLock.h"
+#include "platform/FileLock.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "ui/PreferencesText.h"
 
 namespace wyrm {
@@ -36,10 +38,10 @@ std::optional<std::string> PreferencesPath(const char* configHome, const char* h
 std::vector<std::string> PreferencesFile::Load(std::optional<std::string> path) {
   path_ = std::move(path);
   known_ = values_ = {};
-  if (!path_) return {"no home folder: the preferences are the defaults and are not kept"};
+  if (!path_) return {Tr("no home folder: the preferences are the defaults and are not kept")};
   FileBytes file = files_.ReadFile(*path_, kMaxPreferencesBytes);
   if (file.error.kind == FileError::Kind::NotFound) return {};
-  if (file.error) return {*path_ + ": " + file.error.reason + "; the defaults are used"};
+  if (file.error) return {Format(Tr("%1: %2; the defaults are used"), *path_, file.error.reason)};
   ReadPreferences read =
       ParsePreferences({reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()});
   known_ = values_ = read.values;

@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "posix/Format.h"
+#include "posix/Translation.h"
+
 namespace wyrm {
 
 namespace {
@@ -84,17 +87,18 @@ ReadPreferences ParsePreferences(std::string_view text) {
   std::size_t number = 0;
   for (std::string_view line : Lines(text)) {
     ++number;
-    const std::string where = "line " + std::to_string(number) + ": ";
+    const std::string lineNumber = std::to_string(number);
     const std::optional<Setting> setting = SettingOf(line);
     if (!setting) {
       const std::string_view trimmed = Trim(line);
       if (!trimmed.empty() && trimmed.front() != '#')
-        read.warnings.push_back(where + "not a key = value line, ignored");
+        read.warnings.push_back(Format(Tr("line %1: not a key = value line, ignored"), lineNumber));
       continue;
     }
     const KeyRow* row = RowOf(setting->key);
     if (!row) {
-      read.warnings.push_back(where + "unknown key " + std::string(setting->key) + ", ignored");
+      read.warnings.push_back(
+          Format(Tr("line %1: unknown key %2, ignored"), lineNumber, setting->key));
       continue;
     }
     const auto index = static_cast<std::size_t>(row - kKeys.data());
@@ -106,9 +110,9 @@ ReadPreferences ParsePreferences(std::string_view text) {
     }
     const std::string_view fallback = row->words[static_cast<std::size_t>(row->get({}))];
     row->set(read.values, row->get({}));
-    badValue[index] = where + std::string(row->key) + " is " + std::string(row->words[0]) + " or " +
-                      std::string(row->words[1]) + ", not '" + std::string(setting->value) +
-                      "': " + std::string(fallback) + " is used";
+    // The key and its words are the file's own, never translated.
+    badValue[index] = Format(Tr("line %1: %2 is %3 or %4, not '%5': %6 is used"), lineNumber,
+                             row->key, row->words[0], row->words[1], setting->value, fallback);
   }
   for (const auto& warning : badValue)
     if (warning) read.warnings.push_back(*warning);
