@@ -47,6 +47,8 @@ class Game {
   // One step of game time, 50 ms of it. The window's timer brings them, and stops for a pause.
   TickOutcome GameTick();
   void MoveSnake();
+  // The first waiting turn, if any, becomes the move's direction (game/Turning.cpp).
+  void TakeWaitingTurn();
   void AddAppleScore();
   void AddPenaltyApples();
   // One step of the snake leaving; its last step, with the snake gone, ends the board.
@@ -72,9 +74,16 @@ class Game {
   void BeginGame(std::int32_t topScore);
   // The game is stopped or lost: out of the game, the countdown over, the bar full again.
   void EndRound();
-  // The snake's next move turns, in or out of a game.
-  void TurnSnakeLeft() { field.Direction = TurnLeft(field.Direction); }
-  void TurnSnakeRight() { field.Direction = TurnRight(field.Direction); }
+  // The snake's next move turns, in or out of a game (game/Turning.cpp). Immediate: the
+  // move in progress turns, from its direction so far. Queued: the turn waits for a move of
+  // its own, from the last waiting one; at most two wait, and a third replaces the last.
+  void TurnSnakeLeft(TurnTiming timing = TurnTiming::Immediate);
+  void TurnSnakeRight(TurnTiming timing = TurnTiming::Immediate);
+  // The snake's way is `way`, unless that is straight on or back: from the last move made
+  // (immediate; the last such press of a move wins), or from the last waiting way (queued).
+  void PointSnake(Direction way, TurnTiming timing);
+  // No turn waits any more.
+  void ForgetWaitingTurns() { field.WaitingCount = 0; }
   // The timer bar's length for the screen's cell size, and the bar full again at a repaint.
   void FitTimerBar(std::int16_t length);
   void RefillTimerBar() { bar.BarUsed = 0; }

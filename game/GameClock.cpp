@@ -59,6 +59,7 @@ TickOutcome Game::GameTick() {
   }
   if (field.MoveTicks >= 11 - round.Level) {
     field.MoveTicks = 0;
+    TakeWaitingTurn();
     MoveSnake();
     bar.BarUsed = static_cast<std::int16_t>(bar.BarUsed + bar.MoveBarStep);
     bar.BarStepShown = bar.MoveBarStep;

@@ -18,6 +18,10 @@ namespace wyrm {
 // The level of a fresh program's first game, until Set up Game chooses another.
 inline constexpr std::int16_t kFirstLevel = 7;
 
+// When a turn press acts: on the move in progress (the last press of a move wins), or each
+// on a move of its own, in order.
+enum class TurnTiming : std::uint8_t { Immediate, Queued };
+
 // The game's state in the parts that change together. Each part's defaults are the values it
 // starts with, so a reset is an assignment of a fresh part.
 
@@ -85,6 +89,9 @@ struct PlayField {
   CellCode HeadCell = CellCode::Empty;
   std::int16_t Growth = 0;
   wyrm::Direction Direction = Direction::Up;  // direction of the next move
+  // Queued turns pressed and not yet moved, first first: each takes a move of its own.
+  std::array<wyrm::Direction, 2> WaitingTurns{};
+  std::int16_t WaitingCount = 0;
   std::int16_t MoveTicks = 0;
   bool Intro = false;   // the countdown before the first move
   bool Ending = false;  // the snake leaving, by the exit or after a crash

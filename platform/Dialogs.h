@@ -94,6 +94,8 @@ class Dialogs {
   virtual ~Dialogs() = default;
 
   virtual void Beep() = 0;
+  // Whether the beeps of every error and question sound, as the player prefers; on at first.
+  virtual void SetSoundOn(bool on) = 0;
 
   // Shows a message box and returns the player's answer: Ok or Cancel (a plain Ok box
   // always Ok), Yes or No.

@@ -44,6 +44,8 @@ class FileStore {
       const std::string& path, std::size_t maxBytes, std::size_t pieceSize,
       const std::function<void(std::span<const std::uint8_t>)>& take) = 0;
   virtual FileError WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+  // Makes the folder and any missing above it, each readable only by the user (mode 0700).
+  virtual FileError MakeFolders(const std::string& folder) = 0;
   virtual bool Exists(const std::string& path) = 0;
   // The names of the entries in a folder (without "." and ".."), in no particular order;
   // none when it cannot be read.

@@ -317,6 +317,16 @@ FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std
   return {};
 }
 
+FileError PosixFileStore::MakeFolders(const std::string& folder) {
+  // Each step from the root down; a folder already there is left as it is.
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string step = folder.substr(0, slash);
+    if (!step.empty() && ::mkdir(step.c_str(), 0700) != 0 && errno != EEXIST)
+      return {FileError::Kind::WriteFailed, Reason("make the folder", errno)};
+    if (slash == std::string::npos) return {};
+  }
+}
+
 bool PosixFileStore::Exists(const std::string& path) {
   struct stat info {};
   return ::stat(FollowLinks(path).path.c_str(), &info) == 0;

@@ -38,6 +38,7 @@ class PosixFileStore : public FileStore {
       const std::string& path, std::size_t maxBytes, std::size_t pieceSize,
       const std::function<void(std::span<const std::uint8_t>)>& take) override;
   FileError WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  FileError MakeFolders(const std::string& folder) override;
   bool Exists(const std::string& path) override;
   std::vector<std::string> NamesIn(const std::string& folder) override;
   std::string CurrentDirectory() override;

@@ -162,6 +162,10 @@ void QtDialogs::Beep() {
   if (!alone_) QtSound::Shared().Beep();
 }
 
+void QtDialogs::SetSoundOn(bool on) {
+  QtSound::Shared().SetOn(on);
+}
+
 // The captions and the game's button words come here in English and are translated as they
 // are shown; the texts come translated by whoever made them.
 Answer QtDialogs::ShowMessage(std::string_view text, std::string_view englishCaption,

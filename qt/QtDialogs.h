@@ -22,6 +22,7 @@ class QtDialogs : public Dialogs {
   explicit QtDialogs(QtMainWindow& owner);
 
   void Beep() override;
+  void SetSoundOn(bool on) override;
   Answer ShowMessage(std::string_view text, std::string_view caption,
                      MessageButtons buttons) override;
   std::size_t Choose(std::string_view text, std::string_view caption,

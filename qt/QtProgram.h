@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "posix/PosixFileStore.h"
 #include "posix/SystemClock.h"
 #include "qt/QtDialogs.h"
@@ -22,8 +26,12 @@ struct QtProgram {
   // Files through the given system calls (a test watches or stops a write there).
   explicit QtProgram(FileOps& fileOps) : files(fileOps) { window.Attach(game); }
 
-  // The game's set-up, then the window shown.
+  // The player's preferences and the game's set-up, then the window shown. A bad line of
+  // the preferences is a line on standard error, never a refused start.
   void Start() {
+    for (const std::string& warning :
+         game.LoadPreferences(PreferencesPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))))
+      std::fprintf(stderr, "wyrmpath: %s\n", warning.c_str());
     game.OnSetUp();
     // Showing the window measures the menu bar's text.
     FinishFontSetUp();

@@ -222,6 +222,7 @@ QtSound::~QtSound() {
 }
 
 void QtSound::Beep() {
+  if (!on_) return;
 #ifdef WYRM_HAVE_CANBERRA
   State::Outcome outcome;
   {

@@ -24,7 +24,9 @@ class QtSound {
   QtSound(const QtSound&) = delete;
   QtSound& operator=(const QtSound&) = delete;
 
+  // Nothing, while the player has the sound off.
   void Beep();
+  void SetOn(bool on) { on_ = on; }
 
   // The one instance the program's dialogs share.
   static QtSound& Shared();
@@ -32,6 +34,7 @@ class QtSound {
  private:
   struct State;
   std::unique_ptr<State> state_;
+  bool on_ = true;
 };
 
 }  // namespace wyrm

@@ -802,6 +802,26 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
   }
 }
 
+// The same player under every turns and steering: queued turns over pauses, board starts
+// and dialogs, and the arrows, P and Space meaning something else, break nothing either.
+TEST(Soak, ARandomPlayerUnderEveryTurnsAndSteeringNeverBreaksTheGameState) {
+  const long ticks = EnvNumber("WYRM_SOAK_TICKS", 200000) / 4;
+  const unsigned seed = static_cast<unsigned>(EnvNumber("WYRM_SOAK_SEED", 20240601));
+  for (TurnTiming turns : {TurnTiming::Immediate, TurnTiming::Queued})
+    for (Steering steering : {Steering::Turns, Steering::Directions}) {
+      SCOPED_TRACE(std::string(turns == TurnTiming::Queued ? "queued" : "immediate") + " " +
+                   (steering == Steering::Directions ? "directions" : "turns"));
+      GameHarness h;
+      h.game->ChangePreferences({.turns = turns, .steering = steering});
+      RandomPlayer player(h, seed);
+      player.Play(ticks);
+      EXPECT_FALSE(player.broken) << "seed " << seed;
+      EXPECT_GE(player.ticksRun, ticks);
+      player.CloseTheWindow();
+      EXPECT_TRUE(player.record.CheckAllFiles());
+    }
+}
+
 TEST(Soak, TheSameSeedPlaysTheSameGame) {
   const long ticks = 30000;
   std::string first, second;

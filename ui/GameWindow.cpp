@@ -3,6 +3,8 @@
 
 #include "ui/GameWindow.h"
 
+#include <utility>
+
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
 #include "posix/Translation.h"
@@ -50,6 +52,23 @@ void GameWindow::OnSetUp() {
 
   screen_.ResetPanelFont();
   SayState();
+}
+
+std::vector<std::string> GameWindow::LoadPreferences(std::optional<std::string> path) {
+  std::vector<std::string> warnings = preferences_.Load(std::move(path));
+  keys_ = KeyTable(preferences_.Values().steering);
+  platform_.dialogs.SetSoundOn(preferences_.Values().sound);
+  return warnings;
+}
+
+FileError GameWindow::ChangePreferences(const Preferences& chosen) {
+  const Preferences was = preferences_.Values();
+  FileError error = preferences_.Save(chosen);
+  const Preferences& now = preferences_.Values();
+  if (now.turns != was.turns || now.steering != was.steering) game_.ForgetWaitingTurns();
+  keys_ = KeyTable(now.steering);
+  platform_.dialogs.SetSoundOn(now.sound);
+  return error;
 }
 
 bool GameWindow::OnCloseRequest() {
@@ -151,8 +170,8 @@ void GameWindow::Apply(const Input& input) {
     case Input::Kind::Button:
       RetireClosedWindows();
       if (game_.field.Intro) return;
-      if (input.button == MouseButton::Left) game_.TurnSnakeLeft();
-      if (input.button == MouseButton::Right) game_.TurnSnakeRight();
+      if (input.button == MouseButton::Left) game_.TurnSnakeLeft(preferences_.Values().turns);
+      if (input.button == MouseButton::Right) game_.TurnSnakeRight(preferences_.Values().turns);
       return;
     case Input::Kind::Command:
       RetireClosedWindows();
@@ -182,9 +201,11 @@ void GameWindow::ApplyKey(Key key, bool repeat) {
       return;
     // Turning keys change only the direction of the next move, in or out of a game.
     case KeyAction::What::TurnLeft:
-      return game_.TurnSnakeLeft();
+      return game_.TurnSnakeLeft(preferences_.Values().turns);
     case KeyAction::What::TurnRight:
-      return game_.TurnSnakeRight();
+      return game_.TurnSnakeRight(preferences_.Values().turns);
+    case KeyAction::What::Go:
+      return game_.PointSnake(action.way, preferences_.Values().turns);
     case KeyAction::What::Command:
       if (action.outsideGameOnly && game_.round.InGame) return;
       if (repeat && !action.repeats) return;

@@ -17,6 +17,7 @@
 #include "ui/Input.h"
 #include "ui/KeyTable.h"
 #include "ui/PlayScreen.h"
+#include "ui/PreferencesFile.h"
 #include "ui/SavedGames.h"
 #include "ui/ScoreBook.h"
 #include "ui/ScoreWindows.h"
@@ -82,6 +83,15 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   const ScoreBook& scores() const { return scores_; }
   const ScoreWindows& scoreWindows() const { return scoreWindows_; }
   const SavedGames& savedGames() const { return savedGames_; }
+
+  // --- The player's preferences (ui/Preferences.h)
+  // Reads them from `path` (none: the defaults, kept in memory only) and plays by them, as
+  // the program starts; returns the warnings of the file's bad lines.
+  std::vector<std::string> LoadPreferences(std::optional<std::string> path);
+  // Plays by the player's new choice at once and keeps it in the file; a change of the turns
+  // or the steering forgets the turns still waiting.
+  FileError ChangePreferences(const Preferences& chosen);
+  const Preferences& preferences() const { return preferences_.Values(); }
 
   // --- Helpers shared by the subsystems
   // The error report: a beep, then a message box with only Ok, owned by the game window.
@@ -163,6 +173,7 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   ScoreWindows scoreWindows_;
   SavedGameLink savedGameLink_{*this};
   SavedGames savedGames_;
+  PreferencesFile preferences_{platform_.files};
   std::vector<std::unique_ptr<OwnedWindowEvents>> retired_;
   // The program lost the keyboard during this game since it last ran: only the player's
   // Continue goes on with it.

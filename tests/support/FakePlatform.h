@@ -219,6 +219,7 @@ class FakeDialogs : public Dialogs {
   using DialogScript = std::function<void(FakeDialogHost&)>;
 
   void Beep() override;
+  void SetSoundOn(bool on) override { soundOn = on; }
   Answer ShowMessage(std::string_view text, std::string_view caption,
                      MessageButtons buttons) override;
   std::size_t Choose(std::string_view text, std::string_view caption,
@@ -242,6 +243,7 @@ class FakeDialogs : public Dialogs {
 
   // What was asked, in order.
   int beeps = 0;
+  bool soundOn = true;  // as the game last set it
   // Messages and inputs are recorded as they are answered, once the modal's own doings
   // (whileModal) are over; `answered` orders the two lists together.
   int answeredCount = 0;

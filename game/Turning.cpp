@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: The WyrmPath developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The player's turns, applied at once or waiting each for a move of its own.
+#include "game/Game.h"
+
+namespace wyrm {
+
+namespace {
+
+constexpr Direction Opposite(Direction d) {
+  return TurnLeft(TurnLeft(d));
+}
+
+// The way a queued press starts from: the last waiting turn, or the next move's direction.
+// With two waiting, a third press takes the place of the second, so it starts from the first.
+Direction QueuedFrom(const PlayField& field) {
+  return field.WaitingCount > 0 ? field.WaitingTurns[0] : field.Direction;
+}
+
+void Queue(PlayField& field, Direction way) {
+  const auto last = static_cast<std::size_t>(field.WaitingTurns.size() - 1);
+  if (field.WaitingCount < static_cast<std::int16_t>(field.WaitingTurns.size()))
+    field.WaitingTurns[static_cast<std::size_t>(field.WaitingCount++)] = way;
+  else
+    field.WaitingTurns[last] = way;
+}
+
+}  // namespace
+
+void Game::TurnSnakeLeft(TurnTiming timing) {
+  if (timing == TurnTiming::Immediate) {
+    field.Direction = TurnLeft(field.Direction);
+    return;
+  }
+  Queue(field, TurnLeft(QueuedFrom(field)));
+}
+
+void Game::TurnSnakeRight(TurnTiming timing) {
+  if (timing == TurnTiming::Immediate) {
+    field.Direction = TurnRight(field.Direction);
+    return;
+  }
+  Queue(field, TurnRight(QueuedFrom(field)));
+}
+
+void Game::PointSnake(Direction way, TurnTiming timing) {
+  // Immediate: judged against the move made last, whatever earlier presses of this move chose.
+  const Direction from = timing == TurnTiming::Queued ? QueuedFrom(field)
+                         : field.Head != nullptr      ? field.Head->Dir
+                                                      : field.Direction;
+  if (way == from || way == Opposite(from)) return;
+  if (timing == TurnTiming::Immediate)
+    field.Direction = way;
+  else
+    Queue(field, way);
+}
+
+void Game::TakeWaitingTurn() {
+  if (field.WaitingCount == 0) return;
+  field.Direction = field.WaitingTurns[0];
+  field.WaitingTurns[0] = field.WaitingTurns[1];
+  --field.WaitingCount;
+}
+
+}  // namespace wyrm
