@@ -11,6 +11,7 @@
 
 #include "boards/BoardSet.h"
 #include "boards/BoardSetChange.h"
+#include "game/GameRecord.h"
 #include "game/GameState.h"
 #include "game/PlayView.h"
 #include "game/Snake.h"
@@ -73,11 +74,36 @@ class Game {
   // The game is stopped or lost: out of the game, the countdown over, the bar full again.
   void EndRound();
   // The snake's next move turns, in or out of a game.
-  void TurnSnakeLeft() { field.Direction = TurnLeft(field.Direction); }
-  void TurnSnakeRight() { field.Direction = TurnRight(field.Direction); }
+  void TurnSnakeLeft() {
+    field.Direction = TurnLeft(field.Direction);
+    Note(GameRecord::Event::Kind::TurnLeft);
+  }
+  void TurnSnakeRight() {
+    field.Direction = TurnRight(field.Direction);
+    Note(GameRecord::Event::Kind::TurnRight);
+  }
   // The timer bar's length for the screen's cell size, and the bar full again at a repaint.
   void FitTimerBar(std::int16_t length);
-  void RefillTimerBar() { bar.BarUsed = 0; }
+  void RefillTimerBar() {
+    bar.BarUsed = 0;
+    Note(GameRecord::Event::Kind::BarRefilled);
+  }
+  // The program lost the keyboard: nothing for the rules, but part of the game's record.
+  void KeyboardLost() { Note(GameRecord::Event::Kind::KeyboardLost); }
+
+  // --- The game's record (game/GameRecord.h): kept from BeginGame or ResumeGame to the
+  // end of the round, and until the next game begins.
+  const GameRecord& record() const { return record_; }
+  // The time-of-day reading that seeds an apple: the clock's, recorded, or while a replay
+  // plays (PlayRecordedSeeds) the recorded ones in turn.
+  TimeOfDay AppleSeed();
+  // The apples take their seeds from `seeds` from now on; null goes back to the clock.
+  void PlayRecordedSeeds(const std::vector<TimeOfDay>* seeds) {
+    recordedSeeds_ = seeds;
+    nextSeed_ = 0;
+  }
+  // Whether a replay asked for more seeds than its record held.
+  bool SeedsRanOut() const { return seedsRanOut_; }
 
   // --- The loaded set as its commands and its file change it (game/LoadedSet.cpp)
   // The set's file is now `path`; what it holds is read apart.
@@ -110,14 +136,21 @@ class Game {
   // A game in progress stands still until Continue; outside a game neither changes anything.
   void Pause() {
     if (round.InGame) round.Paused = true;
+    Note(GameRecord::Event::Kind::Pause);
   }
-  void Continue() { round.Paused = false; }
+  void Continue() {
+    round.Paused = false;
+    Note(GameRecord::Event::Kind::Continue);
+  }
   bool IsRunning() const { return round.InGame && !round.Paused; }
   bool IsPaused() const { return round.InGame && round.Paused; }
 
   // --- What the score table and a resumed saved game set (game/ResumedGame.cpp)
   // The panel's top score, as the score table gives it.
-  void SetTopScore(std::int32_t topScore) { round.TopScore = topScore; }
+  void SetTopScore(std::int32_t topScore) {
+    round.TopScore = topScore;
+    Note(GameRecord::Event::Kind::TopScore, topScore);
+  }
   // A saved game goes on: board `boardNumber` of the loaded set is the one in play and shown,
   // the round is the one it brought, and new games start on the set's first board from now
   // on. False, changing nothing, when the set holds no such board.
@@ -136,8 +169,18 @@ class Game {
   std::int16_t StartLevel = kFirstLevel;
 
  private:
+  // Something from outside reached the rules during a game.
+  void Note(GameRecord::Event::Kind kind, std::int32_t value = 0) {
+    if (round.InGame) record_.events.push_back({record_.ticks, kind, value});
+  }
+  void BeginRecord();
+
   PlayView& view_;
   Clock& clock_;
+  GameRecord record_;
+  const std::vector<TimeOfDay>* recordedSeeds_ = nullptr;
+  std::size_t nextSeed_ = 0;
+  bool seedsRanOut_ = false;
 };
 
 }  // namespace wyrm

@@ -12,6 +12,7 @@ bool Game::ResumeGame(std::int16_t boardNumber, const Round& resumed) {
   loaded.CurrentBoard = loaded.ShownBoard = board;
   round = resumed;
   round.InGame = true;
+  BeginRecord();
   return true;
 }
 
