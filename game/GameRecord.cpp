@@ -29,7 +29,8 @@ void Game::BeginRecord() {
   // The set by its bare name: the file's name without its folder and extension.
   std::string_view name = loaded.SetPath;
   if (auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
-  if (auto dot = name.rfind('.'); dot != std::string_view::npos) name = name.substr(0, dot);
+  // A set's name ends at its first dot.
+  name = name.substr(0, name.find('.'));
   record_.setName = std::string(name);
   if (loaded.CurrentBoard != nullptr) record_.startBoard = loaded.CurrentBoard->Number;
   record_.round = round;

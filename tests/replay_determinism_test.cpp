@@ -11,6 +11,7 @@
 
 #include "game/Playfield.h"
 #include "game/Replay.h"
+#include "game/ReplayFile.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/GameScene.h"
@@ -161,6 +162,8 @@ TEST_P(ReplayDeterminism, AReplayShowsEveryTickAsPlayed) {
   const GameRecord record = g.game().record();
   ASSERT_TRUE(record.Ended());
   ASSERT_GT(played.size(), 200u) << record.outcome.gameTime;
+  // A minute of play (1200 ticks) takes a few kilobytes at most.
+  EXPECT_LT(EncodeReplay(record).size(), 4096 * (played.size() / 1200 + 1));
 
   SilentView view;
   FakeClock clock;
