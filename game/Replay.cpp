@@ -95,7 +95,7 @@ ReplayRun::Step ReplayRun::Next() {
   const Round& round = game_.round;
   const bool lost = round.Lives < 0;
   if (then.ending == GameRecord::Ending::Lost && !lost)
-    return Wrong("the record's game was lost, this one goes on");
+    return Wrong("this game goes on where the record's was lost");
   if (then.ending == GameRecord::Ending::Stopped && lost)
     return Wrong("the game was lost where the record's was stopped");
   std::int16_t board = game_.loaded.CurrentBoard ? game_.loaded.CurrentBoard->Number : 0;
@@ -119,6 +119,16 @@ std::optional<std::int16_t> MissingBoard(const GameRecord& record, const BoardSe
 
 void BeginReplayBoard(Game& game) {
   if (game.ResetBoard()) game.PlaceSnakeAndApple();
+}
+
+ReplayRun::Step PlayToTheEnd(ReplayRun& run, Game& game) {
+  for (;;) {
+    const ReplayRun::Step step = run.Next();
+    if (step == ReplayRun::Step::BoardOver) BeginReplayBoard(game);
+    if (step == ReplayRun::Step::Finished || step == ReplayRun::Step::GameLost ||
+        step == ReplayRun::Step::WentWrong)
+      return step;
+  }
 }
 
 }  // namespace wyrm

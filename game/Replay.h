@@ -52,6 +52,9 @@ std::optional<std::int16_t> MissingBoard(const GameRecord& record, const BoardSe
 // The board in play begins again, as the window begins it, with nothing drawn.
 void BeginReplayBoard(Game& game);
 
+// Plays the run to its end with nothing drawn: Finished, GameLost or WentWrong.
+ReplayRun::Step PlayToTheEnd(ReplayRun& run, Game& game);
+
 // A view of the rules that shows nothing: a replay played headless.
 class SilentView final : public PlayView {
  public:
