@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Program entry: the one place besides platform/ that sees the toolkit.
+// Program entry: the command line, then the program qt/QtProgram.h puts together. With qt/ the
+// one place that sees the toolkit.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "posix/Format.h"
 #include "posix/ProcessLimits.h"
+#include "posix/Translation.h"
 #include "qt/QtApplication.h"
 #include "qt/QtGameApplication.h"
 #include "qt/QtProgram.h"
@@ -17,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsage = wyrm::TrNoop(
     "Usage: wyrmpath [--help] [--version]\n"
     "\n"
     "WyrmPath, a snake game. Steer with the arrow keys or the mouse buttons, eat the apples\n"
@@ -27,7 +30,7 @@ constexpr const char* kUsage =
     "standard.set), the score table topScore.scr and saved games (*.sav) live there.\n"
     "\n"
     "  -h, --help  show this text and exit\n"
-    "  --version   show the version and exit\n";
+    "  --version   show the version and exit\n");
 
 // 2 for a command line that makes no sense, as wyrmset has it.
 constexpr int kUsageError = 2;
@@ -44,8 +47,8 @@ bool DisplayAvailable() {
 }
 
 int UsageError(std::string_view what) {
-  std::fprintf(stderr, "wyrmpath: %.*s\nTry 'wyrmpath --help'.\n", static_cast<int>(what.size()),
-               what.data());
+  std::fprintf(stderr, "wyrmpath: %.*s\n%s\n", static_cast<int>(what.size()), what.data(),
+               wyrm::Tr("Try 'wyrmpath --help'.").c_str());
   return kUsageError;
 }
 
@@ -58,9 +61,11 @@ int RefuseArguments(int argc, char** argv) {
       ++i;
       continue;
     }
-    if (arg.size() > 1 && arg[0] == '-') return UsageError("unknown option " + std::string(arg));
-    return UsageError("unexpected argument " + std::string(arg) +
-                      " (the game opens its board sets from the Play menu)");
+    if (arg.size() > 1 && arg[0] == '-')
+      return UsageError(wyrm::Format(wyrm::Tr("unknown option %1"), arg));
+    return UsageError(wyrm::Format(
+        wyrm::Tr("unexpected argument %1 (the game opens its board sets from the Play menu)"),
+        arg));
   }
   return 0;
 }
@@ -68,24 +73,25 @@ int RefuseArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  wyrm::SetUpTranslations();
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+      std::fputs(wyrm::Tr(kUsage).c_str(), stdout);
       return 0;
     }
     if (arg == "--version") {
-      std::printf("wyrmpath %.*s\n%.*s", static_cast<int>(wyrm::about::kVersion.size()),
-                  wyrm::about::kVersion.data(), static_cast<int>(wyrm::about::kLicence.size()),
-                  wyrm::about::kLicence.data());
+      std::printf("wyrmpath %.*s\n%s", static_cast<int>(wyrm::about::kVersion.size()),
+                  wyrm::about::kVersion.data(), wyrm::Tr(wyrm::about::kLicence).c_str());
       return 0;
     }
   }
   if (int refused = RefuseArguments(argc, argv)) return refused;
   if (!DisplayAvailable()) {
-    std::fputs(
-        "wyrmpath: no display found; start it on a desktop, or set QT_QPA_PLATFORM=offscreen\n",
-        stderr);
+    std::fprintf(
+        stderr, "wyrmpath: %s\n",
+        wyrm::Tr("no display found; start it on a desktop, or set QT_QPA_PLATFORM=offscreen")
+            .c_str());
     return 1;
   }
 

@@ -15,6 +15,7 @@
 #include "platform/Keys.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
 
@@ -155,7 +156,7 @@ void BM_LoadBoardSetFile(benchmark::State& state) {
     state.PauseTiming();
     SceneOf(*h.game).loaded.Release();
     state.ResumeTiming();
-    if (!h.game->sets().file().Load(path)) state.SkipWithError("the set did not load");
+    if (!test::SceneSets(*h.game).file().Load(path)) state.SkipWithError("the set did not load");
   }
   state.counters["boards"] = h.game->game().loaded.Boards.Count();
 }
@@ -166,7 +167,7 @@ void BM_SaveBoardSetFile(benchmark::State& state) {
   GameHarness h(HundredBoards());
   std::string path = h.File("hundred.set");
   for (auto _ : state)
-    if (!h.game->sets().file().Save(path)) state.SkipWithError("the set was not saved");
+    if (!test::SceneSets(*h.game).file().Save(path)) state.SkipWithError("the set was not saved");
   state.counters["boards"] = h.game->game().loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveBoardSetFile)->Unit(benchmark::kMicrosecond);
@@ -262,7 +263,7 @@ void BM_LoadLargeSet(benchmark::State& state) {
     SceneOf(*h.game).loaded.Boards.DiscardAll();
     EvictCaches();
     state.ResumeTiming();
-    if (!h.game->sets().file().Load(path)) state.SkipWithError("the set did not load");
+    if (!test::SceneSets(*h.game).file().Load(path)) state.SkipWithError("the set did not load");
   }
   state.counters["boards"] = h.game->game().loaded.Boards.Count();
 }
@@ -272,9 +273,9 @@ void BM_SaveLargeSet(benchmark::State& state) {
   GameHarness h({}, false);
   std::string path = h.File("large.set");
   test::WriteSetFile(path, ShuffledBoards(static_cast<int>(state.range(0))));
-  h.game->sets().file().Load(path);
+  test::SceneSets(*h.game).file().Load(path);
   for (auto _ : state)
-    if (!h.game->sets().file().Save(path)) state.SkipWithError("the set was not saved");
+    if (!test::SceneSets(*h.game).file().Save(path)) state.SkipWithError("the set was not saved");
   state.counters["boards"] = h.game->game().loaded.Boards.Count();
 }
 BENCHMARK(BM_SaveLargeSet)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);

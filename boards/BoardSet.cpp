@@ -13,16 +13,11 @@ int BoardSet::IndexOf(const Board* board) const {
   return -1;
 }
 
-Board* BoardSet::FindFirst(const std::function<bool(const Board&)>& test) const {
-  for (const auto& board : boards_)
-    if (test(*board)) return board.get();
-  return nullptr;
-}
-
-Board* BoardSet::FindNumber(std::int16_t number) const {
+int BoardSet::PlaceOf(std::int16_t number) const {
   auto it = std::lower_bound(boards_.begin(), boards_.end(), number,
                              [](const auto& b, std::int16_t n) { return b->Number < n; });
-  return it != boards_.end() && (*it)->Number == number ? it->get() : nullptr;
+  return it != boards_.end() && (*it)->Number == number ? static_cast<int>(it - boards_.begin())
+                                                        : -1;
 }
 
 Board* BoardSet::AddBoardToSet(std::unique_ptr<Board> board) {

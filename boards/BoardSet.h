@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,11 +17,19 @@ namespace wyrm {
 class BoardSet {
  public:
   int Count() const { return static_cast<int>(boards_.size()); }
-  Board* At(int index) const { return boards_[static_cast<std::size_t>(index)].get(); }
+  // A const set gives its boards to read only.
+  const Board* At(int index) const { return boards_[static_cast<std::size_t>(index)].get(); }
+  Board* At(int index) { return boards_[static_cast<std::size_t>(index)].get(); }
   // Index of that very board object, or -1 when it is not in the set.
   int IndexOf(const Board* board) const;
-  Board* FindFirst(const std::function<bool(const Board&)>& test) const;
-  Board* FindNumber(std::int16_t number) const;
+  const Board* FindNumber(std::int16_t number) const {
+    int i = PlaceOf(number);
+    return i < 0 ? nullptr : At(i);
+  }
+  Board* FindNumber(std::int16_t number) {
+    int i = PlaceOf(number);
+    return i < 0 ? nullptr : At(i);
+  }
   // Adds the board at its place; a board whose number is present already is discarded and
   // the one in the set kept. Returns the board now in the set under that number.
   Board* AddBoardToSet(std::unique_ptr<Board> board);
@@ -33,6 +40,9 @@ class BoardSet {
   void DiscardAll() { boards_.clear(); }
 
  private:
+  // The index of the board of that number, or -1 when there is none.
+  int PlaceOf(std::int16_t number) const;
+
   std::vector<std::unique_ptr<Board>> boards_;
 };
 

@@ -27,7 +27,7 @@ void ApplyBoardSetChanges(BoardSet& boards, const std::vector<BoardSetChange>& c
   for (const BoardSetChange& change : changes) ApplyBoardSetChange(boards, change);
 }
 
-Board* NearestBoard(const BoardSet& boards, std::int16_t number) {
+Board* NearestBoard(BoardSet& boards, std::int16_t number) {
   if (boards.Count() == 0) return nullptr;
   // The set runs in ascending order.
   for (int i = 0; i < boards.Count(); ++i)

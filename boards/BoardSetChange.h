@@ -41,6 +41,6 @@ void ApplyBoardSetChanges(BoardSet& boards, const std::vector<BoardSetChange>& c
 // The board of `boards` that stands for board `number` once a set has been read again: that
 // board where it still exists, otherwise the next higher one, otherwise the last; null for an
 // empty set.
-Board* NearestBoard(const BoardSet& boards, std::int16_t number);
+Board* NearestBoard(BoardSet& boards, std::int16_t number);
 
 }  // namespace wyrm

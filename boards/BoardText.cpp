@@ -10,6 +10,9 @@
 #include <set>
 #include <utility>
 
+#include "posix/Format.h"
+#include "posix/Translation.h"
+
 namespace wyrm {
 namespace {
 
@@ -68,7 +71,7 @@ std::string Describe(char c) {
   auto byte = static_cast<unsigned char>(c);
   if (byte > 32 && byte < 127) return std::string("'") + c + "'";
   constexpr char kHex[] = "0123456789ABCDEF";
-  return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
+  return Format(Tr("byte 0x%1"), std::string{kHex[byte >> 4], kHex[byte & 15]});
 }
 
 // The start of a line for a message, with control and other bytes shown as '?' so that a
@@ -100,7 +103,7 @@ class Parser {
       if (IsFiller(line)) continue;
       if (!StartsWithWord(line, "board")) {
         // One error for the line, not one more for each row of the board it may head.
-        Error(lineNo, "", "expected \"board N\", found " + Quoted(line));
+        Error(lineNo, "", Format(Tr("expected \"board N\", found %1"), Quoted(line)));
         SkipRows();
         continue;
       }
@@ -110,21 +113,23 @@ class Parser {
       rest = TrimLeft(rest);
       if (number && !rest.empty() && rest.front() != ';') {
         // A slip such as "board 1 2" must not pass for board 1; a title is a comment.
-        Error(lineNo, "board " + std::to_string(*number),
-              "unexpected " + Quoted(rest) + " after the board number (a title goes after ';')");
+        Error(lineNo, Format(Tr("board %1"), *number),
+              Format(Tr("unexpected %1 after the board number (a title goes after ';')"),
+                     Quoted(rest)));
         SkipRows();
       } else if (!number) {
-        Error(lineNo, "", "expected a board number after \"board\", found " + Quoted(word));
+        Error(lineNo, "",
+              Format(Tr("expected a board number after \"board\", found %1"), Quoted(word)));
         SkipRows();
       } else if (!FitsInt16(*number)) {
-        Error(lineNo, "", "board number " + std::string(word) + " is out of range -32768..32767");
+        Error(lineNo, "", Format(Tr("board number %1 is out of range -32768..32767"), word));
         SkipRows();
       } else {
         ParseBoard(static_cast<std::int16_t>(*number), lineNo);
       }
     }
     if (Full() && next_ < lines_.size())
-      out_.errors.push_back(std::string(file_) + ": too many errors, stopped reading");
+      out_.errors.push_back(Format(Tr("%1: too many errors, stopped reading"), file_));
     return std::move(out_);
   }
 
@@ -156,14 +161,14 @@ class Parser {
   }
 
   void ParseBoard(std::int16_t number, int headerLine) {
-    const std::string label = "board " + std::to_string(number);
+    const std::string label = Format(Tr("board %1"), number);
     BoardGrid grid{};
     std::set<std::pair<int, int>> unknown;  // (x, y) of '?' cells still waiting for a value
     bool ok = true;
     auto [seen, fresh] = firstLine_.emplace(number, headerLine);
     if (!fresh) {
       Error(headerLine, label,
-            "the number is given twice (first at line " + std::to_string(seen->second) + ")");
+            Format(Tr("the number is given twice (first at line %1)"), seen->second));
       ok = false;
     }
 
@@ -171,7 +176,7 @@ class Parser {
       if (next_ >= lines_.size() || IsFiller(lines_[next_]) ||
           StartsWithWord(lines_[next_], "board")) {
         Error(static_cast<int>(next_) + (next_ < lines_.size() ? 1 : 0), label,
-              "the board ends after " + std::to_string(y) + " rows; it needs 31");
+              Format(Tr("the board ends after %1 rows; it needs 31"), y));
         ok = false;
         break;
       }
@@ -179,8 +184,7 @@ class Parser {
       std::string_view row = lines_[next_++];
       if (row.size() != static_cast<std::size_t>(kGridSize)) {
         Error(lineNo, label,
-              "row " + std::to_string(y) + " has " + std::to_string(row.size()) +
-                  " characters; every row has 31");
+              Format(Tr("row %1 has %2 characters; every row has 31"), y, row.size()));
         ok = false;
         continue;
       }
@@ -196,8 +200,9 @@ class Parser {
           unknown.insert({x, y});
         } else {
           Error(lineNo, label,
-                "unknown character " + Describe(c) + " in row " + std::to_string(y) +
-                    " at column " + std::to_string(x) + " (use '#', '.', a digit or '?')");
+                Format(Tr("unknown character %1 in row %2 at column %3 (use '#', '.', a digit or "
+                          "'?')"),
+                       Describe(c), y, x));
           ok = false;
           break;
         }
@@ -211,30 +216,26 @@ class Parser {
       std::optional<long> y = ParseInt(NextWord(rest));
       std::optional<long> value = ParseInt(NextWord(rest));
       if (!x || !y || !value || !TrimLeft(rest).empty()) {
-        Error(lineNo, label, "expected \"cell X Y VALUE\"");
+        Error(lineNo, label, Tr("expected \"cell X Y VALUE\""));
         ok = false;
       } else if (*x < 0 || *x >= kGridSize || *y < 0 || *y >= kGridSize) {
-        Error(lineNo, label,
-              "cell (" + std::to_string(*x) + ", " + std::to_string(*y) +
-                  ") is outside the grid 0..30");
+        Error(lineNo, label, Format(Tr("cell (%1, %2) is outside the grid 0..30"), *x, *y));
         ok = false;
       } else if (!FitsInt16(*value)) {
-        Error(lineNo, label,
-              "cell value " + std::to_string(*value) + " is out of range -32768..32767");
+        Error(lineNo, label, Format(Tr("cell value %1 is out of range -32768..32767"), *value));
         ok = false;
       } else if (unknown.erase({static_cast<int>(*x), static_cast<int>(*y)}) == 0) {
         Error(lineNo, label,
-              "cell (" + std::to_string(*x) + ", " + std::to_string(*y) +
-                  ") is not a '?' still waiting for its value");
+              Format(Tr("cell (%1, %2) is not a '?' still waiting for its value"), *x, *y));
         ok = false;
       } else {
         grid[*x][*y] = CellCode{static_cast<std::int16_t>(*value)};
       }
     }
     for (auto [x, y] : unknown) {
-      Error(headerLine, label,
-            "cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                ") is '?' but no \"cell X Y VALUE\" line gives its value");
+      Error(
+          headerLine, label,
+          Format(Tr("cell (%1, %2) is '?' but no \"cell X Y VALUE\" line gives its value"), x, y));
       ok = false;
     }
 
@@ -264,17 +265,19 @@ ParsedBoardText ParseBoardText(std::string_view text, std::string_view fileName)
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   // Without a single line feed there is at most one line, and no board fits in one line:
   // a file of old Mac line ends (CR alone) would otherwise read as one long comment.
-  const char* hint = nullptr;
+  const char* found = nullptr;
   if (text.empty())
-    hint = " (the file is empty)";
+    found = TrNoop("%1: no board found (the file is empty)");
   else if (text.find('\n') == std::string_view::npos)
-    hint = text.find('\r') != std::string_view::npos
-               ? " (its lines end in CR alone, as on old Macs; use LF or CR LF line ends)"
-               : " (the file has no line ends at all)";
+    found = text.find('\r') != std::string_view::npos
+                ? TrNoop(
+                      "%1: no board found (its lines end in CR alone, as on old Macs; use LF or "
+                      "CR LF line ends)")
+                : TrNoop("%1: no board found (the file has no line ends at all)");
   ParsedBoardText parsed;
-  if (!hint) parsed = Parser(text, fileName).Run();
+  if (!found) parsed = Parser(text, fileName).Run();
   if (parsed.boards.empty() && parsed.errors.empty())
-    parsed.errors.push_back(std::string(fileName) + ": no board found" + (hint ? hint : ""));
+    parsed.errors.push_back(Format(Tr(found ? found : TrNoop("%1: no board found")), fileName));
   return parsed;
 }
 

@@ -3,6 +3,8 @@
 
 #include "boards/FileNames.h"
 
+#include "posix/Translation.h"
+
 namespace wyrm {
 namespace {
 
@@ -14,11 +16,12 @@ bool IsNameChar(char c) {
 }  // namespace
 
 std::optional<std::string> NameProblem(std::string_view name) {
-  if (name.empty()) return "The name is empty.";
-  if (name.size() > kMaxNameLength) return "The name is longer than 8 characters.";
+  if (name.empty()) return Tr("The name is empty.");
+  if (name.size() > kMaxNameLength) return Tr("The name is longer than 8 characters.");
   for (char c : name)
     if (!IsNameChar(c))
-      return "Use only letters, digits, \"_\" and \"-\" in the name (no spaces, dots or slashes).";
+      return Tr(
+          "Use only letters, digits, \"_\" and \"-\" in the name (no spaces, dots or slashes).");
   return std::nullopt;
 }
 

@@ -6,6 +6,9 @@
 #include <array>
 #include <vector>
 
+#include "posix/Format.h"
+#include "posix/Translation.h"
+
 namespace wyrm {
 namespace {
 
@@ -110,14 +113,14 @@ PlayVerdict CheckPlayable(const BoardGrid& grid) {
   const int outX = kExitX, outY = kExitY + 1;
   // The first move goes straight up, and only (15, 1) leads into the exit.
   if (!CanEnter(grid[inX][inY]))
-    return Refuse("The cell above the entrance, (15, 29), is a wall", {{inX, inY}});
+    return Refuse(Tr("The cell above the entrance, (15, 29), is a wall"), {{inX, inY}});
   if (!CanEnter(grid[outX][outY]))
-    return Refuse("The cell below the exit, (15, 1), is a wall", {{outX, outY}});
+    return Refuse(Tr("The cell below the exit, (15, 1), is a wall"), {{outX, outY}});
 
   // Cut off, the exit's side of the board is what the player has to open up.
   CellFlags reached = FloodFrom(grid, inX, inY);
   if (!reached[outX][outY])
-    return Refuse("The exit cannot be reached from the entrance",
+    return Refuse(Tr("The exit cannot be reached from the entrance"),
                   Marked(FloodFrom(grid, outX, outY)));
 
   PlayVerdict verdict;
@@ -130,33 +133,34 @@ PlayVerdict CheckPlayable(const BoardGrid& grid) {
       if (!reached[x][y]) unreached[x][y] = true, ++unreachedCount;
     }
   if (unreachedCount > 0)
-    return Refuse(std::to_string(unreachedCount) +
-                      (unreachedCount == 1 ? " cell where apples can fall cannot be reached"
-                                           : " cells where apples can fall cannot be reached"),
-                  Marked(unreached));
+    return Refuse(
+        Format(TrPlural("%1 cell where apples can fall cannot be reached",
+                        "%1 cells where apples can fall cannot be reached", unreachedCount),
+               unreachedCount),
+        Marked(unreached));
   // Any code passed over becomes empty behind the snake, so it is room too.
   int room = 0;
   for (const auto& column : reached)
     for (bool cell : column) room += cell;
   if (room < kMinRoomCells)
-    return Refuse("Only " + std::to_string(room) + " cells are empty: a grown snake needs " +
-                  std::to_string(kMinRoomCells));
+    return Refuse(
+        Format(Tr("Only %1 cells are empty: a grown snake needs %2"), room, kMinRoomCells));
   verdict.deadEnds = CountDeadEnds(reached);
 
   // The board can be finished. What follows only makes a life easy to lose.
   if (std::vector<GridCell> gaps = BorderGaps(grid); !gaps.empty()) {
     GridCell first = gaps.front();
-    return Risky(verdict, "The border wall is broken at " + Cell(first.x, first.y),
+    return Risky(verdict, Format(Tr("The border wall is broken at %1"), Cell(first.x, first.y)),
                  std::move(gaps));
   }
   std::vector<GridCell> inTheWay;
   for (int y = inY; y > kEntranceY - kFreeCellsAboveEntrance - 1; --y)
     if (!CanEnter(grid[inX][y])) inTheWay.push_back({inX, y});
   if (!inTheWay.empty())
-    return Risky(verdict,
-                 "The snake needs " + std::to_string(kFreeCellsAboveEntrance) +
-                     " free cells above the entrance",
-                 std::move(inTheWay));
+    return Risky(
+        verdict,
+        Format(Tr("The snake needs %1 free cells above the entrance"), kFreeCellsAboveEntrance),
+        std::move(inTheWay));
   return verdict;
 }
 

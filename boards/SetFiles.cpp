@@ -4,6 +4,8 @@
 #include "boards/SetFiles.h"
 
 #include "boards/FileNames.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 
 namespace wyrm {
 namespace {
@@ -52,10 +54,10 @@ std::string TypedSetFile(FileStore& files, std::string_view folder, std::string_
 }
 
 std::string SeveralSetFiles(std::string_view folder, std::string_view name) {
-  return "There are several files of the board set \"" + std::string(name) + "\" in " +
-         std::string(folder) +
-         " (its name with \".set\" in different letter cases), and the game cannot tell which "
-         "one is meant. Rename or remove all but one of them.";
+  return Format(Tr("There are several files of the board set \"%1\" in %2 (its name with \".set\" "
+                   "in different letter cases), and the game cannot tell which one is meant. "
+                   "Rename or remove all but one of them."),
+                name, folder);
 }
 
 }  // namespace wyrm

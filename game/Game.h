@@ -128,7 +128,7 @@ class Game {
   // The set read again from its file: the three boards keep their numbers where it still
   // has them.
   void ReplaceSet(BoardSet fresh);
-  void ShowBoard(Board* board);
+  void ShowBoard(const Board* board);
   // After Set up Game: the window shows the start board, the one a new game plays.
   void ShowStartBoard();
 

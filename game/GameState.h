@@ -10,6 +10,7 @@
 #include <string>
 
 #include "boards/BoardSet.h"
+#include "game/DeepPtr.h"
 #include "game/Snake.h"
 
 namespace wyrm {
@@ -25,9 +26,10 @@ inline constexpr std::int16_t kFirstLevel = 7;
 struct LoadedSet {
   BoardSet Boards;
   std::string SetPath;
-  Board* CurrentBoard = nullptr;
-  Board* StartBoard = nullptr;
-  Board* ShownBoard = nullptr;
+  DeepPtr<Board*> CurrentBoard = nullptr;
+  DeepPtr<Board*> StartBoard = nullptr;
+  // Only shown, never written through.
+  const Board* ShownBoard = nullptr;
   bool SetLoaded = false;
   // The set in memory holds what its file does not: a write failed. The next write-back
   // takes it there.
@@ -35,7 +37,8 @@ struct LoadedSet {
 
   // Lets go of every board; the references go first, as they point into the set.
   void Release() {
-    CurrentBoard = StartBoard = ShownBoard = nullptr;
+    CurrentBoard = StartBoard = nullptr;
+    ShownBoard = nullptr;
     Boards.DiscardAll();
   }
 };
@@ -72,9 +75,9 @@ struct PlayField {
   // cell shows what it stands on, which the move that brought it there judged.
   MoverGrid Movers{};
   // Owners of the snake's segments, head first, tail last, as the ring runs.
-  std::deque<std::unique_ptr<SnakeSegment>> Segments;
-  SnakeSegment* Head = nullptr;
-  std::unique_ptr<AppleNode> Apples;
+  SnakeSegments Segments;
+  DeepPtr<SnakeSegment*> Head = nullptr;
+  AppleList Apples;
   std::int16_t ApplesOnBoard = 0;
   std::int16_t ApplesLeft = 9;
   // Where the last move ended, and the code that cell held.

@@ -20,7 +20,8 @@ void Game::AddBoardsToSet(std::vector<std::unique_ptr<Board>> boards) {
 bool Game::SetOpened() {
   Board* first = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;
   loaded.SetLoaded = first != nullptr;
-  loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = first;
+  loaded.CurrentBoard = loaded.StartBoard = first;
+  loaded.ShownBoard = first;
   return loaded.SetLoaded;
 }
 
@@ -70,7 +71,8 @@ void Game::ReplaceSet(BoardSet fresh) {
   auto current = numberOf(loaded.CurrentBoard);
   auto start = numberOf(loaded.StartBoard);
   auto shown = numberOf(loaded.ShownBoard);
-  loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = nullptr;
+  loaded.CurrentBoard = loaded.StartBoard = nullptr;
+  loaded.ShownBoard = nullptr;
   loaded.Boards = std::move(fresh);
   // The player's own changes may have emptied it (the last board deleted).
   Board* first = loaded.Boards.Count() > 0 ? loaded.Boards.At(0) : nullptr;
@@ -79,7 +81,7 @@ void Game::ReplaceSet(BoardSet fresh) {
   loaded.ShownBoard = shown ? NearestBoard(loaded.Boards, *shown) : first;
 }
 
-void Game::ShowBoard(Board* board) {
+void Game::ShowBoard(const Board* board) {
   loaded.ShownBoard = board;
 }
 

@@ -43,15 +43,14 @@ void LeaveCell(PlayField& field, int x, int y) {
 
 // The tail is the last owned segment; should the two ever disagree, the segment freed is
 // still the one unlinked, never one the ring uses.
-void FreeSegment(std::deque<std::unique_ptr<SnakeSegment>>& segments, const SnakeSegment* s) {
+void FreeSegment(SnakeSegments& segments, const SnakeSegment* s) {
   if (!segments.empty() && segments.back().get() == s) return segments.pop_back();
   std::erase_if(segments, [s](const auto& owned) { return owned.get() == s; });
 }
 
 }  // namespace
 
-void NewSnake(PlayView& view, std::deque<std::unique_ptr<SnakeSegment>>& segments,
-              SnakeSegment*& head) {
+void NewSnake(PlayView& view, SnakeSegments& segments, DeepPtr<SnakeSegment*>& head) {
   auto segment = std::make_unique<SnakeSegment>();
   segment->X = kEntranceX;
   segment->Y = kEntranceY;
@@ -101,7 +100,7 @@ bool RemoveApple(PlayView& view, int x, int y, CellCode code, PlayField& field) 
     field.Movers[x][y] = Mover::None;
     if (code != CellCode::Apple) view.CellChanged(x, y, field.CodeAt(x, y));
   }
-  for (std::unique_ptr<AppleNode>* link = &field.Apples; *link; link = &(*link)->Next) {
+  for (AppleList* link = &field.Apples; *link; link = &(*link)->Next) {
     if ((*link)->X == x && (*link)->Y == y) {
       *link = std::move((*link)->Next);
       return true;

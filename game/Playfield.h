@@ -23,8 +23,7 @@ class Game;
 
 // The first segment, on the entrance cell with both links null, shown there. The grid is not
 // touched: the entrance keeps its wall.
-void NewSnake(PlayView& view, std::deque<std::unique_ptr<SnakeSegment>>& segments,
-              SnakeSegment*& head);
+void NewSnake(PlayView& view, SnakeSegments& segments, DeepPtr<SnakeSegment*>& head);
 
 // Puts an apple on a cell that shows Empty, with column and row in 0..29, other than the
 // head's; marks it, pushes its node in front of the list and counts it (ApplesOnBoard). The

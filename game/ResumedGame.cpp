@@ -9,7 +9,8 @@ bool Game::ResumeGame(std::int16_t boardNumber, const Round& resumed) {
   Board* board = loaded.Boards.FindNumber(boardNumber);
   if (!board) return false;
   loaded.StartBoard = loaded.Boards.At(0);
-  loaded.CurrentBoard = loaded.ShownBoard = board;
+  loaded.CurrentBoard = board;
+  loaded.ShownBoard = board;
   round = resumed;
   round.InGame = true;
   BeginRecord();

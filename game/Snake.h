@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 #include "boards/CellCode.h"
+#include "game/DeepPtr.h"
 
 namespace wyrm {
 
@@ -18,15 +20,19 @@ struct SnakeSegment {
   std::int16_t X = 0;
   std::int16_t Y = 0;
   Direction Dir = Direction::Up;  // direction of the move that brought it here
-  SnakeSegment* Ahead = nullptr;
-  SnakeSegment* Behind = nullptr;
+  DeepPtr<SnakeSegment*> Ahead = nullptr;
+  DeepPtr<SnakeSegment*> Behind = nullptr;
 };
 
 // One apple on the board; Next is the next older apple. Each node owns the rest of the list.
 struct AppleNode {
   std::int16_t X = 0;
   std::int16_t Y = 0;
-  std::unique_ptr<AppleNode> Next;
+  DeepPtr<std::unique_ptr<AppleNode>> Next;
 };
+
+// The game's apples, newest first, and the owners of the snake's segments.
+using AppleList = DeepPtr<std::unique_ptr<AppleNode>>;
+using SnakeSegments = std::deque<DeepPtr<std::unique_ptr<SnakeSegment>>>;
 
 }  // namespace wyrm

@@ -10,18 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileError.h"
+#include "platform/FileLock.h"
+
 namespace wyrm {
 
-class FileLock;
 struct FileStamp;
-
-// The outcome of a file operation: ok, or why not, in words a player can read.
-struct FileError {
-  enum class Kind { None, NotFound, NotRegular, TooLarge, ReadFailed, WriteFailed, WriteProtected };
-  Kind kind = Kind::None;
-  std::string reason;
-  explicit operator bool() const { return kind != Kind::None; }
-};
 
 // Why a file is not found when nothing of that name is there. A symbolic link that leads
 // nowhere says where it leads instead, and a loop of links says so.
@@ -61,7 +55,7 @@ class FileStore {
   // What the system says of the file `path` leads to (platform/FileStamp.h); not found when
   // nothing is there.
   virtual FileStamp StampOf(const std::string& path) = 0;
-  // The lock that writers of `path` share (posix/FileLock.h), after a short wait for
+  // The lock that writers of `path` share (platform/FileLock.h), after a short wait for
   // another writer; its error says why it could not be had.
   virtual FileLock LockFor(const std::string& path) = 0;
 };

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -31,6 +32,9 @@ class WindowHost {
   virtual void StopTimer(int timerId) = 0;
 
   virtual bool IsMinimized() const = 0;
+  // The window system's own time of the latest key or mouse event the program received, in
+  // milliseconds on that system's clock (which a repeat of a held key shares); 0 before any.
+  virtual std::int64_t InputTimeMs() const = 0;
 
   // A menu command the player cannot choose is shown grayed, and never arrives.
   virtual void SetCommandEnabled(int commandId, bool enabled) = 0;

@@ -19,7 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "posix/Format.h"
 #include "posix/SymbolicLinks.h"
+#include "posix/Translation.h"
 #include "posix/UnfinishedWrites.h"
 
 namespace wyrm {
@@ -32,16 +34,16 @@ std::string Reason(const char* step, int error) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:  // the file-size limit: to the player, as good as a full disk
-      return "the disk is full";
+      return Tr("the disk is full");
     case EROFS:
-      return "the disk is read-only";
+      return Tr("the disk is read-only");
     case EACCES:
     case EPERM:
-      return "permission denied";
+      return Tr("permission denied");
     case EISDIR:
-      return "a folder of that name is in the way";
+      return Tr("a folder of that name is in the way");
     default:
-      return std::string(step) + " failed (" + std::strerror(error) + ")";
+      return Format(Tr("%1 failed (%2)"), Tr(step), std::strerror(error));
   }
 }
 
@@ -59,7 +61,7 @@ bool ProcessRuns(long pid) {
 }
 
 FileError LinkLoop(FileError::Kind kind) {
-  return {kind, "its symbolic links lead round in a circle to no file"};
+  return {kind, Tr("its symbolic links lead round in a circle to no file")};
 }
 
 // Closes a descriptor however its scope is left: a reader's callback may run out of memory.
@@ -145,31 +147,31 @@ FileError PosixFileStore::ReadStart(
     const std::string& path, std::size_t maxBytes, std::size_t count, std::size_t pieceSize,
     const std::function<void(std::span<const std::uint8_t>)>& take) {
   if (UnfinishedWriteOwner(FileNameOf(path)))
-    return {FileError::Kind::NotRegular, "it is the rest of a write that never finished"};
+    return {FileError::Kind::NotRegular, Tr("it is the rest of a write that never finished")};
   const LinkEnd end = FollowLinks(path);
   if (end.loop) return LinkLoop(FileError::Kind::NotFound);
   // O_NONBLOCK keeps a FIFO from blocking the open; it is refused just below, before any read.
   int fd = ops_.Open(end.path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
     int error = errno;
-    if (error != ENOENT) return Failure(FileError::Kind::ReadFailed, "opening", error);
+    if (error != ENOENT) return Failure(FileError::Kind::ReadFailed, TrNoop("opening"), error);
     // A link to a drive not mounted now, say: the player learns where it leads.
     if (end.path != path && !end.viaProc)
       return {FileError::Kind::NotFound,
-              "it is a link to " + end.path + ", where there is no file"};
+              Format(Tr("it is a link to %1, where there is no file"), end.path)};
     return {FileError::Kind::NotFound, kNoSuchFile};
   }
   Descriptor open{ops_, fd};
   FileError error;
   struct stat info {};
   if (ops_.Stat(fd, info) != 0) {
-    error = Failure(FileError::Kind::ReadFailed, "examining the file", errno);
+    error = Failure(FileError::Kind::ReadFailed, TrNoop("examining the file"), errno);
   } else if (S_ISDIR(info.st_mode)) {
-    error = {FileError::Kind::NotRegular, "it is a folder, not a file"};
+    error = {FileError::Kind::NotRegular, Tr("it is a folder, not a file")};
   } else if (!S_ISREG(info.st_mode)) {
-    error = {FileError::Kind::NotRegular, "it is not a regular file"};
+    error = {FileError::Kind::NotRegular, Tr("it is not a regular file")};
   } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-    error = {FileError::Kind::TooLarge, "the file is too large"};
+    error = {FileError::Kind::TooLarge, Tr("the file is too large")};
   } else {
     // Never more than the size learnt above: a file growing meanwhile cannot pass the cap.
     const auto size = std::min(static_cast<std::size_t>(info.st_size), count);
@@ -180,7 +182,7 @@ FileError PosixFileStore::ReadStart(
           ops_.Read(fd, piece.data() + filled, std::min(piece.size() - filled, size - done));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        error = Failure(FileError::Kind::ReadFailed, "reading", errno);
+        error = Failure(FileError::Kind::ReadFailed, TrNoop("reading"), errno);
         break;
       }
       if (n == 0) break;  // the file shrank while we read it
@@ -205,34 +207,38 @@ FileError CheckWriteEnd(const std::string& path, const LinkEnd& end) {
   // Links into /proc are the system's own (/dev/stdout), and named as the player named them.
   const auto named = [&](FileError error) {
     if (end.path != path && !end.viaProc)
-      error.reason += " (" + end.path + ", where the link leads)";
+      error.reason = Format(Tr("%1 (%2, where the link leads)"), error.reason, end.path);
     return error;
   };
   struct stat info {};
   // Nothing there, or nothing that can be looked at: the write itself then says why not.
   if (::stat(end.path.c_str(), &info) != 0) return {};
-  const auto refused = [&](const char* what) {
-    return named({FileError::Kind::NotRegular,
-                  std::string("it is ") + what + ", not a regular file, so it is left alone"});
+  const auto refused = [&](const char* why) {
+    return named({FileError::Kind::NotRegular, Tr(why)});
   };
   if (S_ISDIR(info.st_mode))
-    return named({FileError::Kind::NotRegular, "a folder of that name is in the way"});
-  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return refused("a device");
-  if (S_ISFIFO(info.st_mode)) return refused("a pipe");
-  if (S_ISSOCK(info.st_mode)) return refused("a socket");
-  if (!S_ISREG(info.st_mode)) return refused("something else");
+    return named({FileError::Kind::NotRegular, Tr("a folder of that name is in the way")});
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+    return refused(TrNoop("it is a device, not a regular file, so it is left alone"));
+  if (S_ISFIFO(info.st_mode))
+    return refused(TrNoop("it is a pipe, not a regular file, so it is left alone"));
+  if (S_ISSOCK(info.st_mode))
+    return refused(TrNoop("it is a socket, not a regular file, so it is left alone"));
+  if (!S_ISREG(info.st_mode))
+    return refused(TrNoop("it is something else, not a regular file, so it is left alone"));
   // Renaming over a file that a program holds open (a shell's `>> log`, say, behind
   // /dev/stdout) would take the file from under it, and what it had written would be lost.
   if (end.viaProc)
     return {FileError::Kind::NotRegular,
-            "it is a file that a running program holds open, so it is left alone"};
+            Tr("it is a file that a running program holds open, so it is left alone")};
   // The system decides whether this user may write the file; the superuser may write any,
   // so a file that nobody at all may write counts as write-protected too.
-  FileError protectedFile = named({FileError::Kind::WriteProtected, "the file is write-protected"});
+  FileError protectedFile =
+      named({FileError::Kind::WriteProtected, Tr("the file is write-protected")});
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return protectedFile;
   if (::faccessat(AT_FDCWD, end.path.c_str(), W_OK, AT_EACCESS) != 0) {
     if (errno == EACCES || errno == EPERM) return protectedFile;
-    if (errno == EROFS) return named({FileError::Kind::WriteFailed, "the disk is read-only"});
+    if (errno == EROFS) return named({FileError::Kind::WriteFailed, Tr("the disk is read-only")});
   }
   return {};
 }
@@ -255,7 +261,8 @@ FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std
   // Through a link, the folder that refuses is not the one the player named: say which it is.
   const auto there = [&](FileError error) {
     if (target != path)
-      error.reason += " (in the folder " + FolderOf(target) + ", where the link leads)";
+      error.reason =
+          Format(Tr("%1 (in the folder %2, where the link leads)"), error.reason, FolderOf(target));
     return error;
   };
 
@@ -268,8 +275,9 @@ FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std
   }
   if (fd < 0) {
     int error = errno;
-    if (error == ENOENT) return there({FileError::Kind::WriteFailed, "the folder does not exist"});
-    return there(Failure(FileError::Kind::WriteFailed, "creating the file", error));
+    if (error == ENOENT)
+      return there({FileError::Kind::WriteFailed, Tr("the folder does not exist")});
+    return there(Failure(FileError::Kind::WriteFailed, TrNoop("creating the file"), error));
   }
   if (replacing) {
     // The group alone may be set where the user belongs to it; the owner only by the
@@ -290,16 +298,17 @@ FileError PosixFileStore::WriteFile(const std::string& path, std::span<const std
   while (done < bytes.size()) {
     ssize_t n = ops_.Write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return cancel("writing", errno, false);
+    if (n < 0) return cancel(TrNoop("writing"), errno, false);
     // A write that makes no progress would loop for ever; the disk has stopped taking data.
-    if (n == 0) return cancel("writing", ENOSPC, false);
-    if (static_cast<std::size_t>(n) > bytes.size() - done) return cancel("writing", EIO, false);
+    if (n == 0) return cancel(TrNoop("writing"), ENOSPC, false);
+    if (static_cast<std::size_t>(n) > bytes.size() - done)
+      return cancel(TrNoop("writing"), EIO, false);
     done += static_cast<std::size_t>(n);
   }
-  if (ops_.Fsync(fd) != 0) return cancel("flushing to disk", errno, false);
+  if (ops_.Fsync(fd) != 0) return cancel(TrNoop("flushing to disk"), errno, false);
   // Some file systems only report a failed write when the file is closed.
-  if (ops_.Close(fd) != 0) return cancel("closing the file", errno, true);
-  if (ops_.Rename(temp, target) != 0) return cancel("replacing the old file", errno, true);
+  if (ops_.Close(fd) != 0) return cancel(TrNoop("closing the file"), errno, true);
+  if (ops_.Rename(temp, target) != 0) return cancel(TrNoop("replacing the old file"), errno, true);
   NoteWriteTime(target);
 
   // The new file is in place; a folder that cannot be synced (some file systems refuse)

@@ -9,8 +9,8 @@
 
 #include "platform/FileStamp.h"
 #include "platform/FileStore.h"
-#include "posix/FileLock.h"
 #include "posix/FileOps.h"
+#include "posix/FolderLock.h"
 
 namespace wyrm {
 
@@ -43,7 +43,7 @@ class PosixFileStore : public FileStore {
   std::string CurrentDirectory() override;
   int RemoveUnfinishedWrites(const std::string& folder) override;
   FileStamp StampOf(const std::string& path) override;  // posix/FileStamp.cpp
-  FileLock LockFor(const std::string& path) override;   // posix/FileLock.cpp
+  FileLock LockFor(const std::string& path) override;   // posix/FolderLock.cpp
 
   // How long LockFor waits for another writer (kFileLockWait unless a test wants less).
   void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }

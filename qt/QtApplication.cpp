@@ -4,12 +4,17 @@
 #include "qt/QtApplication.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "qt/QtFontSetUp.h"
 #include "resources/AboutText.h"
 
@@ -45,13 +50,21 @@ std::string WhyItCouldNotStart() {
   const std::string wayland = Value("WAYLAND_DISPLAY");
   if (WaylandPluginMissing() && x11.empty() &&
       (platform.empty() ? !wayland.empty() : platform.starts_with("wayland")))
-    return "cannot open the Wayland display" + (wayland.empty() ? "" : " \"" + wayland + "\"") +
-           ": Qt's Wayland platform plugin is not installed; install the package qt6-wayland";
-  const char* advice = "; start it on a desktop, or set QT_QPA_PLATFORM=offscreen";
-  if (!platform.empty()) return "cannot start the window system \"" + platform + "\"" + advice;
-  if (!x11.empty()) return "cannot open the display \"" + x11 + "\"" + advice;
-  if (!wayland.empty()) return "cannot open the display \"" + wayland + "\"" + advice;
-  return std::string("no display found") + advice;
+    return wayland.empty()
+               ? Tr("cannot open the Wayland display: Qt's Wayland platform plugin is not "
+                    "installed; install the package qt6-wayland")
+               : Format(Tr("cannot open the Wayland display \"%1\": Qt's Wayland platform plugin "
+                           "is not installed; install the package qt6-wayland"),
+                        wayland);
+  if (!platform.empty())
+    return Format(Tr("cannot start the window system \"%1\"; start it on a desktop, or set "
+                     "QT_QPA_PLATFORM=offscreen"),
+                  platform);
+  if (!x11.empty() || !wayland.empty())
+    return Format(Tr("cannot open the display \"%1\"; start it on a desktop, or set "
+                     "QT_QPA_PLATFORM=offscreen"),
+                  x11.empty() ? wayland : x11);
+  return Tr("no display found; start it on a desktop, or set QT_QPA_PLATFORM=offscreen");
 }
 
 // When the toolkit finds no working display it writes several lines and aborts; the player
@@ -96,6 +109,15 @@ void SetUpApplication(QApplication& app) {
   // The Wayland app_id, and the desktop entry's name for the desktop to find.
   app.setDesktopFileName(QStringLiteral(WYRM_APP_ID));
   // The icon follows the main window's first frame (QtMainWindow).
+
+  // Qt's own words (the standard buttons, the file dialog) in the language the game's
+  // catalogue speaks, so a locale the game shows in English shows Qt's in English too.
+  const std::string language = TranslationLanguage();
+  auto* translator = new QTranslator(&app);
+  if (!language.empty() &&
+      translator->load(QLocale(QString::fromStdString(language)), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(translator);
 }
 
 }  // namespace wyrm

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "posix/Translation.h"
+
 namespace wyrm {
 namespace {
 
@@ -54,7 +56,7 @@ void AddByteNamedFiles(QFileDialog& dialog, const std::string& pattern,
                        std::optional<std::string>& chosen) {
   auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
   if (!grid) return;
-  auto* label = new QLabel(QStringLiteral("Files whose names are not UTF-8:"), &dialog);
+  auto* label = new QLabel(QString::fromStdString(Tr("Files whose names are not UTF-8:")), &dialog);
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("ByteNamedFiles"));
   label->setBuddy(list);

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "boards/Windows1252.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "qt/QtByteNamedFiles.h"
 #include "qt/QtFocusReturn.h"
 #include "qt/QtFrames.h"
@@ -116,7 +118,7 @@ BoxKind KindOf(MessageButtons buttons) {
 // The game's own words for the buttons of its three-answer questions.
 void NameButtons(QMessageBox& box, MessageButtons buttons) {
   auto name = [&box](QMessageBox::StandardButton button, const char* text) {
-    box.button(button)->setText(QString::fromUtf8(text));
+    box.button(button)->setText(QString::fromStdString(Tr(text)));
   };
   if (buttons == MessageButtons::SaveDiscardCancel) {
     name(QMessageBox::Save, text::kStoreAnswer);
@@ -160,8 +162,11 @@ void QtDialogs::Beep() {
   if (!alone_) QtSound::Shared().Beep();
 }
 
-Answer QtDialogs::ShowMessage(std::string_view text, std::string_view caption,
+// The captions and the game's button words come here in English and are translated as they
+// are shown; the texts come translated by whoever made them.
+Answer QtDialogs::ShowMessage(std::string_view text, std::string_view englishCaption,
                               MessageButtons buttons) {
+  const std::string caption = Tr(englishCaption);
   if (alone_) {
     // A question is answered no, and work not saved is not saved; what the player should have
     // read is not lost. Confirmed changes that could not be written are not given up here:
@@ -178,9 +183,10 @@ Answer QtDialogs::ShowMessage(std::string_view text, std::string_view caption,
   return RunMessageBox(&owner_, text, caption, buttons);
 }
 
-std::size_t QtDialogs::Choose(std::string_view text, std::string_view caption,
+std::size_t QtDialogs::Choose(std::string_view text, std::string_view englishCaption,
                               std::span<const std::string> choices, std::size_t preferred,
                               std::size_t back) {
+  const std::string caption = Tr(englishCaption);
   if (alone_) {
     std::fprintf(stderr, "wyrmpath: %.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                  static_cast<int>(text.size()), text.data());
@@ -209,7 +215,7 @@ std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
   QString filter = ToQString(pattern);
   KeepFileDialogSettingsOut();
   FocusReturn back(owner_);
-  QFileDialog dialog(back.owner(), QStringLiteral("Open"), QDir::currentPath(),
+  QFileDialog dialog(back.owner(), QString::fromStdString(Tr("Open")), QDir::currentPath(),
                      QStringLiteral("%1 (%1)").arg(filter));
   dialog.setObjectName(QStringLiteral("OpenFile"));
   // Qt's own dialog: the same on every desktop, and its filter can ignore letter case, as
@@ -242,7 +248,7 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
   AskForFrame(&dialog, FrameKind::Modal);
   dialog.setObjectName(QStringLiteral("InputText"));
   back.Watch(dialog);
-  dialog.setWindowTitle(ToQString(title));
+  dialog.setWindowTitle(QString::fromStdString(Tr(title)));
   auto* layout = new QVBoxLayout(&dialog);
   auto* label = new QLabel(ToQString(prompt), &dialog);
   layout->addWidget(label);
@@ -257,11 +263,12 @@ std::optional<std::string> QtDialogs::InputText(std::string_view title, std::str
   layout->addWidget(edit);
   // A refused key is not just swallowed: the player hears it and reads why, and a screen
   // reader says why on the field, which has the keyboard.
-  auto* refused = new QLabel(
-      QStringLiteral("At most %1 characters, and only letters and signs of Western European "
-                     "languages.")
-          .arg(limit),
-      &dialog);
+  auto* refused =
+      new QLabel(QString::fromStdString(Format(
+                     Tr("At most %1 characters, and only letters and signs of Western European "
+                        "languages."),
+                     limit)),
+                 &dialog);
   refused->setObjectName(QStringLiteral("Refused"));
   refused->setWordWrap(true);
   refused->hide();
@@ -290,7 +297,10 @@ DialogResult QtDialogs::RunDialog(const DialogTemplate& dialog, DialogController
   if (alone_) return DialogResult::Rejected;
   Open open(open_);
   FocusReturn back(owner_);
-  QtTemplateDialog shown(back.owner(), owner_.ClientOrigin(), dialog, controller);
+  // The template's words are English; each is shown in the player's language, and a longer
+  // translation grows its control.
+  QtTemplateDialog shown(back.owner(), owner_.ClientOrigin(), dialog, controller,
+                         [](std::string_view english) { return Tr(english); });
   back.Watch(shown);
   return shown.Run();
 }

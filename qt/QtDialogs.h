@@ -37,7 +37,6 @@ class QtDialogs : public Dialogs {
   // unsaved work not saved; the question about changes not written goes back, for the end's
   // own retries), and a message goes to standard error instead of a box.
   void AnswerAlone() { alone_ = true; }
-  bool AnswersAlone() const { return alone_; }
   // Whether one of these dialogs is open, its nested event loop still running.
   bool QuestionOpen() const { return open_ > 0; }
 

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/Keys.h"
+#include "posix/Translation.h"
 #include "qt/QtArt.h"
 #include "qt/QtFocusLook.h"
 #include "qt/QtFocusReturn.h"
@@ -71,7 +72,7 @@ constexpr int kMinimumHeight = 200;
 GameView::GameView(QtMainWindow& host) : QWidget(&host), host_(host), surface_(this) {
   InstallAccessibleRoles();
   setObjectName(QStringLiteral("GameView"));
-  setAccessibleName(QString::fromUtf8(text::kGameViewName));
+  setAccessibleName(QString::fromStdString(Tr(text::kGameViewName)));
   setFocusPolicy(Qt::StrongFocus);
   setContextMenuPolicy(Qt::PreventContextMenu);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -154,7 +155,7 @@ void QtMainWindow::BuildMenu() {
     if (command.popup != popup) {
       popup = command.popup;
       std::string_view title = kPopupTitles[static_cast<int>(command.popup)];
-      menu = menuBar()->addMenu(QString::fromUtf8(title.data(), title.size()));
+      menu = menuBar()->addMenu(QString::fromStdString(Tr(title)));
       // Once the menu has closed, the bar has settled (a neighbouring menu may open next) and
       // the chosen command has run.
       connect(menu, &QMenu::aboutToHide, this, [this] {
@@ -164,7 +165,7 @@ void QtMainWindow::BuildMenu() {
     } else if (command.separatorBefore) {
       menu->addSeparator();
     }
-    QAction* action = menu->addAction(QString::fromUtf8(command.text.data(), command.text.size()));
+    QAction* action = menu->addAction(QString::fromStdString(Tr(command.text)));
     action->setEnabled(IsAvailable(command.available, kFactsBeforeSetUp));
     int id = Number(command.id);
     connect(action, &QAction::triggered, this, [this, id] {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/WindowHost.h"
+#include "qt/QtInputTime.h"
 #include "qt/QtSurface.h"
 #include "ui/Commands.h"
 
@@ -60,6 +61,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   // Minimised, or out of sight all the same: a window rolled up (shaded) by the window manager,
   // or hidden, is not exposed, and the game stands still then as it does minimised.
   bool IsMinimized() const override;
+  std::int64_t InputTimeMs() const override { return inputTime_.LatestMs(); }
   void SetCommandEnabled(int commandId, bool enabled) override;
   bool IsCommandEnabled(int commandId) const override;
   void SetCommandEnabled(CommandId id, bool enabled) { SetCommandEnabled(Number(id), enabled); }
@@ -113,6 +115,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   std::map<int, QAction*> actions_;
   std::set<int> timers_;  // the game's, as StartTimer gave them
   bool destroyed_ = false;
+  InputTime inputTime_;
   bool closeUnasked_ = false;
   int exitStatus_ = 0;
   bool painting_ = false;

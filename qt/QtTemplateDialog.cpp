@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "posix/Translation.h"
 #include "qt/QtArt.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtFrames.h"
@@ -226,7 +227,7 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString&
   }
   widget->setGeometry(rect);
   placed_.push_back({control.kind, widget, rect});
-  if (!control.name.empty()) widget->setAccessibleName(ToQString(control.name));
+  if (!control.name.empty()) widget->setAccessibleName(ToQString(Tr(control.name)));
   if (control.kind == ControlKind::BlackFrame) widget->lower();
   if (control.id != 0) items_[control.id] = widget;
 }
@@ -322,7 +323,7 @@ void QtTemplateDialog::Done(DialogResult result) {
 
 Answer QtTemplateDialog::ShowMessage(std::string_view text, std::string_view caption,
                                      MessageButtons buttons) {
-  return RunMessageBox(this, text, caption, buttons);
+  return RunMessageBox(this, text, Tr(caption), buttons);
 }
 
 void QtTemplateDialog::Beep() {

@@ -3,6 +3,7 @@
 
 #include "resources/DialogTemplates.h"
 
+#include "posix/Translation.h"
 #include "resources/AboutText.h"
 
 namespace wyrm {
@@ -11,8 +12,8 @@ namespace {
 using K = ControlKind;
 
 constexpr ControlTemplate kAboutControls[] = {
-    {101, K::DefaultButton, "Ok", 69, 118, 24, 14},
-    {0, K::StaticCentered, "Wyrmpath", 2, 15, 159, 8},
+    {101, K::DefaultButton, TrNoop("Ok"), 69, 118, 24, 14},
+    {0, K::StaticCentered, TrNoop("Wyrmpath"), 2, 15, 159, 8},
     {0, K::StaticCentered, about::kLine1, 5, 22, 159, 8},
     {0, K::StaticCentered, about::kLine2, 3, 29, 159, 8},
     {0, K::StaticCentered, about::kLine3, 4, 44, 159, 8},
@@ -30,60 +31,64 @@ constexpr ControlTemplate kAboutControls[] = {
 constexpr ControlTemplate kHowToControls[] = {
     {0, K::BlackFrame, "", 3, 2, 142, 123},
     {0, K::StaticLeftWrapping,
-     "The object of the game is to remove the apples from the board before the timer runs out "
-     "and with out eating an obstacle or yourself.",
+     TrNoop("The object of the game is to remove the apples from the board before the timer runs "
+            "out and with out eating an obstacle or yourself."),
      7, 6, 128, 38},
-    {0, K::StaticCentered, "YOU ARE THE SNAKE!", 9, 48, 130, 9},
-    {0, K::StaticLeft, "Turn Left : Left arrow or mouse button", 5, 86, 130, 9},
-    {0, K::StaticLeft, "Turn Right : Right arrow or mouse button.", 5, 96, 137, 9},
-    {0, K::StaticLeft, "Up arrow will pause game.", 5, 106, 130, 9},
-    {0, K::StaticLeft, "Down arrow will continue game.", 5, 115, 130, 9},
+    {0, K::StaticCentered, TrNoop("YOU ARE THE SNAKE!"), 9, 48, 130, 9},
+    // TRANSLATORS: The How to Play lines stand in narrow fields of about 32 characters; a
+    // longer translation makes the dialog wider.
+    {0, K::StaticLeft, TrNoop("Turn Left : Left arrow or mouse button"), 5, 86, 130, 9},
+    {0, K::StaticLeft, TrNoop("Turn Right : Right arrow or mouse button."), 5, 96, 137, 9},
+    {0, K::StaticLeft, TrNoop("Up arrow will pause game."), 5, 106, 130, 9},
+    {0, K::StaticLeft, TrNoop("Down arrow will continue game."), 5, 115, 130, 9},
     {0, K::Icon, "wyrmpath_icon", 66, 64, 16, 16},
-    {101, K::DefaultButton, "Ok", 12, 62, 24, 14},
+    {101, K::DefaultButton, TrNoop("Ok"), 12, 62, 24, 14},
 };
 
 constexpr ControlTemplate kSetUpControls[] = {
-    {0, K::StaticRight, "Play from Board Number:", 2, 15, 83, 8, {}, {}, 101},
-    {101, K::EditReadOnlyRight, "1", 92, 15, 9, 10, "100", "Board"},
-    {102, K::Button, "<", 86, 3, 15, 10, {}, "Previous board"},
-    {103, K::Button, ">", 101, 3, 15, 10, {}, "Next board"},
-    {0, K::StaticRight, "Select Level:", 3, 35, 82, 8, {}, {}, 201},
-    {201, K::EditReadOnlyRight, "7", 92, 35, 11, 10, " 10", "Level"},
-    {202, K::Button, "<", 87, 45, 15, 10, {}, "Previous level"},
-    {203, K::Button, ">", 102, 45, 15, 10, {}, "Next level"},
-    {kAcceptButton, K::DefaultButton, "Ok", 35, 67, 80, 14},
+    // TRANSLATORS: Game Setup's labels stand right-aligned left of their numbers in fields of
+    // about 20 characters.
+    {0, K::StaticRight, TrNoop("Play from Board Number:"), 2, 15, 83, 8, {}, {}, 101},
+    {101, K::EditReadOnlyRight, "1", 92, 15, 9, 10, "100", TrNoop("Board")},
+    {102, K::Button, "<", 86, 3, 15, 10, {}, TrNoop("Previous board")},
+    {103, K::Button, ">", 101, 3, 15, 10, {}, TrNoop("Next board")},
+    {0, K::StaticRight, TrNoop("Select Level:"), 3, 35, 82, 8, {}, {}, 201},
+    {201, K::EditReadOnlyRight, "7", 92, 35, 11, 10, " 10", TrNoop("Level")},
+    {202, K::Button, "<", 87, 45, 15, 10, {}, TrNoop("Previous level")},
+    {203, K::Button, ">", 102, 45, 15, 10, {}, TrNoop("Next level")},
+    {kAcceptButton, K::DefaultButton, TrNoop("Ok"), 35, 67, 80, 14},
 };
 
 // The dialog has no label: the field and its buttons carry their names for a screen reader.
 constexpr ControlTemplate kGetIntControls[] = {
     // Add Board offers the number after the set's last one, which can be any board number.
-    {104, K::EditReadOnlyCentered, "32", 41, 15, 10, 10, "-32768", "Board number"},
-    {102, K::Button, "<", 4, 30, 24, 14, {}, "Previous number"},
-    {101, K::Button, "Ok", 34, 30, 24, 14},
-    {103, K::Button, ">", 64, 30, 24, 14, {}, "Next number"},
+    {104, K::EditReadOnlyCentered, "32", 41, 15, 10, 10, "-32768", TrNoop("Board number")},
+    {102, K::Button, "<", 4, 30, 24, 14, {}, TrNoop("Previous number")},
+    {101, K::Button, TrNoop("Ok"), 34, 30, 24, 14},
+    {103, K::Button, ">", 64, 30, 24, 14, {}, TrNoop("Next number")},
 };
 
 // Asked by the board editor's Save when a board cannot be finished, or is risky (the heading
 // then says so). Going back is the default; the reason may wrap to a second line rather than
 // be cut.
 constexpr ControlTemplate kUnplayableControls[] = {
-    {100, K::StaticLeft, "This board cannot be finished:", 8, 8, 214, 8},
+    {100, K::StaticLeft, TrNoop("This board cannot be finished:"), 8, 8, 214, 8},
     {101, K::StaticLeftWrapping, "", 8, 20, 214, 16},
-    {kAcceptButton, K::Button, "Store Anyway", 48, 42, 60, 14},
-    {2, K::DefaultButton, "Go Back", 122, 42, 60, 14},
+    {kAcceptButton, K::Button, TrNoop("Store Anyway"), 48, 42, 60, 14},
+    {2, K::DefaultButton, TrNoop("Go Back"), 122, 42, 60, 14},
 };
 
 }  // namespace
 
-const DialogTemplate kDialogAbout{"Dialog_About", "About WyrmPath", "Arial", 10, 21, 65, 166, 180,
-                                  kAboutControls};
-const DialogTemplate kDialogHowTo{"Dialog_How_to", "How to Play", "", 0, 11, 58, 148, 128,
+const DialogTemplate kDialogAbout{
+    "Dialog_About", TrNoop("About WyrmPath"), "Arial", 10, 21, 65, 166, 180, kAboutControls};
+const DialogTemplate kDialogHowTo{"Dialog_How_to", TrNoop("How to Play"), "", 0, 11, 58, 148, 128,
                                   kHowToControls};
-const DialogTemplate kDialogSetUp{"Dialog_SetUp", "Game Setup", "", 0, 28, 44, 142, 92,
+const DialogTemplate kDialogSetUp{"Dialog_SetUp", TrNoop("Game Setup"), "", 0, 28, 44, 142, 92,
                                   kSetUpControls};
-const DialogTemplate kDialogGetInt{"Dialog_GetInt", "Select Integer", "", 0, 49, 75, 92, 55,
+const DialogTemplate kDialogGetInt{"Dialog_GetInt", TrNoop("Select Integer"), "", 0, 49, 75, 92, 55,
                                    kGetIntControls};
 const DialogTemplate kDialogUnplayable{
-    "Dialog_Unplayable", "WyrmPath Message", "", 0, 20, 40, 230, 64, kUnplayableControls};
+    "Dialog_Unplayable", TrNoop("WyrmPath Message"), "", 0, 20, 40, 230, 64, kUnplayableControls};
 
 }  // namespace wyrm

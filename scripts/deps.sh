@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libfontconfig-dev libgl-dev libxcb1-dev libgtest-dev
   libgmock-dev libcanberra-dev sound-theme-freedesktop fonts-dejavu-core fonts-urw-base35 clang libclang-rt-14-dev desktop-file-utils appstream appstream-compose
   libbenchmark-dev xvfb x11-utils openbox dbus dbus-daemon at-spi2-core
+  gettext locales qt6-translations-l10n
   reuse dpkg-dev debhelper file lintian
   clang-format clang-tidy)
 missing=()

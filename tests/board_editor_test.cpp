@@ -52,7 +52,7 @@ struct EditorTest : ::testing::Test {
     EXPECT_EQ(open.size(), 1u);
     editor = open.empty() ? nullptr : open[0];
   }
-  Board& Numbered(int n) {
+  const Board& Numbered(int n) {
     return *g.game().loaded.Boards.FindNumber(static_cast<std::int16_t>(n));
   }
   // Walls up the apple, so that Save stores without asking.
@@ -184,7 +184,7 @@ TEST_F(EditorTest, EveryMoveOfADragPaintsEvenWithinOneCell) {
 }
 
 TEST_F(EditorTest, SavingAnExistingNumberReplacesItsCellsForEveryReferenceToIt) {
-  Board* board2 = &Numbered(2);
+  Board* board2 = SceneBoard(g, 2);
   SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = board2;
   MakePlayable();
   editor->MouseDown(Centre(7, 7));
@@ -208,7 +208,7 @@ TEST(BoardEditor, SavingANewNumberAddsTheBoardAndShowsIt) {
   FakeOwnedWindow& w = *h.host.OwnedWindows("Board").at(0);
   w.MouseDown(Centre(3, 4));
   w.Press(kSave);
-  Board* added = h.game->game().loaded.Boards.FindNumber(4);
+  const Board* added = h.game->game().loaded.Boards.FindNumber(4);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->Grid[3][4], CellCode::Wall);
   EXPECT_EQ(added->Grid[0][0], CellCode::Wall);
@@ -275,7 +275,7 @@ TEST(BoardEditor, QuittingWhileANewSetIsDrawnAsksForNoSetAsTheEditorGoes) {
 
 TEST_F(EditorTest, CancelBeepsAndLeavesTheSetAndItsFileUnchanged) {
   const auto file = ReadBytes(h.File("standard.set"));
-  Board* shown = g.game().loaded.ShownBoard;
+  const Board* shown = g.game().loaded.ShownBoard;
   editor->MouseDown(Centre(7, 7));
   editor->Press(kCancel);
   EXPECT_EQ(h.dialogs.log, std::vector<std::string>{"beep"});
@@ -314,7 +314,7 @@ TEST_F(EditorTest, TheEditorIsDestroyedOnlyAfterItsOwnHandlerHasReturned) {
 }
 
 TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
-  SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.StartBoard = &Numbered(2);
+  SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.StartBoard = SceneBoard(g, 2);
   g.OnCommand(CommandId::NewGame);
   h.Tick(60);
   ASSERT_TRUE(g.game().round.InGame);
@@ -335,7 +335,7 @@ TEST_F(EditorTest, SaveOfTheBoardInPlayIsRefusedAndKeepsTheDrawing) {
 }
 
 TEST_F(EditorTest, SaveOfAnotherBoardDuringAGameKeepsTheBoardInPlayShown) {
-  SceneOf(g).loaded.StartBoard = &Numbered(1);
+  SceneOf(g).loaded.StartBoard = SceneBoard(g, 1);
   g.OnCommand(CommandId::NewGame);
   h.Tick(60);
   ASSERT_TRUE(g.game().round.InGame);

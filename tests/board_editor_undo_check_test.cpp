@@ -369,7 +369,7 @@ TEST(EditorCheck, StoreAnywayStoresTheBoardAsSaveAlwaysHas) {
   e.w->Press(kSave);
   EXPECT_TRUE(e.w->closed);
   EXPECT_EQ(e.g.sets().Editor(), nullptr);
-  Board* board = e.g.game().loaded.Boards.FindNumber(1);
+  const Board* board = e.g.game().loaded.Boards.FindNumber(1);
   EXPECT_EQ(board->Grid[15][29], CellCode::Wall);
   EXPECT_EQ(e.g.game().loaded.ShownBoard, board);
   EXPECT_GT(e.h.host.repaints, repaints);

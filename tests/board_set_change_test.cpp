@@ -46,7 +46,8 @@ TEST(BoardSetChange, ABoardGoneFromTheSetIsStoodForByTheNextHigherElseTheLast) {
     int found;
   } cases[] = {{4, 4}, {2, 4}, {5, 9}, {10, 9}, {-3, 1}};
   for (const Case& c : cases) EXPECT_EQ(NearestBoard(set, c.wanted)->Number, c.found) << c.wanted;
-  EXPECT_EQ(NearestBoard(BoardSet{}, 1), nullptr);
+  BoardSet empty;
+  EXPECT_EQ(NearestBoard(empty, 1), nullptr);
 }
 
 TEST(ScoreChange, AResetMadeAgainKeepsTheFirstEntryOfTheOtherTableAndAScoreGoesInItsPlace) {

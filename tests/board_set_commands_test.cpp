@@ -55,7 +55,7 @@ FakeDialogs::DialogScript NumberDialog(const std::vector<int>& presses, End end,
   };
 }
 
-Board* Find(GameWindow& g, int number) {
+const Board* Find(GameWindow& g, int number) {
   return g.game().loaded.Boards.FindNumber(static_cast<std::int16_t>(number));
 }
 
@@ -260,12 +260,12 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
     GameWindow& g = *h.game;
     // The start and current board are the one deleted: they must not be left on it.
     SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard =
-        Find(g, c.shown);
+        SceneBoard(g, c.shown);
     int repaints = h.host.repaints;
 
     g.OnCommand(CommandId::DeleteBoard);
 
-    Board* after = c.shownAfter ? Find(g, c.shownAfter) : nullptr;
+    const Board* after = c.shownAfter ? Find(g, c.shownAfter) : nullptr;
     EXPECT_EQ(g.game().loaded.ShownBoard, after);
     if (c.refused) {
       ASSERT_EQ(h.dialogs.messages.size(), 1u);
@@ -277,7 +277,8 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
     } else {
       EXPECT_TRUE(h.dialogs.messages.empty());
       EXPECT_EQ(Find(g, c.shown), nullptr);
-      Board* first = g.game().loaded.Boards.Count() > 0 ? g.game().loaded.Boards.At(0) : nullptr;
+      const Board* first =
+          g.game().loaded.Boards.Count() > 0 ? g.game().loaded.Boards.At(0) : nullptr;
       EXPECT_EQ(g.game().loaded.StartBoard, first);
       EXPECT_EQ(g.game().loaded.CurrentBoard, first);
       EXPECT_GT(h.host.repaints, repaints);
@@ -288,7 +289,7 @@ TEST(DeleteBoard, ShowsTheSuccessorOrTheFirstAndRefusesBoardOne) {
 TEST(DeleteBoard, LeavesAStartBoardThatIsNotShownWhereItWas) {
   GameHarness h;
   GameWindow& g = *h.game;
-  SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = Find(g, 3);
+  SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = SceneBoard(g, 3);
   ShowBoard(g, 2);
   g.OnCommand(CommandId::DeleteBoard);
   EXPECT_EQ(g.game().loaded.StartBoard, Find(g, 3));
@@ -307,7 +308,7 @@ TEST(DeleteBoard, ABoardAddedAfterEveryOtherWasDeletedIsTheStartAndCurrentBoard)
   g.OnCommand(CommandId::AddBoard);
   h.host.OwnedWindows("Board").at(0)->Press(500);  // Save the open field
   ASSERT_EQ(g.game().loaded.Boards.Count(), 1);
-  Board* added = g.game().loaded.Boards.At(0);
+  const Board* added = g.game().loaded.Boards.At(0);
   EXPECT_EQ(g.game().loaded.ShownBoard, added);
   EXPECT_EQ(g.game().loaded.StartBoard, added);
   EXPECT_EQ(g.game().loaded.CurrentBoard, added);
@@ -334,7 +335,7 @@ TEST(ModifyBoard, EditsACopyOfTheShownBoard) {
   GameHarness h;
   GameWindow& g = *h.game;
   ShowBoard(g, 2);
-  SceneOf(g).loaded.ShownBoard->Grid[7][7] = CellCode::Wall;
+  SceneBoard(g, 2)->Grid[7][7] = CellCode::Wall;
   g.OnCommand(CommandId::ModifyBoard);
   EXPECT_EQ(h.host.OwnedWindows("Board").size(), 1u);
   EXPECT_EQ(EditorBoard(g).EditNumber, 2);
@@ -360,7 +361,7 @@ TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
     SCOPED_TRACE(::testing::Message() << "from " << c.shown << " by " << c.command);
     GameHarness h(Numbered(c.boards));
     GameWindow& g = *h.game;
-    Board* start = g.game().loaded.StartBoard;
+    const Board* start = g.game().loaded.StartBoard;
     ShowBoard(g, c.shown);
     int repaints = h.host.repaints;
     g.OnCommand(c.command);
@@ -376,7 +377,7 @@ TEST(BrowseBoards, NextAndPrevWrapRoundMovingOnlyTheShownBoardAndRepaint) {
 TEST(CreateBoardSet, WritesTheOldSetBackAndStartsTheNamedSetOnItsFirstBoard) {
   GameHarness h;
   GameWindow& g = *h.game;
-  Find(g, 2)->Grid[3][3] = CellCode::Wall;
+  SceneBoard(g, 2)->Grid[3][3] = CellCode::Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
   SceneOf(g).loaded.SetUnwritten = true;
   h.dialogs.inputAnswers = {"mine"};

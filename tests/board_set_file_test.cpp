@@ -10,6 +10,7 @@
 #include "boards/BoardSetFile.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 
 namespace wyrm::test {
 namespace {
@@ -74,12 +75,12 @@ TEST(BoardRecordLayout, IsNumberThenCellsColumnByColumnLittleEndian) {
 TEST_F(SetFileTest, UnsortedAndDuplicateRecordsLoadInOrderKeepingTheFirstOfEachNumber) {
   WriteBytes(h.File("in.set"),
              Join({Record(3, {{5, 5, 1}}), Record(-1), Record(1), Record(3, {{6, 6, 1}})}));
-  ASSERT_TRUE(g().sets().file().Load(h.File("in.set")));
+  ASSERT_TRUE(SceneSets(g()).file().Load(h.File("in.set")));
   EXPECT_EQ(Numbers(g().game().loaded.Boards), (std::vector<int>{-1, 1, 3}));  // signed: -1 first
   EXPECT_EQ(g().game().loaded.Boards.At(2)->Grid[5][5], CellCode::Wall);
   EXPECT_EQ(g().game().loaded.Boards.At(2)->Grid[6][6], CellCode::Empty);
 
-  ASSERT_TRUE(g().sets().file().Save(h.File("out.set")));
+  ASSERT_TRUE(SceneSets(g()).file().Save(h.File("out.set")));
   EXPECT_EQ(ReadBytes(h.File("out.set")), Join({Record(-1), Record(1), Record(3, {{5, 5, 1}})}));
 }
 
@@ -88,12 +89,12 @@ TEST_F(SetFileTest, UnsortedAndDuplicateRecordsLoadInOrderKeepingTheFirstOfEachN
 TEST_F(SetFileTest, ALoadAddsToTheSetAndKeepsTheBoardsAlreadyThere) {
   SceneOf(g()).loaded.Boards.AddBoardToSet(std::make_unique<Board>(2, BoardGrid{}));
   SceneOf(g()).loaded.Boards.AddBoardToSet(std::make_unique<Board>(5, BoardGrid{}));
-  Board* two = g().game().loaded.Boards.At(0);
-  Board* five = g().game().loaded.Boards.At(1);
+  const Board* two = g().game().loaded.Boards.At(0);
+  const Board* five = g().game().loaded.Boards.At(1);
   WriteBytes(h.File("more.set"),
              Join({Record(5, {{1, 1, 1}}), Record(9), Record(1), Record(2, {{2, 2, 1}}),
                    Record(1, {{3, 3, 1}}), Record(-4)}));
-  ASSERT_TRUE(g().sets().file().Load(h.File("more.set")));
+  ASSERT_TRUE(SceneSets(g()).file().Load(h.File("more.set")));
   EXPECT_EQ(Numbers(g().game().loaded.Boards), (std::vector<int>{-4, 1, 2, 5, 9}));
   EXPECT_EQ(g().game().loaded.Boards.At(2), two);
   EXPECT_EQ(g().game().loaded.Boards.At(3), five);
@@ -116,7 +117,7 @@ TEST_F(SetFileTest, ALargeSetLoadsWholeWithTheFirstOfEachNumberKept) {
   }
   file.resize(file.size() + 100, 0xFF);
   WriteBytes(h.File("large.set"), file);
-  ASSERT_TRUE(g().sets().file().Load(h.File("large.set")));
+  ASSERT_TRUE(SceneSets(g()).file().Load(h.File("large.set")));
   ASSERT_EQ(g().game().loaded.Boards.Count(), kCount);
   for (int i = 0; i < kCount; ++i) {
     ASSERT_EQ(g().game().loaded.Boards.At(i)->Number, i + 1);
@@ -127,21 +128,21 @@ TEST_F(SetFileTest, ALargeSetLoadsWholeWithTheFirstOfEachNumberKept) {
 TEST_F(SetFileTest, OddCellValuesAreKeptInMemoryAndWhenWrittenBack) {
   Bytes file = Record(7, {{0, 0, 7}, {30, 30, -2}, {15, 0, 0x1234}, {29, 1, -32768}});
   WriteBytes(h.File("odd.set"), file);
-  ASSERT_TRUE(g().sets().file().Load(h.File("odd.set")));
+  ASSERT_TRUE(SceneSets(g()).file().Load(h.File("odd.set")));
   const BoardGrid& grid = g().game().loaded.Boards.At(0)->Grid;
   EXPECT_EQ(CodeValue(grid[0][0]), 7);
   EXPECT_EQ(CodeValue(grid[30][30]), -2);
   EXPECT_EQ(CodeValue(grid[15][0]), 0x1234);
   EXPECT_EQ(CodeValue(grid[29][1]), -32768);
-  ASSERT_TRUE(g().sets().file().Save(h.File("odd.set")));
+  ASSERT_TRUE(SceneSets(g()).file().Save(h.File("odd.set")));
   EXPECT_EQ(ReadBytes(h.File("odd.set")), file);
 }
 
 TEST_F(SetFileTest, AnEmptyFileIsAnEmptySetAndAnEmptySetAnEmptyFile) {
   WriteBytes(h.File("empty.set"), {});
-  ASSERT_TRUE(g().sets().file().Load(h.File("empty.set")));
+  ASSERT_TRUE(SceneSets(g()).file().Load(h.File("empty.set")));
   EXPECT_EQ(g().game().loaded.Boards.Count(), 0);
-  ASSERT_TRUE(g().sets().file().Save(h.File("new.set")));
+  ASSERT_TRUE(SceneSets(g()).file().Save(h.File("new.set")));
   EXPECT_TRUE(fs::exists(h.File("new.set")));
   EXPECT_EQ(fs::file_size(h.File("new.set")), 0u);
 }
@@ -158,7 +159,7 @@ TEST_F(SetFileTest, AShortLastRecordIsIgnoredAndTheWholeOnesLoad) {
 
     SceneOf(g()).loaded.Boards.DiscardAll();
     WriteBytes(h.File("cut.set"), file);
-    ASSERT_TRUE(g().sets().file().Load(h.File("cut.set")));
+    ASSERT_TRUE(SceneSets(g()).file().Load(h.File("cut.set")));
     EXPECT_EQ(Numbers(g().game().loaded.Boards), (std::vector<int>{1, 2}));
     EXPECT_EQ(g().game().loaded.Boards.At(1)->Grid[3][4], CellCode::Wall);
   }
@@ -209,7 +210,7 @@ TEST(BoardSetLoad, AFileThatCannotBeReadLeavesTheSetAsItWas) {
       fs::resize_file(path, kMaxBoardSetFileSize + 1);  // sparse: costs no disk
     }
     SceneOf(*h.game).loaded.Boards.AddBoardToSet(std::make_unique<Board>(5, OpenField()));
-    EXPECT_FALSE(h.game->sets().file().Load(path));
+    EXPECT_FALSE(SceneSets(*h.game).file().Load(path));
     EXPECT_EQ(Numbers(h.game->game().loaded.Boards), std::vector<int>{5});
   }
 }

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "posix/FileLock.h"
+#include "posix/FolderLock.h"
 #include "scores/ScoreRecord.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/Commands.h"
 
 // Changes the player confirmed while another program held the folder's lock are kept in
@@ -28,15 +29,15 @@ struct LockedOut {
   LockedOut() {
     h.files.SetLockWait(std::chrono::milliseconds(20));
     setBefore = ReadBytes(h.File("standard.set"));
-    other = FileLock::Take(h.File("standard.set"), std::chrono::milliseconds(0));
+    other = FolderLock::Take(h.File("standard.set"), std::chrono::milliseconds(0));
     EXPECT_TRUE(other.held());
     h.game->OnCommand(CommandId::NextBoard);
     h.game->OnCommand(CommandId::DeleteBoard);
     ScoreRecord entry;
     SetFieldText(entry.Name, "Vok");
     entry.Score = 9000;
-    h.game->scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});
-    h.game->scores().Changed();
+    SceneScores(*h.game).Change({ScoreChange::Kind::Enter, entry.Score, entry});
+    SceneScores(*h.game).Changed();
     EXPECT_EQ(h.dialogs.messages.size(), 2u) << "each failed write is told";
     EXPECT_EQ(ReadBytes(h.File("standard.set")), setBefore);
     EXPECT_FALSE(fs::exists(h.File("topScore.scr")));
@@ -165,7 +166,7 @@ TEST(ClosingWrites, EnterOnAQuestionThatWouldLoseWorkKeepsIt) {
     GameHarness h;
     GameWindow& g = *h.game;
     SceneOf(g).loaded.SetPath = h.File("no-such-folder/standard.set");
-    g.game().loaded.Boards.At(0)->Grid[2][2] = CellCode::Wall;
+    SceneOf(g).loaded.Boards.At(0)->Grid[2][2] = CellCode::Wall;
     SceneOf(g).loaded.SetUnwritten = true;
     h.dialogs.answers = {std::nullopt};
     g.OnCommand(CommandId::OpenBoardSet);

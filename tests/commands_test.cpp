@@ -52,7 +52,7 @@ TEST(Commands, EveryKeyAndButtonIsIgnoredDuringTheCountdownButTheMenuStillPauses
   GameHarness h;
   h.game->OnCommand(CommandId::NewGame);
   ASSERT_TRUE(h.game->game().field.Intro);
-  Board* shown = h.game->game().loaded.ShownBoard;
+  const Board* shown = h.game->game().loaded.ShownBoard;
   for (Key key : {Key::Right, Key::Left, Key::Up, Key::Down, Key::PageUp, Key::PageDown,
                   Key::Insert, Key::Delete, Key::F10})
     h.game->OnKeyDown(key, false);
@@ -281,6 +281,37 @@ TEST(Commands, AKeyMappedAnewActsAsWhatItIsMappedTo) {
   h.game->OnKeyDown(Key::P, false);
   EXPECT_EQ(h.host.EnabledCommands(), kPaused);
   EXPECT_FALSE(h.host.TimerRunning());
+}
+
+// Every input reaches the game as a value stamped with the tick it came in and the window
+// system's time of the event behind it, which a held key's repeats share with its presses.
+TEST(Commands, EachInputIsStampedWithItsTickAndTheWindowSystemsTime) {
+  GameHarness h;
+  h.host.inputTimeMs = 1000;
+  h.game->OnCommand(CommandId::NewGame);
+  Input last = h.game->lastInput();
+  EXPECT_EQ(last.kind, Input::Kind::Command);
+  EXPECT_EQ(last.command, static_cast<int>(CommandId::NewGame));
+  EXPECT_EQ(last.tick, 0);
+  EXPECT_EQ(last.timeMs, 1000);
+
+  h.Tick(30);
+  h.host.inputTimeMs = 2500;
+  h.game->OnKeyDown(Key::Left, true);
+  last = h.game->lastInput();
+  EXPECT_EQ(last.kind, Input::Kind::Key);
+  EXPECT_EQ(last.key, Key::Left);
+  EXPECT_TRUE(last.repeat);
+  EXPECT_EQ(last.tick, 30);
+  EXPECT_EQ(last.timeMs, 2500);
+
+  h.host.inputTimeMs = 2600;
+  h.game->OnRightButtonReleased();
+  last = h.game->lastInput();
+  EXPECT_EQ(last.kind, Input::Kind::Button);
+  EXPECT_EQ(last.button, MouseButton::Right);
+  EXPECT_EQ(last.tick, 30);
+  EXPECT_EQ(last.timeMs, 2600);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scores/ScoreRecord.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/Commands.h"
 
 // Every file the game writes, with each step of the write made to fail in turn: the file is
@@ -181,7 +182,7 @@ int Sweep(const Writer& writer) {
 
 void ChangeABoard(GameHarness& h) {
   ASSERT_GT(h.game->game().loaded.Boards.Count(), 0);
-  h.game->game().loaded.Boards.At(0)->Grid[5][5] = CellCode::Wall;
+  SceneOf(*h.game).loaded.Boards.At(0)->Grid[5][5] = CellCode::Wall;
   SceneOf(*h.game).loaded.Boards.AddBoardToSet(std::make_unique<Board>(9, OpenField()));
   SceneOf(*h.game).loaded.SetUnwritten = true;  // as after a write that failed
 }
@@ -199,7 +200,7 @@ void ANewTopScore(GameHarness& h) {
   ScoreRecord entry;
   SetFieldText(entry.Name, "New");
   entry.Score = 9000;
-  h.game->scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});
+  SceneScores(*h.game).Change({ScoreChange::Kind::Enter, entry.Score, entry});
 }
 
 void PlayAWhile(GameHarness& h) {
@@ -214,17 +215,18 @@ void StopAndSaveAs(GameHarness& h, const std::string& name) {
 }
 
 TEST(FaultInjection, SavingTheBoardSetFailsCleanlyAtEveryStep) {
-  Writer writer{"SaveBoardSet",
-                {"standard.set"},
-                [](GameHarness&) {},
-                ChangeABoard,
-                [](GameHarness& h) { h.game->sets().file().Save(h.game->game().loaded.SetPath); }};
+  Writer writer{
+      "SaveBoardSet",
+      {"standard.set"},
+      [](GameHarness&) {},
+      ChangeABoard,
+      [](GameHarness& h) { SceneSets(*h.game).file().Save(h.game->game().loaded.SetPath); }};
   EXPECT_GE(Sweep(writer), 5 + 2);
 }
 
 TEST(FaultInjection, SavingTheScoreTableFailsCleanlyAtEveryStep) {
   Writer writer{"SaveScoreTable", {"topScore.scr"}, OldScoreFile, ANewTopScore, [](GameHarness& h) {
-                  h.game->scores().Save();
+                  SceneScores(*h.game).Save();
                 }};
   EXPECT_GE(Sweep(writer), 5 + 2);
 }
@@ -249,12 +251,12 @@ TEST(FaultInjection, RunningOutOfMemoryInAWriteIsReportedLikeAFullDiskAndTheGame
        {"standard.set"},
        [](GameHarness&) {},
        ChangeABoard,
-       [](GameHarness& h) { h.game->sets().file().Save(h.game->game().loaded.SetPath); }},
+       [](GameHarness& h) { SceneSets(*h.game).file().Save(h.game->game().loaded.SetPath); }},
       {"SaveScoreTable",
        {"topScore.scr"},
        OldScoreFile,
        ANewTopScore,
-       [](GameHarness& h) { h.game->scores().Save(); }},
+       [](GameHarness& h) { SceneScores(*h.game).Save(); }},
       {"OfferSaveGame",
        {"race.sav"},
        [](GameHarness&) {},

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "posix/FileLock.h"
+#include "posix/FolderLock.h"
 #include "posix/PosixFileStore.h"
 #include "tests/support/GameHarness.h"
 
@@ -21,16 +21,16 @@ using std::chrono::milliseconds;
 
 TEST(FileLock, ASecondWriterCannotHaveTheLockUntilTheFirstLetsGo) {
   TempDir dir;
-  FileLock first = FileLock::Take(dir.File("standard.set"), milliseconds(0));
+  FileLock first = FolderLock::Take(dir.File("standard.set"), milliseconds(0));
   ASSERT_TRUE(first.held()) << first.error().reason;
   // Another file of the same folder is locked too: a write of the set and one of the table
   // never run at once.
-  FileLock second = FileLock::Take(dir.File("topScore.scr"), milliseconds(30));
+  FileLock second = FolderLock::Take(dir.File("topScore.scr"), milliseconds(30));
   EXPECT_FALSE(second.held());
   EXPECT_NE(second.error().reason.find("another program"), std::string::npos)
       << second.error().reason;
   first = FileLock();
-  FileLock third = FileLock::Take(dir.File("topScore.scr"), milliseconds(0));
+  FileLock third = FolderLock::Take(dir.File("topScore.scr"), milliseconds(0));
   EXPECT_TRUE(third.held()) << third.error().reason;
   // The lock makes no file.
   EXPECT_TRUE(FolderEntries(dir.path()).empty());
@@ -44,7 +44,7 @@ TEST(FileLock, AnotherProcessHoldingTheLockKeepsThisOneOutUntilItEnds) {
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    FileLock lock = FileLock::Take(dir.File("a.set"), milliseconds(0));
+    FileLock lock = FolderLock::Take(dir.File("a.set"), milliseconds(0));
     char c = lock.held() ? 'y' : 'n';
     (void)!::write(ready[1], &c, 1);
     (void)!::read(finish[0], &c, 1);
@@ -53,11 +53,11 @@ TEST(FileLock, AnotherProcessHoldingTheLockKeepsThisOneOutUntilItEnds) {
   char c = 0;
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
   ASSERT_EQ(c, 'y');
-  EXPECT_FALSE(FileLock::Take(dir.File("a.set"), milliseconds(30)).held());
+  EXPECT_FALSE(FolderLock::Take(dir.File("a.set"), milliseconds(30)).held());
   ASSERT_EQ(::write(finish[1], "x", 1), 1);
   int status = 0;
   ::waitpid(child, &status, 0);
-  EXPECT_TRUE(FileLock::Take(dir.File("a.set"), milliseconds(0)).held());
+  EXPECT_TRUE(FolderLock::Take(dir.File("a.set"), milliseconds(0)).held());
   for (int fd : {ready[0], ready[1], finish[0], finish[1]}) ::close(fd);
 }
 
@@ -66,14 +66,14 @@ TEST(FileLock, AFileReachedThroughALinkIsLockedInTheFolderItLiesIn) {
   std::filesystem::create_directory(dir.File("real"));
   WriteBytes(dir.File("real/standard.set"), {});
   std::filesystem::create_symlink(dir.File("real/standard.set"), dir.File("link.set"));
-  FileLock direct = FileLock::Take(dir.File("real/standard.set"), milliseconds(0));
+  FileLock direct = FolderLock::Take(dir.File("real/standard.set"), milliseconds(0));
   ASSERT_TRUE(direct.held());
-  EXPECT_FALSE(FileLock::Take(dir.File("link.set"), milliseconds(30)).held());
+  EXPECT_FALSE(FolderLock::Take(dir.File("link.set"), milliseconds(30)).held());
 }
 
 TEST(FileLock, AFolderThatIsNotThereGivesNoLockAndLeavesTheReportToTheWrite) {
   TempDir dir;
-  FileLock lock = FileLock::Take(dir.File("gone/standard.set"), milliseconds(0));
+  FileLock lock = FolderLock::Take(dir.File("gone/standard.set"), milliseconds(0));
   EXPECT_FALSE(lock.held());
   EXPECT_FALSE(lock.error());
   PosixFileStore files;

@@ -30,7 +30,7 @@ class GameClock : public ::testing::Test {
   // Ticks until the snake has moved `moves` times (only for play, not endings).
   void Moves(int moves) {
     for (int i = 0; i < moves; ++i) {
-      SnakeSegment* before = g().game().field.Head;
+      const SnakeSegment* before = g().game().field.Head;
       std::int16_t x = before->X, y = before->Y;
       ASSERT_TRUE(h->TickUntil(
           [&] {
@@ -209,7 +209,7 @@ TEST_F(GameClock, LeavingByTheExitPaysTheBoardNumberPerSegmentAddsALifeAndGoesOn
   }
   EXPECT_EQ(g().game().field.Head, nullptr);
   EXPECT_EQ(g().game().loaded.CurrentBoard->Number, 3);
-  Board* left = g().game().loaded.CurrentBoard;
+  const Board* left = g().game().loaded.CurrentBoard;
   h->Tick();
   EXPECT_EQ(left->Grid, OpenField()) << "the exit closes behind the snake";
   EXPECT_EQ(g().game().loaded.CurrentBoard->Number, 5);
@@ -236,7 +236,7 @@ TEST_F(GameClock, CrashingWithNoLifeLeftReachesGameOverTwoTicksLater) {
   Start(10);
   ClearApples(g());
   SceneOf(g()).round.Lives = 0;
-  Board* board = g().game().loaded.CurrentBoard;
+  const Board* board = g().game().loaded.CurrentBoard;
   // Straight up into the closed exit: a wall.
   ASSERT_TRUE(h->TickUntil([&] { return g().game().field.Ending; }, 100));
   EXPECT_EQ((Point{g().game().field.HeadX, g().game().field.HeadY}), (Point{15, 0}));

@@ -100,7 +100,7 @@ TEST_F(GameControl, StoppingBeforeTheFirstMoveLeavesTheEntranceBlackAndTheBoardA
   h.Tick(5);
   ASSERT_NE(g().game().field.Apples, nullptr);
   Point apple{g().game().field.Apples->X, g().game().field.Apples->Y};
-  Board* board = g().game().loaded.CurrentBoard;
+  const Board* board = g().game().loaded.CurrentBoard;
 
   h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
   g().OnCommand(CommandId::StopGame);
@@ -118,7 +118,7 @@ TEST_F(GameControl, StoppingBeforeTheFirstMoveLeavesTheEntranceBlackAndTheBoardA
 TEST_F(GameControl, StoppingRightAfterACrashIntoAWallKeepsTheWall) {
   // The snake is still on the wall it hit until the next tick takes it off.
   const BoardGrid walled = FieldWithWalls({{15, 20}});
-  Board* board = g().game().loaded.StartBoard;
+  Board* board = SceneOf(g()).loaded.StartBoard;
   board->Grid = walled;
   ChooseLevel(g(), 10);
   StartPlaying(h);
@@ -147,7 +147,7 @@ TEST_F(GameControl, NewGameDuringAnEndingStartsAfreshAndLeavesTheOldBoardClean) 
     SceneOf(g()).round.Score = 500;
     ASSERT_TRUE(h.TickUntil(
         [&] { return g().game().field.Ending && g().game().field.Head == nullptr; }, 200));
-    Board* old = g().game().loaded.CurrentBoard;
+    const Board* old = g().game().loaded.CurrentBoard;
 
     ChooseStart(g(), 1, 3);
     g().OnCommand(CommandId::NewGame);

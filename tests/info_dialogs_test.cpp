@@ -48,7 +48,7 @@ TEST(InfoDialogs, TheGameGoesOnBehindHowToPlay) {
   h.game->OnCommand(CommandId::NewGame);
   h.Tick(30);
   ASSERT_FALSE(h.game->game().field.Intro);
-  SnakeSegment* headBefore = h.game->game().field.Head;
+  const SnakeSegment* headBefore = h.game->game().field.Head;
   std::int16_t x = headBefore->X, y = headBefore->Y;
   h.dialogs.dialogScripts.push_back([&](FakeDialogHost& d) {
     h.Tick(20);  // ticks keep arriving while the dialog is open

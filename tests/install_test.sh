@@ -100,6 +100,14 @@ layout)
   done
   cmp "$build/resources/standard.set" "$stage/share/wyrmpath/standard.set" ||
     fail "the installed set is not the one built"
+  # Each language of po/LINGUAS: its catalogue, and its words in the desktop entry and metainfo.
+  for lang in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
+    [ -s "$stage/share/locale/$lang/LC_MESSAGES/wyrmpath.mo" ] || fail "no $lang catalogue"
+    grep -q "^Comment\[$lang\]=" "$stage/share/applications/$id.desktop" ||
+      fail "the desktop entry has no $lang comment"
+    grep -q "<summary xml:lang=\"$lang\">" "$stage/share/metainfo/$id.metainfo.xml" ||
+      fail "the metainfo has no $lang summary"
+  done
   "$stage/bin/wyrmset" check "$stage/share/wyrmpath/standard.set" ||
     fail "the installed set does not pass wyrmset check"
   grep -q '^Exec=wyrmpath-play$' "$stage/share/applications/$id.desktop" ||
@@ -258,7 +266,7 @@ deb)
   # would.
   (cd "$stage" && dpkg-source -b src >"$stage/source.log" 2>&1) || fail "dpkg-source: $(cat "$stage/source.log")"
   cd "$stage/src"
-  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} \
+  DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=${JOBS:-$(nproc)}} \
     dpkg-buildpackage -us -uc -b >"$stage/build.log" 2>&1 || fail "dpkg-buildpackage: $(tail -n 40 "$stage/build.log")"
   ;;
 deb_tests)

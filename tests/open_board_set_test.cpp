@@ -11,6 +11,7 @@
 #include "boards/SetName.h"
 #include "platform/Keys.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/Commands.h"
 
 namespace wyrm::test {
@@ -42,7 +43,8 @@ struct OpenSetTest : ::testing::Test {
   // Whatever the outcome, the references, SetLoaded and the menu agree with the set.
   void ExpectConsistent() {
     GameWindow& g = *h.game;
-    Board* first = g.game().loaded.Boards.Count() > 0 ? g.game().loaded.Boards.At(0) : nullptr;
+    const Board* first =
+        g.game().loaded.Boards.Count() > 0 ? g.game().loaded.Boards.At(0) : nullptr;
     EXPECT_EQ(g.game().loaded.SetLoaded, first != nullptr);
     EXPECT_EQ(g.game().loaded.CurrentBoard, first);
     EXPECT_EQ(g.game().loaded.StartBoard, first);
@@ -155,9 +157,9 @@ TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
     if (!c.quiet) h.dialogs.fileAnswers = {c.chosen ? std::optional(P(*c.chosen)) : std::nullopt};
 
     if (c.quiet)
-      g.sets().OpenBoardSetQuietly(g.game().loaded.SetPath);
+      SceneSets(g).OpenBoardSetQuietly(g.game().loaded.SetPath);
     else
-      g.sets().OpenBoardSet();
+      SceneSets(g).OpenBoardSet();
 
     EXPECT_EQ(h.dialogs.filePatterns,
               c.quiet ? std::vector<std::string>{} : std::vector<std::string>{"*.set"});
@@ -176,10 +178,10 @@ TEST_F(OpenSetTest, EachOutcomeLeavesThePathAndTheSetAsTheTableSays) {
 
 TEST_F(OpenSetTest, OpenThenCancelWritesTheSetReadsItBackAndStartsFromItsFirstBoard) {
   GameWindow& g = *h.game;
-  g.game().loaded.Boards.At(1)->Grid[4][4] = CellCode::Wall;
+  SceneOf(g).loaded.Boards.At(1)->Grid[4][4] = CellCode::Wall;
   // Not yet in the file, as after a write that failed: the next write-back takes it there.
   SceneOf(g).loaded.SetUnwritten = true;
-  SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.ShownBoard =
+  SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.StartBoard = SceneOf(g).loaded.CurrentBoard =
       SceneOf(g).loaded.Boards.At(2);
   std::vector<bool> boardItemsWhileAsked;
   h.dialogs.whileModal = [&] {
@@ -227,7 +229,7 @@ TEST(OpenSet, CancelWithNoSetLoadedLeavesThePatternAsThePathAndNoSet) {
 TEST_F(OpenSetTest, ASetThatCannotBeWrittenBackIsKeptUnlessThePlayerLetsItGo) {
   GameWindow& g = *h.game;
   SceneOf(g).loaded.SetPath = h.File("no-such-folder/standard.set");
-  g.game().loaded.Boards.At(0)->Grid[2][2] = CellCode::Wall;
+  SceneOf(g).loaded.Boards.At(0)->Grid[2][2] = CellCode::Wall;
   SceneOf(g).loaded.SetUnwritten = true;
 
   h.dialogs.answers = {Answer::Cancel};

@@ -39,9 +39,9 @@ TEST_F(Playfield, FirstMoveLinksTheTwoSegmentsBothWaysAndShrinkingLinksTheLastTo
   SceneOf(g()).round.GameTime = 8;
   SceneOf(g()).AddHead();
 
-  SnakeSegment* head = g().game().field.Head;
+  const SnakeSegment* head = g().game().field.Head;
   ASSERT_EQ(g().game().field.Segments.size(), 2u);
-  SnakeSegment* first = g().game().field.Segments.back().get();
+  const SnakeSegment* first = g().game().field.Segments.back().get();
   EXPECT_EQ((Point{head->X, head->Y}), (Point{15, 29}));
   EXPECT_EQ(head->Ahead, first);
   EXPECT_EQ(head->Behind, first);
@@ -170,7 +170,7 @@ TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
   CellsHeard view;
   PlayField field;
   field.Cells = OpenField();
-  std::unique_ptr<AppleNode>& apples = field.Apples;
+  AppleList& apples = field.Apples;
   // Two nodes on (5, 5) and one on (6, 6), newest first.
   for (Point p : {Point{5, 5}, Point{6, 6}, Point{5, 5}}) {
     auto node = std::make_unique<AppleNode>();
@@ -239,7 +239,7 @@ TEST(PlaceApple, FindsTheLastFreeCellOrPlacesNothingAndNeverTheHeadsCell) {
 
       bool placed = PlaceApple(field, {12, 34, 56, hundredths});
       ASSERT_EQ(placed, c.placed.has_value()) << c.what;
-      const std::unique_ptr<AppleNode>& apples = field.Apples;
+      const AppleList& apples = field.Apples;
       if (!placed) {
         EXPECT_EQ(apples, nullptr) << c.what;
         EXPECT_EQ(field.ApplesOnBoard, 3) << c.what;
@@ -259,10 +259,10 @@ TEST(PlaceApple, FindsTheLastFreeCellOrPlacesNothingAndNeverTheHeadsCell) {
 TEST(PlaceApple, SpreadsOverTheOpenFieldAndPutsNewApplesInFront) {
   PlayField field;
   field.Cells = OpenField();
-  const std::unique_ptr<AppleNode>& apples = field.Apples;
+  const AppleList& apples = field.Apples;
   std::set<std::pair<int, int>> cells;
   for (int i = 0; i < 40; ++i) {
-    AppleNode* previous = apples.get();
+    const AppleNode* previous = apples.get();
     ASSERT_TRUE(PlaceApple(field, {9, 0, i / 10, i % 10 * 7}));
     EXPECT_EQ(apples->Next.get(), previous);
     EXPECT_EQ(field.CodeAt(apples->X, apples->Y), CellCode::Apple);

@@ -45,7 +45,7 @@ struct Heard : PlayView {
 struct BareGame : Game {
   BareGame(PlayView& view, Clock& clock) : Game(view, clock) {
     loaded.Boards.AddBoardToSet(std::make_unique<Board>(3, OpenField()));
-    loaded.CurrentBoard = loaded.StartBoard = loaded.ShownBoard = loaded.Boards.At(0);
+    loaded.ShownBoard = loaded.CurrentBoard = loaded.StartBoard = loaded.Boards.At(0);
     round.InGame = true;
   }
 };

@@ -17,6 +17,7 @@
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/Commands.h"
 
 namespace wyrm::test {
@@ -79,7 +80,7 @@ struct SavedGameTest : ::testing::Test {
   void InGame() {
     GameWindow& g = *h.game;
     SceneOf(g).round.InGame = true;
-    SceneOf(g).loaded.CurrentBoard = SceneOf(g).loaded.ShownBoard =
+    SceneOf(g).loaded.ShownBoard = SceneOf(g).loaded.CurrentBoard =
         SceneOf(g).loaded.Boards.FindNumber(2);
     SceneOf(g).round.Level = 5;
     SceneOf(g).round.Score = 1234;
@@ -91,7 +92,7 @@ struct SavedGameTest : ::testing::Test {
   std::string Load(const std::vector<std::uint8_t>& bytes, const std::string& name = "g.sav") {
     WriteBytes(h.File(name), bytes);
     h.dialogs.fileAnswers.push_back(h.File(name));
-    h.game->savedGames().LoadSavedGame();
+    SceneSavedGames(*h.game).LoadSavedGame();
     return h.File(name);
   }
 
@@ -105,7 +106,7 @@ TEST_F(SavedGameTest, SavesTheRunningGameAsOne53ByteRecordWithAnEmptyName) {
   InGame();
   h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("game1");
-  h.game->savedGames().OfferSaveGame();
+  SceneSavedGames(*h.game).OfferSaveGame();
 
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.messages[0].text, "Save this Game?");
@@ -124,7 +125,7 @@ TEST_F(SavedGameTest, SavingUnderAnExistingNameReplacesThatFileWhole) {
   WriteBytes(h.File("game1.sav"), std::vector<std::uint8_t>(100, 0x77));
   h.dialogs.answers.push_back(Answer::Ok);
   h.dialogs.inputAnswers.push_back("game1");
-  h.game->savedGames().OfferSaveGame();
+  SceneSavedGames(*h.game).OfferSaveGame();
   EXPECT_EQ(ReadBytes(h.File("game1.sav")), SavedBytes({}));
   EXPECT_EQ(FilesIn(h.home.path()), (std::set<std::string>{"game1.sav", "standard.set"}));
 }
@@ -133,9 +134,9 @@ TEST_F(SavedGameTest, CancellingTheQuestionOrTheNameWritesNothing) {
   InGame();
   h.dialogs.answers = {Answer::Cancel, Answer::Ok};
   h.dialogs.inputAnswers.push_back(std::nullopt);
-  h.game->savedGames().OfferSaveGame();
+  SceneSavedGames(*h.game).OfferSaveGame();
   EXPECT_TRUE(h.dialogs.inputs.empty());
-  h.game->savedGames().OfferSaveGame();
+  SceneSavedGames(*h.game).OfferSaveGame();
   EXPECT_EQ(h.dialogs.inputs.size(), 1u);
   EXPECT_EQ(FilesIn(h.home.path()), std::set<std::string>{"standard.set"});
 }
@@ -149,7 +150,7 @@ TEST_F(SavedGameTest, ATypedNameThatCannotBeAFileNameIsRefusedAndAskedAgain) {
     h.dialogs.inputs.clear();
     h.dialogs.answers.push_back(Answer::Ok);
     h.dialogs.inputAnswers = {bad, "good"};
-    h.game->savedGames().OfferSaveGame();
+    SceneSavedGames(*h.game).OfferSaveGame();
 
     EXPECT_EQ(h.dialogs.inputs.size(), 2u) << bad;
     ASSERT_EQ(h.dialogs.messages.size(), 2u) << bad;
@@ -171,7 +172,7 @@ TEST_F(SavedGameTest, AGameThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) 
     if (name == "full") ops.ShortWriteAt(1, true);  // the disk fills up halfway
     h.dialogs.answers.push_back(Answer::Ok);
     h.dialogs.inputAnswers.push_back(name);
-    h.game->savedGames().OfferSaveGame();
+    SceneSavedGames(*h.game).OfferSaveGame();
     ops.Reset();
 
     ASSERT_EQ(h.dialogs.messages.size(), 2u) << name;
@@ -192,7 +193,7 @@ TEST_F(SavedGameTest, ASetWhoseNameWouldLeadToAnotherFileIsNotSavedOn) {
                                      h.File("my set.set"), elsewhere.File("standard.set")}) {
     SceneOf(*h.game).loaded.SetPath = setPath;
     h.dialogs.messages.clear();
-    h.game->savedGames().OfferSaveGame();
+    SceneSavedGames(*h.game).OfferSaveGame();
     // Told why, instead of being asked "Save this Game?" and then refused.
     ASSERT_EQ(h.dialogs.messages.size(), 1u) << setPath;
     EXPECT_NE(h.dialogs.messages[0].text.find(setPath), std::string::npos);
@@ -265,7 +266,7 @@ TEST_F(SavedGameTest, AResumedGameSavedAgainKeepsTheBytesNoOneReads) {
 
 TEST_F(SavedGameTest, ACancelledDialogOrAFileThatCannotBeOpenedChangesNothingSilently) {
   h.dialogs.fileAnswers = {std::nullopt, h.File("none.sav"), h.home.path()};
-  for (int i = 0; i < 3; ++i) h.game->savedGames().LoadSavedGame();
+  for (int i = 0; i < 3; ++i) SceneSavedGames(*h.game).LoadSavedGame();
   EXPECT_EQ(h.dialogs.filePatterns.size(), 3u);
   EXPECT_EQ(h.dialogs.beeps, 0);
   EXPECT_TRUE(h.dialogs.messages.empty());
@@ -310,7 +311,7 @@ TEST_F(SavedGameTest, ASavedGameThatCannotBeResumedIsRefusedAndTheLoadedSetStays
   };
   fs::remove(h.File("standard.set"));  // a write-back would bring it back
   GameWindow& g = *h.game;
-  Board* shown = g.game().loaded.ShownBoard;
+  const Board* shown = g.game().loaded.ShownBoard;
   for (const Case& c : cases) {
     h.dialogs.messages.clear();
     std::string path = Load(c.bytes);

@@ -11,6 +11,7 @@
 
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/Commands.h"
 #include "ui/SavedGames.h"
 #include "ui/TopScoreEntry.h"
@@ -172,12 +173,12 @@ TEST_F(ScoreFileTest, AMissingOrNonRegularFileGivesTheDefaultTableSilently) {
   };
   ScoreTable before{};
   before[0].Score = 1;
-  h.game->scores().Load(path);
+  SceneScores(*h.game).Load(path);
   for (const Case& c : cases) {
     GiveScoreTable(*h.game, before);
     std::filesystem::remove_all(path);
     c.make(path);
-    h.game->scores().Load(path);
+    SceneScores(*h.game).Load(path);
     EXPECT_EQ(FieldText(h.game->scores().Table()[0].Name), "Vok") << c.what;
     EXPECT_EQ(h.game->scores().Table()[1].Score, 0) << c.what;
     EXPECT_EQ(h.game->game().round.TopScore, 45000) << c.what;
@@ -195,7 +196,7 @@ TEST_F(ScoreFileTest, AShortOrLongFileIsUsedAsFarAsItGoesAndWrittenOnlyForAPlaye
     std::vector<std::uint8_t> bytes(size);
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
     WriteBytes(path, bytes);
-    h.game->scores().Load(path);
+    SceneScores(*h.game).Load(path);
     const ScoreTable& table = h.game->scores().Table();
     const std::size_t whole = std::min<std::size_t>(size / kScoreRecordSize, kScoreEntries);
     for (std::size_t k = 0; k < kScoreEntries; ++k) {
@@ -207,10 +208,10 @@ TEST_F(ScoreFileTest, AShortOrLongFileIsUsedAsFarAsItGoesAndWrittenOnlyForAPlaye
       EXPECT_EQ(std::vector<std::uint8_t>(entry.begin(), entry.end()), expected) << "entry " << k;
     }
     EXPECT_EQ(h.game->game().round.TopScore, table[0].Score);
-    h.game->scores().WriteBack();  // the shutdown's
+    SceneScores(*h.game).WriteBack();  // the shutdown's
     EXPECT_EQ(ReadBytes(path), bytes) << "a file the player never changed was written";
-    h.game->scores().Change({.kind = ScoreChange::Kind::Reset});
-    h.game->scores().Changed();
+    SceneScores(*h.game).Change({.kind = ScoreChange::Kind::Reset});
+    SceneScores(*h.game).Changed();
     const auto written = EncodeScoreTable(table);
     EXPECT_EQ(ReadBytes(path), std::vector<std::uint8_t>(written.begin(), written.end()));
   }
@@ -220,9 +221,9 @@ TEST_F(ScoreFileTest, AShortOrLongFileIsUsedAsFarAsItGoesAndWrittenOnlyForAPlaye
 TEST_F(ScoreFileTest, ALongerFileIsReadFromItsFirst530BytesAndWrittenBackAs530) {
   auto bytes = LongerScoreFile();
   WriteBytes(path, bytes);
-  h.game->scores().Load(path);
+  SceneScores(*h.game).Load(path);
   EXPECT_EQ(h.game->game().round.TopScore, 777);
-  h.game->scores().Save();
+  SceneScores(*h.game).Save();
   bytes.resize(kScoreTableSize);
   EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_TRUE(h.dialogs.log.empty());
@@ -230,8 +231,8 @@ TEST_F(ScoreFileTest, ALongerFileIsReadFromItsFirst530BytesAndWrittenBackAs530) 
 
 TEST_F(ScoreFileTest, ATableThatCannotBeWrittenIsReportedByFileAndTheOldOneStays) {
   std::filesystem::create_directories(path + "/keep");
-  h.game->scores().Load(path);  // a folder: the game's own table
-  h.game->scores().Save();
+  SceneScores(*h.game).Load(path);  // a folder: the game's own table
+  SceneScores(*h.game).Save();
   ASSERT_EQ(h.dialogs.messages.size(), 1u);
   EXPECT_EQ(h.dialogs.log.front(), "beep");
   EXPECT_EQ(h.dialogs.messages[0].caption, "WyrmPath Error Message");
@@ -243,7 +244,7 @@ TEST_F(ScoreFileTest, ATableThatCannotBeWrittenIsReportedByFileAndTheOldOneStays
 struct GameOverTest : ::testing::Test {
   GameOverTest() : h({}, false) {
     GameWindow& g = *h.game;
-    g.scores().Load(h.File("topScore.scr"));
+    SceneScores(g).Load(h.File("topScore.scr"));
     SceneOf(g).round.TopScore = 60000;
     SceneOf(g).loaded.SetPath = h.File("standard.set");
     SceneOf(g).loaded.CurrentBoard =

@@ -8,6 +8,7 @@
 
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/ScoreWindow.h"
 
 // The top scores window as a screen reader reads it: a line of text over each drawn row.
@@ -22,7 +23,7 @@ std::vector<std::string> Texts(const FakeOwnedWindow& window) {
 
 TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtOnce) {
   GameHarness h({}, false);
-  h.game->scores().Load(h.File("topScore.scr"));
+  SceneScores(*h.game).Load(h.File("topScore.scr"));
   ScoreTable t = DefaultScoreTable();
   SetFieldText(t[1].Name, "Ann\xE9");  // Windows-1252 "Anné"
   SetFieldText(t[1].SetName, "mine");
@@ -32,7 +33,7 @@ TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtO
   t[1].Time = 37;
   t[2].Score = 60;  // a score entered with an empty name
   GiveScoreTable(*h.game, t);
-  h.game->scoreWindows().Open();
+  SceneScoreWindows(*h.game).Open();
   FakeOwnedWindow& window = *h.host.OwnedWindows("TopScores").at(0);
 
   std::vector<std::string> texts = Texts(window);
@@ -54,14 +55,14 @@ TEST(ScoreWindowReading, EachRowIsALineSayingWhatItsNumbersAreAndAResetIsReadAtO
 
 TEST(ScoreWindowReading, TheCodePagesUnassignedBytesAreSaidAndDrawnAsQuestionMarksAndKept) {
   GameHarness h({}, false);
-  h.game->scores().Load(h.File("topScore.scr"));
+  SceneScores(*h.game).Load(h.File("topScore.scr"));
   ScoreTable t = DefaultScoreTable();
   const std::string name = "A\x81\x8D\x8F\x90\x9D\x80";  // the euro sign at the end is assigned
   SetFieldText(t[0].Name, name);
   SetFieldText(t[0].SetName, "s\x90t");
   t[1].Score = 60;
   GiveScoreTable(*h.game, t);
-  h.game->scoreWindows().Open();
+  SceneScoreWindows(*h.game).Open();
   FakeOwnedWindow& window = *h.host.OwnedWindows("TopScores").at(0);
 
   EXPECT_EQ(Texts(window).at(0), "1, A?????\u20ac, s?t, level 9, board 25, score 45000, time 1200");

@@ -12,6 +12,7 @@
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/Commands.h"
 #include "ui/ScoreWindow.h"
 
@@ -41,9 +42,9 @@ std::vector<std::string> Row(const FakeSurface& surface, int row) {
 
 // The score window on its own: a game window with only its table.
 struct ScoreWindowTest : ::testing::Test {
-  ScoreWindowTest() : h({}, false) { h.game->scores().Load(h.File("topScore.scr")); }
+  ScoreWindowTest() : h({}, false) { SceneScores(*h.game).Load(h.File("topScore.scr")); }
   FakeOwnedWindow& Open() {
-    h.game->scoreWindows().Open();
+    SceneScoreWindows(*h.game).Open();
     auto windows = h.host.OwnedWindows("TopScores");
     EXPECT_FALSE(windows.empty());
     return *windows.back();

@@ -12,6 +12,7 @@
 #include "boards/SetFiles.h"
 #include "scores/ScoreRecord.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/Commands.h"
 
 // A set is found by its name through one rule: NAME + ".set" with the extension in any letter
@@ -204,8 +205,8 @@ TEST(SetFiles, NamesWithStarsAndQuestionMarksAreFilesLikeAnyOther) {
 
     // A change reaches the file of that very name, and the set stays on it when the next
     // choice is cancelled (which reads it again).
-    SceneOf(g).loaded.ShownBoard->Grid[2][2] = CellCode::Wall;
-    EXPECT_TRUE(g.sets().file().Changed()) << name;
+    SceneBoard(g, 4)->Grid[2][2] = CellCode::Wall;
+    EXPECT_TRUE(SceneSets(g).file().Changed()) << name;
     h.dialogs.fileAnswers = {std::nullopt};
     g.OnCommand(CommandId::OpenBoardSet);
     EXPECT_EQ(g.game().loaded.SetPath, h.File(name));

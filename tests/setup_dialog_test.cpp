@@ -43,7 +43,7 @@ FakeDialogs::DialogScript SetupDialog(const std::vector<int>& presses, bool ok,
   };
 }
 
-Board* Find(GameWindow& g, int n) {
+const Board* Find(GameWindow& g, int n) {
   return g.game().loaded.Boards.FindNumber(static_cast<std::int16_t>(n));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Keys.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "tests/support/SlowCopy.h"
 
 // Another program copying a set over the game's set where it lies, as cp does (cut to nothing,
@@ -105,7 +106,8 @@ TEST(SlowCopy, TheGameMergesItsChangeIntoTheWholeCopyOrWritesNothingUntilTheCopy
     EXPECT_EQ(DecodeBoardSet(ReadBytes(set)).boards.size(), std::size_t{kCopiedBoards})
         << c.what << ": the game wrote over the copy";
     if (c.then == Then::NextChange) {
-      ASSERT_EQ(h.game->sets().StoreEditedBoard({30, MarkedFor(30)}), BoardStored::Yes) << c.what;
+      ASSERT_EQ(SceneSets(*h.game).StoreEditedBoard({30, MarkedFor(30)}), BoardStored::Yes)
+          << c.what;
       EXPECT_EQ(BoardsIn(set), CopyAndThePlayers(true)) << c.what;
     } else {
       h.Close();

@@ -14,7 +14,6 @@
 
 #include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
-#include "posix/FileLock.h"
 #include "posix/PosixFileStore.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"

@@ -27,7 +27,7 @@ TEST(StartUp, OpensOnTheLowestBoardWithTheFileTopScoreAndTheDefaults) {
   h.Start();
   GameWindow& g = *h.game;
 
-  EXPECT_EQ(g.HomeDir, h.home.path());
+  EXPECT_EQ(g.homeDir(), h.home.path());
   EXPECT_EQ(g.game().loaded.SetPath, h.File("standard.set"));
   EXPECT_EQ(g.scores().Path(), h.File("topScore.scr"));
   ASSERT_NE(g.game().loaded.ShownBoard, nullptr);

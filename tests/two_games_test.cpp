@@ -14,13 +14,14 @@
 
 #include "boards/BoardSetFile.h"
 #include "platform/Keys.h"
-#include "posix/FileLock.h"
+#include "posix/FolderLock.h"
 #include "posix/PosixFileStore.h"
 #include "resources/DialogTemplates.h"
 #include "scores/ScoreRecord.h"
 #include "scores/ScoreTable.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/Commands.h"
 #include "ui/ScoreWindow.h"
 
@@ -163,13 +164,13 @@ void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
   GameWindow& g = *h.game;
   switch (c) {
     case Change::Store:
-      ASSERT_EQ(g.sets().StoreEditedBoard({p.stores, Marked(p.stores)}), BoardStored::Yes);
+      ASSERT_EQ(SceneSets(g).StoreEditedBoard({p.stores, Marked(p.stores)}), BoardStored::Yes);
       e.boards[p.stores] = p.stores;
       break;
     case Change::Delete:
       ShowBoard(g, p.deletes);
       ASSERT_NE(g.game().loaded.ShownBoard, nullptr);
-      g.sets().DeleteBoard();
+      SceneSets(g).DeleteBoard();
       e.boards.erase(p.deletes);
       break;
     case Change::Score:
@@ -180,7 +181,7 @@ void Make(Change c, GameHarness& h, const Player& p, Expected& e) {
       e.Enter(p.name, p.score);
       break;
     case Change::Reset:
-      g.scoreWindows().Open();
+      SceneScoreWindows(g).Open();
       h.dialogs.answers.push_back(Answer::Yes);  // "Clear the top scores?"
       h.host.OwnedWindows("TopScores").back()->Press(ScoreWindow::kResetId);
       // The question is the player's confirmation, not a message about the file.
@@ -208,8 +209,8 @@ void ExpectShowsFile(const GameHarness& h, bool set, const std::string& who) {
     EXPECT_EQ(BoardsOf(g.game().loaded.Boards), BoardsInFile(h.File("standard.set"))) << who;
   else
     EXPECT_EQ(EntriesOf(g.scores().Table()), EntriesInFile(h.File("topScore.scr"))) << who;
-  for (const Board* b :
-       {g.game().loaded.CurrentBoard, g.game().loaded.StartBoard, g.game().loaded.ShownBoard})
+  for (const Board* b : {g.game().loaded.CurrentBoard.get(), g.game().loaded.StartBoard.get(),
+                         g.game().loaded.ShownBoard})
     EXPECT_GE(g.game().loaded.Boards.IndexOf(b), 0) << who;
 }
 
@@ -509,7 +510,7 @@ TEST(TwoGames, AnEditKeptInMemoryThatMeetsAConflictLaterIsAskedAboutWithoutADraw
   auto [folder, a, b] = std::tie(f.folder, f.a, f.b);
   a.files.SetLockWait(std::chrono::milliseconds(50));
   {
-    FileLock other = FileLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
+    FileLock other = FolderLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
     ASSERT_TRUE(other.held());
     OpenEditor(a, Drawn::Modified);
     DrawAndSave(a, 61);  // "Cannot save the board set ..."
@@ -570,7 +571,7 @@ TEST(TwoGames, AWriteThatCannotHaveTheLockIsReportedAndItsChangeWrittenLater) {
   auto [folder, a, e] = std::tie(f.folder, f.a, f.e);
   a.files.SetLockWait(std::chrono::milliseconds(50));
   {
-    FileLock other = FileLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
+    FileLock other = FolderLock::Take(folder.File("standard.set"), std::chrono::milliseconds(0));
     ASSERT_TRUE(other.held());
     Make(Change::Delete, a, kFirst, e);
     ASSERT_EQ(a.dialogs.messages.size(), 1u);

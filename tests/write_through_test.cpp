@@ -14,6 +14,7 @@
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
 #include "ui/ScoreWindow.h"
@@ -179,7 +180,7 @@ std::vector<Change> Changes() {
 Bytes WhatTheShutdownWrites(GameHarness& h, const std::string& file) {
   fs::remove(h.File(file));
   SceneOf(*h.game).loaded.SetUnwritten = true;
-  if (file == "topScore.scr") h.game->scores().Save();
+  if (file == "topScore.scr") SceneScores(*h.game).Save();
   h.dialogs.answers.push_back(Answer::Cancel);  // a game in progress is not saved
   h.Close();
   return ReadBytes(h.File(file));

@@ -20,7 +20,7 @@
 #include "boards/BoardSetFile.h"
 #include "game/Playfield.h"
 #include "game/ReplayFile.h"
-#include "posix/FileLock.h"
+#include "posix/FolderLock.h"
 #include "resources/AboutText.h"
 #include "tests/support/GameHarness.h"
 #include "ui/Commands.h"
@@ -488,7 +488,7 @@ TEST(Wyrmset, ImportWaitsForTheLockAGameHoldsAndLeavesTheSetAloneWhenItCannotHav
   WriteSetFile(dir.File("standard.set"), Numbered({1, 2}));
   const std::vector<std::uint8_t> before = ReadBytes(dir.File("standard.set"));
   {
-    FileLock game = FileLock::Take(dir.File("standard.set"), std::chrono::milliseconds(0));
+    FileLock game = FolderLock::Take(dir.File("standard.set"), std::chrono::milliseconds(0));
     ASSERT_TRUE(game.held());
     ToolRun held = Wyrmset(dir, "import boards.txt -o standard.set");
     EXPECT_NE(held.status, 0);

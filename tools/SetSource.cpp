@@ -11,13 +11,11 @@
 
 #include "boards/BoardSetFile.h"
 #include "boards/BoardText.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 
 namespace wyrm::tool {
 namespace {
-
-std::string Plural(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 // The boards as the game opens the set, each with the place of the record the game took it
 // from: the first record of its number.
@@ -41,14 +39,18 @@ void OrderAsTheGame(std::span<const std::uint8_t> bytes, SetSource& source) {
 void ReadSetFile(std::span<const std::uint8_t> bytes, SetView view, SetSource& source) {
   DecodedBoards decoded = DecodeBoardSet(bytes);
   if (decoded.ignoredTailBytes != 0)
-    source.errors.push_back(
-        source.path + ": length " + std::to_string(bytes.size()) + " is not a multiple of 1924 (" +
-        Plural(decoded.boards.size(), "whole board", "whole boards") + " and " +
-        Plural(decoded.ignoredTailBytes, "byte", "bytes") + " of a board cut short)");
+    source.errors.push_back(Format(
+        Tr("%1: length %2 is not a multiple of 1924 (%3 and %4 of a board cut short)"), source.path,
+        bytes.size(),
+        Format(
+            TrPlural("%1 whole board", "%1 whole boards", static_cast<long>(decoded.boards.size())),
+            decoded.boards.size()),
+        Format(TrPlural("%1 byte", "%1 bytes", static_cast<long>(decoded.ignoredTailBytes)),
+               decoded.ignoredTailBytes)));
   int record = 1;
   for (auto& board : decoded.boards) {
-    std::string place = "record " + std::to_string(record++);
-    std::string where = source.path + ": " + place + ", board " + std::to_string(board->Number);
+    std::string place = Format(Tr("record %1"), record++);
+    std::string where = Format(Tr("%1: %2, board %3"), source.path, place, board->Number);
     source.boards.push_back({std::move(board), source.path, place, where});
   }
   std::vector<const SourceBoard*> all;
@@ -57,7 +59,8 @@ void ReadSetFile(std::span<const std::uint8_t> bytes, SetView view, SetSource& s
   std::vector<std::string>& problems = asTheGame ? source.warnings : source.errors;
   FindDuplicates(all, problems);
   if (bytes.empty())
-    problems.push_back(source.path + ": the set has no boards; the game cannot play it");
+    problems.push_back(
+        Format(Tr("%1: the set has no boards; the game cannot play it"), source.path));
   if (asTheGame) OrderAsTheGame(bytes, source);
 }
 
@@ -66,10 +69,9 @@ void ReadTextFile(std::span<const std::uint8_t> bytes, SetSource& source) {
   ParsedBoardText parsed = ParseBoardText(text, source.path);
   source.errors = std::move(parsed.errors);
   for (TextBoard& t : parsed.boards) {
-    std::string where =
-        source.path + ":" + std::to_string(t.line) + ": board " + std::to_string(t.board->Number);
+    std::string where = Format(Tr("%1:%2: board %3"), source.path, t.line, t.board->Number);
     source.boards.push_back(
-        {std::move(t.board), source.path, "line " + std::to_string(t.line), where});
+        {std::move(t.board), source.path, Format(Tr("line %1"), t.line), where});
   }
 }
 
@@ -89,9 +91,9 @@ SetSource ReadSource(FileStore& files, const std::string& path, SetView view) {
   FileBytes read = files.ReadFile(path, kMaxBoardSetFileSize);
   if (read.error.kind == FileError::Kind::TooLarge) {
     // The game refuses the same file, as too large too.
-    source.errors.push_back(path +
-                            ": the file is too large: " + std::to_string(kMaxBoardSetFileSize) +
-                            " bytes, a set of 65,536 boards, is the most a set can hold");
+    source.errors.push_back(Format(Tr("%1: the file is too large: %2 bytes, a set of 65,536 "
+                                      "boards, is the most a set can hold"),
+                                   path, kMaxBoardSetFileSize));
     return source;
   }
   if (read.error) {
@@ -105,9 +107,8 @@ SetSource ReadSource(FileStore& files, const std::string& path, SetView view) {
   for (const SourceBoard& b : source.boards)
     // Other numbers load and play, but look like a slip: Add Board never gives one.
     if (b.board->Number < kLowestBoardNumber)
-      source.warnings.push_back(b.where + ": the game itself numbers boards " +
-                                std::to_string(kLowestBoardNumber) + ".." +
-                                std::to_string(kHighestBoardNumber));
+      source.warnings.push_back(Format(Tr("%1: the game itself numbers boards %2..%3"), b.where,
+                                       kLowestBoardNumber, kHighestBoardNumber));
   return source;
 }
 
@@ -119,8 +120,9 @@ void FindDuplicates(const std::vector<const SourceBoard*>& boards,
     if (fresh) continue;
     const SourceBoard& earlier = *it->second;
     std::string at = earlier.file == b->file ? earlier.place : earlier.file + " " + earlier.place;
-    errors.push_back(b->where + ": the number is given twice (first at " + at +
-                     "); the game keeps only the first");
+    errors.push_back(Format(Tr("%1: the number is given twice (first at %2); the game keeps only "
+                               "the first"),
+                            b->where, at));
   }
 }
 

@@ -26,9 +26,10 @@
 #include "game/Game.h"
 #include "game/Replay.h"
 #include "game/ReplayFile.h"
-#include "posix/FileLock.h"
+#include "posix/Format.h"
 #include "posix/PosixFileStore.h"
 #include "posix/ProcessLimits.h"
+#include "posix/Translation.h"
 #include "resources/AboutText.h"
 #include "tools/SetSource.h"
 
@@ -40,7 +41,7 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
-constexpr const char* kUsageText =
+constexpr const char* kUsageText = TrNoop(
     "Usage: wyrmset COMMAND ...\n"
     "Look into WyrmPath board sets and turn them into text and back.\n"
     "\n"
@@ -60,7 +61,7 @@ constexpr const char* kUsageText =
     "A FILE whose name ends in .set is a set file; any other is boards as text. Show,\n"
     "export and import see a set as the game opens it: in number order, the first board\n"
     "of a repeated number kept. An output is never one of the inputs, nor a folder, a\n"
-    "device, a pipe or a write-protected file. See wyrmset(6) for the text form of boards.\n";
+    "device, a pipe or a write-protected file. See wyrmset(6) for the text form of boards.\n");
 
 struct Arguments {
   std::string command;
@@ -73,13 +74,13 @@ struct Arguments {
 constexpr const char* kStandardOutput = "-";
 
 int UsageError(const std::string& what) {
-  std::cerr << "wyrmset: " << what << "\nTry 'wyrmset --help'.\n";
+  std::cerr << "wyrmset: " << what << "\n" << Tr("Try 'wyrmset --help'.") << "\n";
   return kUsage;
 }
 
 // Prints what was found wrong; true when nothing was.
 bool Report(const std::vector<std::string>& errors, const std::vector<std::string>& warnings) {
-  for (const std::string& w : warnings) std::cerr << "warning: " << w << "\n";
+  for (const std::string& w : warnings) std::cerr << Format(Tr("warning: %1"), w) << "\n";
   for (const std::string& e : errors) std::cerr << e << "\n";
   return errors.empty();
 }
@@ -91,24 +92,28 @@ std::string Lowered(std::string reason) {
 }
 
 std::string NotPlayable(const PlayVerdict& v) {
-  return "not playable: " + Lowered(v.reason);
+  return Format(Tr("not playable: %1"), Lowered(v.reason));
 }
 
 // A board that can be finished but costs lives easily, as the editor asks about it.
 std::string Risky(const PlayVerdict& v) {
-  return "risky: " + Lowered(v.reason);
+  return Format(Tr("risky: %1"), Lowered(v.reason));
 }
 
 std::string Verdict(const PlayVerdict& v) {
   if (!v.playable) return NotPlayable(v);
-  std::string verdict = "playable";
+  std::string verdict = Tr("playable");
   if (v.risky) verdict += ", " + Risky(v);
-  if (v.deadEnds > 0) verdict += ", " + std::to_string(v.deadEnds) + " cells in one-wide dead ends";
+  if (v.deadEnds > 0)
+    // TRANSLATORS: The English says "cells" for one cell too; a translation may say it well.
+    verdict += ", " + Format(TrPlural("%1 cells in one-wide dead ends",
+                                      "%1 cells in one-wide dead ends", v.deadEnds),
+                             v.deadEnds);
   return verdict;
 }
 
 std::string BoardCount(std::size_t n) {
-  return std::to_string(n) + (n == 1 ? " board" : " boards");
+  return Format(TrPlural("%1 board", "%1 boards", static_cast<long>(n)), n);
 }
 
 std::string Padded(const std::string& s, std::size_t width) {
@@ -120,7 +125,9 @@ int Show(FileStore& files, const std::string& path) {
   bool clean = Report(source.errors, source.warnings);
   if (!source.boards.empty() || clean) {
     std::cout << path << ": " << BoardCount(source.boards.size()) << "\n";
-    if (!source.boards.empty()) std::cout << " board  walls  verdict\n";
+    // TRANSLATORS: The heading of wyrmset show's table: "board" ends at column 6, "walls"
+    // at column 13, "verdict" starts at column 16.
+    if (!source.boards.empty()) std::cout << Tr(" board  walls  verdict") << "\n";
     for (const SourceBoard& b : source.boards)
       std::cout << Padded(std::to_string(b.board->Number), 6) << "  "
                 << Padded(std::to_string(CountWalls(b.board->Grid)), 5) << "  "
@@ -140,11 +147,16 @@ int Check(FileStore& files, const std::vector<std::string>& paths) {
       else if (v.risky)
         source.warnings.push_back(b.where + ": " + Risky(v));
       if (v.playable && v.deadEnds > 0)
-        source.warnings.push_back(b.where + ": " + std::to_string(v.deadEnds) +
-                                  " cells lie in one-wide dead ends, where a snake cannot turn");
+        source.warnings.push_back(
+            // TRANSLATORS: The English says "cells lie" for one cell too.
+            Format(TrPlural("%1: %2 cells lie in one-wide dead ends, where a snake cannot turn",
+                            "%1: %2 cells lie in one-wide dead ends, where a snake cannot turn",
+                            v.deadEnds),
+                   b.where, v.deadEnds));
     }
     if (Report(source.errors, source.warnings))
-      std::cout << path << ": " << BoardCount(source.boards.size()) << ", all playable\n";
+      std::cout << Format(Tr("%1: %2, all playable"), path, BoardCount(source.boards.size()))
+                << "\n";
     else
       allClean = false;
   }
@@ -186,11 +198,12 @@ int RefuseOutput(const Arguments& args, const std::vector<std::string>& inputs,
   if (out == kStandardOutput) return kOk;
   const bool import = args.command == "import";
   if (!args.force && IsSetFileName(out) != import)
-    return UsageError(import
-                          ? "import writes a set file, but " + out +
-                                " does not end in .set (--force writes it all the same)"
-                          : "export writes text, but " + out +
-                                " ends in .set like a set file (--force writes it all the same)");
+    return UsageError(Format(
+        import ? Tr("import writes a set file, but %1 does not end in .set (--force writes it all "
+                    "the same)")
+               : Tr("export writes text, but %1 ends in .set like a set file (--force writes it "
+                    "all the same)"),
+        out));
   // By the file itself, not its name: a link or another path to an input is that input.
   struct stat target {};
   if (::stat(out.c_str(), &target) == 0)
@@ -199,17 +212,20 @@ int RefuseOutput(const Arguments& args, const std::vector<std::string>& inputs,
       if (::stat(in.c_str(), &source) != 0 || source.st_dev != target.st_dev ||
           source.st_ino != target.st_ino)
         continue;
-      return UsageError(in == out ? "the output " + out + " is also an input; write to another file"
-                                  : "the output " + out + " is the input " + in +
-                                        " under another name; write to another file");
+      return UsageError(
+          in == out
+              ? Format(Tr("the output %1 is also an input; write to another file"), out)
+              : Format(
+                    Tr("the output %1 is the input %2 under another name; write to another file"),
+                    out, in));
     }
   if (FileError refused = CheckWriteTarget(out)) {
     // A device, a pipe or /dev/stdout is most likely meant as standard output.
     const bool folder = ::stat(out.c_str(), &target) == 0 && S_ISDIR(target.st_mode);
     std::cerr << out << ": " << refused.reason
               << (refused.kind == FileError::Kind::NotRegular && !folder
-                      ? " (-o - writes to standard output)\n"
-                      : "\n");
+                      ? " " + Tr("(-o - writes to standard output)") + "\n"
+                      : std::string("\n"));
     return kFailed;
   }
   return kOk;
@@ -219,8 +235,8 @@ int Export(FileStore& files, const std::string& path, const std::string& out) {
   SetSource source = ReadSource(files, path, SetView::AsTheGameOpensIt);
   if (!Report(source.errors, source.warnings)) return kFailed;
   std::string text =
-      "; WyrmPath boards: '#' wall, '.' empty. Turn them back into a set with\n"
-      "; wyrmset import TEXT OUT.set\n";
+      Tr("; WyrmPath boards: '#' wall, '.' empty. Turn them back into a set with\n"
+         "; wyrmset import TEXT OUT.set\n");
   for (const SourceBoard& b : source.boards) text += "\n" + BoardToText(*b.board);
   auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   return WriteOut(files, out, bytes) ? kOk : kFailed;
@@ -246,7 +262,8 @@ int Import(FileStore& files, const std::vector<std::string>& inputs, const std::
   // Within one set file the reader has reported doubles already; here they span files.
   if (inputs.size() > 1) FindDuplicates(all, errors);
   // A set is never replaced by an empty one.
-  if (errors.empty() && all.empty()) errors.push_back("wyrmset: no board found in the input");
+  if (errors.empty() && all.empty())
+    errors.push_back("wyrmset: " + Tr("no board found in the input"));
   if (!Report(errors, warnings)) return kFailed;
 
   // The records keep the order of the text; export writes a set in number order, so export
@@ -259,19 +276,19 @@ int Import(FileStore& files, const std::vector<std::string>& inputs, const std::
 }
 
 int ShowCommand(FileStore& files, const Arguments& args) {
-  if (args.files.size() != 1) return UsageError("show takes one file");
+  if (args.files.size() != 1) return UsageError(Tr("show takes one file"));
   return Show(files, args.files[0]);
 }
 
 int ExportCommand(FileStore& files, const Arguments& args) {
-  if (args.files.size() != 1) return UsageError("export takes one file");
+  if (args.files.size() != 1) return UsageError(Tr("export takes one file"));
   std::string out = args.output.value_or(kStandardOutput);
   if (int refused = RefuseOutput(args, args.files, out)) return refused;
   return Export(files, args.files[0], out);
 }
 
 int CheckCommand(FileStore& files, const Arguments& args) {
-  if (args.files.empty()) return UsageError("check needs a file");
+  if (args.files.empty()) return UsageError(Tr("check needs a file"));
   return Check(files, args.files);
 }
 
@@ -347,9 +364,9 @@ int ImportCommand(FileStore& files, const Arguments& args) {
     out = inputs.back();
     inputs.pop_back();
   } else {
-    return UsageError("import needs an output: -o OUT.set, or OUT.set as its last file");
+    return UsageError(Tr("import needs an output: -o OUT.set, or OUT.set as its last file"));
   }
-  if (inputs.empty()) return UsageError("import needs boards as text to read");
+  if (inputs.empty()) return UsageError(Tr("import needs boards as text to read"));
   if (int refused = RefuseOutput(args, inputs, out)) return refused;
   return Import(files, inputs, out);
 }
@@ -425,7 +442,7 @@ CommandLine Parse(int argc, char** argv) {
         ask(CommandLine::Asked::Version);
         break;
       case ':':
-        fault(std::string(optopt == kOutputOption ? "--output" : "-o") + " needs a file name");
+        fault(Format(Tr("%1 needs a file name"), optopt == kOutputOption ? "--output" : "-o"));
         break;
       default:
         // A long option given a value it does not take, an unknown short one, or an unknown
@@ -433,11 +450,11 @@ CommandLine Parse(int argc, char** argv) {
         if (optopt >= kOutputOption) {
           for (const option& o : kLongOptions)
             if (o.name != nullptr && o.val == optopt)
-              fault(std::string("--") + o.name + " takes no value");
+              fault(Format(Tr("%1 takes no value"), std::string("--") + o.name));
         } else if (optopt != 0) {
-          fault(std::string("unknown option -") + static_cast<char>(optopt));
+          fault(Format(Tr("unknown option %1"), std::string("-") + static_cast<char>(optopt)));
         } else {
-          fault(std::string("unknown option ") + argv[optind - 1]);
+          fault(Format(Tr("unknown option %1"), argv[optind - 1]));
         }
         break;
     }
@@ -450,24 +467,24 @@ CommandLine Parse(int argc, char** argv) {
 int Run(int argc, char** argv) {
   const CommandLine line = Parse(argc, argv);
   if (line.asked == CommandLine::Asked::Help) {
-    std::cout << kUsageText;
+    std::cout << Tr(kUsageText);
     return kOk;
   }
   if (line.asked == CommandLine::Asked::Version) {
-    std::cout << "wyrmset " << about::kVersion << "\n" << about::kLicence;
+    std::cout << "wyrmset " << about::kVersion << "\n" << Tr(about::kLicence);
     return kOk;
   }
   if (!line.error.empty()) return UsageError(line.error);
   const Arguments& args = line.args;
-  if (args.command.empty()) return UsageError("no command given");
+  if (args.command.empty()) return UsageError(Tr("no command given"));
   for (const Subcommand& sub : kSubcommands) {
     if (sub.name != args.command) continue;
     if (!sub.writes && (args.output || args.force))
-      return UsageError(args.command + " writes no file");
+      return UsageError(Format(Tr("%1 writes no file"), args.command));
     PosixFileStore files;
     return sub.run(files, args);
   }
-  return UsageError("unknown command '" + args.command + "'");
+  return UsageError(Format(Tr("unknown command '%1'"), args.command));
 }
 
 }  // namespace
@@ -476,12 +493,13 @@ int Run(int argc, char** argv) {
 // Whatever a command wrote to standard output must have got there: a full disk or a closed
 // pipe makes the run a failure.
 int main(int argc, char** argv) {
+  wyrm::SetUpTranslations();
   wyrm::IgnoreFileSizeSignal();
   int status = wyrm::tool::kFailed;
   try {
     status = wyrm::tool::Run(argc, argv);
   } catch (const std::bad_alloc&) {
-    std::cerr << "wyrmset: there is not enough memory for these boards\n";
+    std::cerr << "wyrmset: " << wyrm::Tr("there is not enough memory for these boards") << "\n";
     return wyrm::tool::kFailed;
   }
   errno = 0;
@@ -492,9 +510,11 @@ int main(int argc, char** argv) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) lost = true;
   if (errno != 0) error = errno;
   if (lost) {
-    std::cerr << "wyrmset: cannot write to standard output";
-    if (error != 0) std::cerr << " (" << std::strerror(error) << ")";
-    std::cerr << "\n";
+    std::cerr << "wyrmset: "
+              << (error != 0 ? wyrm::Format(wyrm::Tr("cannot write to standard output (%1)"),
+                                            std::strerror(error))
+                             : wyrm::Tr("cannot write to standard output"))
+              << "\n";
     return status == wyrm::tool::kOk ? wyrm::tool::kFailed : status;
   }
   return status;

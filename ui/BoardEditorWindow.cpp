@@ -7,6 +7,8 @@
 
 #include "boards/Playability.h"
 #include "platform/Keys.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "ui/Layout.h"
 #include "ui/UnplayableDialog.h"
@@ -38,8 +40,11 @@ constexpr CursorKey kCursorKeys[] = {
 
 // What an undo or a redo did, in words: "3 cells undone", "nothing to redo".
 std::string TakenBack(std::size_t cells, bool redo) {
-  if (cells == 0) return redo ? "nothing to redo" : "nothing to undo";
-  return std::to_string(cells) + (cells == 1 ? " cell" : " cells") + (redo ? " redone" : " undone");
+  if (cells == 0) return redo ? Tr("nothing to redo") : Tr("nothing to undo");
+  const auto n = static_cast<long>(cells);
+  return Format(redo ? TrPlural("%1 cell redone", "%1 cells redone", n)
+                     : TrPlural("%1 cell undone", "%1 cells undone", n),
+                n);
 }
 
 // A red square in the middle of each cell, seen on walls and on empty cells alike.
@@ -61,19 +66,19 @@ OwnedWindowLook EditorSpec(int cellSize) {
   const int half = gridSide / 2;
   OwnedWindowLook look;
   look.objectName = "BoardEditorWindow";
-  look.caption = text::kEditorCaption;
+  look.caption = Tr(text::kEditorCaption);
   look.position = {10, 10};
   look.outerWidth = gridSide;
   look.outerHeight = gridSide + kFrameAndButtons;
   look.background = SystemColor::Window;
   look.closeBox = false;
   look.buttons = {
-      {BoardEditorWindow::kSaveId, text::kSaveButton, {0, gridSide, half, kButtonHeight}, true},
+      {BoardEditorWindow::kSaveId, Tr(text::kSaveButton), {0, gridSide, half, kButtonHeight}, true},
       {BoardEditorWindow::kCancelId,
-       text::kCancelButton,
+       Tr(text::kCancelButton),
        {half, gridSide, half, kButtonHeight},
        false}};
-  look.keyArea = KeyArea{{0, 0, gridSide, gridSide}, text::kEditorGridName};
+  look.keyArea = KeyArea{{0, 0, gridSide, gridSide}, Tr(text::kEditorGridName)};
   return look;
 }
 

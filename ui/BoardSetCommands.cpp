@@ -9,6 +9,8 @@
 #include "boards/BoardConflict.h"
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
 #include "ui/GetIntDialog.h"
@@ -19,7 +21,7 @@ namespace {
 
 // Asked when the loaded set could not be written back before it is released.
 bool AgreesToLoseChanges(Dialogs& dialogs) {
-  return dialogs.ShowMessage(text::kChangesWillBeLost, text::kMessageCaption,
+  return dialogs.ShowMessage(Tr(text::kChangesWillBeLost), text::kMessageCaption,
                              MessageButtons::LosingOkCancel) == Answer::Ok;
 }
 
@@ -76,12 +78,12 @@ void BoardSetCommands::CreateBoardSet() {
 
 std::optional<NewSet> BoardSetCommands::AskNewSetName() {
   std::optional<std::string> typed =
-      platform_.dialogs.InputText(text::kDataEntryCaption, text::kEnterNewSetName, newSetName_,
+      platform_.dialogs.InputText(text::kDataEntryCaption, Tr(text::kEnterNewSetName), newSetName_,
                                   static_cast<int>(kMaxNameLength));
   if (!typed) return std::nullopt;
   newSetName_ = *typed;
   if (auto problem = NameProblem(newSetName_)) {
-    window_.ShowError("A board set cannot be named \"" + newSetName_ + "\". " + *problem,
+    window_.ShowError(Format(Tr("A board set cannot be named \"%1\". %2"), newSetName_, *problem),
                       text::kErrorCaption);
     return std::nullopt;
   }
@@ -96,7 +98,7 @@ std::optional<NewSet> BoardSetCommands::AskNewSetName() {
   NewSet named{existing.path, platform_.files.StampOf(existing.path), newSetName_};
   if (existing.matches == 1 &&
       platform_.dialogs.ShowMessage(
-          "The board set " + named.path + " exists already. Replace it with the new set?",
+          Format(Tr("The board set %1 exists already. Replace it with the new set?"), named.path),
           text::kMessageCaption, MessageButtons::LosingOkCancel) != Answer::Ok)
     return std::nullopt;
   return named;
@@ -108,18 +110,18 @@ void BoardSetCommands::AddBoard() {
   // set came next, or dropped at exit.
   const LoadedSet& loaded = game_.loaded;
   if (!loaded.SetLoaded) {
-    window_.ShowError(text::kNoSetOpen, text::kErrorCaption);
+    window_.ShowError(Tr(text::kNoSetOpen), text::kErrorCaption);
     return;
   }
   std::optional<std::int16_t> offer = OfferedNumber(loaded.Boards);
   if (!offer) {
-    window_.ShowError(text::kEveryNumberTaken, text::kErrorCaption);
+    window_.ShowError(Tr(text::kEveryNumberTaken), text::kErrorCaption);
     return;
   }
   std::optional<std::int16_t> number = AskBoardNumber(platform_.dialogs, *offer);
   if (!number) return;
   if (loaded.Boards.FindNumber(*number) != nullptr) {
-    window_.ShowError(text::kBoardNumberTaken, text::kErrorCaption);
+    window_.ShowError(Tr(text::kBoardNumberTaken), text::kErrorCaption);
     return;
   }
   EditedBoard board{*number};
@@ -133,7 +135,7 @@ void BoardSetCommands::DeleteBoard() {
   // The editor's Save would bring a deleted board back, or store it into a set that moved on.
   if (EditorBlocksSetChange()) return;
   if (shown->Number == 1) {
-    window_.ShowError(text::kCannotDeleteFirstBoard, text::kOldErrorCaption);
+    window_.ShowError(Tr(text::kCannotDeleteFirstBoard), text::kOldErrorCaption);
     return;
   }
   // The game lets no reference outlive the board: the window shows the one in its place.

@@ -34,7 +34,7 @@ struct NewSet {
 // drawing is only ever stored into the set it was started on.
 class BoardSetCommands : public EditorOwner {
  public:
-  // `homeDir` is the game's folder, where new sets are made; it is read at each command.
+  // `homeDir` is the game's folder, where new sets are made: the window's, built before this.
   BoardSetCommands(const Platform& platform, Game& game, CommandMenu& menu,
                    SetCommandsWindow& window, const std::string& homeDir);
   ~BoardSetCommands();
@@ -71,7 +71,8 @@ class BoardSetCommands : public EditorOwner {
   // the end was not settled by the player (an end by signal or the session's).
   void AbandonNewSet() { creating_.reset(); }
 
-  BoardEditorWindow* Editor() const { return editor_.get(); }
+  const BoardEditorWindow* Editor() const { return editor_.get(); }
+  BoardEditorWindow* Editor() { return editor_.get(); }
   const std::optional<NewSet>& Creating() const { return creating_; }
   LoadedSetFile& file() { return file_; }
 

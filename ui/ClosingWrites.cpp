@@ -8,6 +8,8 @@
 // for a while and then reports what it could not write.
 #include <chrono>
 
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
 
@@ -19,24 +21,33 @@ namespace {
 constexpr std::chrono::milliseconds kEndRetry{5000};
 constexpr std::chrono::milliseconds kEndRetryPause{250};
 
-std::string Question(const std::vector<std::string>& failed) {
-  std::string text = text::kUnwrittenAtCloseHeading;
+using Unwritten = std::vector<std::pair<std::string, std::string>>;
+
+std::string Question(const Unwritten& failed) {
+  std::string text = Tr(text::kUnwrittenAtCloseHeading);
   text += "\n";
-  for (std::string file : failed) {
-    file[0] = 'T';  // each begins "the ..."
-    text += "\n" + file + ".";
-  }
-  return text + "\n\n" + text::kUnwrittenAtCloseQuestion;
+  for (const auto& file : failed) text += "\n" + file.first;
+  return text + "\n\n" + Tr(text::kUnwrittenAtCloseQuestion);
 }
 
 }  // namespace
 
-std::vector<std::string> GameWindow::WriteOwedChanges() {
-  std::vector<std::string> failed;
-  if (FileError error = sets_.file().WriteBackUntold())
-    failed.push_back("the board set " + game_.loaded.SetPath + ": " + error.reason);
-  if (FileError error = scores_.WriteBackAtClose())
-    failed.push_back("the top scores " + scores_.Path() + ": " + error.reason);
+Unwritten GameWindow::WriteOwedChanges() {
+  Unwritten failed;
+  if (FileError error = sets_.file().WriteBackUntold()) {
+    const std::string& path = game_.loaded.SetPath;
+    failed.emplace_back(
+        Format(Tr("The board set %1: %2."), path, error.reason),
+        Format(Tr("Cannot save the board set %1: %2. The changes made to it are lost."), path,
+               error.reason));
+  }
+  if (FileError error = scores_.WriteBackAtClose()) {
+    const std::string& path = scores_.Path();
+    failed.emplace_back(
+        Format(Tr("The top scores %1: %2."), path, error.reason),
+        Format(Tr("Cannot save the top scores %1: %2. The changes made to it are lost."), path,
+               error.reason));
+  }
   return failed;
 }
 
@@ -45,7 +56,7 @@ bool GameWindow::WriteBeforeClosing() {
   // the program lost the keyboard meanwhile: then it waits for Continue).
   bool paused = false;
   for (;;) {
-    std::vector<std::string> failed = WriteOwedChanges();
+    Unwritten failed = WriteOwedChanges();
     if (failed.empty()) return true;
     if (game_.IsRunning()) {
       PauseGame();
@@ -70,14 +81,13 @@ bool GameWindow::WriteBeforeClosing() {
 bool GameWindow::WriteAtEnd() {
   Clock& clock = platform_.clock;
   const std::chrono::milliseconds start = clock.Steady();
-  std::vector<std::string> failed = WriteOwedChanges();
+  Unwritten failed = WriteOwedChanges();
   while (!failed.empty() && clock.Steady() - start < kEndRetry) {
     clock.Sleep(kEndRetryPause);
     failed = WriteOwedChanges();
   }
   // Nobody may be there to answer: each loss is said, and the exit status tells of it.
-  for (const std::string& file : failed)
-    ShowError("Cannot save " + file + ". " + text::kLostAtEnd, text::kErrorCaption);
+  for (const auto& file : failed) ShowError(file.second, text::kErrorCaption);
   return failed.empty();
 }
 

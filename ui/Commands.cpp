@@ -5,11 +5,20 @@
 
 #include <array>
 
+#include "posix/Translation.h"
 #include "resources/DialogTemplates.h"
 #include "ui/GameWindow.h"
 #include "ui/InfoDialogs.h"
 
 namespace wyrm {
+
+// The window's pieces as the commands act on them; the window gives them out only to read.
+struct CommandPieces {
+  static BoardSetCommands& Sets(GameWindow& w) { return w.sets_; }
+  static ScoreWindows& TopScores(GameWindow& w) { return w.scoreWindows_; }
+  static SavedGames& Saved(GameWindow& w) { return w.savedGames_; }
+};
+
 namespace {
 
 using enum CommandId;
@@ -22,38 +31,39 @@ constexpr CommandKey kBoardKey(Key key, bool repeats) {
 }
 
 const std::array<Command, 17> kCommands = {{
-    {NewGame, Play, false, "&New Game", A::Always, kNoKey, [](GameWindow& w) { w.NewGame(); }},
-    {SavedGame, Play, false, "&Saved Game", A::OutOfGame, kNoKey,
-     [](GameWindow& w) { w.savedGames().LoadSavedGame(); }},
-    {SetUpGame, Play, false, "Set up &Game", A::SetUpOffered, kNoKey,
-     [](GameWindow& w) { w.sets().SetUpGame(); }},
-    {OpenBoardSet, Play, false, "Open Board Set", A::OutOfGame, kNoKey,
-     [](GameWindow& w) { w.sets().SwitchBoardSet(); }},
-    {Pause, Play, kSeparated, "&Pause", A::Running, CommandKey{Key::Up},
+    {NewGame, Play, false, TrNoop("&New Game"), A::Always, kNoKey,
+     [](GameWindow& w) { w.NewGame(); }},
+    {SavedGame, Play, false, TrNoop("&Saved Game"), A::OutOfGame, kNoKey,
+     [](GameWindow& w) { CommandPieces::Saved(w).LoadSavedGame(); }},
+    {SetUpGame, Play, false, TrNoop("Set up &Game"), A::SetUpOffered, kNoKey,
+     [](GameWindow& w) { CommandPieces::Sets(w).SetUpGame(); }},
+    {OpenBoardSet, Play, false, TrNoop("Open Board Set"), A::OutOfGame, kNoKey,
+     [](GameWindow& w) { CommandPieces::Sets(w).SwitchBoardSet(); }},
+    {Pause, Play, kSeparated, TrNoop("&Pause"), A::Running, CommandKey{Key::Up},
      [](GameWindow& w) { w.PauseGame(); }},
-    {Continue, Play, false, "&Continue", A::Paused, CommandKey{Key::Down},
+    {Continue, Play, false, TrNoop("&Continue"), A::Paused, CommandKey{Key::Down},
      [](GameWindow& w) { w.ContinueGame(); }},
-    {StopGame, Play, kSeparated, "S&top Game", A::Always, kNoKey,
+    {StopGame, Play, kSeparated, TrNoop("S&top Game"), A::Always, kNoKey,
      [](GameWindow& w) { w.StopGame(); }},
-    {Quit, Play, false, "&Quit", A::Always, kNoKey, [](GameWindow& w) { w.QuitGame(); }},
-    {NextBoard, Options, false, "&Next Board", A::BoardsOffered, kBoardKey(Key::PageUp, true),
-     [](GameWindow& w) { w.sets().NextBoard(); }},
-    {PrevBoard, Options, false, "P&rev Board", A::BoardsOffered, kBoardKey(Key::PageDown, true),
-     [](GameWindow& w) { w.sets().PrevBoard(); }},
-    {AddBoard, Options, kSeparated, "&Add Board", A::BoardsOffered, kBoardKey(Key::Insert, false),
-     [](GameWindow& w) { w.sets().AddBoard(); }},
-    {DeleteBoard, Options, false, "&Delete Board", A::BoardsOffered, kBoardKey(Key::Delete, false),
-     [](GameWindow& w) { w.sets().DeleteBoard(); }},
-    {ModifyBoard, Options, false, "&Modify Board", A::BoardsOffered, kBoardKey(Key::F10, false),
-     [](GameWindow& w) { w.sets().ModifyBoard(); }},
-    {CreateBoardSet, Options, false, "&Create New Board Set", A::OutOfGame, kNoKey,
-     [](GameWindow& w) { w.sets().CreateBoardSet(); }},
-    {TopScores, Options, kSeparated, "View &Top Scores", A::OutOfGame, kNoKey,
-     [](GameWindow& w) { w.scoreWindows().Open(); }},
+    {Quit, Play, false, TrNoop("&Quit"), A::Always, kNoKey, [](GameWindow& w) { w.QuitGame(); }},
+    {NextBoard, Options, false, TrNoop("&Next Board"), A::BoardsOffered,
+     kBoardKey(Key::PageUp, true), [](GameWindow& w) { CommandPieces::Sets(w).NextBoard(); }},
+    {PrevBoard, Options, false, TrNoop("P&rev Board"), A::BoardsOffered,
+     kBoardKey(Key::PageDown, true), [](GameWindow& w) { CommandPieces::Sets(w).PrevBoard(); }},
+    {AddBoard, Options, kSeparated, TrNoop("&Add Board"), A::BoardsOffered,
+     kBoardKey(Key::Insert, false), [](GameWindow& w) { CommandPieces::Sets(w).AddBoard(); }},
+    {DeleteBoard, Options, false, TrNoop("&Delete Board"), A::BoardsOffered,
+     kBoardKey(Key::Delete, false), [](GameWindow& w) { CommandPieces::Sets(w).DeleteBoard(); }},
+    {ModifyBoard, Options, false, TrNoop("&Modify Board"), A::BoardsOffered,
+     kBoardKey(Key::F10, false), [](GameWindow& w) { CommandPieces::Sets(w).ModifyBoard(); }},
+    {CreateBoardSet, Options, false, TrNoop("&Create New Board Set"), A::OutOfGame, kNoKey,
+     [](GameWindow& w) { CommandPieces::Sets(w).CreateBoardSet(); }},
+    {TopScores, Options, kSeparated, TrNoop("View &Top Scores"), A::OutOfGame, kNoKey,
+     [](GameWindow& w) { CommandPieces::TopScores(w).Open(); }},
     // A running game is not paused behind the information dialogs: the timer keeps ticking.
-    {HowToPlay, Help, false, "&How to Play...", A::Always, kNoKey,
+    {HowToPlay, Help, false, TrNoop("&How to Play..."), A::Always, kNoKey,
      [](GameWindow& w) { RunInfoDialog(w.platform().dialogs, kDialogHowTo); }},
-    {About, Help, false, "&About WyrmPath...", A::Always, kNoKey,
+    {About, Help, false, TrNoop("&About WyrmPath..."), A::Always, kNoKey,
      [](GameWindow& w) { RunInfoDialog(w.platform().dialogs, kDialogAbout); }},
 }};
 

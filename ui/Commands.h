@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Keys.h"
+#include "posix/Translation.h"
 
 namespace wyrm {
 
@@ -84,7 +85,10 @@ constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
 // The menu bar "WyrmPath_Menu": its popups, in order.
 enum class MenuPopup : std::uint8_t { Play, Options, Help };
 inline constexpr std::string_view kMenuName = "WyrmPath_Menu";
-inline constexpr std::string_view kPopupTitles[] = {"&Play", "&Options", "&Help!"};
+// TRANSLATORS: In the menu texts "&" marks the letter typed with Alt: keep one in each, and no
+// two items of one menu (nor two menus of the bar) on the same letter.
+inline constexpr std::string_view kPopupTitles[] = {TrNoop("&Play"), TrNoop("&Options"),
+                                                    TrNoop("&Help!")};
 
 // A key that gives a command: outside the board-start countdown, and for the board keys only
 // outside a game. A held key repeats only where that harms nothing: browsing does, but the

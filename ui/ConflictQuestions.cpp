@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 
 namespace wyrm {
@@ -24,48 +26,50 @@ struct Offer {
 
 ConflictChoice AskAboutConflict(Dialogs& dialogs, const FoundConflict& conflict,
                                 const BoardSetChange& change, bool inEditor) {
-  const std::string board = "board " + std::to_string(change.number);
   std::vector<Offer> offers;
   std::string question;
   std::optional<std::size_t> asNew;
   auto offerAsNew = [&] {
     if (!conflict.freeNumber) return;
     asNew = offers.size();
-    offers.push_back({text::kStoreAsBoardAnswer + std::to_string(*conflict.freeNumber),
-                      ConflictChoice::StoreAsNew});
+    offers.push_back(
+        {Format(Tr(text::kStoreAsBoardAnswer), *conflict.freeNumber), ConflictChoice::StoreAsNew});
   };
   switch (conflict.kind) {
     case BoardConflict::AddedElsewhere:
-      question = "Another program has added " + board +
-                 " to this set since you began yours. Store yours under the next free number?";
+      question = Format(Tr("Another program has added board %1 to this set since you began yours. "
+                           "Store yours under the next free number?"),
+                        change.number);
       offerAsNew();
-      if (!inEditor) offers.push_back({text::kThrowAwayAnswer, ConflictChoice::ThrowAway});
+      if (!inEditor) offers.push_back({Tr(text::kThrowAwayAnswer), ConflictChoice::ThrowAway});
       break;
     case BoardConflict::ChangedElsewhere:
       if (change.kind == BoardSetChange::Kind::Delete) {
-        question = "Another program has changed " + board +
-                   " since you chose to delete it. Delete it all the same, or keep theirs?";
-        offers.push_back({text::kDeleteItAnswer, ConflictChoice::StoreMine});
-        offers.push_back({text::kKeepTheirsAnswer, ConflictChoice::KeepTheirs});
+        question = Format(Tr("Another program has changed board %1 since you chose to delete it. "
+                             "Delete it all the same, or keep theirs?"),
+                          change.number);
+        offers.push_back({Tr(text::kDeleteItAnswer), ConflictChoice::StoreMine});
+        offers.push_back({Tr(text::kKeepTheirsAnswer), ConflictChoice::KeepTheirs});
         break;
       }
-      question = "Another program has changed " + board +
-                 " since you began to edit it. Store yours over theirs, keep theirs and throw "
-                 "yours away, or store yours as a new board?";
-      offers.push_back({text::kStoreMineAnswer, ConflictChoice::StoreMine});
-      offers.push_back({text::kKeepTheirsAnswer, ConflictChoice::KeepTheirs});
+      question = Format(Tr("Another program has changed board %1 since you began to edit it. Store "
+                           "yours over theirs, keep theirs and throw yours away, or store yours as "
+                           "a new board?"),
+                        change.number);
+      offers.push_back({Tr(text::kStoreMineAnswer), ConflictChoice::StoreMine});
+      offers.push_back({Tr(text::kKeepTheirsAnswer), ConflictChoice::KeepTheirs});
       offerAsNew();
       break;
     case BoardConflict::DeletedElsewhere:
     case BoardConflict::None:
-      question = "Another program has deleted " + board +
-                 " since you began to edit it. Bring it back with your drawing, or throw your "
-                 "drawing away?";
-      offers.push_back({text::kBringBackAnswer, ConflictChoice::BringBack});
-      offers.push_back({text::kThrowAwayAnswer, ConflictChoice::ThrowAway});
+      question = Format(Tr("Another program has deleted board %1 since you began to edit it. Bring "
+                           "it back with your drawing, or throw your drawing away?"),
+                        change.number);
+      offers.push_back({Tr(text::kBringBackAnswer), ConflictChoice::BringBack});
+      offers.push_back({Tr(text::kThrowAwayAnswer), ConflictChoice::ThrowAway});
       break;
   }
-  if (inEditor) offers.push_back({text::kGoBackAnswer, ConflictChoice::GoBack});
+  if (inEditor) offers.push_back({Tr(text::kGoBackAnswer), ConflictChoice::GoBack});
 
   // Keeping both is the preferred answer; a board deleted elsewhere comes back with the
   // drawing, and one changed there is kept from the player's delete. With no number left for
@@ -82,12 +86,12 @@ ConflictChoice AskAboutConflict(Dialogs& dialogs, const FoundConflict& conflict,
 }
 
 NewSetChoice AskAboutFileMadeMeanwhile(Dialogs& dialogs, const std::string& path) {
-  const std::vector<std::string> choices = {text::kAddToThatSetAnswer, text::kOtherNameAnswer,
-                                            text::kGoBackAnswer};
+  const std::vector<std::string> choices = {Tr(text::kAddToThatSetAnswer),
+                                            Tr(text::kOtherNameAnswer), Tr(text::kGoBackAnswer)};
   std::size_t chosen = dialogs.Choose(
-      "Another program has made the board set " + path +
-          " since you named yours. Add your board to that set, store your set under another "
-          "name, or go back to the drawing?",
+      Format(Tr("Another program has made the board set %1 since you named yours. Add your board "
+                "to that set, store your set under another name, or go back to the drawing?"),
+             path),
       text::kMessageCaption, choices, 0, 2);
   static constexpr NewSetChoice kChoices[] = {NewSetChoice::AddToThatSet, NewSetChoice::OtherName,
                                               NewSetChoice::GoBack};

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "boards/SetFiles.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "ui/BoardSetCommands.h"
 #include "ui/ConflictQuestions.h"
@@ -25,7 +27,7 @@ void BoardSetCommands::OpenEditor(const EditedBoard& board, bool fromRecord) {
 bool BoardSetCommands::EditorBlocksSetChange() {
   if (!editor_) return false;
   editor_->Raise();
-  window_.ShowError(text::kFinishEditorFirst, text::kMessageCaption);
+  window_.ShowError(Tr(text::kFinishEditorFirst), text::kMessageCaption);
   return true;
 }
 
@@ -53,9 +55,9 @@ BoardStored BoardSetCommands::StoreEditedBoard(const EditedBoard& edited) {
   // would be met only at its next start, in the middle of the game; it waits for the stop.
   if (game_.round.InGame && loaded.CurrentBoard != nullptr &&
       loaded.CurrentBoard->Number == edited.EditNumber) {
-    window_.ShowError("Board " + std::to_string(edited.EditNumber) +
-                          " is being played. Stop the game before saving it.",
-                      text::kErrorCaption);
+    window_.ShowError(
+        Format(Tr("Board %1 is being played. Stop the game before saving it."), edited.EditNumber),
+        text::kErrorCaption);
     return BoardStored::No;
   }
   const bool added = loaded.Boards.FindNumber(edited.EditNumber) == nullptr;
@@ -127,8 +129,8 @@ bool BoardSetCommands::SettleEditorBeforeClosing() {
   // The game stands still while the player answers, and goes on if they go back to it.
   const bool running = game_.IsRunning();
   if (running) window_.PauseGame();
-  std::string question = text::kStoreEditedBoard;
-  if (creating_) question += text::kNewSetNeedsItsBoard;
+  const std::string question =
+      Tr(creating_ ? text::kStoreEditedBoardOfNewSet : text::kStoreEditedBoard);
   bool settled = false;
   switch (platform_.dialogs.ShowMessage(question, text::kMessageCaption,
                                         MessageButtons::SaveDiscardCancel)) {

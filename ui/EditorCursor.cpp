@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/Layout.h"
 
@@ -64,10 +66,11 @@ void BoardEditorWindow::DrawCursorCell(Surface& surface, Cell cell) const {
 }
 
 std::string BoardEditorWindow::CursorWords() const {
-  std::string text =
-      "column " + std::to_string(cursor_.x) + ", row " + std::to_string(cursor_.y) +
-      (board_.EditGrid[cursor_.x][cursor_.y] == CellCode::Empty ? ", empty" : ", wall");
-  if (IsMarked(marked_, cursor_.x, cursor_.y)) text += ", at fault";
+  std::string text = Format(board_.EditGrid[cursor_.x][cursor_.y] == CellCode::Empty
+                                ? Tr("column %1, row %2, empty")
+                                : Tr("column %1, row %2, wall"),
+                            cursor_.x, cursor_.y);
+  if (IsMarked(marked_, cursor_.x, cursor_.y)) text += ", " + Tr("at fault");
   return text;
 }
 

@@ -9,15 +9,20 @@
 
 #include "ui/FileChanges.h"
 
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 
 namespace wyrm {
 
-void TellFileMerged(Dialogs& dialogs, const std::string& what, const std::string& path) {
-  dialogs.ShowMessage("Another program changed the " + what + " " + path +
-                          " while you played. Your change has been made to the file "
-                          "as that program left it, so it now holds both changes.",
-                      text::kMessageCaption, MessageButtons::Ok);
+void TellFileMerged(Dialogs& dialogs, MergedFile file, const std::string& path) {
+  const std::string told =
+      file == MergedFile::BoardSet
+          ? Tr("Another program changed the board set %1 while you played. Your change has been "
+               "made to the file as that program left it, so it now holds both changes.")
+          : Tr("Another program changed the top score table %1 while you played. Your change has "
+               "been made to the file as that program left it, so it now holds both changes.");
+  dialogs.ShowMessage(Format(told, path), text::kMessageCaption, MessageButtons::Ok);
 }
 
 }  // namespace wyrm

@@ -9,8 +9,10 @@
 
 namespace wyrm {
 
-// Tells the player once that the file (`what`: "board set", "top score table") now holds
-// both programs' changes.
-void TellFileMerged(Dialogs& dialogs, const std::string& what, const std::string& path);
+// Which file now holds both programs' changes.
+enum class MergedFile { BoardSet, TopScores };
+
+// Tells the player once that the file now holds both programs' changes.
+void TellFileMerged(Dialogs& dialogs, MergedFile file, const std::string& path);
 
 }  // namespace wyrm

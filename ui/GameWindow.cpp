@@ -5,6 +5,7 @@
 
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
+#include "posix/Translation.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
 #include "ui/BoardEditorWindow.h"
@@ -24,12 +25,13 @@ constexpr int kTickMs = 50;
 
 GameWindow::GameWindow(const Platform& platform)
     : platform_(platform),
-      screen_(game_, platform),
+      homeDir_(platform_.files.CurrentDirectory()),
       game_(screen_, platform.clock),
+      screen_(game_, platform),
       scores_(platform.files, platform.dialogs, game_, scoreWindows_),
       scoreWindows_(platform.window, platform.dialogs, scores_),
       savedGames_(platform, game_, menu_, scores_, savedGameLink_),
-      sets_(platform, game_, menu_, *this, HomeDir) {}
+      sets_(platform, game_, menu_, *this, homeDir_) {}
 
 // Defined here, where the owned windows' types are complete.
 GameWindow::~GameWindow() = default;
@@ -37,15 +39,14 @@ GameWindow::~GameWindow() = default;
 void GameWindow::OnSetUp() {
   // The defaults a fresh program starts with; the set and the score table come after.
   game_.Reset();
-  HomeDir = platform_.files.CurrentDirectory();
   // A write killed halfway leaves its temporary file; it is no file of the player's.
-  platform_.files.RemoveUnfinishedWrites(HomeDir);
+  platform_.files.RemoveUnfinishedWrites(homeDir_);
   sets_.AbandonNewSet();
   menu_.WindowSetUp();
 
   // Full paths, never shortened: a cut path would read or write some other file.
-  scores_.Load(PathInHome(HomeDir, "topScore", ".scr"));
-  sets_.OpenBoardSetQuietly(FindSetFile(platform_.files, HomeDir, "standard").path);
+  scores_.Load(PathInHome(homeDir_, "topScore", ".scr"));
+  sets_.OpenBoardSetQuietly(FindSetFile(platform_.files, homeDir_, "standard").path);
 
   screen_.ResetPanelFont();
   SayState();
@@ -131,11 +132,12 @@ void GameWindow::OnKeyboardLost() {
 
 Input GameWindow::Stamped(Input input) {
   input.tick = ticks_;
-  input.timeMs = platform_.clock.Steady().count();
+  input.timeMs = platform_.window.InputTimeMs();
   return input;
 }
 
 void GameWindow::Apply(const Input& input) {
+  lastInput_ = input;
   switch (input.kind) {
     case Input::Kind::Minimised:
     case Input::Kind::Restored:
@@ -233,7 +235,7 @@ void GameWindow::NewGame() {
   }
   const LoadedSet& loaded = game_.loaded;
   if (loaded.StartBoard == nullptr || loaded.Boards.IndexOf(loaded.StartBoard) < 0) {
-    ShowError(text::kSetHasNoBoards, text::kErrorCaption);
+    ShowError(Tr(text::kSetHasNoBoards), text::kErrorCaption);
     return;
   }
   RepaintWindow();

@@ -73,40 +73,45 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void QuitGame();
 
   // --- The pieces the commands run on: the set's commands (ui/BoardSetCommands.h), the
-  // score book, the top scores windows and the saved games.
-  BoardSetCommands& sets() { return sets_; }
+  // score book, the top scores windows and the saved games, given to read; the command
+  // declarations (ui/Commands.cpp) reach them to act through CommandPieces.
   const BoardSetCommands& sets() const { return sets_; }
 
   // The last snake is lost: the game stops, and a score good enough is entered.
   void GameOver();
-  ScoreBook& scores() { return scores_; }
   const ScoreBook& scores() const { return scores_; }
-  ScoreWindows& scoreWindows() { return scoreWindows_; }
-  SavedGames& savedGames() { return savedGames_; }
+  const ScoreWindows& scoreWindows() const { return scoreWindows_; }
+  const SavedGames& savedGames() const { return savedGames_; }
 
   // --- Helpers shared by the subsystems
   // The error report: a beep, then a message box with only Ok, owned by the game window.
   void ShowError(std::string_view text, std::string_view caption) override;
 
   const Platform& platform() const { return platform_; }
+  // The game's folder, where its files are: the current directory as the window is made.
+  const std::string& homeDir() const { return homeDir_; }
   // The game, to read; the window changes it through its named calls.
   const Game& game() const { return game_; }
   const PlayScreen& screen() const { return screen_; }
-
-  // ------------------------------------------------------------------------------------
-  // The window's state; the game's own is the Game's.
-  std::string HomeDir;
+  // The input applied last, as it was stamped.
+  const Input& lastInput() const { return lastInput_; }
 
  protected:
-  // The game itself, for a test that sets a scene by hand (a score, a life count, a snake at
-  // a known cell) where no command of the player's leads there in a few steps.
+  // The game and the window's pieces themselves, for a test that sets a scene by hand (a
+  // score, a life count, a snake at a known cell, a file read again) where no command of the
+  // player's leads there in a few steps.
   Game& sceneGame() { return game_; }
+  BoardSetCommands& sceneSets() { return sets_; }
+  ScoreBook& sceneScores() { return scores_; }
+  ScoreWindows& sceneScoreWindows() { return scoreWindows_; }
+  SavedGames& sceneSavedGames() { return savedGames_; }
 
  private:
+  friend struct CommandPieces;
   // What the saved games ask of the window, answered by its own operations.
   struct SavedGameLink final : SavedGameHost {
     explicit SavedGameLink(GameWindow& window) : w(window) {}
-    const std::string& GameFolder() const override { return w.HomeDir; }
+    const std::string& GameFolder() const override { return w.homeDir_; }
     void StopGame() override { w.StopGame(); }
     bool EditorBlocksSetChange() override { return w.sets_.EditorBlocksSetChange(); }
     bool WriteBackBoardSet() override { return w.sets_.file().WriteBack(); }
@@ -120,7 +125,8 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
 
   // The closing's writes (ui/ClosingWrites.cpp). What is owed to the files is written, and
   // each file that could not be is named with why.
-  std::vector<std::string> WriteOwedChanges();
+  // Each write that failed, as the question at the close lists it and as its loss is said.
+  std::vector<std::pair<std::string, std::string>> WriteOwedChanges();
   // The player's close: while a write fails, asks whether to retry, quit without the changes
   // or go back; says whether the window may close.
   bool WriteBeforeClosing();
@@ -138,15 +144,19 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void Retire(std::unique_ptr<OwnedWindowEvents> window) override;
   int CellSize() const override { return screen_.layout().CellSize; }
 
+  // Built in this order, each from those before it (tests/window_assembly_test.cpp holds the
+  // order). The game and the score book are the two given a later piece, each only as the view
+  // they report their changes to once all is built.
   Platform platform_;
-  // The screen is made first: it only keeps a reference to the game until it draws.
-  PlayScreen screen_;
+  const std::string homeDir_;
   Game game_;
   CommandMenu menu_{platform_.window, game_};
+  PlayScreen screen_;
   GameTimer timer_{platform_.window};
   KeyTable keys_;
   // Game ticks so far, and whether the window is minimised, as the inputs said.
   std::int64_t ticks_ = 0;
+  Input lastInput_;
   bool minimised_ = false;
   // The top score table and its file, the open top scores windows, and the saved games.
   ScoreBook scores_;

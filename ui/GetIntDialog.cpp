@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "posix/Translation.h"
 #include "resources/DialogTemplates.h"
 #include "ui/SpokenNumber.h"
 
@@ -50,7 +51,7 @@ void GetIntDialog::Show(DialogHost& host) const {
   std::snprintf(text, sizeof text, "%3d", static_cast<int>(Value));
   host.SetControlText(dlg::GetIntField, text);
   // The field and each button carry the number, so whichever the keyboard is on says it.
-  std::string words = SpokenNumber("board", Value, kHighestStep);
+  std::string words = SpokenNumber(TrNoop("board %1"), Value, kHighestStep);
   for (int id : {dlg::GetIntField, dlg::GetIntDown, dlg::GetIntOk, dlg::GetIntUp})
     host.DescribeControl(id, words);
 }

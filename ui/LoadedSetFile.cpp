@@ -9,7 +9,8 @@
 #include "boards/BoardSetFile.h"
 #include "boards/SetFileReader.h"
 #include "boards/SetFiles.h"
-#include "posix/FileLock.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "ui/ConflictQuestions.h"
 #include "ui/FileChanges.h"
@@ -32,12 +33,12 @@ FileError ReadBoardSet(FileStore& files, const std::string& path, Game& game,
   try {
     std::vector<std::unique_ptr<Board>> boards;
     FileError error = ReadSetFile(files, path, digest, &boards);
-    if (error.kind == FileError::Kind::TooLarge) error.reason = text::kSetTooLargeForTheFormat;
+    if (error.kind == FileError::Kind::TooLarge) error.reason = Tr(text::kSetTooLargeForTheFormat);
     if (!error) game.AddBoardsToSet(std::move(boards));
     return error;
   } catch (const std::bad_alloc&) {
     // The boards read so far go with the exception; the game goes on without them.
-    return {FileError::Kind::TooLarge, text::kSetTooLargeForTheMemory};
+    return {FileError::Kind::TooLarge, Tr(text::kSetTooLargeForTheMemory)};
   }
 }
 
@@ -70,16 +71,16 @@ SetWrite LoadedSetFile::WriteTold(const std::string& path, const WriteHow& how) 
 bool LoadedSetFile::Told(const std::string& path, const FileError& error) {
   if (!error) return true;
   if (IsPattern(path))
-    window_.ShowError(text::kSetWithoutFile, text::kErrorCaption);
+    window_.ShowError(Tr(text::kSetWithoutFile), text::kErrorCaption);
   else
-    window_.ShowError("Cannot save the board set " + path + ": " + error.reason,
+    window_.ShowError(Format(Tr("Cannot save the board set %1: %2"), path, error.reason),
                       text::kErrorCaption);
   return false;
 }
 
 SetWrite LoadedSetFile::Write(const std::string& path, const WriteHow& how, FileError& error) {
   if (IsPattern(path)) {
-    error = {FileError::Kind::WriteFailed, "the boards belong to no set file"};
+    error = {FileError::Kind::WriteFailed, Tr("the boards belong to no set file")};
     return SetWrite::Failed;
   }
   const bool ownFile = path == game_.loaded.SetPath;
@@ -112,7 +113,7 @@ SetWrite LoadedSetFile::Write(const std::string& path, const WriteHow& how, File
         }
       }
     } catch (const std::bad_alloc&) {
-      error = {FileError::Kind::WriteFailed, text::kNoMemoryToWrite};
+      error = {FileError::Kind::WriteFailed, Tr(text::kNoMemoryToWrite)};
     }
     if (madeMeanwhile) return SetWrite::FileMadeMeanwhile;
     if (!conflict) break;
@@ -125,7 +126,7 @@ SetWrite LoadedSetFile::Write(const std::string& path, const WriteHow& how, File
   if (merged) window_.RepaintWindow();
   // After a question the player knows of the other program, and both changes are in the file
   // only where they chose so.
-  if (merged && !asked) TellFileMerged(platform_.dialogs, "board set", path);
+  if (merged && !asked) TellFileMerged(platform_.dialogs, MergedFile::BoardSet, path);
   return error ? SetWrite::Failed : SetWrite::Written;
 }
 
@@ -241,7 +242,7 @@ bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error
   try {
     std::vector<std::unique_ptr<Board>> boards;
     error = ReadSettled(platform_.files, platform_.clock, path, kBoardRecordSize,
-                        text::kSetStillBeingWritten, now, [&] {
+                        Tr(text::kSetStillBeingWritten).c_str(), now, [&] {
                           digest = {};
                           boards.clear();
                           return ReadSetFile(platform_.files, path, digest, &boards);
@@ -253,7 +254,7 @@ bool LoadedSetFile::TakeOutsideChanges(const std::string& path, FileError& error
     fresh.AddBoardsToSet(std::move(boards));
   } catch (const std::bad_alloc&) {
     // Nothing is written: the change stays in memory, as after any failed write.
-    error = {FileError::Kind::TooLarge, text::kSetTooLargeForTheMemory};
+    error = {FileError::Kind::TooLarge, Tr(text::kSetTooLargeForTheMemory)};
     return false;
   }
   conflict = ApplyUntilConflict(fresh, changes_);

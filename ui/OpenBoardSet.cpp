@@ -6,6 +6,8 @@
 
 #include "boards/SetFiles.h"
 #include "platform/FileStore.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "ui/BoardSetCommands.h"
 
@@ -59,13 +61,15 @@ void BoardSetCommands::OpenSet(bool ask) {
       // A set that is there but cannot be held is not called missing; one missing behind a
       // symbolic link is told where the link leads.
       if (why.kind == FileError::Kind::TooLarge)
-        window_.ShowError("Cannot open the board set " + loaded.SetPath + ": " + why.reason + ".",
-                          text::kErrorCaption);
+        window_.ShowError(
+            Format(Tr("Cannot open the board set %1: %2."), loaded.SetPath, why.reason),
+            text::kErrorCaption);
       else if (why.kind == FileError::Kind::NotFound && why.reason != kNoSuchFile)
-        window_.ShowError("Cannot find the board set " + loaded.SetPath + ": " + why.reason + ".",
-                          text::kErrorCaption);
+        window_.ShowError(
+            Format(Tr("Cannot find the board set %1: %2."), loaded.SetPath, why.reason),
+            text::kErrorCaption);
       else
-        window_.ShowError(text::kCannotFindSet, text::kOldErrorCaption);
+        window_.ShowError(Tr(text::kCannotFindSet), text::kOldErrorCaption);
       // The previous set may be gone as well (no default set at start-up, a new set never
       // saved, or the pattern itself); the set then simply stays as it is.
       file_.Load(previous);

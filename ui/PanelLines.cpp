@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "boards/SetName.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "ui/PlayScreen.h"
 
@@ -24,31 +25,32 @@ PanelText Finish(PanelText text, int written) {
 
 PanelText BoardCountText(std::int16_t boardNumber, int boardCount, const char* format) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), format, int(boardNumber), boardCount);
+  int n = std::snprintf(t.chars.data(), t.chars.size(), Tr(format).c_str(), int(boardNumber),
+                        boardCount);
   return Finish(t, n);
 }
 
 PanelText LevelText(std::int16_t level, const char* format) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), format, int(level));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), Tr(format).c_str(), int(level));
   return Finish(t, n);
 }
 
 PanelText TopScoreText(std::int32_t topScore, const char* format) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), format, long(topScore));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), Tr(format).c_str(), long(topScore));
   return Finish(t, n);
 }
 
 PanelText ScoreText(std::int32_t score, const char* format) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), format, long(score));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), Tr(format).c_str(), long(score));
   return Finish(t, n);
 }
 
 PanelText TimeText(std::int32_t gameTime, const char* format) {
   PanelText t;
-  int n = std::snprintf(t.chars.data(), t.chars.size(), format, long(gameTime));
+  int n = std::snprintf(t.chars.data(), t.chars.size(), Tr(format).c_str(), long(gameTime));
   return Finish(t, n);
 }
 

@@ -14,6 +14,8 @@
 #include "boards/SetFiles.h"
 #include "boards/SetName.h"
 #include "boards/Windows1252.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "ui/ErrorReport.h"
 #include "ui/PendingRecord.h"
@@ -46,27 +48,28 @@ std::optional<std::string> SetCannotBeNamed(FileStore& files, const std::string&
   if (IsValidName(name)) {
     SetFile file = FindSetFile(files, folder, name);
     if (file.matches <= 1 && SamePath(file.path, setPath)) return std::nullopt;
-    if (file.matches > 1) return "This game cannot be saved. " + SeveralSetFiles(folder, name);
+    if (file.matches > 1)
+      return Format(Tr("This game cannot be saved. %1"), SeveralSetFiles(folder, name));
   }
-  return "This game cannot be saved: a saved game finds its board set again by a name of 1 to 8 "
-         "letters, digits, \"_\" or \"-\" with \".set\" in " +
-         folder + ", and " + setPath + " is not such a file.";
+  return Format(Tr("This game cannot be saved: a saved game finds its board set again by a name "
+                   "of 1 to 8 letters, digits, \"_\" or \"-\" with \".set\" in %1, and %2 is not "
+                   "such a file."),
+                folder, setPath);
 }
 
 // Why a record read from a file cannot be resumed, before anything is changed for it.
 std::optional<std::string> RecordProblem(const SavedGame& saved) {
   if (std::find(saved.SetName.begin(), saved.SetName.end(), '\0') == saved.SetName.end())
-    return "its board set name is damaged.";
+    return Tr("its board set name is damaged.");
   std::string setName = FieldText(saved.SetName);
   if (auto problem = NameProblem(setName))
-    return "its board set name \"" + Printable(Windows1252ToUtf8(setName)) +
-           "\" cannot be a file name. " + *problem;
+    return Format(Tr("its board set name \"%1\" cannot be a file name. %2"),
+                  Printable(Windows1252ToUtf8(setName)), *problem);
   if (saved.Level < 1 || saved.Level > 10)
-    return "its level " + std::to_string(saved.Level) + " is not between 1 and 10.";
-  if (saved.Lives < 0) return "it holds no lives (" + std::to_string(saved.Lives) + ").";
+    return Format(Tr("its level %1 is not between 1 and 10."), saved.Level);
+  if (saved.Lives < 0) return Format(Tr("it holds no lives (%1)."), saved.Lives);
   // A game's clock only counts up from 0; a time below it comes from no game.
-  if (saved.Time < 0)
-    return "its playing time " + std::to_string(saved.Time) + " seconds is below 0.";
+  if (saved.Time < 0) return Format(Tr("its playing time %1 seconds is below 0."), saved.Time);
   return std::nullopt;
 }
 
@@ -77,7 +80,7 @@ SavedGames::SavedGames(const Platform& platform, Game& game, CommandMenu& menu,
     : platform_(platform), game_(game), menu_(menu), scores_(scores), host_(host) {}
 
 void SavedGames::RefuseResume(const std::string& savedPath, const std::string& reason) {
-  ShowError(platform_.dialogs, "Cannot resume the saved game " + savedPath + ": " + reason,
+  ShowError(platform_.dialogs, Format(Tr("Cannot resume the saved game %1: %2"), savedPath, reason),
             kErrorCaption);
 }
 
@@ -91,15 +94,14 @@ void SavedGames::ReopenQuietly(const std::string& path) {
 bool SavedGames::SwitchToSavedSet(const std::string& path, std::int16_t boardNumber,
                                   const std::string& savedPath) {
   if (host_.EditorBlocksSetChange()) return false;
-  std::string missingBoard =
-      "the board set " + path + " holds no board " + std::to_string(boardNumber) + ".";
+  std::string missingBoard = Format(Tr("the board set %1 holds no board %2."), path, boardNumber);
 
   bool holdsBoard = false;
   try {
     FileBytes file = platform_.files.ReadFile(path, kMaxBoardSetFileSize);
     if (file.error) {
       RefuseResume(savedPath,
-                   "its board set " + path + " cannot be opened (" + file.error.reason + ").");
+                   Format(Tr("its board set %1 cannot be opened (%2)."), path, file.error.reason));
       return false;
     }
     DecodedBoards boards = DecodeBoardSet(file.bytes);
@@ -107,8 +109,8 @@ bool SavedGames::SwitchToSavedSet(const std::string& path, std::int16_t boardNum
         std::any_of(boards.boards.begin(), boards.boards.end(),
                     [boardNumber](const auto& board) { return board->Number == boardNumber; });
   } catch (const std::bad_alloc&) {
-    RefuseResume(savedPath, "its board set " + path + " cannot be opened (" +
-                                text::kSetTooLargeForTheMemory + ").");
+    RefuseResume(savedPath, Format(Tr("its board set %1 cannot be opened (%2)."), path,
+                                   Tr(text::kSetTooLargeForTheMemory)));
     return false;
   }
   if (!holdsBoard) {
@@ -120,9 +122,9 @@ bool SavedGames::SwitchToSavedSet(const std::string& path, std::int16_t boardNum
   bool wasLoaded = loaded.SetLoaded;
   std::string previous = loaded.SetPath;
   if (wasLoaded && !host_.WriteBackBoardSet()) {
-    RefuseResume(savedPath, "the board set " + previous +
-                                " stays loaded, as it could not "
-                                "be written back.");
+    RefuseResume(
+        savedPath,
+        Format(Tr("the board set %1 stays loaded, as it could not be written back."), previous));
     return false;
   }
   menu_.SavedSetReopening();
@@ -141,7 +143,7 @@ void SavedGames::OfferSaveGame() {
   // moment the stop would have asked.
   if (auto problem = SetCannotBeNamed(platform_.files, folder, game_.loaded.SetPath))
     return ShowError(platform_.dialogs, *problem, kErrorCaption);
-  if (platform_.dialogs.ShowMessage(text::kSaveThisGame, text::kMessageCaption,
+  if (platform_.dialogs.ShowMessage(Tr(text::kSaveThisGame), text::kMessageCaption,
                                     MessageButtons::OkCancel) != Answer::Ok)
     return;
   if (!game_.loaded.CurrentBoard) return;
@@ -150,12 +152,13 @@ void SavedGames::OfferSaveGame() {
   // A name that cannot make a file name is refused and asked for again, until the player
   // gives a good one or cancels.
   for (;;) {
-    auto name = platform_.dialogs.InputText(text::kDataEntryCaption, text::kEnterGameName, "",
+    auto name = platform_.dialogs.InputText(text::kDataEntryCaption, Tr(text::kEnterGameName), "",
                                             static_cast<int>(kMaxNameLength));
     if (!name) return;
     if (auto problem = NameProblem(*name)) {
       ShowError(platform_.dialogs,
-                "Cannot save the game as \"" + Printable(*name) + "\". " + *problem, kErrorCaption);
+                Format(Tr("Cannot save the game as \"%1\". %2"), Printable(*name), *problem),
+                kErrorCaption);
       continue;
     }
     // The game goes only into the file; the typed name is the file's name.
@@ -164,10 +167,10 @@ void SavedGames::OfferSaveGame() {
     try {
       error = platform_.files.WriteFile(path, EncodeSavedGame(pending_));
     } catch (const std::bad_alloc&) {
-      error = {FileError::Kind::WriteFailed, text::kNoMemoryToWrite};
+      error = {FileError::Kind::WriteFailed, Tr(text::kNoMemoryToWrite)};
     }
     if (error)
-      ShowError(platform_.dialogs, "Cannot save the game to " + path + ": " + error.reason,
+      ShowError(platform_.dialogs, Format(Tr("Cannot save the game to %1: %2"), path, error.reason),
                 kErrorCaption);
     return;
   }
@@ -184,12 +187,12 @@ void SavedGames::LoadSavedGame() {
   try {
     file = platform_.files.ReadFile(*chosen, kMaxSavedGameFileSize);
   } catch (const std::bad_alloc&) {
-    return RefuseResume(*chosen, std::string(text::kSetTooLargeForTheMemory) + ".");
+    return RefuseResume(*chosen, Format(Tr("%1."), Tr(text::kSetTooLargeForTheMemory)));
   }
   if (file.error && file.error.kind != FileError::Kind::TooLarge) return;
   std::optional<SavedGame> saved;
   if (!file.error) saved = DecodeSavedGame(file.bytes);
-  if (!saved) return RefuseResume(*chosen, "it is not a saved game.");
+  if (!saved) return RefuseResume(*chosen, Tr("it is not a saved game."));
   if (auto problem = RecordProblem(*saved)) return RefuseResume(*chosen, *problem);
 
   // The saved game is resumed on exactly the file its set name finds, never on another set
@@ -201,8 +204,8 @@ void SavedGames::LoadSavedGame() {
   if (setFile.matches > 1) return RefuseResume(*chosen, SeveralSetFiles(folder, setName));
   if (loaded.SetLoaded && SamePath(setFile.path, loaded.SetPath)) {
     if (!loaded.Boards.FindNumber(saved->BoardNumber))
-      return RefuseResume(*chosen, "the board set " + loaded.SetPath + " holds no board " +
-                                       std::to_string(saved->BoardNumber) + ".");
+      return RefuseResume(*chosen, Format(Tr("the board set %1 holds no board %2."), loaded.SetPath,
+                                          saved->BoardNumber));
     platform_.dialogs.Beep();
   } else if (!SwitchToSavedSet(setFile.path, saved->BoardNumber, *chosen)) {
     return;

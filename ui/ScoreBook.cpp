@@ -9,7 +9,8 @@
 #include <optional>
 
 #include "game/Game.h"
-#include "posix/FileLock.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/ErrorReport.h"
@@ -45,10 +46,10 @@ void ScoreBook::Load(const std::string& path) {
   unwritten_ = missing;
   game_.SetTopScore(table_[0].Score);
   if (outOfMemory)
-    ShowError(
-        dialogs_,
-        "Cannot read the top scores from " + path_ + ": " + text::kSetTooLargeForTheMemory + ".",
-        text::kErrorCaption);
+    ShowError(dialogs_,
+              Format(Tr("Cannot read the top scores from %1: %2."), path_,
+                     Tr(text::kSetTooLargeForTheMemory)),
+              text::kErrorCaption);
 }
 
 bool ScoreBook::TakeOutsideChanges() {
@@ -72,7 +73,7 @@ bool ScoreBook::TakeOutsideChanges() {
 
 void ScoreBook::Save() {
   if (FileError error = Write())
-    ShowError(dialogs_, "Cannot save the top scores to " + path_ + ": " + error.reason,
+    ShowError(dialogs_, Format(Tr("Cannot save the top scores to %1: %2"), path_, error.reason),
               text::kErrorCaption);
 }
 
@@ -100,11 +101,11 @@ FileError ScoreBook::Write() {
       }
     }
   } catch (const std::bad_alloc&) {
-    error = {FileError::Kind::WriteFailed, text::kNoMemoryToWrite};
+    error = {FileError::Kind::WriteFailed, Tr(text::kNoMemoryToWrite)};
   }
   if (merged) {
     view_.ScoreTableChanged();
-    if (playerChanged && !error) TellFileMerged(dialogs_, "top score table", path_);
+    if (playerChanged && !error) TellFileMerged(dialogs_, MergedFile::TopScores, path_);
   }
   return error;
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/Font.h"
+#include "posix/Translation.h"
 
 namespace wyrm {
 
@@ -23,22 +24,25 @@ struct ScoreColumn {
   int Centre() const { return (left + right) / 2; }
 };
 
+// The headings' context in the catalogue: "Board" and "Time" say other things elsewhere.
+inline constexpr char kScoreColumnContext[] = "top scores column";
+
 inline constexpr std::array<ScoreColumn, 5> kScoreColumns = {{
     // TRANSLATORS: the top scores' heading over the names, 62 pixels wide: at most 9
     // characters.
-    {"Name", 2, 64},
+    {TrNoopIn("top scores column", "Name"), 2, 64},
     // TRANSLATORS: the top scores' heading over the scores, 74 pixels wide: at most 11
     // characters.
-    {"Score", 68, 142},
+    {TrNoopIn("top scores column", "Score"), 68, 142},
     // TRANSLATORS: the top scores' heading over the levels, 34 pixels wide: at most 5
     // characters; abbreviate where the word is longer.
-    {"Level", 146, 180},
+    {TrNoopIn("top scores column", "Level"), 146, 180},
     // TRANSLATORS: the top scores' heading over the board numbers, 40 pixels wide: at most 6
     // characters; abbreviate where the word is longer.
-    {"Board", 184, 224},
+    {TrNoopIn("top scores column", "Board"), 184, 224},
     // TRANSLATORS: the top scores' heading over the times in seconds, 68 pixels wide: at most
     // 10 characters.
-    {"Time", 228, 296},
+    {TrNoopIn("top scores column", "Time"), 228, 296},
 }};
 
 inline FontDescription ScoreListFont() {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "boards/Windows1252.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 #include "ui/ScoreBook.h"
@@ -24,14 +26,15 @@ constexpr int kRowHeight = 20;
 OwnedWindowLook ScoreWindowSpec() {
   OwnedWindowLook look;
   look.objectName = "ScoreWindow";
-  look.caption = text::kScoresCaption;
+  look.caption = Tr(text::kScoresCaption);
   look.position = {100, 100};
   look.outerWidth = ScoreWindow::kOuterWidth;
   look.outerHeight = ScoreWindow::kOuterHeight;
   look.background = ScoreWindow::kBackground;
   look.closeBox = true;
-  look.buttons = {{ScoreWindow::kResetId, text::kResetScoresButton, ScoreWindow::kResetRect, false},
-                  {ScoreWindow::kCloseId, text::kCloseButton, ScoreWindow::kCloseRect, true}};
+  look.buttons = {
+      {ScoreWindow::kResetId, Tr(text::kResetScoresButton), ScoreWindow::kResetRect, false},
+      {ScoreWindow::kCloseId, Tr(text::kCloseButton), ScoreWindow::kCloseRect, true}};
   return look;
 }
 
@@ -58,14 +61,13 @@ std::vector<ReadableLine> ReadableRows(const ScoreTable& table) {
     const ScoreRecord& entry = table[static_cast<std::size_t>(i - 1)];
     std::string name = Windows1252ToShown(FieldText(entry.Name));
     std::string set = Windows1252ToShown(FieldText(entry.SetName));
-    std::string text = std::to_string(i) + ", ";
+    std::string text;
     if (name.empty() && entry.Score == 0)
-      text += "empty";
+      text = Format(Tr("%1, empty"), i);
     else
-      text += (name.empty() ? std::string("no name") : name) + ", " +
-              (set.empty() ? std::string("no set") : set) + ", level " +
-              std::to_string(entry.Level) + ", board " + std::to_string(entry.BoardNumber) +
-              ", score " + std::to_string(entry.Score) + ", time " + std::to_string(entry.Time);
+      text = Format(Tr("%1, %2, %3, level %4, board %5, score %6, time %7"), i,
+                    name.empty() ? Tr("no name") : name, set.empty() ? Tr("no set") : set,
+                    entry.Level, entry.BoardNumber, entry.Score, entry.Time);
     lines.push_back({{0, kRowHeight * i, ScoreWindow::kOuterWidth, kRowHeight}, std::move(text)});
   }
   return lines;
@@ -82,7 +84,8 @@ ScoreWindow::ScoreWindow(WindowHost& host, Dialogs& dialogs, ScoreBook& book, Sc
 void ScoreWindow::OnPaint(Surface& surface) {
   surface.SelectFont(ScoreListFont());
   for (const ScoreColumn& column : kScoreColumns)
-    surface.DrawCenteredText({column.Centre(), 0}, column.heading, kTextColor);
+    surface.DrawCenteredText({column.Centre(), 0}, TrIn(kScoreColumnContext, column.heading),
+                             kTextColor);
   for (int i = 1; i <= kScoreEntries; ++i) {
     auto cells = EntryCells(book_.Table()[static_cast<std::size_t>(i - 1)]);
     for (int column = 0; column < 5; ++column)
@@ -110,7 +113,7 @@ void ScoreWindow::Repaint() {
 void ScoreWindow::ResetScores() {
   // One press of a button clears what cannot be had back: it asks first, and No is the
   // answer a held key or a hasty Enter gives.
-  const bool yes = dialogs_.ShowMessage(text::kClearTopScores, text::kMessageCaption,
+  const bool yes = dialogs_.ShowMessage(Tr(text::kClearTopScores), text::kMessageCaption,
                                         MessageButtons::YesNo) == Answer::Yes;
   // The question belongs to the game window, which the desktop brings forward as it goes:
   // the keyboard comes back here, where the player was.

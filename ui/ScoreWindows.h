@@ -35,7 +35,8 @@ class ScoreWindows : public ScoreTableView {
   void DropClosed();
 
   // The newest open window; none once any window has closed.
-  ScoreWindow* Newest() const { return newest_; }
+  const ScoreWindow* Newest() const { return newest_; }
+  ScoreWindow* Newest() { return newest_; }
   std::size_t Count() const { return open_.size(); }
 
  private:

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
 #include "ui/SpokenNumber.h"
@@ -23,9 +25,9 @@ struct NumberControls {
 };
 
 constexpr NumberControls kBoard{dlg::SetupBoardField, dlg::SetupBoardDown, dlg::SetupBoardUp,
-                                "board", 100};
+                                TrNoop("board %1"), 100};
 constexpr NumberControls kLevel{dlg::SetupLevelField, dlg::SetupLevelDown, dlg::SetupLevelUp,
-                                "level", 10};
+                                TrNoop("level %1"), 10};
 
 // The field shows the number to the eye; both arrows carry it for the ear, so that the one
 // the keyboard is on says it.
@@ -79,14 +81,13 @@ void SetupDialog::OnButton(int id, DialogHost& host) {
 void SetupDialog::TellChoice(DialogHost& host) const {
   // Ok, where the keyboard starts, says what it takes, so the dialog's numbers are heard as it
   // opens.
-  host.DescribeControl(kAcceptButton, "board " + std::to_string(ChosenBoard) + ", level " +
-                                          std::to_string(ChosenLevel));
+  host.DescribeControl(kAcceptButton, Format(Tr("board %1, level %2"), ChosenBoard, ChosenLevel));
 }
 
 bool SetupDialog::CanClose(DialogHost& host) {
   if (!Owner.ChooseStart(ChosenBoard, ChosenLevel)) {
     host.Beep();
-    host.ShowMessage(text::kInvalidBoardNumber, text::kErrorCaption, MessageButtons::Ok);
+    host.ShowMessage(Tr(text::kInvalidBoardNumber), text::kErrorCaption, MessageButtons::Ok);
   }
   return true;
 }

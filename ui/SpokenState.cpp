@@ -6,14 +6,12 @@
 #include <tuple>
 
 #include "boards/SetName.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "ui/PlayScreen.h"
 
 namespace wyrm {
 namespace {
-
-std::string Counted(long count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
 
 auto Salient(const SpokenState& s) {
   return std::tie(s.setName, s.setLoaded, s.boardShown, s.boardNumber, s.boardCount, s.level,
@@ -45,32 +43,39 @@ SpokenState SpokenStateOf(const Game& game, bool paused, int boardsBegun) {
   return s;
 }
 
+// The panel in words is a list of the panel's items, each a phrase of its own, said in order
+// and parted by commas.
 std::string SpokenText(const SpokenState& s) {
-  if (!s.setLoaded) return "no board set";
-  std::string text = s.setName.empty() ? "unnamed set" : s.setName;
+  if (!s.setLoaded) return Tr("no board set");
+  std::string text = s.setName.empty() ? Tr("unnamed set") : s.setName;
+  const auto add = [&text](const std::string& item) { text += ", " + item; };
   if (s.boardShown)
-    text += ", board " + std::to_string(s.boardNumber) + " of " + std::to_string(s.boardCount);
+    add(Format(Tr("board %1 of %2"), s.boardNumber, s.boardCount));
   else
-    text += ", no boards";
-  text += ", level " + std::to_string(s.level);
-  text += ", score " + std::to_string(s.score);
-  text += ", top score " + std::to_string(s.topScore);
-  text += ", time " + std::to_string(s.time);
+    add(Tr("no boards"));
+  add(Format(Tr("level %1"), s.level));
+  add(Format(Tr("score %1"), s.score));
+  add(Format(Tr("top score %1"), s.topScore));
+  add(Format(Tr("time %1"), s.time));
   const bool inGame = s.play == PlayState::Running || s.play == PlayState::Paused;
   if (inGame) {
-    text += s.applesToEat > 0 ? ", " + Counted(s.applesToEat, "apple to eat", "apples to eat")
-                              : std::string(", exit open");
-    text += ", " + Counted(s.lives, "life", "lives");
+    add(s.applesToEat > 0
+            ? Format(TrPlural("%1 apple to eat", "%1 apples to eat", s.applesToEat), s.applesToEat)
+            : Tr("exit open"));
+    add(Format(TrPlural("%1 life", "%1 lives", s.lives), s.lives));
   }
   switch (s.play) {
     case PlayState::NotPlaying:
-      return text + ", not playing";
+      add(Tr("not playing"));
+      break;
     case PlayState::Running:
-      return text;
+      break;
     case PlayState::Paused:
-      return text + ", paused";
+      add(Tr("paused"));
+      break;
     case PlayState::Over:
-      return text + ", game over";
+      add(Tr("game over"));
+      break;
   }
   return text;
 }

@@ -4,6 +4,7 @@
 #include "ui/TopScoreEntry.h"
 
 #include "boards/Windows1252.h"
+#include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "scores/ScoreTable.h"
 
@@ -15,7 +16,7 @@ void EnterTopScore(const Game& game, Dialogs& dialogs, ScoreBook& book, ScoreWin
   ScoreRecord entry;
   BuildPendingRecord(entry, game);
   // Cancel still makes the entry, with an empty name.
-  if (auto name = dialogs.InputText(text::kTopScoreCaption, text::kEnterPlayerName,
+  if (auto name = dialogs.InputText(text::kTopScoreCaption, Tr(text::kEnterPlayerName),
                                     Windows1252ToUtf8(FieldText(entry.Name)),
                                     static_cast<int>(kNameBytes - 1)))
     SetFieldText(entry.Name, Utf8ToWindows1252(*name));

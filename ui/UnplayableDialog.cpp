@@ -3,13 +3,14 @@
 
 #include "ui/UnplayableDialog.h"
 
+#include "posix/Translation.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
 
 namespace wyrm {
 
 void UnplayableDialog::OnInit(DialogHost& host) {
-  if (risky_) host.SetControlText(dlg::UnplayableHeading, text::kRiskyBoardHeading);
+  if (risky_) host.SetControlText(dlg::UnplayableHeading, Tr(text::kRiskyBoardHeading));
   host.SetControlText(dlg::UnplayableReason, reason_);
 }
 

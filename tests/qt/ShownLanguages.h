@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "posix/Translation.h"
+#include "tests/support/InLocale.h"
+
 // The texts the fit tests lay out: for each written English text, what a language shows in its
 // place. The tests measure those against their controls and fields.
 namespace wyrm::test {
@@ -16,12 +19,31 @@ namespace wyrm::test {
 struct ShownLanguage {
   std::string name;
   std::function<std::string(std::string_view english)> shown;
+  // A text looked up in a context of its own (the top scores' headings); unset: as `shown`.
+  std::function<std::string(const char* context, std::string_view english)> shownIn;
+  std::string In(const char* context, std::string_view english) const {
+    return shownIn ? shownIn(context, english) : shown(english);
+  }
 };
 
-// Every language the game speaks. Each catalogue that ships adds its language here, looked
-// up the way the game looks it up.
+// Every language the game speaks, each looked up the way the game looks it up (po/LINGUAS
+// names them; a new catalogue adds its language here).
 inline std::vector<ShownLanguage> ShippedLanguages() {
-  return {{"English", [](std::string_view english) { return std::string(english); }}};
+  auto in = [](const char* lang) {
+    return [lang](std::string_view english) {
+      InLocale locale(lang);
+      return Tr(english);
+    };
+  };
+  auto inContext = [](const char* lang) {
+    return [lang](const char* context, std::string_view english) {
+      InLocale locale(lang);
+      return TrIn(context, english);
+    };
+  };
+  return {{"English", [](std::string_view english) { return std::string(english); }, {}},
+          {"German", in("de_DE.UTF-8"), inContext("de_DE.UTF-8")},
+          {"French", in("fr_FR.UTF-8"), inContext("fr_FR.UTF-8")}};
 }
 
 // Texts of the length German and French take, often a half longer than the English: every
@@ -69,10 +91,12 @@ inline const std::map<std::string_view, std::string_view>& LongStandInTexts() {
 }
 
 inline ShownLanguage LongStandIns() {
-  return {"long stand-ins", [](std::string_view english) {
+  return {"long stand-ins",
+          [](std::string_view english) {
             auto found = LongStandInTexts().find(english);
             return std::string(found == LongStandInTexts().end() ? english : found->second);
-          }};
+          },
+          {}};
 }
 
 }  // namespace wyrm::test

@@ -146,10 +146,11 @@ TEST_F(DialogGrowthTest, NoControlCutsItsTextAndTheRoomBetweenControlsStays) {
           }
         }
       }
-      // The English keeps the written sizes; a longer text makes each of these dialogs grow.
+      // The English keeps the written sizes; the stand-ins, longer throughout, make each of
+      // these dialogs grow (a translation need not: it only must not be cut).
       if (isEnglish) {
         EXPECT_EQ(shown.size(), written.size());
-      } else {
+      } else if (language.name == LongStandIns().name) {
         EXPECT_TRUE(shown.width() > written.width() || shown.height() > written.height());
       }
     }

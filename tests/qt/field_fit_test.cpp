@@ -136,7 +136,7 @@ TEST_F(FieldFitTest, EachTopScoresHeadingFitsItsColumn) {
   for (const ShownLanguage& language : ShippedLanguages())
     for (const ScoreColumn& column : kScoreColumns)
       for (qreal ratio : kRatios)
-        EXPECT_TRUE(FitsColumn(column, language.shown(column.heading), ratio))
+        EXPECT_TRUE(FitsColumn(column, language.In(kScoreColumnContext, column.heading), ratio))
             << language.name << ": " << column.heading << " at ratio " << ratio;
   // A heading a character too long for its column is seen to.
   EXPECT_FALSE(FitsColumn(kScoreColumns[2], "Niveau", 1.0));

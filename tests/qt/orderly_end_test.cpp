@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "posix/FileLock.h"
+#include "posix/FolderLock.h"
 #include "posix/SystemClock.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtEndRequests.h"
@@ -122,7 +122,7 @@ TEST(OrderlyEndOfTheProgram, ABoardKeptInMemoryByAHeldLockIsWrittenAtTheEndOrIts
     const auto before = ReadBytes(dir.File("standard.set"));
     auto table = EncodeScoreTable(DefaultScoreTable());
     WriteBytes(dir.File("topScore.scr"), {table.begin(), table.end()});
-    FileLock other = FileLock::Take(dir.File("standard.set"), std::chrono::milliseconds(0));
+    FileLock other = FolderLock::Take(dir.File("standard.set"), std::chrono::milliseconds(0));
     ASSERT_TRUE(other.held());
 
     Child child(

@@ -72,7 +72,7 @@ TEST_F(EndToEndTest, ASnakeStartedFromTheMenuMovesWhereTheKeysSendItAndQuitWrite
 
   // Up pauses: the snake stays where it is while the clock would have moved it.
   Press(Qt::Key_Up);
-  SnakeSegment* head = game.game().field.Head;
+  const SnakeSegment* head = game.game().field.Head;
   std::int16_t hx = head->X, hy = head->Y;
   WaitUntil([] { return false; }, 400);
   EXPECT_EQ(game.game().field.Head, head);

@@ -246,6 +246,26 @@ TEST_F(MainWindowTest, TheGameKeysAndLettersReachTheGameAndOtherKeysDoNot) {
   EXPECT_TRUE(events.log.empty());
 }
 
+// The time an input is stamped with is the window system's own, taken from the key or mouse
+// event itself; an event that carries none (made by code) leaves the last one standing.
+TEST_F(MainWindowTest, TheInputTimeIsTheWindowSystemsTimeOfTheLatestKeyOrMouseEvent) {
+  Show();
+  QWidget* view = window.view();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  press.setTimestamp(4321);
+  QApplication::sendEvent(view, &press);
+  EXPECT_EQ(window.InputTimeMs(), 4321);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(100, 100),
+                      view->mapToGlobal(QPointF(100, 100)), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  release.setTimestamp(5000);
+  QApplication::sendEvent(view, &release);
+  EXPECT_EQ(window.InputTimeMs(), 5000);
+  QKeyEvent untimed(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(view, &untimed);
+  EXPECT_EQ(window.InputTimeMs(), 5000);
+}
+
 void Click(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at) {
   QMouseEvent event(type, at, widget->mapToGlobal(at), button,
                     type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);

@@ -26,6 +26,7 @@
 #include "tests/qt/ReferencePictures.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
 #include "ui/GameWindow.h"
@@ -205,7 +206,7 @@ TEST_F(ScreenshotTest, EditorAsksBeforeStoringABoardThatCannotBeFinished) {
     if (owned->isVisible() && owned->windowTitle() == QStringLiteral("Board")) editor = owned;
   ASSERT_NE(editor, nullptr);
   // The wall across row 10 closed at both ends.
-  BoardEditorWindow& drawing = *game.sets().Editor();
+  BoardEditorWindow& drawing = *SceneSets(game).Editor();
   auto at = [&](int x) {
     return Point{game.screen().layout().CellSize * x + 2, game.screen().layout().CellSize * 10 + 2};
   };
@@ -276,8 +277,9 @@ TEST_F(ScreenshotTest, AnUncoveredTopScoresWindowShowsTheTableAsItIsNow) {
   ScoreRecord entry;
   SetFieldText(entry.Name, "Newest");
   entry.Score = 777;
-  game.scores().Change({ScoreChange::Kind::Enter, entry.Score, entry});  // the open ones not told
-  game.scoreWindows().Open();
+  SceneScores(game).Change(
+      {ScoreChange::Kind::Enter, entry.Score, entry});  // the open ones not told
+  SceneScoreWindows(game).Open();
   QApplication::processEvents();
   windows = ScoreWidgets(window);
   ASSERT_EQ(windows.size(), 3);
@@ -331,7 +333,7 @@ TEST_F(ScreenshotTest, TheWidestNamesAndNumbersFitTheirColumnsOfTheTopScores) {
     QtSurface surface(windows[0]);
     surface.Fit(QSize(300, 300), ratio);
     surface.Erase(Qt::white);
-    game.scoreWindows().Newest()->OnPaint(surface);
+    SceneScoreWindows(game).Newest()->OnPaint(surface);
     QImage image = surface.image();
     image.save(ShotsFolder() + QStringLiteral("/top_scores_widest_x%1.png").arg(ratio));
     int scale = static_cast<int>(ratio);

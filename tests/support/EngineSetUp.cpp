@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Playfield.h"
+#include "tests/support/GameScene.h"
 #include "ui/Commands.h"
 
 namespace wyrm::test {
@@ -37,7 +38,7 @@ void ShowBoard(GameWindow& g, std::int16_t number) {
   for (int i = 0; i <= g.game().loaded.Boards.Count(); ++i) {
     const Board* shown = g.game().loaded.ShownBoard;
     if (shown != nullptr && shown->Number == number) return;
-    g.sets().NextBoard();
+    SceneSets(g).NextBoard();
   }
   ADD_FAILURE() << "board " << number << " is never shown";
 }

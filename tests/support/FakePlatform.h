@@ -106,6 +106,7 @@ class FakeWindowHost : public WindowHost {
   int StartTimer(int intervalMs) override;
   void StopTimer(int timerId) override { timers.erase(timerId); }
   bool IsMinimized() const override { return minimized; }
+  std::int64_t InputTimeMs() const override { return inputTimeMs; }
   void SetCommandEnabled(int commandId, bool enabled) override;
   bool IsCommandEnabled(int commandId) const override;
   bool IsCommandEnabled(CommandId id) const { return IsCommandEnabled(Number(id)); }
@@ -132,6 +133,7 @@ class FakeWindowHost : public WindowHost {
   std::map<int, int> timers;  // the interval of each running timer, by id
   // Every start, a restart of a running timer included: a restart puts its next tick off.
   int timerStarts = 0;
+  std::int64_t inputTimeMs = 0;  // the time the next input is said to have been made
   std::map<int, bool> menu;
   bool minimized = false;
   bool closed = false;

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "boards/BoardSetFile.h"
+#include "tests/support/GameScene.h"
 
 namespace wyrm::test {
 
@@ -71,7 +72,7 @@ void GiveScoreTable(GameWindow& game, const ScoreTable& table) {
   const std::string path = game.scores().Path();
   auto bytes = EncodeScoreTable(table);
   WriteBytes(path, {bytes.begin(), bytes.end()});
-  game.scores().Load(path);
+  SceneScores(game).Load(path);
 }
 
 std::vector<Board> GameHarness::DefaultBoards() {

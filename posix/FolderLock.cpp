@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The WyrmPath developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "posix/FileLock.h"
+#include "posix/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,10 +11,13 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
 
+#include "posix/Format.h"
 #include "posix/PosixFileStore.h"
 #include "posix/SymbolicLinks.h"
+#include "posix/Translation.h"
 
 namespace wyrm {
 namespace {
@@ -32,63 +35,47 @@ constexpr std::chrono::milliseconds kPollStep{10};
 
 }  // namespace
 
-FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_), error_(std::move(other.error_)) {
-  other.fd_ = -1;
-}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = other.fd_;
-    error_ = std::move(other.error_);
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
-FileLock::~FileLock() {
-  // Closing the folder lets go of the lock.
+FolderLock::~FolderLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-FileLock FileLock::Take(const std::string& path, std::chrono::milliseconds wait) {
-  FileLock lock;
-  int fd = ::open(LockedFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+FileLock FolderLock::Take(const std::string& path, std::chrono::milliseconds wait) {
+  // Made before the folder is opened, so that the folder is closed on every way out.
+  std::unique_ptr<FolderLock> hold(new FolderLock);
+  const int fd = hold->fd_ = ::open(LockedFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     // Missing or forbidden, the folder takes no write either, and the write says so in the
     // player's words. Any other failure (out of file handles) is this lock's to report.
     if (errno != ENOENT && errno != ENOTDIR && errno != EACCES && errno != EPERM)
-      lock.error_ = {FileError::Kind::WriteFailed,
-                     std::string("locking its folder failed (") + std::strerror(errno) + ")"};
-    return lock;
+      return FileLock(
+          FileError{FileError::Kind::WriteFailed,
+                    Format(Tr("locking its folder failed (%1)"), std::strerror(errno))});
+    return {};
   }
   // Polled rather than blocking, so that a writer that hangs costs a report, not the game.
   const auto deadline = std::chrono::steady_clock::now() + wait;
+  FileError error;
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      lock.fd_ = fd;
-      return lock;
-    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLock(std::move(hold));
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) {
-      lock.error_ = {FileError::Kind::WriteFailed,
-                     std::string("locking its folder failed (") + std::strerror(errno) + ")"};
+      error = {FileError::Kind::WriteFailed,
+               Format(Tr("locking its folder failed (%1)"), std::strerror(errno))};
       break;
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      lock.error_ = {FileError::Kind::WriteFailed,
-                     "another program (another copy of the game, or wyrmset) is writing in its "
-                     "folder and did not finish in time"};
+      error = {FileError::Kind::WriteFailed,
+               Tr("another program (another copy of the game, or wyrmset) is writing in "
+                  "its folder and did not finish in time")};
       break;
     }
     std::this_thread::sleep_for(kPollStep);
   }
-  ::close(fd);
-  return lock;
+  return FileLock(std::move(error));
 }
 
 FileLock PosixFileStore::LockFor(const std::string& path) {
-  return FileLock::Take(path, lockWait_);
+  return FolderLock::Take(path, lockWait_);
 }
 
 }  // namespace wyrm
