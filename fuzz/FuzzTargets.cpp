@@ -15,6 +15,7 @@
 #include "boards/BoardSetFile.h"
 #include "boards/FileNames.h"
 #include "boards/SetName.h"
+#include "game/ReplayFile.h"
 #include "scores/SavedGame.h"
 #include "scores/ScoreRecord.h"
 
@@ -182,10 +183,24 @@ int NameValidator(const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
+// A replay file is read or refused with a reason, never both; a record read writes out to
+// bytes that read back to a record writing the very same bytes.
+int ReplayReader(const std::uint8_t* data, std::size_t size) {
+  DecodedReplay read = DecodeReplay(Bytes(data, size));
+  FUZZ_CHECK(read.record.has_value() == read.problem.empty());
+  if (!read.record) return 0;
+  const std::vector<std::uint8_t> written = EncodeReplay(*read.record);
+  DecodedReplay again = DecodeReplay(written);
+  FUZZ_CHECK(again.record.has_value());
+  FUZZ_CHECK(SameBytes(EncodeReplay(*again.record), written));
+  return 0;
+}
+
 Target TargetNamed(std::string_view name) {
   if (name == "board_set") return BoardSetReader;
   if (name == "score_table") return ScoreTableReader;
   if (name == "saved_game") return SavedGameReader;
+  if (name == "replay") return ReplayReader;
   if (name == "name") return NameValidator;
   return nullptr;
 }

@@ -17,9 +17,11 @@ using Target = int (*)(const std::uint8_t* data, std::size_t size);
 int BoardSetReader(const std::uint8_t* data, std::size_t size);
 int ScoreTableReader(const std::uint8_t* data, std::size_t size);
 int SavedGameReader(const std::uint8_t* data, std::size_t size);
+int ReplayReader(const std::uint8_t* data, std::size_t size);
 int NameValidator(const std::uint8_t* data, std::size_t size);
 
-// The target of that name ("board_set", "score_table", "saved_game", "name"), or null.
+// The target of that name ("board_set", "score_table", "saved_game", "replay",
+// "name"), or null.
 Target TargetNamed(std::string_view name);
 
 }  // namespace wyrm::fuzz

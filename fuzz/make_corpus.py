@@ -39,6 +39,38 @@ def default_table():
     return record(b"Vok", b"Standard", 9, 1200, 45000, 25, 3) + cleared() * 9
 
 
+def varint(n):
+    out = b""
+    while n >= 0x80:
+        out += bytes([(n & 0x7F) | 0x80])
+        n >>= 7
+    return out + bytes([n])
+
+
+def zigzag(n):
+    return varint(((n << 1) ^ (n >> 63)) & 0xFFFFFFFFFFFFFFFF)
+
+
+def replay(set_name=b"standard", version=1, ticks=40, events=((0, 5, 434), (3, 0), (12, 2), (0, 3)),
+           seeds=((12, 0, 0, 0), (12, 0, 0, 1)), boards=((1, 0x1234),),
+           outcome=(0, 1, 7, 2, 2)):
+    """A replay file: header, start, ticks, events (gap, kind[, value]), seeds, boards,
+    outcome (score, board, level, time, ending), FNV-1a checksum."""
+    body = b"WyrmRpl\x1a" + struct.pack("<H", version) + varint(5) + b"1.0.0"
+    body += varint(len(set_name)) + set_name + zigzag(1)
+    body += b"".join(zigzag(v) for v in (0, 0, 7, 2, 0, 0)) + b"".join(zigzag(v) for v in (0, 0, 434, 2, 6))
+    body += varint(ticks) + varint(len(events))
+    for event in events:
+        body += varint(event[0]) + bytes([event[1]]) + (zigzag(event[2]) if event[1] in (5, 7) else b"")
+    body += varint(len(seeds)) + b"".join(bytes(seed) for seed in seeds)
+    body += varint(len(boards)) + b"".join(zigzag(n) + struct.pack("<Q", d) for n, d in boards)
+    body += b"".join(zigzag(v) for v in outcome[:4]) + bytes([outcome[4]])
+    checksum = 2166136261
+    for b in body:
+        checksum = ((checksum ^ b) * 16777619) & 0xFFFFFFFF
+    return body + struct.pack("<I", checksum)
+
+
 def write(target, name, data):
     folder = os.path.join(HERE, "corpus", target)
     os.makedirs(folder, exist_ok=True)
@@ -74,6 +106,16 @@ def main():
     write("saved_game", "utf8_set_name", record(set_name="zöé€".encode()))
     write("saved_game", "out_of_range_values",
           record(level=-1, time=-2147483648, score=2147483647, board_number=-32768, lives=-1))
+
+    write("replay", "stopped_game", replay())
+    write("replay", "lost_game", replay(ticks=2000, outcome=(55, 2, 8, 100, 1),
+                                        boards=((1, 1), (2, 2), (2, 2))))
+    write("replay", "future_version", replay(version=2))
+    write("replay", "path_set_name", replay(set_name=b"../x"))
+    write("replay", "cut_short", replay()[:30])
+    write("replay", "event_past_the_end", replay(ticks=3, events=((9, 1),)))
+    write("replay", "unknown_event", replay(events=((1, 200),)))
+    write("replay", "not_a_replay", b"WyrmRpl")
 
     homes = {"home": b"/home/player/wyrm", "slash": b"/home/player/", "root": b"/",
              "relative": b"games", "none": b""}

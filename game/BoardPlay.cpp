@@ -20,6 +20,8 @@ bool Game::ResetBoard() {
   field.Intro = true;
   loaded.ShownBoard = loaded.CurrentBoard;
   bar.BarUsed = 0;
+  if (round.InGame)
+    record_.boards.push_back({loaded.CurrentBoard->Number, BoardDigest(field.Cells)});
   return true;
 }
 
@@ -62,9 +64,18 @@ void Game::BeginGame(std::int32_t topScore) {
   loaded.CurrentBoard = loaded.StartBoard;
   loaded.ShownBoard = loaded.CurrentBoard;
   round = Round{.TopScore = topScore, .Level = StartLevel, .InGame = true};
+  BeginRecord();
 }
 
 void Game::EndRound() {
+  if (round.InGame && !record_.Ended()) {
+    GameRecord::Outcome& out = record_.outcome;
+    out = {.score = round.Score,
+           .level = round.Level,
+           .gameTime = round.GameTime,
+           .ending = round.Lives < 0 ? GameRecord::Ending::Lost : GameRecord::Ending::Stopped};
+    if (loaded.CurrentBoard != nullptr) out.board = loaded.CurrentBoard->Number;
+  }
   round.InGame = false;
   // A stop during the countdown ends it too: the keys and buttons it held back act again.
   field.Intro = false;
@@ -75,6 +86,7 @@ void Game::FitTimerBar(std::int16_t length) {
   bar.BarLength = length;
   bar.MoveBarStep = TimerBar{}.MoveBarStep;
   bar.IntroBarStep = TimerBar{}.IntroBarStep;
+  Note(GameRecord::Event::Kind::BarFitted, length);
 }
 
 }  // namespace wyrm

@@ -11,6 +11,7 @@
 
 #include "boards/BoardSet.h"
 #include "boards/BoardSetChange.h"
+#include "game/GameRecord.h"
 #include "game/GameState.h"
 #include "game/PlayView.h"
 #include "game/Snake.h"
@@ -86,7 +87,26 @@ class Game {
   void ForgetWaitingTurns() { field.WaitingCount = 0; }
   // The timer bar's length for the screen's cell size, and the bar full again at a repaint.
   void FitTimerBar(std::int16_t length);
-  void RefillTimerBar() { bar.BarUsed = 0; }
+  void RefillTimerBar() {
+    bar.BarUsed = 0;
+    Note(GameRecord::Event::Kind::BarRefilled);
+  }
+  // The program lost the keyboard: nothing for the rules, but part of the game's record.
+  void KeyboardLost() { Note(GameRecord::Event::Kind::KeyboardLost); }
+
+  // --- The game's record (game/GameRecord.h): kept from BeginGame or ResumeGame to the
+  // end of the round, and until the next game begins.
+  const GameRecord& record() const { return record_; }
+  // The time-of-day reading that seeds an apple: the clock's, recorded, or while a replay
+  // plays (PlayRecordedSeeds) the recorded ones in turn.
+  TimeOfDay AppleSeed();
+  // The apples take their seeds from `seeds` from now on; null goes back to the clock.
+  void PlayRecordedSeeds(const std::vector<TimeOfDay>* seeds) {
+    recordedSeeds_ = seeds;
+    nextSeed_ = 0;
+  }
+  // Whether a replay asked for more seeds than its record held.
+  bool SeedsRanOut() const { return seedsRanOut_; }
 
   // --- The loaded set as its commands and its file change it (game/LoadedSet.cpp)
   // The set's file is now `path`; what it holds is read apart.
@@ -119,14 +139,21 @@ class Game {
   // A game in progress stands still until Continue; outside a game neither changes anything.
   void Pause() {
     if (round.InGame) round.Paused = true;
+    Note(GameRecord::Event::Kind::Pause);
   }
-  void Continue() { round.Paused = false; }
+  void Continue() {
+    round.Paused = false;
+    Note(GameRecord::Event::Kind::Continue);
+  }
   bool IsRunning() const { return round.InGame && !round.Paused; }
   bool IsPaused() const { return round.InGame && round.Paused; }
 
   // --- What the score table and a resumed saved game set (game/ResumedGame.cpp)
   // The panel's top score, as the score table gives it.
-  void SetTopScore(std::int32_t topScore) { round.TopScore = topScore; }
+  void SetTopScore(std::int32_t topScore) {
+    round.TopScore = topScore;
+    Note(GameRecord::Event::Kind::TopScore, topScore);
+  }
   // A saved game goes on: board `boardNumber` of the loaded set is the one in play and shown,
   // the round is the one it brought, and new games start on the set's first board from now
   // on. False, changing nothing, when the set holds no such board.
@@ -145,8 +172,25 @@ class Game {
   std::int16_t StartLevel = kFirstLevel;
 
  private:
+  // Something from outside reached the rules during a game.
+  void Note(GameRecord::Event::Kind kind, std::int32_t value = 0) {
+    NoteAt(record_.ticks, kind, value);
+  }
+  // As reaching the rules after `ticks` ticks: where a replay hands it over.
+  void NoteAt(std::int64_t ticks, GameRecord::Event::Kind kind, std::int32_t value = 0) {
+    if (round.InGame) record_.events.push_back({ticks, kind, value});
+  }
+  void BeginRecord();
+  // The direction the rules receive from the player, recorded as the turns it makes from the
+  // one before, as reaching the rules after `ticks` ticks (game/Turning.cpp).
+  void Steer(Direction to, std::int64_t ticks);
+
   PlayView& view_;
   Clock& clock_;
+  GameRecord record_;
+  const std::vector<TimeOfDay>* recordedSeeds_ = nullptr;
+  std::size_t nextSeed_ = 0;
+  bool seedsRanOut_ = false;
 };
 
 }  // namespace wyrm

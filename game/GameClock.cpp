@@ -28,6 +28,7 @@ Counter Saturated(Counter value, std::int64_t add) {
 }  // namespace
 
 TickOutcome Game::GameTick() {
+  ++record_.ticks;
   if (++round.SecondTicks >= kTicksPerSecond) {
     round.SecondTicks = 0;
     round.GameTime = Saturated(round.GameTime, 1);

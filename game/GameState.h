@@ -58,6 +58,7 @@ struct Round {
   bool InGame = false;
   // A game in progress that stands still (Pause) until the player continues it.
   bool Paused = false;
+  friend bool operator==(const Round&, const Round&) = default;
 };
 
 // What moves on a board in play, marked on the cell it stands on: a segment of the snake

@@ -111,7 +111,7 @@ bool RemoveApple(PlayView& view, int x, int y, CellCode code, PlayField& field) 
 
 bool PlaceAndDrawApple(Game& game) {
   if (game.loaded.CurrentBoard == nullptr) return false;
-  if (!PlaceApple(game.field, game.clock().Now())) return false;
+  if (!PlaceApple(game.field, game.AppleSeed())) return false;
   game.view().CellChanged(game.field.Apples->X, game.field.Apples->Y, CellCode::Apple);
   return true;
 }

@@ -13,6 +13,7 @@ bool Game::ResumeGame(std::int16_t boardNumber, const Round& resumed) {
   loaded.ShownBoard = board;
   round = resumed;
   round.InGame = true;
+  BeginRecord();
   return true;
 }
 

@@ -28,9 +28,25 @@ void Queue(PlayField& field, Direction way) {
 
 }  // namespace
 
+// A replay gets the turns as they reached the direction, whatever the keys or their timing.
+void Game::Steer(Direction to, std::int64_t ticks) {
+  const Direction from = field.Direction;
+  field.Direction = to;
+  if (to == TurnLeft(from)) {
+    NoteAt(ticks, GameRecord::Event::Kind::TurnLeft);
+  } else if (to == TurnRight(from)) {
+    NoteAt(ticks, GameRecord::Event::Kind::TurnRight);
+  } else if (to != from) {
+    // Back the other way (a press judged against the move made, not against an earlier
+    // press of the same move): two turns the same way.
+    NoteAt(ticks, GameRecord::Event::Kind::TurnLeft);
+    NoteAt(ticks, GameRecord::Event::Kind::TurnLeft);
+  }
+}
+
 void Game::TurnSnakeLeft(TurnTiming timing) {
   if (timing == TurnTiming::Immediate) {
-    field.Direction = TurnLeft(field.Direction);
+    Steer(TurnLeft(field.Direction), record_.ticks);
     return;
   }
   Queue(field, TurnLeft(QueuedFrom(field)));
@@ -38,7 +54,7 @@ void Game::TurnSnakeLeft(TurnTiming timing) {
 
 void Game::TurnSnakeRight(TurnTiming timing) {
   if (timing == TurnTiming::Immediate) {
-    field.Direction = TurnRight(field.Direction);
+    Steer(TurnRight(field.Direction), record_.ticks);
     return;
   }
   Queue(field, TurnRight(QueuedFrom(field)));
@@ -51,14 +67,16 @@ void Game::PointSnake(Direction way, TurnTiming timing) {
                                                       : field.Direction;
   if (way == from || way == Opposite(from)) return;
   if (timing == TurnTiming::Immediate)
-    field.Direction = way;
+    Steer(way, record_.ticks);
   else
     Queue(field, way);
 }
 
 void Game::TakeWaitingTurn() {
   if (field.WaitingCount == 0) return;
-  field.Direction = field.WaitingTurns[0];
+  // Taken as this tick's move begins, before anything of the tick reads the direction: as
+  // reaching the rules just before the tick, where a replay hands it over.
+  Steer(field.WaitingTurns[0], record_.ticks - 1);
   field.WaitingTurns[0] = field.WaitingTurns[1];
   --field.WaitingCount;
 }

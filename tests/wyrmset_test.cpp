@@ -18,9 +18,12 @@
 #include <string>
 
 #include "boards/BoardSetFile.h"
+#include "game/Playfield.h"
+#include "game/ReplayFile.h"
 #include "posix/FolderLock.h"
 #include "resources/AboutText.h"
 #include "tests/support/GameHarness.h"
+#include "ui/Commands.h"
 
 namespace wyrm::test {
 namespace {
@@ -583,6 +586,100 @@ TEST(Wyrmset, VersionAndHelpGoToStandardOutput) {
   EXPECT_NE(help.out.find("  -o -  "), std::string::npos);
   EXPECT_NE(help.out.find("  --force  "), std::string::npos);
 }
+
+}  // namespace
+}  // namespace wyrm::test
+
+namespace wyrm::test {
+namespace {
+
+// A game played in the window, steering clear of walls now and then turning, and stopped or
+// lost; its record as the game kept it.
+GameRecord PlayedGame(GameHarness& h) {
+  GameWindow& g = *h.game;
+  h.dialogs.inputAnswers = {std::nullopt};
+  h.dialogs.answers = {Answer::No};
+  g.NewGame();
+  for (int tick = 0; tick < 3000 && g.game().round.InGame; ++tick) {
+    const PlayField& field = g.game().field;
+    if (field.Head != nullptr) {
+      Point to = StepFrom(field.Head->X, field.Head->Y, field.Direction);
+      if (!InGrid(to.x, to.y) || !CanEnter(field.CodeAt(to.x, to.y)) || tick % 97 == 0)
+        g.OnKeyDown(Key::Left, false);
+    }
+    h.Tick();
+  }
+  if (g.game().round.InGame) g.OnCommand(CommandId::StopGame);
+  return g.game().record();
+}
+
+void WriteReplay(const std::string& path, const GameRecord& record) {
+  std::vector<std::uint8_t> bytes = EncodeReplay(record);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+struct ReplayCase {
+  const char* name;
+  std::function<void(GameRecord&)> edit;  // the record as written, edited by hand
+  std::string set;                        // the SET argument, if any
+  int status;
+  const char* says;  // in the error, where the run fails
+};
+
+class WyrmsetReplay : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(WyrmsetReplay, PrintsTheOutcomeOrWhereTheReplayLeftItsRecord) {
+  const ReplayCase& c = GetParam();
+  GameHarness h;
+  GameRecord record = PlayedGame(h);
+  const Round played = h.game->game().round;
+  ASSERT_GT(played.Score, 0);
+  c.edit(record);
+  WriteReplay(h.File("game.wyrmreplay"), record);
+  BoardGrid walled = OpenField();
+  walled[3][3] = CellCode::Wall;
+  WriteSetFile(h.File("other.set"),
+               {Board(1, walled), Board(2, OpenField()), Board(3, OpenField())});
+
+  ToolRun run = Wyrmset(h.home, "replay game.wyrmreplay " + c.set);
+  EXPECT_EQ(run.status, c.status) << run.err;
+  if (c.status == 0) {
+    const bool lost = played.Lives < 0;
+    EXPECT_EQ(run.out, "score " + std::to_string(played.Score) + ", board " +
+                           std::to_string(record.outcome.board) + ", level " +
+                           std::to_string(played.Level) + ", " + std::to_string(played.GameTime) +
+                           " s, " + (lost ? "lost" : "stopped") + "\n");
+  } else {
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+}
+
+void PrintTo(const ReplayCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, WyrmsetReplay,
+    ::testing::Values(ReplayCase{"AsPlayed", [](GameRecord&) {}, "", 0, ""},
+                      ReplayCase{"AgainstTheSetGiven", [](GameRecord&) {}, "standard.set", 0, ""},
+                      ReplayCase{"ScoreEdited", [](GameRecord& r) { r.outcome.score += 10; }, "", 1,
+                                 "leaves its record at tick"},
+                      ReplayCase{"ATurnTakenOut",
+                                 [](GameRecord& r) {
+                                   for (auto e = r.events.begin(); e != r.events.end(); ++e)
+                                     if (e->kind == GameRecord::Event::Kind::TurnLeft) {
+                                       r.events.erase(e);
+                                       return;
+                                     }
+                                 },
+                                 "", 1, "leaves its record at tick"},
+                      ReplayCase{"OtherBoards", [](GameRecord&) {}, "other.set", 1,
+                                 "board 1 of other.set is not the one the game was played on"},
+                      ReplayCase{"Damaged", [](GameRecord& r) { r.setName = "a/b"; }, "", 1,
+                                 "names its board set by a path"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wyrm::test

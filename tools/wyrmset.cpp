@@ -22,6 +22,10 @@
 #include "boards/BoardSetFile.h"
 #include "boards/BoardText.h"
 #include "boards/Playability.h"
+#include "boards/SetFiles.h"
+#include "game/Game.h"
+#include "game/Replay.h"
+#include "game/ReplayFile.h"
 #include "posix/Format.h"
 #include "posix/PosixFileStore.h"
 #include "posix/ProcessLimits.h"
@@ -46,6 +50,9 @@ constexpr const char* kUsageText = TrNoop(
     "  wyrmset import TEXT... -o OUT.set\n"
     "  wyrmset import TEXT OUT.set   build a set file from boards as text\n"
     "  wyrmset check FILE...         exit 0 when every board reads and is playable, else 1\n"
+    "  wyrmset replay FILE [SET]     play a replay again and print how it ended; exit 1\n"
+    "                                where it leaves its record (SET: the set it was\n"
+    "                                played on, else its set's name in this folder)\n"
     "  wyrmset --help | --version\n"
     "\n"
     "  -o -     write to standard output (export does so without -o too)\n"
@@ -158,6 +165,14 @@ int Check(FileStore& files, const std::vector<std::string>& paths) {
 
 // Why standard output refused the bytes, when it did so before the program's end.
 int stdoutError = 0;
+
+// A replay takes its apples' seeds from its record; the time of day is never read.
+class UnreadClock final : public Clock {
+ public:
+  TimeOfDay Now() override { return {}; }
+  std::chrono::milliseconds Steady() override { return {}; }
+  void Sleep(std::chrono::milliseconds) override {}
+};
 
 // Standard output is checked once for all commands, when the program ends.
 bool WriteOut(FileStore& files, const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -277,6 +292,69 @@ int CheckCommand(FileStore& files, const Arguments& args) {
   return Check(files, args.files);
 }
 
+// A replay is played against the given set, or the one it names in the current folder; the
+// game's outcome is printed once it matches the record, else where the two parted.
+int ReplayCommand(FileStore& files, const Arguments& args) {
+  if (args.files.empty() || args.files.size() > 2)
+    return UsageError("replay takes a file and a set");
+  const std::string& path = args.files[0];
+  FileBytes read = files.ReadFile(path, std::size_t{64} << 20);
+  if (read.error) {
+    std::cerr << "wyrmset: " << path << ": " << read.error.reason << "\n";
+    return kFailed;
+  }
+  DecodedReplay replay = DecodeReplay(read.bytes);
+  if (!replay.record) {
+    std::cerr << "wyrmset: " << path << ": " << Lowered(replay.problem) << "\n";
+    return kFailed;
+  }
+  const GameRecord& record = *replay.record;
+  std::string setPath;
+  if (args.files.size() == 2) {
+    setPath = args.files[1];
+  } else {
+    SetFile found = FindSetFile(files, files.CurrentDirectory(), record.setName);
+    if (found.matches > 1) {
+      std::cerr << "wyrmset: " << SeveralSetFiles(files.CurrentDirectory(), record.setName) << "\n";
+      return kFailed;
+    }
+    setPath = found.path;
+  }
+  SetSource source = ReadSource(files, setPath, SetView::AsTheGameOpensIt);
+  if (!Report(source.errors, source.warnings)) return kFailed;
+
+  SilentView view;
+  UnreadClock clock;
+  Game game(view, clock);
+  std::vector<std::unique_ptr<Board>> boards;
+  for (SourceBoard& b : source.boards) boards.push_back(std::move(b.board));
+  game.AddBoardsToSet(std::move(boards));
+  game.SetOpened();
+  if (std::optional<std::int16_t> missing = MissingBoard(record, game.loaded.Boards)) {
+    std::cerr << "wyrmset: " << path << ": board " << *missing << " of " << setPath
+              << " is not the one the game was played on\n";
+    return kFailed;
+  }
+  ReplayRun run(record, game);
+  if (!run.Start()) {
+    std::cerr << "wyrmset: " << path << ": " << setPath << " has no board " << record.startBoard
+              << "\n";
+    return kFailed;
+  }
+  BeginReplayBoard(game);
+  const ReplayRun::Step end = PlayToTheEnd(run, game);
+  if (end == ReplayRun::Step::WentWrong) {
+    std::cerr << "wyrmset: " << path << ": the game leaves its record " << run.wrong() << "\n";
+    return kFailed;
+  }
+  const Round& round = game.round;
+  std::cout << "score " << round.Score << ", board "
+            << (game.loaded.CurrentBoard ? game.loaded.CurrentBoard->Number : 0) << ", level "
+            << round.Level << ", " << round.GameTime << " s, "
+            << (end == ReplayRun::Step::GameLost ? "lost" : "stopped") << "\n";
+  return kOk;
+}
+
 int ImportCommand(FileStore& files, const Arguments& args) {
   std::vector<std::string> inputs = args.files;
   std::string out;
@@ -301,10 +379,9 @@ struct Subcommand {
   int (*run)(FileStore& files, const Arguments& args);
 };
 constexpr Subcommand kSubcommands[] = {
-    {"show", false, ShowCommand},
-    {"export", true, ExportCommand},
-    {"import", true, ImportCommand},
-    {"check", false, CheckCommand},
+    {"show", false, ShowCommand},     {"export", true, ExportCommand},
+    {"import", true, ImportCommand},  {"check", false, CheckCommand},
+    {"replay", false, ReplayCommand},
 };
 
 // The long options' values lie above every character, so a refusal names the form given.

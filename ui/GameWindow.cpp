@@ -184,6 +184,7 @@ void GameWindow::Apply(const Input& input) {
       // The player is in another program: a running game waits for them, as after the Up key,
       // and so does one a question holds.
       if (game_.round.InGame) keyboardLost_ = true;
+      game_.KeyboardLost();
       if (game_.IsRunning()) PauseGame();
       return;
   }
