@@ -6,6 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "posix/Format.h"
+#include "posix/Translation.h"
+
 namespace wyrm {
 namespace {
 
@@ -32,11 +35,6 @@ void Deliver(Game& game, const GameRecord::Event& event) {
   }
 }
 
-std::string Differs(const char* what, std::int64_t played, std::int64_t recorded) {
-  return std::string(what) + " " + std::to_string(played) + " where the record has " +
-         std::to_string(recorded);
-}
-
 }  // namespace
 
 bool ReplayRun::Start() {
@@ -48,7 +46,7 @@ bool ReplayRun::Start() {
 }
 
 ReplayRun::Step ReplayRun::Wrong(std::string what) {
-  wrong_ = "at tick " + std::to_string(ticks_) + ": " + std::move(what);
+  wrong_ = Format(Tr("at tick %1: %2"), ticks_, what);
   return Step::WentWrong;
 }
 
@@ -58,12 +56,12 @@ bool ReplayRun::BoardsAsRecorded() {
     const GameRecord::BoardPlayed& now = played[boardsChecked_];
     std::string wrong;
     if (boardsChecked_ >= record_.boards.size()) {
-      wrong = "board " + std::to_string(now.number) + " began after the record's last";
+      wrong = Format(Tr("board %1 began after the record's last"), now.number);
     } else if (const GameRecord::BoardPlayed& then = record_.boards[boardsChecked_];
                now.number != then.number) {
-      wrong = Differs("board", now.number, then.number);
+      wrong = Format(Tr("board %1 where the record has %2"), now.number, then.number);
     } else if (now.digest != then.digest) {
-      wrong = "board " + std::to_string(now.number) + " is not the one recorded";
+      wrong = Format(Tr("board %1 is not the one recorded"), now.number);
     }
     if (!wrong.empty()) {
       Wrong(std::move(wrong));
@@ -82,12 +80,11 @@ ReplayRun::Step ReplayRun::Next() {
   if (ticks_ < record_.ticks) {
     ++ticks_;
     TickOutcome outcome = game_.GameTick();
-    if (game_.SeedsRanOut()) return Wrong("an apple needed more readings than recorded");
+    if (game_.SeedsRanOut()) return Wrong(Tr("an apple needed more readings than recorded"));
     if (outcome == TickOutcome::BoardOver) return Step::BoardOver;
     if (outcome == TickOutcome::Nothing) return Step::Ticked;
     if (ticks_ < record_.ticks)
-      return Wrong("the game was lost; the record goes on to tick " +
-                   std::to_string(record_.ticks));
+      return Wrong(Format(Tr("the game was lost; the record goes on to tick %1"), record_.ticks));
   }
 
   // Every recorded tick has played: the game stands where the record ended.
@@ -95,16 +92,20 @@ ReplayRun::Step ReplayRun::Next() {
   const Round& round = game_.round;
   const bool lost = round.Lives < 0;
   if (then.ending == GameRecord::Ending::Lost && !lost)
-    return Wrong("this game goes on where the record's was lost");
+    return Wrong(Tr("this game goes on where the record's was lost"));
   if (then.ending == GameRecord::Ending::Stopped && lost)
-    return Wrong("the game was lost where the record's was stopped");
+    return Wrong(Tr("the game was lost where the record's was stopped"));
   std::int16_t board = game_.loaded.CurrentBoard ? game_.loaded.CurrentBoard->Number : 0;
   if (then.ending != GameRecord::Ending::Running) {
-    if (round.Score != then.score) return Wrong(Differs("score", round.Score, then.score));
-    if (board != then.board) return Wrong(Differs("board", board, then.board));
-    if (round.Level != then.level) return Wrong(Differs("level", round.Level, then.level));
+    if (round.Score != then.score)
+      return Wrong(Format(Tr("score %1 where the record has %2"), round.Score, then.score));
+    if (board != then.board)
+      return Wrong(Format(Tr("board %1 where the record has %2"), board, then.board));
+    if (round.Level != then.level)
+      return Wrong(Format(Tr("level %1 where the record has %2"), round.Level, then.level));
     if (round.GameTime != then.gameTime)
-      return Wrong(Differs("playing time", round.GameTime, then.gameTime));
+      return Wrong(
+          Format(Tr("playing time %1 where the record has %2"), round.GameTime, then.gameTime));
   }
   return lost ? Step::GameLost : Step::Finished;
 }

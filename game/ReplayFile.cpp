@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "boards/FileNames.h"
+#include "posix/Format.h"
+#include "posix/Translation.h"
 #include "resources/AboutText.h"
 
 namespace wyrm {
@@ -172,18 +174,19 @@ std::vector<std::uint8_t> EncodeReplay(const GameRecord& r) {
 
 DecodedReplay DecodeReplay(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kMagic.size() + 2 || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin()))
-    return Refused("It is not a WyrmPath replay.");
+    return Refused(Tr("It is not a WyrmPath replay."));
   Reader in(bytes);
   in.Fixed(kMagic.size());
   const auto format = static_cast<std::uint16_t>(in.Fixed(2));
   const std::string program = in.Text();
   if (format > kReplayFormat)
-    return Refused("It was made by a later WyrmPath (" + program + ", replay format " +
-                   std::to_string(format) + "); this one reads formats up to " +
-                   std::to_string(kReplayFormat) + ".");
+    return Refused(Format(Tr("It was made by a later WyrmPath (%1, replay format %2); this one "
+                             "reads formats up to %3."),
+                          program, format, kReplayFormat));
   if (format < kOldestPlayableReplayFormat)
-    return Refused("It was made by an older WyrmPath (" + program +
-                   ") whose rules have changed since; it would not play as it went.");
+    return Refused(Format(Tr("It was made by an older WyrmPath (%1) whose rules have changed "
+                             "since; it would not play as it went."),
+                          program));
 
   GameRecord r;
   r.setName = in.Text();
@@ -235,14 +238,15 @@ DecodedReplay DecodeReplay(std::span<const std::uint8_t> bytes) {
 
   const std::size_t body = in.at();
   const auto checksum = static_cast<std::uint32_t>(in.Fixed(kChecksumSize));
-  if (in.shortOfBytes) return Refused("It is cut short: the file ends before the game does.");
+  if (in.shortOfBytes) return Refused(Tr("It is cut short: the file ends before the game does."));
   if (in.damaged || in.Left() != 0 || checksum != Checksum(bytes.first(body)))
-    return Refused("It is damaged: its bytes are not those it was written with.");
+    return Refused(Tr("It is damaged: its bytes are not those it was written with."));
   if (r.setName.find_first_of("/\\") != std::string::npos || r.setName == "..")
-    return Refused("It names its board set by a path (" + r.setName +
-                   "); a replay names a set only by its name.");
+    return Refused(
+        Format(Tr("It names its board set by a path (%1); a replay names a set only by its name."),
+               r.setName));
   if (!IsValidName(r.setName))
-    return Refused("It names a board set (" + r.setName + ") by no valid set name.");
+    return Refused(Format(Tr("It names a board set (%1) by no valid set name."), r.setName));
   return {std::move(r), {}};
 }
 

@@ -296,7 +296,7 @@ int CheckCommand(FileStore& files, const Arguments& args) {
 // game's outcome is printed once it matches the record, else where the two parted.
 int ReplayCommand(FileStore& files, const Arguments& args) {
   if (args.files.empty() || args.files.size() > 2)
-    return UsageError("replay takes a file and a set");
+    return UsageError(Tr("replay takes a file and a set"));
   const std::string& path = args.files[0];
   FileBytes read = files.ReadFile(path, std::size_t{64} << 20);
   if (read.error) {
@@ -331,27 +331,32 @@ int ReplayCommand(FileStore& files, const Arguments& args) {
   game.AddBoardsToSet(std::move(boards));
   game.SetOpened();
   if (std::optional<std::int16_t> missing = MissingBoard(record, game.loaded.Boards)) {
-    std::cerr << "wyrmset: " << path << ": board " << *missing << " of " << setPath
-              << " is not the one the game was played on\n";
+    std::cerr << "wyrmset: "
+              << Format(Tr("%1: board %2 of %3 is not the one the game was played on"), path,
+                        *missing, setPath)
+              << "\n";
     return kFailed;
   }
   ReplayRun run(record, game);
   if (!run.Start()) {
-    std::cerr << "wyrmset: " << path << ": " << setPath << " has no board " << record.startBoard
-              << "\n";
+    std::cerr << "wyrmset: "
+              << Format(Tr("%1: %2 has no board %3"), path, setPath, record.startBoard) << "\n";
     return kFailed;
   }
   BeginReplayBoard(game);
   const ReplayRun::Step end = PlayToTheEnd(run, game);
   if (end == ReplayRun::Step::WentWrong) {
-    std::cerr << "wyrmset: " << path << ": the game leaves its record " << run.wrong() << "\n";
+    std::cerr << "wyrmset: " << Format(Tr("%1: the game leaves its record %2"), path, run.wrong())
+              << "\n";
     return kFailed;
   }
   const Round& round = game.round;
-  std::cout << "score " << round.Score << ", board "
-            << (game.loaded.CurrentBoard ? game.loaded.CurrentBoard->Number : 0) << ", level "
-            << round.Level << ", " << round.GameTime << " s, "
-            << (end == ReplayRun::Step::GameLost ? "lost" : "stopped") << "\n";
+  // TRANSLATORS: how a replayed game ended: its score, board, level and playing time in
+  // seconds, then "lost" or "stopped".
+  std::cout << Format(Tr("score %1, board %2, level %3, %4 s, %5"), round.Score,
+                      game.loaded.CurrentBoard ? game.loaded.CurrentBoard->Number : 0, round.Level,
+                      round.GameTime, end == ReplayRun::Step::GameLost ? Tr("lost") : Tr("stopped"))
+            << "\n";
   return kOk;
 }
 
