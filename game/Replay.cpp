@@ -45,7 +45,7 @@ bool ReplayRun::Start() {
   return true;
 }
 
-ReplayRun::Step ReplayRun::Wrong(std::string what) {
+ReplayRun::Step ReplayRun::Wrong(const std::string& what) {
   wrong_ = Format(Tr("at tick %1: %2"), ticks_, what);
   return Step::WentWrong;
 }
@@ -64,7 +64,7 @@ bool ReplayRun::BoardsAsRecorded() {
       wrong = Format(Tr("board %1 is not the one recorded"), now.number);
     }
     if (!wrong.empty()) {
-      Wrong(std::move(wrong));
+      Wrong(wrong);
       return false;
     }
   }

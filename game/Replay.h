@@ -35,7 +35,7 @@ class ReplayRun {
   std::int64_t ticks() const { return ticks_; }
 
  private:
-  Step Wrong(std::string what);
+  Step Wrong(const std::string& what);
   bool BoardsAsRecorded();
 
   const GameRecord& record_;

@@ -62,9 +62,11 @@ void Game::TurnSnakeRight(TurnTiming timing) {
 
 void Game::PointSnake(Direction way, TurnTiming timing) {
   // Immediate: judged against the move made last, whatever earlier presses of this move chose.
-  const Direction from = timing == TurnTiming::Queued ? QueuedFrom(field)
-                         : field.Head != nullptr      ? field.Head->Dir
-                                                      : field.Direction;
+  Direction from = field.Direction;
+  if (timing == TurnTiming::Queued)
+    from = QueuedFrom(field);
+  else if (const SnakeSegment* head = field.Head.get())
+    from = head->Dir;
   if (way == from || way == Opposite(from)) return;
   if (timing == TurnTiming::Immediate)
     Steer(way, record_.ticks);
