@@ -202,8 +202,12 @@ DecodedReplay DecodeReplay(std::span<const std::uint8_t> bytes) {
                           &r.bar.IntroBarStep})
     *v = Narrow<std::int16_t>(in.Signed(), in);
 
-  const std::uint64_t ticks = in.Count();
-  if (ticks > std::uint64_t{INT64_MAX} / 2) in.damaged = true;
+  std::uint64_t ticks = in.Count();
+  if (ticks > std::uint64_t{INT64_MAX} / 2) {
+    // Damaged: read on with no ticks, so the events' ticks below stay in range.
+    in.damaged = true;
+    ticks = 0;
+  }
   r.ticks = static_cast<std::int64_t>(ticks);
   r.events.resize(in.Items(2));
   std::int64_t tick = 0;
