@@ -55,8 +55,9 @@ void BeginReplayBoard(Game& game);
 // Plays the run to its end with nothing drawn: Finished, GameLost or WentWrong.
 ReplayRun::Step PlayToTheEnd(ReplayRun& run, Game& game);
 
-// A view of the rules that shows nothing: a replay played headless.
-class SilentView final : public PlayView {
+// A view of the rules that shows nothing: a replay played headless, or a test that hears
+// only some of what the rules say.
+class SilentView : public PlayView {
  public:
   void CellChanged(int, int, CellCode) override {}
   void SnakeBorn(int, int) override {}

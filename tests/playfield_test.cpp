@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "game/Replay.h"
 #include "tests/support/EngineSetUp.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
@@ -151,19 +152,9 @@ TEST_F(Playfield, TheHeadFrameFollowsTheParityOfTheGameTime) {
 }
 
 // Hears which cells the rules say changed, and nothing else.
-struct CellsHeard : PlayView {
+struct CellsHeard : SilentView {
   std::map<std::pair<int, int>, CellCode> cells;
   void CellChanged(int x, int y, CellCode code) override { cells[{x, y}] = code; }
-  void SnakeBorn(int, int) override {}
-  void HeadMoved(const SnakeSegment&, const SnakeSegment&, std::int32_t) override {}
-  void TailMoved(const SnakeSegment&, std::int32_t) override {}
-  void AppleIconChanged(int, bool) override {}
-  void TimerBarFull() override {}
-  void TimerBarShrunk() override {}
-  void ShowTopScore() override {}
-  void ShowScore() override {}
-  void ShowTime() override {}
-  void AppleEaten() override {}
 };
 
 TEST(RemoveApple, TakesTheNewerOfTwoApplesOnOneCellAndBlanksIt) {
