@@ -32,6 +32,10 @@ class WindowHost {
   virtual void StopTimer(int timerId) = 0;
 
   virtual bool IsMinimized() const = 0;
+  // Shows the window full screen, its menu bar kept, or back as it was before. The window
+  // manager's answer comes later as OnSize, of kind FullScreen while it is. Before the window
+  // is first shown, it opens that way.
+  virtual void SetFullScreen(bool on) = 0;
   // The window system's own time of the latest key or mouse event the program received, in
   // milliseconds on that system's clock (which a repeat of a held key shares); 0 before any.
   virtual std::int64_t InputTimeMs() const = 0;
@@ -53,7 +57,7 @@ class WindowHost {
 };
 
 // How the main window's size changed, as the platform reports it.
-enum class SizeKind { Normal, Minimized, Maximized };
+enum class SizeKind { Normal, Minimized, Maximized, FullScreen };
 
 // What the main window tells the game.
 class WindowEvents {

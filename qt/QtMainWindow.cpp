@@ -217,6 +217,10 @@ bool QtMainWindow::IsMinimized() const {
   return isMinimized() || shown == nullptr || !shown->isExposed() || x11Iconic_->iconic();
 }
 
+void QtMainWindow::SetFullScreen(bool on) {
+  setWindowState(windowState().setFlag(Qt::WindowFullScreen, on));
+}
+
 int QtMainWindow::StartTimer(int intervalMs) {
   int id = startTimer(intervalMs, Qt::PreciseTimer);
   if (id != 0) timers_.insert(id);
@@ -303,7 +307,8 @@ void QtMainWindow::ButtonReleased(Qt::MouseButton button) {
 SizeKind QtMainWindow::CurrentSizeKind() const {
   Qt::WindowStates state = windowState();
   if (state & Qt::WindowMinimized) return SizeKind::Minimized;
-  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return SizeKind::Maximized;
+  if (state & Qt::WindowFullScreen) return SizeKind::FullScreen;
+  if (state & Qt::WindowMaximized) return SizeKind::Maximized;
   return SizeKind::Normal;
 }
 

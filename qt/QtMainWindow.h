@@ -61,6 +61,9 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   // Minimised, or out of sight all the same: a window rolled up (shaded) by the window manager,
   // or hidden, is not exposed, and the game stands still then as it does minimised.
   bool IsMinimized() const override;
+  // The window's state with full screen added or taken away, so a window maximised before
+  // goes back to maximised.
+  void SetFullScreen(bool on) override;
   std::int64_t InputTimeMs() const override { return inputTime_.LatestMs(); }
   void SetCommandEnabled(int commandId, bool enabled) override;
   bool IsCommandEnabled(int commandId) const override;

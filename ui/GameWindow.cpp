@@ -52,6 +52,8 @@ void GameWindow::OnSetUp() {
 
   screen_.ResetPanelFont();
   SayState();
+  // The window opens as the player last left it.
+  if (preferences_.Values().fullscreen) platform_.window.SetFullScreen(true);
 }
 
 std::vector<std::string> GameWindow::LoadPreferences(std::optional<std::string> path) {
@@ -68,7 +70,16 @@ FileError GameWindow::ChangePreferences(const Preferences& chosen) {
   if (now.turns != was.turns || now.steering != was.steering) game_.ForgetWaitingTurns();
   keys_ = KeyTable(now.steering);
   platform_.dialogs.SetSoundOn(now.sound);
+  if (now.fullscreen != was.fullscreen) platform_.window.SetFullScreen(now.fullscreen);
   return error;
+}
+
+void GameWindow::ToggleFullScreen() {
+  Preferences chosen = preferences_.Values();
+  chosen.fullscreen = !chosen.fullscreen;
+  // The window changes at once whatever the file says; a write that failed is tried again
+  // with the next change.
+  ChangePreferences(chosen);
 }
 
 bool GameWindow::OnCloseRequest() {
@@ -124,7 +135,10 @@ void GameWindow::OnPaint() {
 void GameWindow::OnSize(int outerWidth, int outerHeight, SizeKind kind) {
   if (kind == SizeKind::Minimized) return Apply(Stamped({.kind = Input::Kind::Minimised}));
   if (minimised_) Apply(Stamped({.kind = Input::Kind::Restored}));
-  // Maximised, the layout keeps the last normal size.
+  // Full screen, the layout follows the whole window, and the recorded size stays for the
+  // window's return; maximised, the layout keeps the last normal size.
+  if (kind == SizeKind::FullScreen) return screen_.FullScreen(outerWidth, outerHeight);
+  screen_.LeaveFullScreen();
   if (kind != SizeKind::Normal) return;
   screen_.Resize(outerWidth, outerHeight);
 }
@@ -192,6 +206,11 @@ void GameWindow::Apply(const Input& input) {
 
 void GameWindow::ApplyKey(Key key, bool repeat) {
   const KeyAction& action = keys_.For(key);
+  // Full screen is the window's, not the game's: it answers in every state, the countdown too.
+  if (action.what == KeyAction::What::FullScreen) {
+    if (!repeat || action.repeats) ToggleFullScreen();
+    return;
+  }
   // A pause in the countdown (the program lost the keyboard as a board began) is continued
   // by the key that continues any other.
   const bool continues =
@@ -199,6 +218,7 @@ void GameWindow::ApplyKey(Key key, bool repeat) {
   if (game_.field.Intro && !(continues && game_.IsPaused())) return;
   switch (action.what) {
     case KeyAction::What::Nothing:
+    case KeyAction::What::FullScreen:
       return;
     // Turning keys change only the direction of the next move, in or out of a game.
     case KeyAction::What::TurnLeft:

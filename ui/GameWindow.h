@@ -86,11 +86,15 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
 
   // --- The player's preferences (ui/Preferences.h)
   // Reads them from `path` (none: the defaults, kept in memory only) and plays by them, as
-  // the program starts; returns the warnings of the file's bad lines.
+  // the program starts (the window opens full screen at its set-up where they say so);
+  // returns the warnings of the file's bad lines.
   std::vector<std::string> LoadPreferences(std::optional<std::string> path);
   // Plays by the player's new choice at once and keeps it in the file; a change of the turns
-  // or the steering forgets the turns still waiting.
+  // or the steering forgets the turns still waiting, and one of full screen enters or leaves
+  // it.
   FileError ChangePreferences(const Preferences& chosen);
+  // F11: the window in or out of full screen, kept as the player's preference.
+  void ToggleFullScreen();
   const Preferences& preferences() const { return preferences_.Values(); }
 
   // --- Helpers shared by the subsystems

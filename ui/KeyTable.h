@@ -12,10 +12,11 @@
 
 namespace wyrm {
 
-// What a key does in the game window: nothing, turn the snake, or give a command (with the
-// command's own rules for the countdown, a game in progress and the keyboard's repeat).
+// What a key does in the game window: nothing, turn the snake, give a command (with the
+// command's own rules for the countdown, a game in progress and the keyboard's repeat), or
+// take the window in or out of full screen (at any moment, once per press).
 struct KeyAction {
-  enum class What : std::uint8_t { Nothing, TurnLeft, TurnRight, Go, Command };
+  enum class What : std::uint8_t { Nothing, TurnLeft, TurnRight, Go, Command, FullScreen };
   What what = What::Nothing;
   CommandId command = CommandId::NewGame;
   bool outsideGameOnly = false;
@@ -25,7 +26,8 @@ struct KeyAction {
 
 // The keys' meanings, one per key: the arrows turn (steering by turns) or point the way
 // (steering by directions, with W A S D beside them and Pause and Continue moved to P and
-// Space), the commands' own keys give them. A player's choice can map any key to any of these.
+// Space), the commands' own keys give them, and F11 takes the window in or out of full screen
+// as on the rest of the desktop. A player's choice can map any key to any of these.
 class KeyTable {
  public:
   explicit KeyTable(Steering steering = Steering::Turns) {
@@ -53,6 +55,7 @@ class KeyTable {
                 .outsideGameOnly = command.key->outsideGameOnly,
                 .repeats = command.key->repeats});
     }
+    Map(Key::F11, {.what = KeyAction::What::FullScreen, .repeats = false});
   }
   void Map(Key key, KeyAction action) { actions_[static_cast<int>(key)] = action; }
   const KeyAction& For(Key key) const { return actions_[static_cast<int>(key)]; }

@@ -11,13 +11,16 @@ namespace wyrm {
 
 // The screen's geometry. Every size derives from the cell size, which the window's size gives.
 
-// The game window's layout as the last paint worked it out, and the window's recorded outer
-// size (menu bar included) it was worked out from.
+// The game window's layout as the last paint worked it out, the window's recorded outer size
+// (menu bar included), and the outer size the layout was worked out from: the recorded one, or
+// the whole window while it is full screen, which leaves the recorded size as it was.
 struct ScreenLayout {
   std::int16_t CellSize = 0;
   std::int16_t PanelLeft = 0;
   std::int16_t WindowWidth = 640;
   std::int16_t WindowHeight = 480;
+  std::int16_t LaidOutWidth = 640;
+  std::int16_t LaidOutHeight = 480;
 };
 
 // The largest cell that fits 31 board rows plus frame and menu in the height and the board

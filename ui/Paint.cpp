@@ -48,8 +48,14 @@ void PlayScreen::ResetPanelFont() {
                 .measure = FontDescription::Measure::LineHeight};
 }
 
+void PlayScreen::FullScreen(int outerWidth, int outerHeight) {
+  fullScreen_ = OuterSize{ToInt16(outerWidth), ToInt16(outerHeight)};
+}
+
 void PlayScreen::LayOut() {
-  layout_.CellSize = ComputeCellSize(layout_.WindowWidth, layout_.WindowHeight);
+  layout_.LaidOutWidth = fullScreen_ ? fullScreen_->width : layout_.WindowWidth;
+  layout_.LaidOutHeight = fullScreen_ ? fullScreen_->height : layout_.WindowHeight;
+  layout_.CellSize = ComputeCellSize(layout_.LaidOutWidth, layout_.LaidOutHeight);
   layout_.PanelLeft = PanelLeftFor(layout_.CellSize);
 }
 
@@ -72,12 +78,12 @@ bool PlayScreen::Paint() {
   // the window shows, and nothing below its bottom edge is drawn.
   for (int n = 0; n <= game_.field.ApplesLeft; ++n) {
     Point icon = AppleIconCell(n);
-    if (icon.y * layout_.CellSize >= layout_.WindowHeight) break;
+    if (icon.y * layout_.CellSize >= layout_.LaidOutHeight) break;
     DrawCell(icon.x, icon.y, CellCode::Apple);
   }
   for (int n = 0; n <= game_.round.Lives; ++n) {
     Point at = LifeIconOrigin(n, layout_.PanelLeft, layout_.CellSize);
-    if (at.y >= layout_.WindowHeight) break;
+    if (at.y >= layout_.LaidOutHeight) break;
     DrawLifeIcon(at.x, at.y, LifeIcon::Shown);
   }
   DrawTimerBar();

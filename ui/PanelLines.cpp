@@ -70,32 +70,32 @@ void PlayScreen::DrawLine(int row, std::string_view text, int right) {
 }
 
 void PlayScreen::ShowSetName() {
-  DrawLine(kSetNameRow, SetNameOfPath(game_.loaded.SetPath), layout_.WindowWidth);
+  DrawLine(kSetNameRow, SetNameOfPath(game_.loaded.SetPath), layout_.LaidOutWidth);
 }
 
 void PlayScreen::ShowBoardCount() {
   if (game_.loaded.ShownBoard == nullptr) return;
   DrawLine(kBoardCountRow,
            BoardCountText(game_.loaded.ShownBoard->Number, game_.loaded.Boards.Count()).view(),
-           layout_.PanelLeft + layout_.WindowWidth);
+           layout_.PanelLeft + layout_.LaidOutWidth);
 }
 
 void PlayScreen::ShowLevel() {
-  DrawLine(kLevelRow, LevelText(game_.round.Level).view(), layout_.PanelLeft + layout_.WindowWidth);
+  DrawLine(kLevelRow, LevelText(game_.round.Level).view(), layout_.PanelLeft + layout_.LaidOutWidth);
 }
 
 void PlayScreen::ShowTopScore() {
   DrawLine(kTopScoreRow, TopScoreText(game_.round.TopScore).view(),
-           layout_.PanelLeft + layout_.WindowWidth);
+           layout_.PanelLeft + layout_.LaidOutWidth);
 }
 
 void PlayScreen::ShowScore() {
-  DrawLine(kScoreRow, ScoreText(game_.round.Score).view(), layout_.PanelLeft + layout_.WindowWidth);
+  DrawLine(kScoreRow, ScoreText(game_.round.Score).view(), layout_.PanelLeft + layout_.LaidOutWidth);
 }
 
 void PlayScreen::ShowTime() {
   DrawLine(kTimeRow, TimeText(game_.round.GameTime).view(),
-           layout_.PanelLeft + layout_.WindowWidth);
+           layout_.PanelLeft + layout_.LaidOutWidth);
 }
 
 }  // namespace wyrm

@@ -31,7 +31,13 @@ class PlayScreen : public PlayView {
   // --- The window's size and a whole repaint (ui/Paint.cpp)
   // The window's outer size (menu bar included) at a normal size; the layout keeps it.
   void Resize(int outerWidth, int outerHeight);
-  // The cell size and the panel's place for the recorded window size, as a paint begins.
+  // The window's outer size full screen, which the layout follows in place of the recorded
+  // size while it lasts; the recorded size stays for the window's return.
+  void FullScreen(int outerWidth, int outerHeight);
+  // Out of full screen: the layout follows the recorded size again.
+  void LeaveFullScreen() { fullScreen_.reset(); }
+  // The cell size and the panel's place for the recorded window size, or the full-screen
+  // window's, as a paint begins.
   void LayOut();
   // Draws the panel and the board shown; true when there was a board to draw, the timer bar
   // shown full with it.
@@ -83,6 +89,10 @@ class PlayScreen : public PlayView {
   WindowHost& window_;
   Dialogs& dialogs_;
   ScreenLayout layout_;
+  struct OuterSize {
+    std::int16_t width, height;
+  };
+  std::optional<OuterSize> fullScreen_;
   FontDescription panelFont_;
   // What the view last said, and the boards begun so far.
   std::optional<SpokenState> said_;

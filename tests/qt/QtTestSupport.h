@@ -106,8 +106,9 @@ class RecordingEvents : public WindowEvents {
   void OnSize(int w, int h, SizeKind kind) override {
     log.push_back("size " + std::to_string(w) + "x" + std::to_string(h) + " " +
                   (kind == SizeKind::Normal      ? "normal"
-                   : kind == SizeKind::Maximized ? "maximized"
-                                                 : "minimized"));
+                   : kind == SizeKind::Maximized  ? "maximized"
+                   : kind == SizeKind::FullScreen ? "full screen"
+                                                  : "minimized"));
   }
   void OnCommand(int id) override {
     log.push_back("command " + std::to_string(id));

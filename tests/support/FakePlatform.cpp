@@ -144,10 +144,26 @@ std::unique_ptr<OwnedWindow> FakeWindowHost::CreateOwnedWindow(const OwnedWindow
 }
 
 void FakeWindowHost::Resize(int outerWidth, int outerHeight, SizeKind kind) {
-  if (kind == SizeKind::Normal)
+  if (kind == SizeKind::Normal || kind == SizeKind::FullScreen)
     surface.Resize(outerWidth, std::max(outerHeight - kFakeMenuBarHeight, 0), kFakeMenuColor);
+  if (kind == SizeKind::Normal || kind == SizeKind::Maximized)
+    restoreWidth_ = outerWidth, restoreHeight_ = outerHeight, restoreKind_ = kind;
   if (events_) events_->OnSize(outerWidth, outerHeight, kind);
   if (kind != SizeKind::Minimized) Repaint();
+}
+
+void FakeWindowHost::Show() {
+  shown = true;
+  if (fullScreen) return Resize(screenWidth, screenHeight, SizeKind::FullScreen);
+  Resize(640, 480);
+}
+
+void FakeWindowHost::SetFullScreen(bool on) {
+  if (fullScreen == on) return;
+  fullScreen = on;
+  if (!shown) return;
+  if (on) return Resize(screenWidth, screenHeight, SizeKind::FullScreen);
+  Resize(restoreWidth_, restoreHeight_, restoreKind_);
 }
 
 std::vector<FakeOwnedWindow*> FakeWindowHost::OwnedWindows(const std::string& caption) const {

@@ -106,6 +106,9 @@ class FakeWindowHost : public WindowHost {
   int StartTimer(int intervalMs) override;
   void StopTimer(int timerId) override { timers.erase(timerId); }
   bool IsMinimized() const override { return minimized; }
+  // The window manager's answer comes at once once the window is shown: the whole screen,
+  // or the window as it was before.
+  void SetFullScreen(bool on) override;
   std::int64_t InputTimeMs() const override { return inputTimeMs; }
   void SetCommandEnabled(int commandId, bool enabled) override;
   bool IsCommandEnabled(int commandId) const override;
@@ -124,6 +127,8 @@ class FakeWindowHost : public WindowHost {
   void Tick();
   // Gives the window a new outer size the way the desktop would, menu bar included.
   void Resize(int outerWidth, int outerHeight, SizeKind kind = SizeKind::Normal);
+  // Shows the window for the first time: at 640 x 480, or full screen when asked before.
+  void Show();
   // Open owned windows with this caption, oldest first.
   std::vector<FakeOwnedWindow*> OwnedWindows(const std::string& caption) const;
   // The ids of the enabled menu commands, ascending.
@@ -136,6 +141,10 @@ class FakeWindowHost : public WindowHost {
   std::int64_t inputTimeMs = 0;  // the time the next input is said to have been made
   std::map<int, bool> menu;
   bool minimized = false;
+  bool shown = false;
+  bool fullScreen = false;  // as the game last asked
+  // The outer size of a full-screen window, menu bar included.
+  int screenWidth = 1280, screenHeight = 1024;
   bool closed = false;
   // What the shutdown said: whether every confirmed change reached its file.
   std::optional<bool> allWritten;
@@ -147,6 +156,9 @@ class FakeWindowHost : public WindowHost {
  private:
   WindowEvents* events_ = nullptr;
   int nextTimerId_ = 1;
+  // Where the window goes back to out of full screen: its last size and kind before.
+  int restoreWidth_ = 640, restoreHeight_ = 480;
+  SizeKind restoreKind_ = SizeKind::Normal;
 };
 
 // A running template dialog as the test's script drives it.

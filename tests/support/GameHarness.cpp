@@ -110,7 +110,7 @@ GameHarness::~GameHarness() {
 
 void GameHarness::Start() {
   game->OnSetUp();
-  host.Resize(640, 480);
+  host.Show();
 }
 
 void GameHarness::Tick(int count) {

@@ -75,7 +75,7 @@ class GameHarness {
 
   static std::vector<Board> DefaultBoards();  // open fields numbered 1, 2 and 3
 
-  // Set-up, then the window shown at 640 x 480 and painted.
+  // Set-up, then the window shown at 640 x 480 (full screen where the game asked) and painted.
   void Start();
   // Delivers `count` ticks of timer 1, each only while the timer runs.
   void Tick(int count = 1);
