@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <optional>
 #include <utility>
 
@@ -329,6 +330,11 @@ void QtMainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange)
     QTimer::singleShot(0, this, &QtMainWindow::ReturnKeyboardToView);
   if (event->type() != QEvent::WindowStateChange) return;
+  // Just out of full screen the window still has the screen's size, which would be recorded as
+  // its own; the window manager's resize to the size it comes back to reports it.
+  const bool wasFullScreen =
+      static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowFullScreen;
+  if (wasFullScreen && CurrentSizeKind() == SizeKind::Normal) return;
   ReportSize();
   if (CurrentSizeKind() != SizeKind::Minimized) Repaint();
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QMenuBar>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -100,6 +102,37 @@ TEST(GameWindows, AHeldDeleteDeletesOneBoardWhileAHeldPageUpBrowsesOn) {
   r.Key(Qt::Key_F10);
   for (int i = 0; i < 5; ++i) r.Key(Qt::Key_F10, true);
   EXPECT_EQ(r.window.findChildren<OwnedWindowWidget*>().size(), 1);
+}
+
+// F11 on the real window: full screen with the menu bar still there, the board laid out by the
+// whole window, and back to the window as it was.
+TEST(GameWindows, F11TakesTheWindowFullScreenWithItsMenuBarAndBackAsItWas) {
+  RealGame r;
+  const QSize screen = r.window.screen()->geometry().size();
+  ASSERT_NE(screen, QSize(640, 480));
+  r.Key(Qt::Key_F11);
+  ASSERT_TRUE(WaitUntil([&] { return r.window.isFullScreen() && r.window.size() == screen; }));
+  QApplication::processEvents();
+  EXPECT_TRUE(r.window.menuBar()->isVisible());
+  EXPECT_GT(r.window.menuBar()->height(), 0);
+  EXPECT_EQ(r.window.view()->mapTo(&r.window, QPoint(0, 0)).y(), r.window.menuBar()->height());
+  const ScreenLayout& layout = r.game.screen().layout();
+  EXPECT_EQ(layout.CellSize, ComputeCellSize(screen.width(), screen.height()));
+  EXPECT_EQ(layout.WindowWidth, 640);
+  EXPECT_TRUE(r.game.preferences().fullscreen);
+
+  r.Key(Qt::Key_Escape);
+  r.Key(Qt::Key_F11, true);
+  QApplication::processEvents();
+  EXPECT_TRUE(r.window.isFullScreen());
+
+  r.Key(Qt::Key_F11);
+  ASSERT_TRUE(WaitUntil([&] { return !r.window.isFullScreen(); }));
+  ASSERT_TRUE(WaitUntil([&] { return r.window.size() == QSize(640, 480); }));
+  QApplication::processEvents();
+  EXPECT_EQ(layout.CellSize, 14);
+  EXPECT_EQ(layout.WindowWidth, 640);
+  EXPECT_EQ(layout.WindowHeight, 480);
 }
 
 // The editor's buttons by the keyboard: it starts on the grid, where Enter is Save's; Tab takes

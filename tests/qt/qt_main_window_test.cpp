@@ -128,6 +128,30 @@ TEST_F(MainWindowTest, MinimisingAndRestoringAreReportedAndRestoringRepaints) {
   }));
 }
 
+// As the game opens with fullscreen = on: asked before the first show, the window opens full
+// screen and says so with its size; out of it again, it comes back at its size before.
+TEST_F(MainWindowTest, AWindowAskedFullScreenBeforeItIsShownOpensSoAndComesBackAtItsOwnSize) {
+  window.SetFullScreen(true);
+  Show();
+  const QSize screen = window.screen()->geometry().size();
+  const std::string fullSize = "size " + std::to_string(screen.width()) + "x" +
+                               std::to_string(screen.height()) + " full screen";
+  ASSERT_TRUE(WaitUntil([&] { return events.Count(fullSize) > 0; }));
+  EXPECT_TRUE(window.isFullScreen());
+  EXPECT_TRUE(window.menuBar()->isVisible());
+
+  // Only the size it comes back to is reported as its own, never the screen's on the way.
+  events.log.clear();
+  window.SetFullScreen(false);
+  ASSERT_TRUE(WaitUntil([&] { return window.size() == QSize(640, 480); }));
+  QApplication::processEvents();
+  EXPECT_FALSE(window.isFullScreen());
+  std::vector<std::string> sizes;
+  for (const std::string& entry : events.log)
+    if (entry.starts_with("size")) sizes.push_back(entry);
+  EXPECT_EQ(sizes, std::vector<std::string>{"size 640x480 normal"});
+}
+
 // The game's clock asks IsMinimized on every tick: a window out of sight by any means (rolled
 // up by the window manager, which unmaps it, or hidden) must stand still as a minimised one.
 TEST_F(MainWindowTest, AHiddenWindowCountsAsMinimisedAndAShownOneDoesNot) {
