@@ -81,7 +81,8 @@ void PlayScreen::ShowBoardCount() {
 }
 
 void PlayScreen::ShowLevel() {
-  DrawLine(kLevelRow, LevelText(game_.round.Level).view(), layout_.PanelLeft + layout_.LaidOutWidth);
+  DrawLine(kLevelRow, LevelText(game_.round.Level).view(),
+           layout_.PanelLeft + layout_.LaidOutWidth);
 }
 
 void PlayScreen::ShowTopScore() {
@@ -90,7 +91,8 @@ void PlayScreen::ShowTopScore() {
 }
 
 void PlayScreen::ShowScore() {
-  DrawLine(kScoreRow, ScoreText(game_.round.Score).view(), layout_.PanelLeft + layout_.LaidOutWidth);
+  DrawLine(kScoreRow, ScoreText(game_.round.Score).view(),
+           layout_.PanelLeft + layout_.LaidOutWidth);
 }
 
 void PlayScreen::ShowTime() {

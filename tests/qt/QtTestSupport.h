@@ -105,7 +105,7 @@ class RecordingEvents : public WindowEvents {
   }
   void OnSize(int w, int h, SizeKind kind) override {
     log.push_back("size " + std::to_string(w) + "x" + std::to_string(h) + " " +
-                  (kind == SizeKind::Normal      ? "normal"
+                  (kind == SizeKind::Normal       ? "normal"
                    : kind == SizeKind::Maximized  ? "maximized"
                    : kind == SizeKind::FullScreen ? "full screen"
                                                   : "minimized"));

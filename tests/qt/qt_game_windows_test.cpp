@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QMenuBar>
-#include <QScreen>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
