@@ -219,7 +219,15 @@ bool QtMainWindow::IsMinimized() const {
 }
 
 void QtMainWindow::SetFullScreen(bool on) {
-  setWindowState(windowState().setFlag(Qt::WindowFullScreen, on));
+  if (on == isFullScreen()) return;
+  // Once the window is full screen the window manager may call it only that, forgetting that it
+  // was maximised; what it was before is kept here to go back to.
+  if (on) {
+    maximisedBefore_ = isMaximized();
+    return setWindowState(windowState() | Qt::WindowFullScreen);
+  }
+  setWindowState(
+      (windowState() & ~Qt::WindowFullScreen).setFlag(Qt::WindowMaximized, maximisedBefore_));
 }
 
 int QtMainWindow::StartTimer(int intervalMs) {

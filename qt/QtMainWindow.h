@@ -61,8 +61,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   // Minimised, or out of sight all the same: a window rolled up (shaded) by the window manager,
   // or hidden, is not exposed, and the game stands still then as it does minimised.
   bool IsMinimized() const override;
-  // The window's state with full screen added or taken away, so a window maximised before
-  // goes back to maximised.
+  // Full screen, or back as it was before: maximised or not.
   void SetFullScreen(bool on) override;
   std::int64_t InputTimeMs() const override { return inputTime_.LatestMs(); }
   void SetCommandEnabled(int commandId, bool enabled) override;
@@ -122,6 +121,7 @@ class QtMainWindow : public QMainWindow, public WindowHost {
   bool closeUnasked_ = false;
   int exitStatus_ = 0;
   bool painting_ = false;
+  bool maximisedBefore_ = false;  // when the window went full screen
 };
 
 }  // namespace wyrm

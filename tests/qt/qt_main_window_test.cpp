@@ -152,6 +152,23 @@ TEST_F(MainWindowTest, AWindowAskedFullScreenBeforeItIsShownOpensSoAndComesBackA
   EXPECT_EQ(sizes, std::vector<std::string>{"size 640x480 normal"});
 }
 
+// A window manager may answer that a maximised window made full screen is full screen and
+// nothing more: out of it, the window is maximised again all the same.
+TEST_F(MainWindowTest, AMaximisedWindowComesBackMaximisedFromFullScreen) {
+  Show();
+  window.setWindowState(Qt::WindowMaximized);
+  window.SetFullScreen(true);
+  window.setWindowState(Qt::WindowFullScreen);  // the window manager's word
+  window.SetFullScreen(false);
+  EXPECT_EQ(window.windowState(), Qt::WindowMaximized);
+  window.SetFullScreen(true);
+  window.setWindowState(Qt::WindowFullScreen);
+  window.showNormal();  // left by the window manager's own means, then no more maximised
+  window.SetFullScreen(true);
+  window.SetFullScreen(false);
+  EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+}
+
 // The game's clock asks IsMinimized on every tick: a window out of sight by any means (rolled
 // up by the window manager, which unmaps it, or hidden) must stand still as a minimised one.
 TEST_F(MainWindowTest, AHiddenWindowCountsAsMinimisedAndAShownOneDoesNot) {
