@@ -86,6 +86,31 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.mode) + "_" + std::to_string(info.param.signal);
     });
 
+// The last game cannot be written (a folder has its name): the end by signal still ends in
+// order, and names the file on standard error as it names every write it could not make.
+TEST(OrderlyEndOfTheProgram, ALastGameThatCannotBeWrittenAtASignalIsNamedOnStandardError) {
+  TempDir dir, logs;
+  WriteSetFile(dir.File("standard.set"), Numbered({1, 2, 3}));
+  fs::create_directory(dir.File("last.wyrmreplay"));
+  Child child(
+      "/bin/sh",
+      {"-c", "exec \"$0\" \"$1\" 2>\"$2\"", WYRM_SCRIPTED_PLAYER, "play", logs.File("stderr")},
+      dir.path());
+  ASSERT_TRUE(child.LineStarting("playing"));
+  child.Signal(SIGTERM);
+  EXPECT_TRUE(child.LineStarting("ended")) << "the event loop did not return";
+  int status = child.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  // The status tells of the player's confirmed changes, and every one was written.
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(fs::is_directory(dir.File("last.wyrmreplay")));
+  std::stringstream errors;
+  errors << std::ifstream(logs.File("stderr")).rdbuf();
+  EXPECT_NE(errors.str().find("Cannot save the replay to " + dir.File("last.wyrmreplay")),
+            std::string::npos)
+      << errors.str();
+}
+
 TEST(OrderlyEndOfTheProgram, TheInstalledEntryEndsOnTerminationWithStatusZero) {
   TempDir dir;
   WriteSetFile(dir.File("standard.set"), Numbered({1, 2}));
