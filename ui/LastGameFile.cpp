@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "boards/FileNames.h"
 #include "game/ReplayFile.h"
@@ -29,24 +31,23 @@ bool NamedAsReplay(std::string_view path) {
 }
 
 // Whole or not at all; the player is told of a failure, and the game goes on.
-bool WriteReplay(const Platform& platform, const std::string& path, const GameRecord& record) {
+void WriteReplay(const Platform& platform, const std::string& path, const GameRecord& record) {
   FileError error;
   try {
     error = platform.files.WriteFile(path, EncodeReplay(record));
   } catch (const std::bad_alloc&) {
     error = {FileError::Kind::WriteFailed, Tr(text::kNoMemoryToWrite)};
   }
-  if (!error) return true;
-  ShowError(platform.dialogs, Format(Tr("Cannot save the replay to %1: %2"), path, error.reason),
-            text::kErrorCaption);
-  return false;
+  if (error)
+    ShowError(platform.dialogs, Format(Tr("Cannot save the replay to %1: %2"), path, error.reason),
+              text::kErrorCaption);
 }
 
 }  // namespace
 
-bool WriteLastGameFile(const Platform& platform, const std::string& folder,
+void WriteLastGameFile(const Platform& platform, const std::string& folder,
                        const GameRecord& record) {
-  return WriteReplay(platform, PathInHome(folder, kLastGameFileName, ""), record);
+  WriteReplay(platform, PathInHome(folder, kLastGameFileName, ""), record);
 }
 
 void SaveReplayAs(const Platform& platform, const GameRecord& record) {

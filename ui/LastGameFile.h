@@ -19,8 +19,8 @@ inline constexpr std::string_view kLastGameFileName = "last.wyrmreplay";
 inline constexpr std::string_view kReplayPattern = "*.wyrmreplay";
 
 // Writes the game that just ended to the play folder's "last.wyrmreplay", over the one
-// before (of this copy of the game or another). Says whether it was written.
-bool WriteLastGameFile(const Platform& platform, const std::string& folder,
+// before (of this copy of the game or another).
+void WriteLastGameFile(const Platform& platform, const std::string& folder,
                        const GameRecord& record);
 
 // Save Replay...: the player names the file (a name without the extension gets it), agrees
