@@ -21,6 +21,11 @@ const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame, AddBoard,  DeleteB
                                      ModifyBoard,  Quit,      StopGame,  CreateBoardSet,
                                      OpenBoardSet, SavedGame, NextBoard, PrevBoard,
                                      TopScores,    HowToPlay, About};
+// Once a game has ended, Save Replay too.
+const Ids kAfterAGame = {NewGame,      SetUpGame, AddBoard,   DeleteBoard,
+                         ModifyBoard,  Quit,      StopGame,   CreateBoardSet,
+                         OpenBoardSet, SavedGame, SaveReplay, NextBoard,
+                         PrevBoard,    TopScores, HowToPlay,  About};
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
 const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
 const Ids kNoSet = {NewGame,   Quit,      StopGame,  CreateBoardSet, OpenBoardSet,
@@ -233,7 +238,7 @@ TEST(MenuStates, EachSituationOffersExactlyItsCommands) {
   EXPECT_EQ(h.host.EnabledCommands(), kRunning) << "continued";
   h.dialogs.answers.push_back(Answer::Cancel);  // no save
   h.game->OnCommand(CommandId::StopGame);
-  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue) << "stopped";
+  EXPECT_EQ(h.host.EnabledCommands(), kAfterAGame) << "stopped";
 }
 
 TEST(MenuStates, StopWithNoSetLoadedStillOffersTheSetCommands) {

@@ -233,8 +233,10 @@ TEST(FaultInjection, SavingTheScoreTableFailsCleanlyAtEveryStep) {
 
 TEST(FaultInjection, SavingAGameFailsCleanlyAtEveryStepWhetherOrNotItsFileExists) {
   for (bool exists : {true, false}) {
+    // The stop that saves the game ends it, and the game is kept as the last replay too:
+    // either write may fail, and the other is made all the same.
     Writer writer{exists ? "OfferSaveGame over an old game" : "OfferSaveGame to a new file",
-                  {"race.sav"},
+                  {"race.sav", "last.wyrmreplay"},
                   [exists](GameHarness& h) {
                     if (exists) WriteBytes(h.File("race.sav"), std::vector<std::uint8_t>(53, 0x5A));
                   },

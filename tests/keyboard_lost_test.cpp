@@ -20,6 +20,11 @@ const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
 const Ids kNoGame = {NewGame,   SetUpGame, AddBoard,       DeleteBoard,  ModifyBoard,
                      Quit,      StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,
                      NextBoard, PrevBoard, TopScores,      HowToPlay,    About};
+// After a game, Save Replay too.
+const Ids kAfterAGame = {NewGame,      SetUpGame, AddBoard,   DeleteBoard,
+                         ModifyBoard,  Quit,      StopGame,   CreateBoardSet,
+                         OpenBoardSet, SavedGame, SaveReplay, NextBoard,
+                         PrevBoard,    TopScores, HowToPlay,  About};
 
 TEST(KeyboardLost, ARunningGamePausesAndDownOrTheMenuContinuesIt) {
   for (bool byMenu : {false, true}) {
@@ -109,7 +114,7 @@ TEST(KeyboardLost, OutsideAGameNothingChanges) {
   h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
   h.game->OnCommand(CommandId::StopGame);
   h.game->OnKeyboardLost();
-  EXPECT_EQ(h.host.EnabledCommands(), kNoGame);
+  EXPECT_EQ(h.host.EnabledCommands(), kAfterAGame);
 }
 
 }  // namespace

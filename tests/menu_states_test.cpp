@@ -34,6 +34,11 @@ const Ids kBoardsWithoutSet = {NewGame,   AddBoard,       DeleteBoard,  ModifyBo
 // The loaded set let go while the file dialog asks for the next.
 const Ids kSwitching = {NewGame,      SetUpGame, Quit,      StopGame,  CreateBoardSet,
                         OpenBoardSet, SavedGame, TopScores, HowToPlay, About};
+// Once a game has ended it can be saved as a replay.
+const Ids kAfterAGame = {NewGame,      SetUpGame, AddBoard,   DeleteBoard,
+                         ModifyBoard,  Quit,      StopGame,   CreateBoardSet,
+                         OpenBoardSet, SavedGame, SaveReplay, NextBoard,
+                         PrevBoard,    TopScores, HowToPlay,  About};
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
 const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
 
@@ -90,7 +95,16 @@ TEST(MenuStates, EverySituationAndEveryPathOffersExactlyItsCommands) {
          h.dialogs.answers.push_back(Answer::Cancel);
          h.game->OnCommand(StopGame);
        },
-       kAllButPauseAndContinue, kRunning},
+       kAfterAGame, kRunning},
+      {"a game stopped, then another begun and paused", true,
+       [](GameHarness& h) {
+         h.game->OnCommand(NewGame);
+         h.dialogs.answers.push_back(Answer::Cancel);
+         h.game->OnCommand(StopGame);
+         h.game->OnCommand(NewGame);
+         h.game->OnCommand(Pause);
+       },
+       kPaused},
       {"a game lost", true,
        [](GameHarness& h) {
          h.game->OnCommand(NewGame);
@@ -98,7 +112,7 @@ TEST(MenuStates, EverySituationAndEveryPathOffersExactlyItsCommands) {
          h.dialogs.inputAnswers = {std::nullopt};
          h.Tick(400);
        },
-       kAllButPauseAndContinue},
+       kAfterAGame},
       {"Stop Game with no set", false, choose(StopGame), kAllButPauseAndContinue},
       {"Stop Game with no set, then an open cancelled", false,
        [](GameHarness& h) {
@@ -199,7 +213,7 @@ TEST(MenuStates, TheMenuBarReadsAsItAlwaysHas) {
   }
   EXPECT_EQ(bar,
             "&Play: &New Game (101) &Saved Game (110) Set up &Game (102) Open Board Set (109) - "
-            "&Pause (306) &Continue (307) - S&top Game (107) &Quit (106)\n"
+            "Save &Replay... (112) - &Pause (306) &Continue (307) - S&top Game (107) &Quit (106)\n"
             "&Options: &Next Board (301) P&rev Board (302) - &Add Board (103) &Delete Board (104) "
             "&Modify Board (105) &Create New Board Set (108) - View &Top Scores (303)\n"
             "&Help!: &How to Play... (310) &About WyrmPath... (311)");

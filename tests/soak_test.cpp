@@ -19,6 +19,7 @@
 #include "scores/ScoreTable.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Invariants.h"
+#include "tests/support/ReplayCheck.h"
 #include "tests/support/SlowCopy.h"
 #include "ui/Commands.h"
 
@@ -48,6 +49,7 @@ class RandomPlayer {
  public:
   RandomPlayer(GameHarness& h, unsigned seed)
       : record(h.home.path()),
+        replays(h.home.path()),
         h_(h),
         g_(*h.game),
         slowCopy_(h.clock),
@@ -150,6 +152,7 @@ class RandomPlayer {
   }
 
   ConfirmedRecord record;             // what the player confirmed
+  ReplayCheck replays;                // every game played again from its record
   std::map<std::string, long> tally;  // actions by kind
   long ticksRun = 0;
   long checks = 0;
@@ -188,6 +191,7 @@ class RandomPlayer {
     }
     if (!g_.game().round.InGame) haveClean_ = false;
     if (ok && !g_.game().round.InGame && g_.game().field.Head == nullptr) ok = BoardsArePlain();
+    if (ok) ok = replays.Check(g_);
     // Behind a question the action that asked it is not over, and its change not yet in the
     // record: the record waits for the action's end. A set file half copied holds no set.
     if (ok && !insideQuestion_) ok = record.Check(g_, when != kAfterATick && !slowCopy_.Busy());
@@ -787,6 +791,11 @@ TEST(Soak, ARandomPlayerNeverBreaksTheGameState) {
   player.CloseTheWindow();
   EXPECT_TRUE(h.host.closed);
   EXPECT_TRUE(player.record.CheckAllFiles());
+  // Every game was played again from its record, the one the close ended too.
+  EXPECT_TRUE(player.replays.Check(*h.game));
+  std::printf("  games replayed: %ld, skipped (the set changed during the game): %ld\n",
+              player.replays.replayed, player.replays.skipped);
+  EXPECT_GT(player.replays.replayed, 10);
   // Unless another program wrote the table since the game last did, it is the one in play.
   if (!player.scoresChangedOutside) {
     EXPECT_EQ(ReadBytes(h.File("topScore.scr")), scores);
@@ -819,6 +828,8 @@ TEST(Soak, ARandomPlayerUnderEveryTurnsAndSteeringNeverBreaksTheGameState) {
       EXPECT_GE(player.ticksRun, ticks);
       player.CloseTheWindow();
       EXPECT_TRUE(player.record.CheckAllFiles());
+      EXPECT_TRUE(player.replays.Check(*h.game));
+      EXPECT_GT(player.replays.replayed, 0);
     }
 }
 

@@ -212,7 +212,9 @@ TEST(WriteThrough, AFailedWriteIsReportedThenTheGameGoesOnAndTheShutdownWritesTh
     bool existed = fs::exists(h.File(change.file));
     Bytes old = existed ? ReadBytes(h.File(change.file)) : Bytes{};
 
-    ops.FailAt(1);  // the temporary file cannot be made
+    // The temporary file cannot be made. Aimed at the change's own file: a game over writes
+    // the last game's replay first.
+    ops.FailOpenOf(change.file);
     change.confirm(h);
     EXPECT_TRUE(ops.fired);
     ops.Reset();

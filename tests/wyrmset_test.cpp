@@ -594,15 +594,16 @@ namespace wyrm::test {
 namespace {
 
 // A game played in the window, steering clear of walls now and then turning, and stopped or
-// lost; its record as the game kept it.
-GameRecord PlayedGame(GameHarness& h) {
+// lost; its record as the game kept it. A game played to be lost stops steering halfway and
+// runs into walls until no life is left.
+GameRecord PlayedGame(GameHarness& h, bool toBeLost = false) {
   GameWindow& g = *h.game;
   h.dialogs.inputAnswers = {std::nullopt};
   h.dialogs.answers = {Answer::No};
   g.NewGame();
-  for (int tick = 0; tick < 3000 && g.game().round.InGame; ++tick) {
+  for (int tick = 0; tick < (toBeLost ? 20000 : 3000) && g.game().round.InGame; ++tick) {
     const PlayField& field = g.game().field;
-    if (field.Head != nullptr) {
+    if (field.Head != nullptr && !(toBeLost && tick > 1500)) {
       Point to = StepFrom(field.Head->X, field.Head->Y, field.Direction);
       if (!InGrid(to.x, to.y) || !CanEnter(field.CodeAt(to.x, to.y)) || tick % 97 == 0)
         g.OnKeyDown(Key::Left, false);
@@ -653,6 +654,28 @@ TEST_P(WyrmsetReplay, PrintsTheOutcomeOrWhereTheReplayLeftItsRecord) {
                            " s, " + (lost ? "lost" : "stopped") + "\n");
   } else {
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+}
+
+// The file the game itself wrote as the game ended, replayed by the built tool from the play
+// folder: it prints what the game's panel showed at its end.
+TEST(Wyrmset, ReplayOfTheLastGameFilePrintsTheOutcomeTheGameReached) {
+  for (bool lose : {false, true}) {
+    SCOPED_TRACE(lose ? "lost" : "stopped");
+    GameHarness h;
+    PlayedGame(h, lose);
+    const Game& game = h.game->game();
+    ASSERT_EQ(game.round.Lives < 0, lose);
+    ASSERT_GT(game.round.Score, 0);
+    ASSERT_NE(game.loaded.CurrentBoard, nullptr);
+
+    ToolRun run = Wyrmset(h.home, "replay last.wyrmreplay");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "score " + std::to_string(game.round.Score) + ", board " +
+                           std::to_string(game.loaded.CurrentBoard->Number) + ", level " +
+                           std::to_string(game.round.Level) + ", " +
+                           std::to_string(game.round.GameTime) + " s, " +
+                           (lose ? "lost" : "stopped") + "\n");
   }
 }
 

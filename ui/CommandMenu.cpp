@@ -6,7 +6,7 @@
 namespace wyrm {
 
 MenuFacts CommandMenu::Facts() const {
-  return {game_.round.InGame, game_.IsPaused(), setUp_, boards_};
+  return {game_.round.InGame, game_.IsPaused(), setUp_, boards_, lastGame_};
 }
 
 void CommandMenu::Offer(bool setUp, bool boards) {

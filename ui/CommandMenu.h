@@ -31,6 +31,13 @@ class CommandMenu {
   // A stop offers every set command, with or without a set loaded.
   void GameStopped() { Offer(true, true); }
 
+  // --- The game's side
+  // A game ended and is kept as the last game, to save as a replay.
+  void LastGameKept() {
+    lastGame_ = true;
+    Refresh();
+  }
+
   // Shows the menu for the game's state now: after a game began, paused or went on.
   void Refresh();
 
@@ -43,6 +50,7 @@ class CommandMenu {
   const Game& game_;
   bool setUp_ = kFactsBeforeSetUp.setUpOffered;
   bool boards_ = kFactsBeforeSetUp.boardsOffered;
+  bool lastGame_ = kFactsBeforeSetUp.lastGame;
   // What the window's menu shows now; it is built for a program not yet set up.
   MenuFacts shown_ = kFactsBeforeSetUp;
 };

@@ -9,6 +9,7 @@
 #include "resources/DialogTemplates.h"
 #include "ui/GameWindow.h"
 #include "ui/InfoDialogs.h"
+#include "ui/LastGameFile.h"
 
 namespace wyrm {
 
@@ -30,7 +31,7 @@ constexpr CommandKey kBoardKey(Key key, bool repeats) {
   return {key, true, repeats};
 }
 
-const std::array<Command, 17> kCommands = {{
+const std::array<Command, 18> kCommands = {{
     {NewGame, Play, false, TrNoop("&New Game"), A::Always, kNoKey,
      [](GameWindow& w) { w.NewGame(); }},
     {SavedGame, Play, false, TrNoop("&Saved Game"), A::OutOfGame, kNoKey,
@@ -39,6 +40,10 @@ const std::array<Command, 17> kCommands = {{
      [](GameWindow& w) { CommandPieces::Sets(w).SetUpGame(); }},
     {OpenBoardSet, Play, false, TrNoop("Open Board Set"), A::OutOfGame, kNoKey,
      [](GameWindow& w) { CommandPieces::Sets(w).SwitchBoardSet(); }},
+    {SaveReplay, Play, kSeparated, TrNoop("Save &Replay..."), A::LastGameOutOfGame, kNoKey,
+     [](GameWindow& w) {
+       if (const GameRecord* last = w.lastGame()) SaveReplayAs(w.platform(), *last);
+     }},
     {Pause, Play, kSeparated, TrNoop("&Pause"), A::Running, CommandKey{Key::Up},
      [](GameWindow& w) { w.PauseGame(); }},
     {Continue, Play, false, TrNoop("&Continue"), A::Paused, CommandKey{Key::Down},

@@ -27,6 +27,7 @@ enum class CommandId : std::int16_t {
   CreateBoardSet = 108,
   OpenBoardSet = 109,
   SavedGame = 110,
+  SaveReplay = 112,
   NextBoard = 301,
   PrevBoard = 302,
   TopScores = 303,
@@ -45,12 +46,13 @@ constexpr int Number(CommandId id) {
 // are offered from a set opened with boards, a new set named or a stop, and withdrawn by the
 // start, a set opened empty (Set up Game only), a set let go for another (the board commands,
 // and Set up Game too when a new set is made) and a saved game's set being reopened (Set up
-// Game).
+// Game). A last game is kept from the end of the first game on.
 struct MenuFacts {
   bool inGame = false;
   bool paused = false;
   bool setUpOffered = false;
   bool boardsOffered = false;
+  bool lastGame = false;
   bool operator==(const MenuFacts&) const = default;
 };
 
@@ -62,6 +64,7 @@ enum class Available : std::uint8_t {
   BoardsOffered,  // out of a game, while offered
   Running,        // a game that is not paused
   Paused,
+  LastGameOutOfGame,  // out of a game, once a last game is kept
 };
 
 constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
@@ -78,6 +81,8 @@ constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
       return facts.inGame && !facts.paused;
     case Available::Paused:
       return facts.inGame && facts.paused;
+    case Available::LastGameOutOfGame:
+      return !facts.inGame && facts.lastGame;
   }
   return false;
 }

@@ -13,6 +13,7 @@
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
 #include "ui/ErrorReport.h"
+#include "ui/LastGameFile.h"
 #include "ui/ScoreWindow.h"
 #include "ui/TopScoreEntry.h"
 
@@ -322,12 +323,23 @@ void GameWindow::ResumeAfterQuestion() {
 void GameWindow::StopGame() {
   timer_.Stop();
   if (game_.round.InGame && game_.round.Lives >= 0) savedGames_.OfferSaveGame();
+  const bool ended = game_.round.InGame;
   game_.EndRound();
   menu_.GameStopped();
   screen_.DrawTimerBar();
   game_.ClearPlayfield();
   // Said before anything that follows a stop asks (a lost game's name, say).
   SayState();
+  // Kept once the board is cleared, so that a failed write is told over the stopped game.
+  if (ended) KeepLastGame();
+}
+
+void GameWindow::KeepLastGame() {
+  lastGame_ = game_.record();
+  menu_.LastGameKept();
+  // Every end of a game passes here, the end by a signal too (OnDestroy), so the file always
+  // holds the game that ended last; a failed write is told and play goes on.
+  WriteLastGameFile(platform_, homeDir_, *lastGame_);
 }
 
 void GameWindow::QuitGame() {

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "boards/BoardSet.h"
 #include "game/Game.h"
+#include "game/GameRecord.h"
 #include "platform/Platform.h"
 #include "ui/BoardSetCommands.h"
 #include "ui/CommandMenu.h"
@@ -83,6 +85,8 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   const ScoreBook& scores() const { return scores_; }
   const ScoreWindows& scoreWindows() const { return scoreWindows_; }
   const SavedGames& savedGames() const { return savedGames_; }
+  // The game that ended last, kept until the next one ends; null before the first.
+  const GameRecord* lastGame() const { return lastGame_ ? &*lastGame_ : nullptr; }
 
   // --- The player's preferences (ui/Preferences.h)
   // Reads them from `path` (none: the defaults, kept in memory only) and plays by them, as
@@ -148,6 +152,9 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   // reported on the way out; says whether all was written.
   bool WriteAtEnd();
 
+  // The game just ended becomes the last game, and is written to the play folder.
+  void KeepLastGame();
+
   // The input stamped with the tick and the time it came at.
   Input Stamped(Input input);
   void ApplyKey(Key key, bool repeat);
@@ -182,6 +189,7 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   // The program lost the keyboard during this game since it last ran: only the player's
   // Continue goes on with it.
   bool keyboardLost_ = false;
+  std::optional<GameRecord> lastGame_;
   // The loaded set's commands, its file, the set being created and the board editor.
   BoardSetCommands sets_;
 };

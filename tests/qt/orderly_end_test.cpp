@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/ReplayFile.h"
 #include "posix/FolderLock.h"
 #include "posix/SystemClock.h"
 #include "qt/QtDialogs.h"
@@ -32,12 +33,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The game the end stopped, kept whole as the last game's replay.
+void ExpectLastGameStopped(const TempDir& dir) {
+  DecodedReplay replay = DecodeReplay(ReadBytes(dir.File("last.wyrmreplay")));
+  ASSERT_TRUE(replay.record.has_value()) << replay.problem;
+  EXPECT_EQ(replay.record->outcome.ending, GameRecord::Ending::Stopped);
+  EXPECT_EQ(replay.record->setName, "standard");
+}
+
 void ExpectEndedInOrder(Child& child, const TempDir& dir, const std::vector<std::uint8_t>& set) {
   EXPECT_TRUE(child.LineStarting("ended")) << "the event loop did not return";
   int status = child.Wait();
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"standard.set", "topScore.scr"}));
+  // Each end comes during a game, which is kept as the last game's replay.
+  EXPECT_EQ(FolderEntries(dir.path()),
+            (std::vector<std::string>{"last.wyrmreplay", "standard.set", "topScore.scr"}));
+  ExpectLastGameStopped(dir);
   EXPECT_EQ(ReadBytes(dir.File("standard.set")), set);
   auto table = DecodeScoreTable(ReadBytes(dir.File("topScore.scr")));
   ASSERT_TRUE(table.has_value());
@@ -73,6 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(info.param.mode) + "_" + std::to_string(info.param.signal);
     });
+
+// The last game cannot be written (a folder has its name): the end by signal still ends in
+// order, and names the file on standard error as it names every write it could not make.
+TEST(OrderlyEndOfTheProgram, ALastGameThatCannotBeWrittenAtASignalIsNamedOnStandardError) {
+  TempDir dir, logs;
+  WriteSetFile(dir.File("standard.set"), Numbered({1, 2, 3}));
+  fs::create_directory(dir.File("last.wyrmreplay"));
+  Child child(
+      "/bin/sh",
+      {"-c", "exec \"$0\" \"$1\" 2>\"$2\"", WYRM_SCRIPTED_PLAYER, "play", logs.File("stderr")},
+      dir.path());
+  ASSERT_TRUE(child.LineStarting("playing"));
+  child.Signal(SIGTERM);
+  EXPECT_TRUE(child.LineStarting("ended")) << "the event loop did not return";
+  int status = child.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  // The status tells of the player's confirmed changes, and every one was written.
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(fs::is_directory(dir.File("last.wyrmreplay")));
+  std::stringstream errors;
+  errors << std::ifstream(logs.File("stderr")).rdbuf();
+  EXPECT_NE(errors.str().find("Cannot save the replay to " + dir.File("last.wyrmreplay")),
+            std::string::npos)
+      << errors.str();
+}
 
 TEST(OrderlyEndOfTheProgram, TheInstalledEntryEndsOnTerminationWithStatusZero) {
   TempDir dir;
@@ -193,7 +230,8 @@ class SessionEndTest : public ::testing::Test, public WithApp {
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(game.game().round.InGame);
     EXPECT_EQ(FolderEntries(home.path()),
-              (std::vector<std::string>{"standard.set", "topScore.scr"}));
+              (std::vector<std::string>{"last.wyrmreplay", "standard.set", "topScore.scr"}));
+    ExpectLastGameStopped(home);
     return asked;
   }
 };

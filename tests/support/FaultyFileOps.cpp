@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <new>
+#include <utility>
 
 namespace wyrm::test {
 
@@ -26,10 +27,16 @@ void FaultyFileOps::OutOfMemoryAtOpen(int n) {
   outOfMemoryAt_ = n;
 }
 
+void FaultyFileOps::FailOpenOf(std::string name) {
+  Reset();
+  failOpenOf_ = std::move(name);
+}
+
 void FaultyFileOps::Reset() {
   steps = writes = reads = 0;
   fired = full_ = diskFull_ = false;
   failAt_ = shortAt_ = failReadAt = outOfMemoryAt_ = writeOpens_ = 0;
+  failOpenOf_.clear();
   log.clear();
 }
 
@@ -82,6 +89,12 @@ int FaultyFileOps::Open(const std::string& path, int flags, mode_t mode) {
     throw std::bad_alloc();
   }
   if (forWriting && Fails(Step::Open)) return -1;
+  if (forWriting && !failOpenOf_.empty() && !fired && path.find(failOpenOf_) != std::string::npos) {
+    fired = true;
+    log.push_back("FAIL open");
+    errno = ErrorOf(Step::Open);
+    return -1;
+  }
   int fd = real_.Open(path, flags, mode);
   if (fd >= 0 && forWriting) writing_.insert(fd);
   return fd;

@@ -30,6 +30,9 @@ class FaultyFileOps : public FileOps {
   // The n-th open for writing throws std::bad_alloc, as the file store's own allocation of
   // the temporary file's name just before it may.
   void OutOfMemoryAtOpen(int n);
+  // The first open for writing of a path holding `name` fails, as when the temporary file of
+  // that one file cannot be made; the game's other writes go through.
+  void FailOpenOf(std::string name);
   // Disarms and clears the counters.
   void Reset();
 
@@ -67,6 +70,7 @@ class FaultyFileOps : public FileOps {
   int failAt_ = 0;
   int shortAt_ = 0;
   int outOfMemoryAt_ = 0;
+  std::string failOpenOf_;
   int writeOpens_ = 0;
   bool diskFull_ = false;
   bool full_ = false;
