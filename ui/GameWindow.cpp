@@ -56,7 +56,7 @@ void GameWindow::OnSetUp() {
 
 std::vector<std::string> GameWindow::LoadPreferences(std::optional<std::string> path) {
   std::vector<std::string> warnings = preferences_.Load(std::move(path));
-  keys_ = KeyTable(preferences_.Values().steering);
+  keys_ = KeyTable(preferences_.Values());
   platform_.dialogs.SetSoundOn(preferences_.Values().sound);
   return warnings;
 }
@@ -66,7 +66,7 @@ FileError GameWindow::ChangePreferences(const Preferences& chosen) {
   FileError error = preferences_.Save(chosen);
   const Preferences& now = preferences_.Values();
   if (now.turns != was.turns || now.steering != was.steering) game_.ForgetWaitingTurns();
-  keys_ = KeyTable(now.steering);
+  keys_ = KeyTable(now);
   platform_.dialogs.SetSoundOn(now.sound);
   return error;
 }
