@@ -4,6 +4,7 @@
 #include "qt/QtTemplateDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "qt/QtArt.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtFrames.h"
+#include "qt/QtKeyField.h"
 #include "qt/QtReadable.h"
 #include "qt/QtSound.h"
 
@@ -212,6 +214,23 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString&
       widget = label;
       break;
     }
+    case ControlKind::Choice: {
+      auto* box = new QComboBox(this);
+      for (std::string_view choice : control.choices) box->addItem(ToQString(Tr(choice)));
+      int id = control.id;
+      connect(box, &QComboBox::currentIndexChanged, this, [this, id] {
+        if (!settingChoice_ && !result_) controller_.OnChoice(id, *this);
+      });
+      widget = box;
+      break;
+    }
+    case ControlKind::KeyField: {
+      int id = control.id;
+      widget = new QtKeyField(this, [this, id](Key key, Modifiers held) {
+        if (!result_) controller_.OnKey(id, key, held, *this);
+      });
+      break;
+    }
     case ControlKind::BlackFrame: {
       auto* frame = new QFrame(this);
       frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -230,6 +249,8 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString&
   if (!control.name.empty()) widget->setAccessibleName(ToQString(Tr(control.name)));
   if (control.kind == ControlKind::BlackFrame) widget->lower();
   if (control.id != 0) items_[control.id] = widget;
+  if (control.kind == ControlKind::KeyField)
+    widest_[widget] = ToQString(control.widest);
 }
 
 void QtTemplateDialog::LayOut() {
@@ -241,10 +262,19 @@ void QtTemplateDialog::LayOut() {
   EdgeShifts across;
   QFontMetrics metrics(font());
   for (const Placed* p : order) {
-    QString text = TextOf(p->widget);
-    if (!(IsStatic(p->kind) || IsButton(p->kind)) || text.isEmpty()) continue;
-    across.Need(p->written.left(), p->written.left() + p->written.width(),
-                NeededWidth(p->kind, metrics, text) + 2 * IconInset(*p));
+    int needed = 0;
+    if (p->kind == ControlKind::Choice) {
+      needed = p->widget->sizeHint().width();
+    } else if (p->kind == ControlKind::KeyField) {
+      // Room for the longest key name, with the field's frame and margins.
+      int frame = p->widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, p->widget);
+      needed = metrics.horizontalAdvance(widest_[p->widget]) + 2 * frame + 6;
+    } else {
+      QString text = TextOf(p->widget);
+      if (!(IsStatic(p->kind) || IsButton(p->kind)) || text.isEmpty()) continue;
+      needed = NeededWidth(p->kind, metrics, text) + 2 * IconInset(*p);
+    }
+    across.Need(p->written.left(), p->written.left() + p->written.width(), needed);
   }
   auto acrossOf = [&across](const QRect& r) {
     int left = r.left() + across(r.left());
@@ -307,6 +337,22 @@ void QtTemplateDialog::SetControlText(int id, std::string_view text) {
 void QtTemplateDialog::DescribeControl(int id, std::string_view description) {
   auto it = items_.find(id);
   if (it != items_.end()) Announce(*it->second, description);
+}
+
+void QtTemplateDialog::SetChoice(int id, int index) {
+  auto it = items_.find(id);
+  auto* box = it == items_.end() ? nullptr : qobject_cast<QComboBox*>(it->second);
+  if (!box) return;
+  // The controller's own setting is no change of the player's.
+  settingChoice_ = true;
+  box->setCurrentIndex(index);
+  settingChoice_ = false;
+}
+
+int QtTemplateDialog::ChoiceOf(int id) const {
+  auto it = items_.find(id);
+  auto* box = it == items_.end() ? nullptr : qobject_cast<QComboBox*>(it->second);
+  return box ? std::max(box->currentIndex(), 0) : 0;
 }
 
 void QtTemplateDialog::FocusControl(int id) {

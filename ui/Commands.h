@@ -32,6 +32,7 @@ enum class CommandId : std::int16_t {
   TopScores = 303,
   Pause = 306,
   Continue = 307,
+  Preferences = 308,
   HowToPlay = 310,
   About = 311,
 };
@@ -62,6 +63,7 @@ enum class Available : std::uint8_t {
   BoardsOffered,  // out of a game, while offered
   Running,        // a game that is not paused
   Paused,
+  Resting,  // out of a game, or in a paused one
 };
 
 constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
@@ -78,6 +80,8 @@ constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
       return facts.inGame && !facts.paused;
     case Available::Paused:
       return facts.inGame && facts.paused;
+    case Available::Resting:
+      return !facts.inGame || facts.paused;
   }
   return false;
 }

@@ -7,12 +7,14 @@
 
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
+#include "posix/Format.h"
 #include "posix/Translation.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
 #include "ui/ErrorReport.h"
+#include "ui/PreferencesDialog.h"
 #include "ui/ScoreWindow.h"
 #include "ui/TopScoreEntry.h"
 
@@ -69,6 +71,15 @@ FileError GameWindow::ChangePreferences(const Preferences& chosen) {
   keys_ = KeyTable(now);
   platform_.dialogs.SetSoundOn(now.sound);
   return error;
+}
+
+void GameWindow::ChoosePreferences() {
+  const std::optional<Preferences> chosen =
+      AskPreferences(platform_.dialogs, preferences_.Values());
+  if (!chosen) return;
+  if (const FileError error = ChangePreferences(*chosen))
+    ShowError(Format(Tr("The preferences apply, but could not be kept: %1"), error.reason),
+              text::kErrorCaption);
 }
 
 bool GameWindow::OnCloseRequest() {

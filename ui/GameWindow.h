@@ -44,6 +44,9 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void OnCommand(int commandId) override;
   void OnCommand(CommandId id) { OnCommand(Number(id)); }
   void OnKeyDown(Key key, bool autoRepeat) override;
+  bool ListensTo(Key key) const override {
+    return keys_.For(key).what != KeyAction::What::Nothing;
+  }
   void OnLeftButtonReleased() override;
   void OnRightButtonReleased() override;
   void OnTimer(int timerId) override;
@@ -91,6 +94,8 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   // Plays by the player's new choice at once and keeps it in the file; a change of the turns
   // or the steering forgets the turns still waiting.
   FileError ChangePreferences(const Preferences& chosen);
+  // Options -> Preferences: the dialog, and on its Ok the change, kept at once.
+  void ChoosePreferences();
   const Preferences& preferences() const { return preferences_.Values(); }
 
   // --- Helpers shared by the subsystems
