@@ -115,8 +115,12 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
   writtenSize_ = QSize(UnitsToX(dialog.width), UnitsToY(dialog.height));
   setFixedSize(writtenSize_);
   AskForFrame(this, FrameKind::Modal);
-  for (const ControlTemplate& control : dialog.controls)
-    AddControl(control, control.kind == ControlKind::Icon ? QString() : shownText(control.text));
+  for (const ControlTemplate& control : dialog.controls) {
+    QStringList choices;
+    for (std::string_view choice : control.choices) choices << shownText(choice);
+    AddControl(control, control.kind == ControlKind::Icon ? QString() : shownText(control.text),
+               choices);
+  }
   LayOut();
   // A label names its field for a screen reader; the field is made after it.
   for (const ControlTemplate& control : dialog.controls) {
@@ -143,7 +147,8 @@ int QtTemplateDialog::UnitsToY(int units) const {
   return (units * baseY_ + 4) / 8;
 }
 
-void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString& text) {
+void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString& text,
+                                  const QStringList& choices) {
   QRect rect(UnitsToX(control.x), UnitsToY(control.y), UnitsToX(control.width),
              UnitsToY(control.height));
   QWidget* widget = nullptr;
@@ -216,7 +221,7 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString&
     }
     case ControlKind::Choice: {
       auto* box = new QComboBox(this);
-      for (std::string_view choice : control.choices) box->addItem(ToQString(Tr(choice)));
+      box->addItems(choices);
       int id = control.id;
       connect(box, &QComboBox::currentIndexChanged, this, [this, id] {
         if (!settingChoice_ && !result_) controller_.OnChoice(id, *this);

@@ -62,7 +62,7 @@ class QtTemplateDialog : public QDialog, public DialogHost {
   void reject() override;
 
  private:
-  void AddControl(const ControlTemplate& control, const QString& text);
+  void AddControl(const ControlTemplate& control, const QString& text, const QStringList& choices);
   // Places the controls at their written rectangles, grown where their texts need more.
   void LayOut();
   void Pressed(int id);

@@ -24,6 +24,8 @@
 #include "scores/ScoreTable.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/ReferencePictures.h"
+#include "tests/qt/TextCuts.h"
+#include "tests/support/InLocale.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/GameScene.h"
@@ -176,6 +178,24 @@ TEST_F(ScreenshotTest, SetUpAndNumberDialogs) {
     FindByText(dialog, QStringLiteral("Ok"))->click();
   });
   dialogs.RunDialog(kDialogGetInt, idle);
+}
+
+// Options -> Preferences in each language the game speaks, every text whole.
+TEST_F(ScreenshotTest, PreferencesInEachLanguage) {
+  for (const auto& [lang, name] : {std::pair{"C.UTF-8", "preferences.png"},
+                                   std::pair{"de_DE.UTF-8", "preferences_de.png"},
+                                   std::pair{"fr_FR.UTF-8", "preferences_fr.png"}}) {
+    InLocale locale(lang);
+    bool shot = false;
+    auto modal = WhenModal([&](QWidget& dialog) {
+      SaveDialog(dialog, name);
+      for (QWidget* control : dialog.findChildren<QWidget*>()) EXPECT_EQ(CutText(*control), "");
+      shot = true;
+      static_cast<QDialog&>(dialog).reject();
+    });
+    game.OnCommand(CommandId::Preferences);
+    EXPECT_TRUE(shot) << name;
+  }
 }
 
 TEST_F(ScreenshotTest, OwnedWindows) {
