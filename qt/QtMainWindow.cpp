@@ -23,17 +23,16 @@
 #include "qt/QtArt.h"
 #include "qt/QtFocusLook.h"
 #include "qt/QtFocusReturn.h"
+#include "qt/QtKeys.h"
 #include "qt/QtOwnedWindow.h"
 #include "qt/QtReadable.h"
 #include "qt/QtTrace.h"
 #include "qt/QtX11Iconic.h"
 #include "resources/Texts.h"
-#include "qt/QtKeys.h"
 #include "ui/Commands.h"
 
 namespace wyrm {
 namespace {
-
 
 constexpr int kInitialWidth = 640;
 constexpr int kInitialHeight = 480;

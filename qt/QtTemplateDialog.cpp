@@ -254,8 +254,7 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString&
   if (!control.name.empty()) widget->setAccessibleName(ToQString(Tr(control.name)));
   if (control.kind == ControlKind::BlackFrame) widget->lower();
   if (control.id != 0) items_[control.id] = widget;
-  if (control.kind == ControlKind::KeyField)
-    widest_[widget] = ToQString(control.widest);
+  if (control.kind == ControlKind::KeyField) widest_[widget] = ToQString(control.widest);
 }
 
 void QtTemplateDialog::LayOut() {

@@ -8,11 +8,11 @@
 namespace wyrm {
 
 // The dialog templates of the game's resources, by name.
-extern const DialogTemplate kDialogAbout;       // "Dialog_About"
-extern const DialogTemplate kDialogHowTo;       // "Dialog_How_to"
-extern const DialogTemplate kDialogSetUp;       // "Dialog_SetUp"
-extern const DialogTemplate kDialogGetInt;      // "Dialog_GetInt"
-extern const DialogTemplate kDialogUnplayable;  // "Dialog_Unplayable"
+extern const DialogTemplate kDialogAbout;        // "Dialog_About"
+extern const DialogTemplate kDialogHowTo;        // "Dialog_How_to"
+extern const DialogTemplate kDialogSetUp;        // "Dialog_SetUp"
+extern const DialogTemplate kDialogGetInt;       // "Dialog_GetInt"
+extern const DialogTemplate kDialogUnplayable;   // "Dialog_Unplayable"
 extern const DialogTemplate kDialogPreferences;  // "Dialog_Preferences"
 
 // Control ids the dialogs' behaviour refers to.

@@ -44,9 +44,7 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void OnCommand(int commandId) override;
   void OnCommand(CommandId id) { OnCommand(Number(id)); }
   void OnKeyDown(Key key, bool autoRepeat) override;
-  bool ListensTo(Key key) const override {
-    return keys_.For(key).what != KeyAction::What::Nothing;
-  }
+  bool ListensTo(Key key) const override { return keys_.For(key).what != KeyAction::What::Nothing; }
   void OnLeftButtonReleased() override;
   void OnRightButtonReleased() override;
   void OnTimer(int timerId) override;

@@ -91,11 +91,11 @@ bool IsReservedFor(Key key, BoundAction action) {
   }
 }
 
-std::optional<std::string> RefusalOf(const Preferences& preferences, BoundAction action,
-                                     Key key) {
+std::optional<std::string> RefusalOf(const Preferences& preferences, BoundAction action, Key key) {
   const std::string name(GameKeyName(key));
   if (IsReservedFor(key, action)) {
-    if (key == Key::Space) return Format(Tr("%1 is kept for %2: press another key"), name, Tr("Continue"));
+    if (key == Key::Space)
+      return Format(Tr("%1 is kept for %2: press another key"), name, Tr("Continue"));
     if (key == Key::P) return Format(Tr("%1 is kept for %2: press another key"), name, Tr("Pause"));
     return Format(Tr("%1 is kept for the game's own use: press another key"), name);
   }

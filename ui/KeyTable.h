@@ -38,9 +38,9 @@ class KeyTable {
         BoundAction action;
         Direction way;
       };
-      for (Way w : {Way{BoundAction::GoUp, Direction::Up}, Way{BoundAction::GoLeft, Direction::Left},
-                    Way{BoundAction::GoDown, Direction::Down},
-                    Way{BoundAction::GoRight, Direction::Right}})
+      for (Way w :
+           {Way{BoundAction::GoUp, Direction::Up}, Way{BoundAction::GoLeft, Direction::Left},
+            Way{BoundAction::GoDown, Direction::Down}, Way{BoundAction::GoRight, Direction::Right}})
         for (Key key : {*ArrowOf(w.action), bound(w.action)})
           Map(key, {.what = KeyAction::What::Go, .way = w.way});
     } else {

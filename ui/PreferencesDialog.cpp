@@ -47,8 +47,7 @@ void PreferencesDialog::OnButton(int id, DialogHost& host) {
 
 bool PreferencesDialog::CanClose(DialogHost& host) {
   Chosen.turns = host.ChoiceOf(dlg::PrefsTurns) == 1 ? TurnTiming::Queued : TurnTiming::Immediate;
-  Chosen.steering =
-      host.ChoiceOf(dlg::PrefsSteering) == 1 ? Steering::Directions : Steering::Turns;
+  Chosen.steering = host.ChoiceOf(dlg::PrefsSteering) == 1 ? Steering::Directions : Steering::Turns;
   Chosen.fullscreen = host.ChoiceOf(dlg::PrefsFullscreen) == 1;
   Chosen.sound = host.ChoiceOf(dlg::PrefsSound) == 1;
   return true;
@@ -57,8 +56,7 @@ bool PreferencesDialog::CanClose(DialogHost& host) {
 void PreferencesDialog::OnChoice(int id, DialogHost& host) {
   // Pause and Continue have other keys by default when steering by directions.
   if (id != dlg::PrefsSteering) return;
-  Chosen.steering =
-      host.ChoiceOf(dlg::PrefsSteering) == 1 ? Steering::Directions : Steering::Turns;
+  Chosen.steering = host.ChoiceOf(dlg::PrefsSteering) == 1 ? Steering::Directions : Steering::Turns;
   ShowKeys(host);
 }
 

@@ -25,10 +25,10 @@
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/ReferencePictures.h"
 #include "tests/qt/TextCuts.h"
-#include "tests/support/InLocale.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/InLocale.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
 #include "ui/GameWindow.h"
@@ -182,9 +182,9 @@ TEST_F(ScreenshotTest, SetUpAndNumberDialogs) {
 
 // Options -> Preferences in each language the game speaks, every text whole.
 TEST_F(ScreenshotTest, PreferencesInEachLanguage) {
-  for (const auto& [lang, name] : {std::pair{"C.UTF-8", "preferences.png"},
-                                   std::pair{"de_DE.UTF-8", "preferences_de.png"},
-                                   std::pair{"fr_FR.UTF-8", "preferences_fr.png"}}) {
+  for (const auto& [lang, name] :
+       {std::pair{"C.UTF-8", "preferences.png"}, std::pair{"de_DE.UTF-8", "preferences_de.png"},
+        std::pair{"fr_FR.UTF-8", "preferences_fr.png"}}) {
     InLocale locale(lang);
     bool shot = false;
     auto modal = WhenModal([&](QWidget& dialog) {

@@ -227,7 +227,8 @@ const ControlTemplate* ControlOf(const DialogTemplate& dialog, int id) {
 void FakeDialogHost::Choose(int id, int index) {
   ASSERT_FALSE(result.has_value()) << "chose in a dialog that has ended";
   const ControlTemplate* control = ControlOf(dialog, id);
-  ASSERT_TRUE(control && control->kind == ControlKind::Choice) << dialog.name << " has no choice " << id;
+  ASSERT_TRUE(control && control->kind == ControlKind::Choice)
+      << dialog.name << " has no choice " << id;
   ASSERT_LT(static_cast<std::size_t>(index), control->choices.size());
   if (ChoiceOf(id) == index) return;
   choice[id] = index;
