@@ -97,6 +97,8 @@ TEST_F(PreferencesDialogTest, EveryControlIsNamedItsValueHeardAndTabGoesThroughT
   std::vector<Heard> tabbed;
   std::string pauseDescription, byMnemonic;
   WithDialog([&](QDialog& dialog) {
+    // A label's letter reaches its field once the dialog is the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     // Tab from the first control, where the keyboard starts, round to it again.
     QWidget* start = dialog.focusWidget();
     QWidget* at = start;
@@ -179,6 +181,22 @@ TEST_F(PreferencesDialogTest, CancelAndEscapeChangeNothing) {
     EXPECT_EQ(game.preferences(), Preferences{});
     EXPECT_FALSE(std::filesystem::exists(path));
   }
+}
+
+TEST_F(PreferencesDialogTest, AKeyOfTheLayoutsBoundInTheDialogReachesTheGameAndTheOldOneNoLonger) {
+  WithDialog([&](QDialog& dialog) {
+    QWidget* carryOn = Named(dialog, "Continue");
+    carryOn->setFocus();
+    QTest::keyClick(carryOn, Qt::Key_Eacute);
+    static_cast<QPushButton*>(Named(dialog, "Ok"))->click();
+  });
+  window.MenuAction(CommandId::NewGame)->trigger();
+  window.MenuAction(CommandId::Pause)->trigger();
+  ASSERT_TRUE(game.game().IsPaused());
+  QTest::keyClick(window.view(), Qt::Key_Down);
+  EXPECT_TRUE(game.game().IsPaused());
+  QTest::keyClick(window.view(), Qt::Key_Eacute);
+  EXPECT_FALSE(game.game().IsPaused());
 }
 
 }  // namespace
