@@ -182,19 +182,24 @@ TEST_F(ScreenshotTest, SetUpAndNumberDialogs) {
 
 // Options -> Preferences in each language the game speaks, every text whole.
 TEST_F(ScreenshotTest, PreferencesInEachLanguage) {
-  for (const auto& [lang, name] :
-       {std::pair{"C.UTF-8", "preferences.png"}, std::pair{"de_DE.UTF-8", "preferences_de.png"},
-        std::pair{"fr_FR.UTF-8", "preferences_fr.png"}}) {
-    InLocale locale(lang);
-    bool shot = false;
+  struct Shot {
+    const char* lang;
+    const char* name;
+  };
+  for (const Shot shot :
+       {Shot{"C.UTF-8", "preferences.png"}, Shot{"de_DE.UTF-8", "preferences_de.png"},
+        Shot{"fr_FR.UTF-8", "preferences_fr.png"}}) {
+    const char* name = shot.name;
+    InLocale locale(shot.lang);
+    bool shown = false;
     auto modal = WhenModal([&](QWidget& dialog) {
       SaveDialog(dialog, name);
       for (QWidget* control : dialog.findChildren<QWidget*>()) EXPECT_EQ(CutText(*control), "");
-      shot = true;
+      shown = true;
       static_cast<QDialog&>(dialog).reject();
     });
     game.OnCommand(CommandId::Preferences);
-    EXPECT_TRUE(shot) << name;
+    EXPECT_TRUE(shown) << name;
   }
 }
 
