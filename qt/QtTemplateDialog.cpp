@@ -120,6 +120,9 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
     for (std::string_view choice : control.choices) choices << shownText(choice);
     AddControl(control, control.kind == ControlKind::Icon ? QString() : shownText(control.text),
                choices);
+    // A key field is as wide as the longest key name of the player's language.
+    if (control.kind == ControlKind::KeyField)
+      widest_[placed_.back().widget] = shownText(control.widest);
   }
   LayOut();
   // A label names its field for a screen reader; the field is made after it.
@@ -254,7 +257,6 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString&
   if (!control.name.empty()) widget->setAccessibleName(ToQString(Tr(control.name)));
   if (control.kind == ControlKind::BlackFrame) widget->lower();
   if (control.id != 0) items_[control.id] = widget;
-  if (control.kind == ControlKind::KeyField) widest_[widget] = ToQString(control.widest);
 }
 
 void QtTemplateDialog::LayOut() {

@@ -86,6 +86,10 @@ constexpr std::string_view kSteeringChoices[] = {TrNoop("Turn left and right"),
                                                  TrNoop("Point the way (Up goes up)")};
 constexpr std::string_view kOffOn[] = {TrNoop("Off"), TrNoop("On")};
 
+// TRANSLATORS: Not shown: the widest of the key names (context "key name") in your language; the
+// Preferences dialog's key fields are made wide enough for it.
+constexpr std::string_view kWidestKey = TrNoop("Right Parenthesis");
+
 // TRANSLATORS: In the Preferences dialog "&" marks the letter typed with Alt: keep one in each
 // label, and no two labels on the same letter.
 constexpr ControlTemplate kPreferencesControls[] = {
@@ -100,21 +104,21 @@ constexpr ControlTemplate kPreferencesControls[] = {
     {0, K::StaticLeft, TrNoop("Keys: go to a field and press the key it should have."), 6, 82, 212,
      8},
     {0, K::StaticRight, TrNoop("Turn &left:"), 4, 99, 60, 8, {}, {}, 111},
-    {111, K::KeyField, "", 68, 96, 40, 14, "Right Parenthesis", TrNoop("Turn left")},
+    {111, K::KeyField, "", 68, 96, 40, 14, kWidestKey, TrNoop("Turn left")},
     {0, K::StaticRight, TrNoop("Turn &right:"), 112, 99, 60, 8, {}, {}, 112},
-    {112, K::KeyField, "", 176, 96, 40, 14, "Right Parenthesis", TrNoop("Turn right")},
+    {112, K::KeyField, "", 176, 96, 40, 14, kWidestKey, TrNoop("Turn right")},
     {0, K::StaticRight, TrNoop("&Pause:"), 4, 117, 60, 8, {}, {}, 113},
-    {113, K::KeyField, "", 68, 114, 40, 14, "Right Parenthesis", TrNoop("Pause")},
+    {113, K::KeyField, "", 68, 114, 40, 14, kWidestKey, TrNoop("Pause")},
     {0, K::StaticRight, TrNoop("&Continue:"), 112, 117, 60, 8, {}, {}, 114},
-    {114, K::KeyField, "", 176, 114, 40, 14, "Right Parenthesis", TrNoop("Continue")},
+    {114, K::KeyField, "", 176, 114, 40, 14, kWidestKey, TrNoop("Continue")},
     {0, K::StaticRight, TrNoop("Go &up:"), 4, 135, 60, 8, {}, {}, 115},
-    {115, K::KeyField, "", 68, 132, 40, 14, "Right Parenthesis", TrNoop("Go up")},
+    {115, K::KeyField, "", 68, 132, 40, 14, kWidestKey, TrNoop("Go up")},
     {0, K::StaticRight, TrNoop("Go l&eft:"), 112, 135, 60, 8, {}, {}, 116},
-    {116, K::KeyField, "", 176, 132, 40, 14, "Right Parenthesis", TrNoop("Go left")},
+    {116, K::KeyField, "", 176, 132, 40, 14, kWidestKey, TrNoop("Go left")},
     {0, K::StaticRight, TrNoop("Go &down:"), 4, 153, 60, 8, {}, {}, 117},
-    {117, K::KeyField, "", 68, 150, 40, 14, "Right Parenthesis", TrNoop("Go down")},
+    {117, K::KeyField, "", 68, 150, 40, 14, kWidestKey, TrNoop("Go down")},
     {0, K::StaticRight, TrNoop("Go r&ight:"), 112, 153, 60, 8, {}, {}, 118},
-    {118, K::KeyField, "", 176, 150, 40, 14, "Right Parenthesis", TrNoop("Go right")},
+    {118, K::KeyField, "", 176, 150, 40, 14, kWidestKey, TrNoop("Go right")},
     {120, K::StaticLeftWrapping, "", 6, 170, 212, 24},
     {kAcceptButton, K::DefaultButton, TrNoop("Ok"), 110, 198, 50, 14},
     {2, K::Button, TrNoop("Cancel"), 168, 198, 50, 14},

@@ -11,6 +11,7 @@
 #include "resources/DialogTemplates.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/InLocale.h"
 #include "ui/Commands.h"
 #include "ui/GameWindow.h"
 #include "ui/KeyBindings.h"
@@ -224,6 +225,26 @@ TEST(PreferencesDialog, AKeyAnotherActionHasOrTheGameKeepsIsRefusedWithItsWord) 
     const bool isDefault = c.key == DefaultKey(c.action, Steering::Turns);
     EXPECT_EQ(kept, c.word || isDefault ? std::nullopt : std::optional<Key>(c.key));
   }
+}
+
+TEST(PreferencesDialog, KeyNamesThatAreWordsAreReadInThePlayersLanguage) {
+  InLocale locale("de_DE.UTF-8");
+  Prefs p;
+  p.Open([](FakeDialogHost& d) {
+    d.Choose(dlg::PrefsSteering, 1);
+    EXPECT_EQ(d.controlText[FieldOf(BoundAction::Continue)], "Leertaste");
+    EXPECT_EQ(d.controlText[FieldOf(BoundAction::GoUp)], "W");
+    d.PressKey(FieldOf(BoundAction::GoUp), Key::Space);
+    EXPECT_EQ(d.controlText[dlg::PrefsNote],
+              "Leertaste ist f\u00fcr \u201eWeiter\u201c reserviert: bitte eine andere Taste "
+              "dr\u00fccken");
+    d.PressKey(FieldOf(BoundAction::GoUp), Key::PageUp);
+    d.PressKey(FieldOf(BoundAction::GoUp), Key::Comma);
+    EXPECT_EQ(d.controlText[FieldOf(BoundAction::GoUp)], "Komma");
+    d.Press(kAcceptButton);
+  });
+  EXPECT_EQ(TextOf(p.path), "steering = directions\nkey-go-up = Comma\n")
+      << "the file keeps the game's own names";
 }
 
 }  // namespace

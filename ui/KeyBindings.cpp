@@ -35,6 +35,59 @@ const ActionRow& RowOf(BoundAction action) {
 
 constexpr std::array kSteerings{Steering::Turns, Steering::Directions};
 
+// The names that are words, which the player reads in their own language; the others
+// (letters, digits, F1 ...) read the same in every language.
+constexpr const char* kKeyWords[] = {
+    TrNoopIn("key name", "Space"),
+    TrNoopIn("key name", "Page Up"),
+    TrNoopIn("key name", "Page Down"),
+    TrNoopIn("key name", "Left"),
+    TrNoopIn("key name", "Up"),
+    TrNoopIn("key name", "Right"),
+    TrNoopIn("key name", "Down"),
+    TrNoopIn("key name", "Insert"),
+    TrNoopIn("key name", "Delete"),
+    TrNoopIn("key name", "Escape"),
+    TrNoopIn("key name", "Plus"),
+    TrNoopIn("key name", "Minus"),
+    TrNoopIn("key name", "Home"),
+    TrNoopIn("key name", "End"),
+    TrNoopIn("key name", "Backspace"),
+    TrNoopIn("key name", "Comma"),
+    TrNoopIn("key name", "Period"),
+    TrNoopIn("key name", "Semicolon"),
+    TrNoopIn("key name", "Colon"),
+    TrNoopIn("key name", "Slash"),
+    TrNoopIn("key name", "Backslash"),
+    TrNoopIn("key name", "Apostrophe"),
+    TrNoopIn("key name", "Quote"),
+    TrNoopIn("key name", "Grave"),
+    TrNoopIn("key name", "Left Bracket"),
+    TrNoopIn("key name", "Right Bracket"),
+    TrNoopIn("key name", "Left Brace"),
+    TrNoopIn("key name", "Right Brace"),
+    TrNoopIn("key name", "Left Parenthesis"),
+    TrNoopIn("key name", "Right Parenthesis"),
+    TrNoopIn("key name", "Less"),
+    TrNoopIn("key name", "Greater"),
+    TrNoopIn("key name", "Equal"),
+    TrNoopIn("key name", "Exclamation"),
+    TrNoopIn("key name", "Question"),
+    TrNoopIn("key name", "Number Sign"),
+    TrNoopIn("key name", "Dollar"),
+    TrNoopIn("key name", "Percent"),
+    TrNoopIn("key name", "Ampersand"),
+    TrNoopIn("key name", "Asterisk"),
+    TrNoopIn("key name", "Underscore"),
+    TrNoopIn("key name", "At"),
+    TrNoopIn("key name", "Caret"),
+    TrNoopIn("key name", "Bar"),
+    TrNoopIn("key name", "Tilde"),
+    TrNoopIn("key name", "Tab"),
+    TrNoopIn("key name", "Return"),
+    TrNoopIn("key name", "Alt"),
+};
+
 }  // namespace
 
 bool ActsUnder(BoundAction action, Steering steering) {
@@ -92,7 +145,7 @@ bool IsReservedFor(Key key, BoundAction action) {
 }
 
 std::optional<std::string> RefusalOf(const Preferences& preferences, BoundAction action, Key key) {
-  const std::string name(GameKeyName(key));
+  const std::string name = ShownKeyName(key);
   if (IsReservedFor(key, action)) {
     if (key == Key::Space)
       return Format(Tr("%1 is kept for %2: press another key"), name, Tr("Continue"));
@@ -110,6 +163,13 @@ std::optional<std::string> RefusalOf(const Preferences& preferences, BoundAction
     }
   }
   return std::nullopt;
+}
+
+std::string ShownKeyName(Key key) {
+  const std::string_view name = GameKeyName(key);
+  for (std::string_view word : kKeyWords)
+    if (word == name) return TrIn("key name", name);
+  return std::string(name);
 }
 
 std::string AltRefusal() {

@@ -40,6 +40,10 @@ std::optional<std::string> RefusalOf(const Preferences& preferences, BoundAction
 // The word for Alt held with a key: the menus' letters are Alt's.
 std::string AltRefusal();
 
+// A key's name as the player reads it: its words in the player's language ("Links" for Left
+// in German), a letter or digit as it is. The file keeps the game's own (GameKeyName).
+std::string ShownKeyName(Key key);
+
 // The action's name in the player's words ("Turn left").
 std::string ActionName(BoundAction action);
 // The action's key in the preferences file ("key-turn-left").

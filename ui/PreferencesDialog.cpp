@@ -78,7 +78,7 @@ void PreferencesDialog::OnKey(int id, Key key, Modifiers held, DialogHost& host)
     Chosen.KeyFor(*action).reset();
   else
     Chosen.KeyFor(*action) = key;
-  host.SetControlText(id, GameKeyName(key));
+  host.SetControlText(id, ShownKeyName(key));
   host.DescribeControl(id, Hint());
   ShowNote(host);
 }
@@ -86,7 +86,7 @@ void PreferencesDialog::OnKey(int id, Key key, Modifiers held, DialogHost& host)
 void PreferencesDialog::ShowKeys(DialogHost& host) const {
   for (int a = 0; a < kBoundActionCount; ++a) {
     const auto action = static_cast<BoundAction>(a);
-    host.SetControlText(FieldOf(action), GameKeyName(BoundKey(Chosen, action, Chosen.steering)));
+    host.SetControlText(FieldOf(action), ShownKeyName(BoundKey(Chosen, action, Chosen.steering)));
   }
 }
 

@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QExposeEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -32,6 +34,7 @@
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
 #include "ui/GameWindow.h"
+#include "ui/KeyBindings.h"
 #include "ui/ScoreWindow.h"
 
 // Pictures of the real game on the Qt back end: the main window as it starts, in a game, the
@@ -195,6 +198,17 @@ TEST_F(ScreenshotTest, PreferencesInEachLanguage) {
     auto modal = WhenModal([&](QWidget& dialog) {
       SaveDialog(dialog, name);
       for (QWidget* control : dialog.findChildren<QWidget*>()) EXPECT_EQ(CutText(*control), "");
+      // Each key field holds every key's name whole, inside its frame and margins.
+      for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        for (int k = 0; k < kKeyCount; ++k) {
+          const std::string key = ShownKeyName(static_cast<Key>(k));
+          EXPECT_LE(
+              field->fontMetrics().horizontalAdvance(QString::fromStdString(key)) + 2 * frame + 4,
+              field->width())
+              << key;
+        }
+      }
       shown = true;
       static_cast<QDialog&>(dialog).reject();
     });
