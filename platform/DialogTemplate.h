@@ -21,6 +21,14 @@ enum class ControlKind {
   EditReadOnlyCentered,
   Icon,
   BlackFrame,
+  // One of a few choices, shown and chosen in a drop-down list (its `choices`); the
+  // controller sets and reads the index (DialogHost::SetChoice, ChoiceOf) and hears a change
+  // (DialogController::OnChoice).
+  Choice,
+  // A field that shows a key's name and takes the next key pressed in it, but Tab, Return and
+  // Escape, which keep their meaning in the dialog: the controller hears it
+  // (DialogController::OnKey) and shows what it makes of it (DialogHost::SetControlText).
+  KeyField,
 };
 
 // The id of a template's accepting button (its Ok): pressing it asks the controller whether
@@ -43,6 +51,8 @@ struct ControlTemplate {
   std::string_view name = {};
   // For a static text: the id of the control it is the label of.
   int labelFor = 0;
+  // For a Choice: its choices, in order, as the player reads them.
+  std::span<const std::string_view> choices = {};
 };
 
 struct DialogTemplate {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/DialogTemplate.h"
+#include "platform/Keys.h"
 
 namespace wyrm {
 
@@ -66,6 +67,9 @@ class DialogHost {
   virtual void DescribeControl(int id, std::string_view description) = 0;
   // The keyboard goes to control `id`.
   virtual void FocusControl(int id) = 0;
+  // The choice a Choice control shows, by its index among the template's choices.
+  virtual void SetChoice(int id, int index) = 0;
+  virtual int ChoiceOf(int id) const = 0;
   // Ends the dialog; the run returns `result` once the controller's handler has returned.
   virtual void Done(DialogResult result) = 0;
   void Accept() { Done(DialogResult::Accepted); }
@@ -79,13 +83,17 @@ class DialogHost {
 // The behaviour behind a template dialog. The platform calls OnInit once the controls exist,
 // OnButton for every push button but the accepting one (kAcceptButton), and CanClose when
 // that is pressed, or Enter in a dialog whose default button it is or that has none: a yes
-// accepts the dialog. Escape and the close box reject it and ask nothing.
+// accepts the dialog. Escape and the close box reject it and ask nothing. A dialog with
+// choices or key fields hears the player change a choice (OnChoice) and press a key in a key
+// field (OnKey, with the modifiers held: Alt only where no label took it).
 class DialogController {
  public:
   virtual ~DialogController() = default;
   virtual void OnInit(DialogHost& host) = 0;
   virtual void OnButton(int id, DialogHost& host) = 0;
   virtual bool CanClose(DialogHost& host) = 0;
+  virtual void OnChoice(int /*id*/, DialogHost& /*host*/) {}
+  virtual void OnKey(int /*id*/, Key /*key*/, Modifiers /*held*/, DialogHost& /*host*/) {}
 };
 
 // Modal services owned by the game window. Each returns once the player has answered.

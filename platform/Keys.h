@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace wyrm {
 
 // The keys the game's key tables know; each back end maps its own keys to these and leaves
@@ -48,13 +51,217 @@ enum class Key {
   X,
   Y,
   Z,
+  // The keys a player may bind besides those above, as the keyboard layout produces them.
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F12,
+  Home,
+  End,
+  Backspace,
+  Comma,
+  Period,
+  Semicolon,
+  Colon,
+  Slash,
+  Backslash,
+  Apostrophe,
+  QuoteDouble,
+  Grave,
+  BracketLeft,
+  BracketRight,
+  BraceLeft,
+  BraceRight,
+  ParenLeft,
+  ParenRight,
+  Less,
+  Greater,
+  Equal,
+  Exclamation,
+  Question,
+  NumberSign,
+  Dollar,
+  Percent,
+  Ampersand,
+  Asterisk,
+  Underscore,
+  At,
+  Caret,
+  Bar,
+  Tilde,
+  Section,
+  Degree,
+  Sterling,
+  Micro,
+  TwoSuperior,
+  AGrave,
+  CCedilla,
+  EAcute,
+  EGrave,
+  UGrave,
+  ADiaeresis,
+  ODiaeresis,
+  UDiaeresis,
+  SharpS,
+  // Keys a dialog hears but no game table uses: they keep their meaning there.
+  Tab,
+  Return,
+  Alt,
 };
 
 // How many keys there are, for tables indexed by key.
-inline constexpr int kKeyCount = static_cast<int>(Key::Z) + 1;
+inline constexpr int kKeyCount = static_cast<int>(Key::Alt) + 1;
+
+// The keys the game has always listened to; the others only when the player binds one.
+constexpr bool IsFirstKey(Key key) {
+  return static_cast<int>(key) <= static_cast<int>(Key::Z);
+}
+
+// Each key's name, the game's own in every language: what the preferences file and the
+// Preferences dialog show. Letters and digits are themselves (UTF-8),
+// the other keys words.
+constexpr std::string_view kKeyNames[kKeyCount] = {
+    "Space",
+    "Page Up",
+    "Page Down",
+    "Left",
+    "Up",
+    "Right",
+    "Down",
+    "Insert",
+    "Delete",
+    "F10",
+    "F11",
+    "Escape",
+    "Plus",
+    "Minus",
+    "A",
+    "B",
+    "C",
+    "D",
+    "E",
+    "F",
+    "G",
+    "H",
+    "I",
+    "J",
+    "K",
+    "L",
+    "M",
+    "N",
+    "O",
+    "P",
+    "Q",
+    "R",
+    "S",
+    "T",
+    "U",
+    "V",
+    "W",
+    "X",
+    "Y",
+    "Z",
+    "0",
+    "1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "8",
+    "9",
+    "F1",
+    "F2",
+    "F3",
+    "F4",
+    "F5",
+    "F6",
+    "F7",
+    "F8",
+    "F9",
+    "F12",
+    "Home",
+    "End",
+    "Backspace",
+    "Comma",
+    "Period",
+    "Semicolon",
+    "Colon",
+    "Slash",
+    "Backslash",
+    "Apostrophe",
+    "Quote",
+    "Grave",
+    "Left Bracket",
+    "Right Bracket",
+    "Left Brace",
+    "Right Brace",
+    "Left Parenthesis",
+    "Right Parenthesis",
+    "Less",
+    "Greater",
+    "Equal",
+    "Exclamation",
+    "Question",
+    "Number Sign",
+    "Dollar",
+    "Percent",
+    "Ampersand",
+    "Asterisk",
+    "Underscore",
+    "At",
+    "Caret",
+    "Bar",
+    "Tilde",
+    "\u00a7",
+    "\u00b0",
+    "\u00a3",
+    "\u00b5",
+    "\u00b2",
+    "\u00c0",
+    "\u00c7",
+    "\u00c9",
+    "\u00c8",
+    "\u00d9",
+    "\u00c4",
+    "\u00d6",
+    "\u00dc",
+    "\u00df",
+    "Tab",
+    "Return",
+    "Alt",
+};
+
+constexpr std::string_view GameKeyName(Key key) {
+  return kKeyNames[static_cast<int>(key)];
+}
+
+// The key of that name; none for a name no key has.
+constexpr std::optional<Key> KeyNamed(std::string_view name) {
+  for (int k = 0; k < kKeyCount; ++k)
+    if (kKeyNames[k] == name) return static_cast<Key>(k);
+  return std::nullopt;
+}
 
 // The modifier keys held down with a key; they combine with |.
-enum class Modifiers : unsigned { None = 0, Shift = 1, Control = 2 };
+enum class Modifiers : unsigned { None = 0, Shift = 1, Control = 2, Alt = 4 };
 
 constexpr Modifiers operator|(Modifiers a, Modifiers b) {
   return static_cast<Modifiers>(static_cast<unsigned>(a) | static_cast<unsigned>(b));

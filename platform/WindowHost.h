@@ -69,6 +69,9 @@ class WindowEvents {
   virtual void OnCommand(int commandId) = 0;
   // `autoRepeat`: the keyboard's own repeat of a key held down, not a fresh press.
   virtual void OnKeyDown(Key key, bool autoRepeat) = 0;
+  // Whether a key past the ones the game has always listened to (IsFirstKey) means anything
+  // now, as the player bound it; the others reach the window's own handling.
+  virtual bool ListensTo(Key /*key*/) const { return false; }
   virtual void OnLeftButtonReleased() = 0;
   virtual void OnRightButtonReleased() = 0;
   virtual void OnTimer(int timerId) = 0;

@@ -24,6 +24,7 @@
 #include "qt/QtArt.h"
 #include "qt/QtFocusLook.h"
 #include "qt/QtFocusReturn.h"
+#include "qt/QtKeys.h"
 #include "qt/QtOwnedWindow.h"
 #include "qt/QtReadable.h"
 #include "qt/QtTrace.h"
@@ -33,32 +34,6 @@
 
 namespace wyrm {
 namespace {
-
-struct KeyMapping {
-  int qtKey;
-  Key key;
-};
-
-// The keys the game listens to; every other key is left alone.
-constexpr KeyMapping kKeys[] = {
-    {Qt::Key_Left, Key::Left},     {Qt::Key_Up, Key::Up},         {Qt::Key_Right, Key::Right},
-    {Qt::Key_Down, Key::Down},     {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
-    {Qt::Key_Insert, Key::Insert}, {Qt::Key_Delete, Key::Delete}, {Qt::Key_F10, Key::F10},
-    {Qt::Key_F11, Key::F11},       {Qt::Key_Escape, Key::Escape}, {Qt::Key_Space, Key::Space},
-    {Qt::Key_Plus, Key::Plus},     {Qt::Key_Minus, Key::Minus},
-};
-
-// The letters as well, each its own key.
-bool IsLetter(int qtKey) {
-  return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
-}
-
-bool IsGameKey(int qtKey) {
-  if (IsLetter(qtKey)) return true;
-  for (const KeyMapping& key : kKeys)
-    if (key.qtKey == qtKey) return true;
-  return false;
-}
 
 constexpr int kInitialWidth = 640;
 constexpr int kInitialHeight = 480;
@@ -113,7 +88,7 @@ void GameView::resizeEvent(QResizeEvent* event) {
 }
 
 void GameView::keyPressEvent(QKeyEvent* event) {
-  if (!IsGameKey(event->key())) return QWidget::keyPressEvent(event);
+  if (!host_.ListensTo(event->key())) return QWidget::keyPressEvent(event);
   host_.KeyDown(event->key(), event->isAutoRepeat());
   event->accept();
 }
@@ -270,12 +245,15 @@ void QtMainWindow::ApplicationStateChanged(Qt::ApplicationState state) {
   if (state != Qt::ApplicationActive && Live()) events_->OnKeyboardLost();
 }
 
+bool QtMainWindow::ListensTo(int qtKey) const {
+  const std::optional<Key> key = GameKeyOf(qtKey);
+  if (!key) return false;
+  return IsFirstKey(*key) || (Live() && events_->ListensTo(*key));
+}
+
 void QtMainWindow::KeyDown(int qtKey, bool autoRepeat) {
-  if (IsLetter(qtKey) && Live())
-    return events_->OnKeyDown(static_cast<Key>(static_cast<int>(Key::A) + (qtKey - Qt::Key_A)),
-                              autoRepeat);
-  for (const KeyMapping& key : kKeys)
-    if (key.qtKey == qtKey && Live()) events_->OnKeyDown(key.key, autoRepeat);
+  const std::optional<Key> key = GameKeyOf(qtKey);
+  if (key && Live() && ListensTo(qtKey)) events_->OnKeyDown(*key, autoRepeat);
 }
 
 void QtMainWindow::ReturnKeyboardToView() {
@@ -290,7 +268,7 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A key in an open menu goes to that menu; with none open, the game's keys are the game's
   // even while the bar is lit for keyboard navigation.
   if (watched == menuBar() && event->type() == QEvent::KeyPress &&
-      IsGameKey(static_cast<QKeyEvent*>(event)->key()) && !QApplication::activePopupWidget()) {
+      ListensTo(static_cast<QKeyEvent*>(event)->key()) && !QApplication::activePopupWidget()) {
     auto* key = static_cast<QKeyEvent*>(event);
     view_->setFocus(Qt::OtherFocusReason);
     KeyDown(key->key(), key->isAutoRepeat());
@@ -301,7 +279,7 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void QtMainWindow::keyPressEvent(QKeyEvent* event) {
   // The window itself hears keys when nothing in it has the keyboard.
-  if (!IsGameKey(event->key())) return QMainWindow::keyPressEvent(event);
+  if (!ListensTo(event->key())) return QMainWindow::keyPressEvent(event);
   view_->setFocus(Qt::OtherFocusReason);
   KeyDown(event->key(), event->isAutoRepeat());
   event->accept();

@@ -90,6 +90,8 @@ class QtMainWindow : public QMainWindow, public WindowHost {
 
   // From the view.
   void KeyDown(int qtKey, bool autoRepeat);
+  // Whether the game hears the key: the keys it always has, and those the player bound.
+  bool ListensTo(int qtKey) const;
   void ButtonReleased(Qt::MouseButton button);
 
  protected:

@@ -4,6 +4,7 @@
 #include "qt/QtTemplateDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "qt/QtArt.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtFrames.h"
+#include "qt/QtKeyField.h"
 #include "qt/QtReadable.h"
 #include "qt/QtSound.h"
 
@@ -113,8 +115,15 @@ QtTemplateDialog::QtTemplateDialog(QWidget* owner, QPoint ownerClientOrigin,
   writtenSize_ = QSize(UnitsToX(dialog.width), UnitsToY(dialog.height));
   setFixedSize(writtenSize_);
   AskForFrame(this, FrameKind::Modal);
-  for (const ControlTemplate& control : dialog.controls)
-    AddControl(control, control.kind == ControlKind::Icon ? QString() : shownText(control.text));
+  for (const ControlTemplate& control : dialog.controls) {
+    QStringList choices;
+    for (std::string_view choice : control.choices) choices << shownText(choice);
+    AddControl(control, control.kind == ControlKind::Icon ? QString() : shownText(control.text),
+               choices);
+    // A key field is as wide as the longest key name of the player's language.
+    if (control.kind == ControlKind::KeyField)
+      widest_[placed_.back().widget] = shownText(control.widest);
+  }
   LayOut();
   // A label names its field for a screen reader; the field is made after it.
   for (const ControlTemplate& control : dialog.controls) {
@@ -141,7 +150,8 @@ int QtTemplateDialog::UnitsToY(int units) const {
   return (units * baseY_ + 4) / 8;
 }
 
-void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString& text) {
+void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString& text,
+                                  const QStringList& choices) {
   QRect rect(UnitsToX(control.x), UnitsToY(control.y), UnitsToX(control.width),
              UnitsToY(control.height));
   QWidget* widget = nullptr;
@@ -212,6 +222,23 @@ void QtTemplateDialog::AddControl(const ControlTemplate& control, const QString&
       widget = label;
       break;
     }
+    case ControlKind::Choice: {
+      auto* box = new QComboBox(this);
+      box->addItems(choices);
+      int id = control.id;
+      connect(box, &QComboBox::currentIndexChanged, this, [this, id] {
+        if (!settingChoice_ && !result_) controller_.OnChoice(id, *this);
+      });
+      widget = box;
+      break;
+    }
+    case ControlKind::KeyField: {
+      int id = control.id;
+      widget = new QtKeyField(this, [this, id](Key key, Modifiers held) {
+        if (!result_) controller_.OnKey(id, key, held, *this);
+      });
+      break;
+    }
     case ControlKind::BlackFrame: {
       auto* frame = new QFrame(this);
       frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -241,10 +268,19 @@ void QtTemplateDialog::LayOut() {
   EdgeShifts across;
   QFontMetrics metrics(font());
   for (const Placed* p : order) {
-    QString text = TextOf(p->widget);
-    if (!(IsStatic(p->kind) || IsButton(p->kind)) || text.isEmpty()) continue;
-    across.Need(p->written.left(), p->written.left() + p->written.width(),
-                NeededWidth(p->kind, metrics, text) + 2 * IconInset(*p));
+    int needed = 0;
+    if (p->kind == ControlKind::Choice) {
+      needed = p->widget->sizeHint().width();
+    } else if (p->kind == ControlKind::KeyField) {
+      // Room for the longest key name, with the field's frame and margins.
+      int frame = p->widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, p->widget);
+      needed = metrics.horizontalAdvance(widest_[p->widget]) + 2 * frame + 6;
+    } else {
+      QString text = TextOf(p->widget);
+      if (!(IsStatic(p->kind) || IsButton(p->kind)) || text.isEmpty()) continue;
+      needed = NeededWidth(p->kind, metrics, text) + 2 * IconInset(*p);
+    }
+    across.Need(p->written.left(), p->written.left() + p->written.width(), needed);
   }
   auto acrossOf = [&across](const QRect& r) {
     int left = r.left() + across(r.left());
@@ -307,6 +343,22 @@ void QtTemplateDialog::SetControlText(int id, std::string_view text) {
 void QtTemplateDialog::DescribeControl(int id, std::string_view description) {
   auto it = items_.find(id);
   if (it != items_.end()) Announce(*it->second, description);
+}
+
+void QtTemplateDialog::SetChoice(int id, int index) {
+  auto it = items_.find(id);
+  auto* box = it == items_.end() ? nullptr : qobject_cast<QComboBox*>(it->second);
+  if (!box) return;
+  // The controller's own setting is no change of the player's.
+  settingChoice_ = true;
+  box->setCurrentIndex(index);
+  settingChoice_ = false;
+}
+
+int QtTemplateDialog::ChoiceOf(int id) const {
+  auto it = items_.find(id);
+  auto* box = it == items_.end() ? nullptr : qobject_cast<QComboBox*>(it->second);
+  return box ? std::max(box->currentIndex(), 0) : 0;
 }
 
 void QtTemplateDialog::FocusControl(int id) {

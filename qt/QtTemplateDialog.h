@@ -46,6 +46,8 @@ class QtTemplateDialog : public QDialog, public DialogHost {
   void SetControlText(int id, std::string_view text) override;
   void DescribeControl(int id, std::string_view description) override;
   void FocusControl(int id) override;
+  void SetChoice(int id, int index) override;
+  int ChoiceOf(int id) const override;
   void Done(DialogResult result) override;
   Answer ShowMessage(std::string_view text, std::string_view caption,
                      MessageButtons buttons) override;
@@ -60,7 +62,7 @@ class QtTemplateDialog : public QDialog, public DialogHost {
   void reject() override;
 
  private:
-  void AddControl(const ControlTemplate& control, const QString& text);
+  void AddControl(const ControlTemplate& control, const QString& text, const QStringList& choices);
   // Places the controls at their written rectangles, grown where their texts need more.
   void LayOut();
   void Pressed(int id);
@@ -83,6 +85,8 @@ class QtTemplateDialog : public QDialog, public DialogHost {
   QPushButton* defaultButton_ = nullptr;
   std::optional<DialogResult> result_;
   bool running_ = false;
+  bool settingChoice_ = false;
+  std::map<const QWidget*, QString> widest_;  // the longest name each key field shows
 };
 
 }  // namespace wyrm

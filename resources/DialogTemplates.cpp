@@ -78,6 +78,52 @@ constexpr ControlTemplate kUnplayableControls[] = {
     {2, K::DefaultButton, TrNoop("Go Back"), 122, 42, 60, 14},
 };
 
+// Options -> Preferences: four choices, then the keys of the actions a player may bind. Each
+// field has its label, whose letter reaches it with Alt, and its name for a screen reader; the
+// keyboard goes through them in this order, then Ok and Cancel.
+constexpr std::string_view kTurnsChoices[] = {TrNoop("Immediate"), TrNoop("Queued, one a move")};
+constexpr std::string_view kSteeringChoices[] = {TrNoop("Turn left and right"),
+                                                 TrNoop("Point the way (Up goes up)")};
+constexpr std::string_view kOffOn[] = {TrNoop("Off"), TrNoop("On")};
+
+// TRANSLATORS: Not shown: the widest of the key names (context "key name") in your language; the
+// Preferences dialog's key fields are made wide enough for it.
+constexpr std::string_view kWidestKey = TrNoop("Right Parenthesis");
+
+// TRANSLATORS: In the Preferences dialog "&" marks the letter typed with Alt: keep one in each
+// label, and no two labels on the same letter.
+constexpr ControlTemplate kPreferencesControls[] = {
+    {0, K::StaticRight, TrNoop("&Turns:"), 4, 9, 60, 8, {}, {}, 101},
+    {101, K::Choice, "", 68, 6, 150, 14, {}, TrNoop("Turns"), 0, kTurnsChoices},
+    {0, K::StaticRight, TrNoop("&Steering:"), 4, 27, 60, 8, {}, {}, 102},
+    {102, K::Choice, "", 68, 24, 150, 14, {}, TrNoop("Steering"), 0, kSteeringChoices},
+    {0, K::StaticRight, TrNoop("&Full screen:"), 4, 45, 60, 8, {}, {}, 103},
+    {103, K::Choice, "", 68, 42, 150, 14, {}, TrNoop("Full screen"), 0, kOffOn},
+    {0, K::StaticRight, TrNoop("S&ound:"), 4, 63, 60, 8, {}, {}, 104},
+    {104, K::Choice, "", 68, 60, 150, 14, {}, TrNoop("Sound"), 0, kOffOn},
+    {0, K::StaticLeft, TrNoop("Keys: go to a field and press the key it should have."), 6, 82, 212,
+     8},
+    {0, K::StaticRight, TrNoop("Turn &left:"), 4, 99, 60, 8, {}, {}, 111},
+    {111, K::KeyField, "", 68, 96, 40, 14, kWidestKey, TrNoop("Turn left")},
+    {0, K::StaticRight, TrNoop("Turn &right:"), 112, 99, 60, 8, {}, {}, 112},
+    {112, K::KeyField, "", 176, 96, 40, 14, kWidestKey, TrNoop("Turn right")},
+    {0, K::StaticRight, TrNoop("&Pause:"), 4, 117, 60, 8, {}, {}, 113},
+    {113, K::KeyField, "", 68, 114, 40, 14, kWidestKey, TrNoop("Pause")},
+    {0, K::StaticRight, TrNoop("&Continue:"), 112, 117, 60, 8, {}, {}, 114},
+    {114, K::KeyField, "", 176, 114, 40, 14, kWidestKey, TrNoop("Continue")},
+    {0, K::StaticRight, TrNoop("Go &up:"), 4, 135, 60, 8, {}, {}, 115},
+    {115, K::KeyField, "", 68, 132, 40, 14, kWidestKey, TrNoop("Go up")},
+    {0, K::StaticRight, TrNoop("Go l&eft:"), 112, 135, 60, 8, {}, {}, 116},
+    {116, K::KeyField, "", 176, 132, 40, 14, kWidestKey, TrNoop("Go left")},
+    {0, K::StaticRight, TrNoop("Go &down:"), 4, 153, 60, 8, {}, {}, 117},
+    {117, K::KeyField, "", 68, 150, 40, 14, kWidestKey, TrNoop("Go down")},
+    {0, K::StaticRight, TrNoop("Go r&ight:"), 112, 153, 60, 8, {}, {}, 118},
+    {118, K::KeyField, "", 176, 150, 40, 14, kWidestKey, TrNoop("Go right")},
+    {120, K::StaticLeftWrapping, "", 6, 170, 212, 24},
+    {kAcceptButton, K::DefaultButton, TrNoop("Ok"), 110, 198, 50, 14},
+    {2, K::Button, TrNoop("Cancel"), 168, 198, 50, 14},
+};
+
 }  // namespace
 
 const DialogTemplate kDialogAbout{
@@ -90,5 +136,7 @@ const DialogTemplate kDialogGetInt{"Dialog_GetInt", TrNoop("Select Integer"), ""
                                    kGetIntControls};
 const DialogTemplate kDialogUnplayable{
     "Dialog_Unplayable", TrNoop("WyrmPath Message"), "", 0, 20, 40, 230, 64, kUnplayableControls};
+const DialogTemplate kDialogPreferences{
+    "Dialog_Preferences", TrNoop("Preferences"), "", 0, 10, 10, 224, 218, kPreferencesControls};
 
 }  // namespace wyrm

@@ -20,27 +20,27 @@ namespace {
 using Ids = std::vector<CommandId>;
 using enum CommandId;
 
-const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame, AddBoard,  DeleteBoard,
-                                     ModifyBoard,  Quit,      StopGame,  CreateBoardSet,
-                                     OpenBoardSet, SavedGame, NextBoard, PrevBoard,
-                                     TopScores,    HowToPlay, About};
-const Ids kNoSet = {NewGame,   Quit,      StopGame,  CreateBoardSet, OpenBoardSet,
-                    SavedGame, TopScores, HowToPlay, About};
+const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame,   AddBoard,  DeleteBoard,
+                                     ModifyBoard,  Quit,        StopGame,  CreateBoardSet,
+                                     OpenBoardSet, SavedGame,   NextBoard, PrevBoard,
+                                     TopScores,    Preferences, HowToPlay, About};
+const Ids kNoSet = {NewGame,   Quit,      StopGame,    CreateBoardSet, OpenBoardSet,
+                    SavedGame, TopScores, Preferences, HowToPlay,      About};
 // After a stop offered the set commands with no set, an open that finds none takes back only
 // Set up Game.
 const Ids kBoardsWithoutSet = {NewGame,   AddBoard,       DeleteBoard,  ModifyBoard, Quit,
                                StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   NextBoard,
-                               PrevBoard, TopScores,      HowToPlay,    About};
+                               PrevBoard, TopScores,      Preferences,  HowToPlay,   About};
 // The loaded set let go while the file dialog asks for the next.
-const Ids kSwitching = {NewGame,      SetUpGame, Quit,      StopGame,  CreateBoardSet,
-                        OpenBoardSet, SavedGame, TopScores, HowToPlay, About};
+const Ids kSwitching = {NewGame,   SetUpGame, Quit,        StopGame,  CreateBoardSet, OpenBoardSet,
+                        SavedGame, TopScores, Preferences, HowToPlay, About};
 // Once a game has ended it can be saved as a replay.
-const Ids kAfterAGame = {NewGame,      SetUpGame, AddBoard,   DeleteBoard,
-                         ModifyBoard,  Quit,      StopGame,   CreateBoardSet,
-                         OpenBoardSet, SavedGame, SaveReplay, NextBoard,
-                         PrevBoard,    TopScores, HowToPlay,  About};
+const Ids kAfterAGame = {NewGame,    SetUpGame, AddBoard,       DeleteBoard,  ModifyBoard,
+                         Quit,       StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,
+                         SaveReplay, NextBoard, PrevBoard,      TopScores,    Preferences,
+                         HowToPlay,  About};
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
-const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
+const Ids kPaused = {NewGame, Quit, StopGame, Continue, Preferences, HowToPlay, About};
 
 void NewSetNamed(GameHarness& h, const char* name) {
   h.dialogs.inputAnswers = {name};
@@ -215,7 +215,8 @@ TEST(MenuStates, TheMenuBarReadsAsItAlwaysHas) {
             "&Play: &New Game (101) &Saved Game (110) Set up &Game (102) Open Board Set (109) - "
             "Save &Replay... (112) - &Pause (306) &Continue (307) - S&top Game (107) &Quit (106)\n"
             "&Options: &Next Board (301) P&rev Board (302) - &Add Board (103) &Delete Board (104) "
-            "&Modify Board (105) &Create New Board Set (108) - View &Top Scores (303)\n"
+            "&Modify Board (105) &Create New Board Set (108) - View &Top Scores (303) - "
+            "Pr&eferences... (308)\n"
             "&Help!: &How to Play... (310) &About WyrmPath... (311)");
 }
 

@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "posix/FolderLock.h"
@@ -25,6 +27,13 @@ namespace fs = std::filesystem;
 constexpr Preferences kDefaults{};
 constexpr Preferences kQueued{.turns = TurnTiming::Queued};
 constexpr Preferences kAllChanged{TurnTiming::Queued, Steering::Directions, true, false};
+
+// The defaults with the player's own keys.
+Preferences WithKeys(std::initializer_list<std::pair<BoundAction, Key>> keys) {
+  Preferences p;
+  for (auto [action, key] : keys) p.KeyFor(action) = key;
+  return p;
+}
 
 std::string TextOf(const std::string& path) {
   std::vector<std::uint8_t> bytes = ReadBytes(path);
@@ -72,6 +81,25 @@ TEST(PreferencesText, EachKeyTakesItsLastLineAndABadLineOrValueIsWarnedOf) {
        "speed = fast\nturns = queued\nnonsense\n",
        kQueued,
        {"line 1", "line 3"}},
+      {"own keys by their names",
+       "key-turn-left = A\nkey-go-up = \u00c9\nkey-pause = F1\nkey-go-right = Left Bracket\n",
+       WithKeys({{BoundAction::TurnLeft, Key::A},
+                 {BoundAction::GoUp, Key::EAcute},
+                 {BoundAction::Pause, Key::F1},
+                 {BoundAction::GoRight, Key::BracketLeft}}),
+       {}},
+      {"a name no key has, and a key the game keeps, give the default",
+       "key-turn-left = Ctrl\nkey-turn-right = F11\nkey-go-down = Space\nkey-continue = Space\n",
+       WithKeys({{BoundAction::Continue, Key::Space}}),
+       {"line 1", "line 2", "line 3"}},
+      {"P is Pause's alone",
+       "key-pause = P\nkey-go-up = P\n",
+       WithKeys({{BoundAction::Pause, Key::P}}),
+       {"line 2"}},
+      {"the last of a duplicate key counts, a bad last gives the default",
+       "key-pause = Q\nkey-pause = 9\nkey-go-up = Z\nkey-go-up = z\n",
+       WithKeys({{BoundAction::Pause, Key::Digit9}}),
+       {"line 4"}},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,6 +141,14 @@ TEST(PreferencesText, ARewriteSetsOnlyTheChangedKeysAndKeepsEveryOtherLine) {
        "# mine\nturns = queued\nsteering = directions\nfullscreen = on\nsound = off\n"},
       {"back to a default is written too", "turns = queued\n", kQueued, kDefaults,
        "turns = immediate\n"},
+      {"an own key is written by its name", "# mine\n", kDefaults,
+       WithKeys({{BoundAction::GoLeft, Key::Q}, {BoundAction::Continue, Key::Space}}),
+       "# mine\nkey-continue = Space\nkey-go-left = Q\n"},
+      {"a changed own key replaces the last of its lines",
+       "key-go-left = A\nkey-go-left = W\nsound = on\n", WithKeys({{BoundAction::GoLeft, Key::W}}),
+       WithKeys({{BoundAction::GoLeft, Key::Q}}), "key-go-left = Q\nsound = on\n"},
+      {"a key given back its default loses its line", "key-turn-left = A\n# mine\nsound = off\n",
+       WithKeys({{BoundAction::TurnLeft, Key::A}}), kDefaults, "# mine\nsound = off\n"},
   };
   for (const RewriteCase& c : cases) {
     SCOPED_TRACE(c.name);

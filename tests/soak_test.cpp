@@ -702,9 +702,12 @@ class RandomPlayer {
     std::vector<std::optional<std::string>> paths = {std::nullopt, h_.File("missing.set"),
                                                      h_.home.path()};
     std::vector<std::string> files;
-    // A set half copied is not opened: the game reads what it opens at once.
+    // A set half copied is not opened: the game reads what it opens at once. Nor is the last
+    // game's replay: opened as a set it gives boards of any cell codes, which the checks
+    // here cannot tell from a broken game.
     for (auto& e : fs::directory_iterator(h_.home.path()))
-      if (!slowCopy_.Busy() || e.path().string() != slowCopy_.Path())
+      if ((!slowCopy_.Busy() || e.path().string() != slowCopy_.Path()) &&
+          e.path().extension() != ".wyrmreplay")
         files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
     paths.insert(paths.end(), files.begin(), files.end());

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "posix/Format.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/InLocale.h"
 #include "ui/Commands.h"
@@ -60,6 +61,21 @@ void ExpectOneMnemonicEach(MenuPopup popup) {
     EXPECT_NE(letter, '?') << shown;
     if (letter) {
       EXPECT_TRUE(taken.insert(letter).second) << shown << " in " << Tr(title);
+    }
+  }
+}
+
+// The same for the labels of a dialog's fields, each of which Alt and its letter reach.
+void ExpectOneMnemonicEachLabel(const DialogTemplate& dialog) {
+  std::set<char> taken;
+  for (const ControlTemplate& control : dialog.controls) {
+    if (control.labelFor == 0) continue;
+    const std::string shown = Tr(control.text);
+    const char letter = Mnemonic(shown);
+    EXPECT_EQ(letter != 0, Mnemonic(std::string(control.text)) != 0) << shown;
+    EXPECT_NE(letter, '?') << shown;
+    if (letter) {
+      EXPECT_TRUE(taken.insert(letter).second) << shown << " in " << Tr(dialog.caption);
     }
   }
 }
@@ -139,6 +155,7 @@ TEST(TranslationTest, EveryLanguageKeepsOneMnemonicPerMenuItemUniqueInItsMenu) {
       const std::string title = Tr(kPopupTitles[static_cast<int>(popup)]);
       EXPECT_TRUE(titles.insert(Mnemonic(title)).second) << title;
     }
+    ExpectOneMnemonicEachLabel(kDialogPreferences);
   }
   EXPECT_GE(languages, 2);
 }

@@ -31,7 +31,7 @@ constexpr CommandKey kBoardKey(Key key, bool repeats) {
   return {key, true, repeats};
 }
 
-const std::array<Command, 18> kCommands = {{
+const std::array<Command, 19> kCommands = {{
     {NewGame, Play, false, TrNoop("&New Game"), A::Always, kNoKey,
      [](GameWindow& w) { w.NewGame(); }},
     {SavedGame, Play, false, TrNoop("&Saved Game"), A::OutOfGame, kNoKey,
@@ -65,6 +65,8 @@ const std::array<Command, 18> kCommands = {{
      [](GameWindow& w) { CommandPieces::Sets(w).CreateBoardSet(); }},
     {TopScores, Options, kSeparated, TrNoop("View &Top Scores"), A::OutOfGame, kNoKey,
      [](GameWindow& w) { CommandPieces::TopScores(w).Open(); }},
+    {Preferences, Options, kSeparated, TrNoop("Pr&eferences..."), A::Resting, kNoKey,
+     [](GameWindow& w) { w.ChoosePreferences(); }},
     // A running game is not paused behind the information dialogs: the timer keeps ticking.
     {HowToPlay, Help, false, TrNoop("&How to Play..."), A::Always, kNoKey,
      [](GameWindow& w) { RunInfoDialog(w.platform().dialogs, kDialogHowTo); }},

@@ -33,6 +33,7 @@ enum class CommandId : std::int16_t {
   TopScores = 303,
   Pause = 306,
   Continue = 307,
+  Preferences = 308,
   HowToPlay = 310,
   About = 311,
 };
@@ -65,6 +66,7 @@ enum class Available : std::uint8_t {
   Running,        // a game that is not paused
   Paused,
   LastGameOutOfGame,  // out of a game, once a last game is kept
+  Resting,  // out of a game, or in a paused one
 };
 
 constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
@@ -83,6 +85,8 @@ constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
       return facts.inGame && facts.paused;
     case Available::LastGameOutOfGame:
       return !facts.inGame && facts.lastGame;
+    case Available::Resting:
+      return !facts.inGame || facts.paused;
   }
   return false;
 }

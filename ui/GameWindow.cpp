@@ -7,6 +7,7 @@
 
 #include "boards/FileNames.h"
 #include "boards/SetFiles.h"
+#include "posix/Format.h"
 #include "posix/Translation.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Texts.h"
@@ -14,6 +15,7 @@
 #include "ui/Commands.h"
 #include "ui/ErrorReport.h"
 #include "ui/LastGameFile.h"
+#include "ui/PreferencesDialog.h"
 #include "ui/ScoreWindow.h"
 #include "ui/TopScoreEntry.h"
 
@@ -59,7 +61,7 @@ void GameWindow::OnSetUp() {
 
 std::vector<std::string> GameWindow::LoadPreferences(std::optional<std::string> path) {
   std::vector<std::string> warnings = preferences_.Load(std::move(path));
-  keys_ = KeyTable(preferences_.Values().steering);
+  keys_ = KeyTable(preferences_.Values());
   platform_.dialogs.SetSoundOn(preferences_.Values().sound);
   return warnings;
 }
@@ -69,7 +71,7 @@ FileError GameWindow::ChangePreferences(const Preferences& chosen) {
   FileError error = preferences_.Save(chosen);
   const Preferences& now = preferences_.Values();
   if (now.turns != was.turns || now.steering != was.steering) game_.ForgetWaitingTurns();
-  keys_ = KeyTable(now.steering);
+  keys_ = KeyTable(now);
   platform_.dialogs.SetSoundOn(now.sound);
   if (now.fullscreen != was.fullscreen) platform_.window.SetFullScreen(now.fullscreen);
   return error;
@@ -81,6 +83,15 @@ void GameWindow::ToggleFullScreen() {
   // The window changes at once whatever the file says; a write that failed is tried again
   // with the next change.
   ChangePreferences(chosen);
+}
+
+void GameWindow::ChoosePreferences() {
+  const std::optional<Preferences> chosen =
+      AskPreferences(platform_.dialogs, preferences_.Values());
+  if (!chosen) return;
+  if (const FileError error = ChangePreferences(*chosen))
+    ShowError(Format(Tr("The preferences apply, but could not be kept: %1"), error.reason),
+              text::kErrorCaption);
 }
 
 bool GameWindow::OnCloseRequest() {

@@ -46,6 +46,7 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void OnCommand(int commandId) override;
   void OnCommand(CommandId id) { OnCommand(Number(id)); }
   void OnKeyDown(Key key, bool autoRepeat) override;
+  bool ListensTo(Key key) const override { return keys_.For(key).what != KeyAction::What::Nothing; }
   void OnLeftButtonReleased() override;
   void OnRightButtonReleased() override;
   void OnTimer(int timerId) override;
@@ -99,6 +100,8 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   FileError ChangePreferences(const Preferences& chosen);
   // F11: the window in or out of full screen, kept as the player's preference.
   void ToggleFullScreen();
+  // Options -> Preferences: the dialog, and on its Ok the change, kept at once.
+  void ChoosePreferences();
   const Preferences& preferences() const { return preferences_.Values(); }
 
   // --- Helpers shared by the subsystems

@@ -8,6 +8,7 @@
 #include "boards/CellCode.h"
 #include "platform/Keys.h"
 #include "ui/Commands.h"
+#include "ui/KeyBindings.h"
 #include "ui/Preferences.h"
 
 namespace wyrm {
@@ -27,29 +28,32 @@ struct KeyAction {
 // The keys' meanings, one per key: the arrows turn (steering by turns) or point the way
 // (steering by directions, with W A S D beside them and Pause and Continue moved to P and
 // Space), the commands' own keys give them, and F11 takes the window in or out of full screen
-// as on the rest of the desktop. A player's choice can map any key to any of these.
+// as on the rest of the desktop; the player's own keys (ui/KeyBindings.h) take the place of
+// the turns', the letters', Pause's and Continue's.
 class KeyTable {
  public:
-  explicit KeyTable(Steering steering = Steering::Turns) {
-    const bool directions = steering == Steering::Directions;
-    if (directions) {
+  explicit KeyTable(const Preferences& preferences = {}) {
+    const Steering steering = preferences.steering;
+    auto bound = [&](BoundAction action) { return BoundKey(preferences, action, steering); };
+    if (steering == Steering::Directions) {
       struct Way {
-        Key arrow, letter;
+        BoundAction action;
         Direction way;
       };
       for (Way w :
-           {Way{Key::Up, Key::W, Direction::Up}, Way{Key::Left, Key::A, Direction::Left},
-            Way{Key::Down, Key::S, Direction::Down}, Way{Key::Right, Key::D, Direction::Right}})
-        for (Key key : {w.arrow, w.letter}) Map(key, {.what = KeyAction::What::Go, .way = w.way});
+           {Way{BoundAction::GoUp, Direction::Up}, Way{BoundAction::GoLeft, Direction::Left},
+            Way{BoundAction::GoDown, Direction::Down}, Way{BoundAction::GoRight, Direction::Right}})
+        for (Key key : {*ArrowOf(w.action), bound(w.action)})
+          Map(key, {.what = KeyAction::What::Go, .way = w.way});
     } else {
-      Map(Key::Left, {KeyAction::What::TurnLeft});
-      Map(Key::Right, {KeyAction::What::TurnRight});
+      Map(bound(BoundAction::TurnLeft), {KeyAction::What::TurnLeft});
+      Map(bound(BoundAction::TurnRight), {KeyAction::What::TurnRight});
     }
     for (const Command& command : Commands()) {
       if (!command.key) continue;
       Key key = command.key->key;
-      if (directions && command.id == CommandId::Pause) key = Key::P;
-      if (directions && command.id == CommandId::Continue) key = Key::Space;
+      if (command.id == CommandId::Pause) key = bound(BoundAction::Pause);
+      if (command.id == CommandId::Continue) key = bound(BoundAction::Continue);
       Map(key, {.what = KeyAction::What::Command,
                 .command = command.id,
                 .outsideGameOnly = command.key->outsideGameOnly,

@@ -10,6 +10,7 @@
 
 #include "posix/Format.h"
 #include "posix/Translation.h"
+#include "ui/KeyBindings.h"
 
 namespace wyrm {
 
@@ -72,10 +73,64 @@ std::optional<Setting> SettingOf(std::string_view line) {
   return Setting{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
 }
 
-const KeyRow* RowOf(std::string_view key) {
-  for (const KeyRow& row : kKeys)
-    if (row.key == key) return &row;
-  return nullptr;
+// The file's rows: the keys of kKeys, then one per action a player may give a key.
+constexpr std::size_t kRowCount = kKeys.size() + kBoundActionCount;
+
+std::optional<BoundAction> ActionOf(std::size_t row) {
+  if (row < kKeys.size()) return std::nullopt;
+  return static_cast<BoundAction>(row - kKeys.size());
+}
+
+std::string_view RowKey(std::size_t row) {
+  if (std::optional<BoundAction> action = ActionOf(row)) return ActionFileKey(*action);
+  return kKeys[row].key;
+}
+
+std::optional<std::size_t> RowOf(std::string_view key) {
+  for (std::size_t row = 0; row < kRowCount; ++row)
+    if (RowKey(row) == key) return row;
+  return std::nullopt;
+}
+
+// The row's value as the file writes it; none for a key left to its default, which has no
+// line.
+std::optional<std::string> Written(std::size_t row, const Preferences& p) {
+  if (std::optional<BoundAction> action = ActionOf(row)) {
+    const std::optional<Key> key = p.KeyFor(*action);
+    if (!key) return std::nullopt;
+    return std::string(GameKeyName(*key));
+  }
+  return std::string(kKeys[row].words[static_cast<std::size_t>(kKeys[row].get(p))]);
+}
+
+// Sets the row from the file's word; a bad one sets the default and gives the warning.
+std::optional<std::string> Set(std::size_t row, std::string_view value, Preferences& p,
+                               const std::string& lineNumber) {
+  if (std::optional<BoundAction> action = ActionOf(row)) {
+    const std::optional<Key> key = KeyNamed(value);
+    p.KeyFor(*action).reset();
+    if (!key)
+      return Format(Tr("line %1: %2 is the name of a key (such as A, 1, F1, Left or Comma), "
+                       "not '%3': the default key is used"),
+                    lineNumber, RowKey(row), value);
+    if (IsReservedFor(*key, *action))
+      return Format(Tr("line %1: %2 cannot be %3, which the game keeps for itself: the default "
+                       "key is used"),
+                    lineNumber, RowKey(row), value);
+    p.KeyFor(*action) = key;
+    return std::nullopt;
+  }
+  const KeyRow& keyRow = kKeys[row];
+  const auto word = std::find(keyRow.words.begin(), keyRow.words.end(), value);
+  if (word != keyRow.words.end()) {
+    keyRow.set(p, static_cast<int>(word - keyRow.words.begin()));
+    return std::nullopt;
+  }
+  const std::string_view fallback = keyRow.words[static_cast<std::size_t>(keyRow.get({}))];
+  keyRow.set(p, keyRow.get({}));
+  // The key and its words are the file's own, never translated.
+  return Format(Tr("line %1: %2 is %3 or %4, not '%5': %6 is used"), lineNumber, keyRow.key,
+                keyRow.words[0], keyRow.words[1], value, fallback);
 }
 
 }  // namespace
@@ -83,7 +138,7 @@ const KeyRow* RowOf(std::string_view key) {
 ReadPreferences ParsePreferences(std::string_view text) {
   ReadPreferences read;
   // The last line of each key counts, good or bad: a bad one gives the default.
-  std::array<std::optional<std::string>, kKeys.size()> badValue;
+  std::array<std::optional<std::string>, kRowCount> badValue;
   std::size_t number = 0;
   for (std::string_view line : Lines(text)) {
     ++number;
@@ -95,24 +150,13 @@ ReadPreferences ParsePreferences(std::string_view text) {
         read.warnings.push_back(Format(Tr("line %1: not a key = value line, ignored"), lineNumber));
       continue;
     }
-    const KeyRow* row = RowOf(setting->key);
+    const std::optional<std::size_t> row = RowOf(setting->key);
     if (!row) {
       read.warnings.push_back(
           Format(Tr("line %1: unknown key %2, ignored"), lineNumber, setting->key));
       continue;
     }
-    const auto index = static_cast<std::size_t>(row - kKeys.data());
-    const auto word = std::find(row->words.begin(), row->words.end(), setting->value);
-    badValue[index].reset();
-    if (word != row->words.end()) {
-      row->set(read.values, static_cast<int>(word - row->words.begin()));
-      continue;
-    }
-    const std::string_view fallback = row->words[static_cast<std::size_t>(row->get({}))];
-    row->set(read.values, row->get({}));
-    // The key and its words are the file's own, never translated.
-    badValue[index] = Format(Tr("line %1: %2 is %3 or %4, not '%5': %6 is used"), lineNumber,
-                             row->key, row->words[0], row->words[1], setting->value, fallback);
+    badValue[*row] = Set(*row, setting->value, read.values, lineNumber);
   }
   for (const auto& warning : badValue)
     if (warning) read.warnings.push_back(*warning);
@@ -123,34 +167,34 @@ std::string RewritePreferences(std::string_view text, const Preferences& before,
                                const Preferences& after) {
   const std::vector<std::string_view> lines = Lines(text);
   // Where each key's last line is; the earlier ones go.
-  std::array<std::optional<std::size_t>, kKeys.size()> last;
+  std::array<std::optional<std::size_t>, kRowCount> last;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (const std::optional<Setting> setting = SettingOf(lines[i]))
-      if (const KeyRow* row = RowOf(setting->key))
-        last[static_cast<std::size_t>(row - kKeys.data())] = i;
+      if (const std::optional<std::size_t> row = RowOf(setting->key)) last[*row] = i;
 
-  auto written = [&](const KeyRow& row) {
-    return std::string(row.key) + " = " +
-           std::string(row.words[static_cast<std::size_t>(row.get(after))]);
+  // A changed key's line; none where it goes back to its default, which has no line.
+  auto written = [&](std::size_t row) -> std::optional<std::string> {
+    const std::optional<std::string> value = Written(row, after);
+    if (!value) return std::nullopt;
+    return std::string(RowKey(row)) + " = " + *value;
   };
   std::string out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::optional<Setting> setting = SettingOf(lines[i]);
-    const KeyRow* row = setting ? RowOf(setting->key) : nullptr;
+    const std::optional<std::size_t> row = setting ? RowOf(setting->key) : std::nullopt;
     if (!row) {
       out.append(lines[i]).append("\n");
       continue;
     }
-    const auto index = static_cast<std::size_t>(row - kKeys.data());
-    if (last[index] != i) continue;
-    if (row->get(before) == row->get(after))
+    if (last[*row] != i) continue;
+    if (Written(*row, before) == Written(*row, after))
       out.append(lines[i]).append("\n");
-    else
-      out.append(written(*row)).append("\n");
+    else if (const std::optional<std::string> line = written(*row))
+      out.append(*line).append("\n");
   }
-  for (std::size_t index = 0; index < kKeys.size(); ++index)
-    if (!last[index] && kKeys[index].get(before) != kKeys[index].get(after))
-      out.append(written(kKeys[index])).append("\n");
+  for (std::size_t row = 0; row < kRowCount; ++row)
+    if (!last[row] && Written(row, before) != Written(row, after))
+      if (const std::optional<std::string> line = written(row)) out.append(*line).append("\n");
   return out;
 }
 

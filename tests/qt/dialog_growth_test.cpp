@@ -50,6 +50,7 @@ const Shown kDialogs[] = {
     {&kDialogSetUp, "setup_long.png"},
     {&kDialogGetInt, "get_int_long.png"},
     {&kDialogUnplayable, "editor_question_long.png"},
+    {&kDialogPreferences, "preferences_long.png"},
 };
 
 // The texts the editor's question is given once it opens, as a language shows them.

@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QExposeEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -24,12 +26,15 @@
 #include "scores/ScoreTable.h"
 #include "tests/qt/QtTestSupport.h"
 #include "tests/qt/ReferencePictures.h"
+#include "tests/qt/TextCuts.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/InLocale.h"
 #include "ui/BoardEditorWindow.h"
 #include "ui/Commands.h"
 #include "ui/GameWindow.h"
+#include "ui/KeyBindings.h"
 #include "ui/ScoreWindow.h"
 
 // Pictures of the real game on the Qt back end: the main window as it starts, in a game, the
@@ -176,6 +181,40 @@ TEST_F(ScreenshotTest, SetUpAndNumberDialogs) {
     FindByText(dialog, QStringLiteral("Ok"))->click();
   });
   dialogs.RunDialog(kDialogGetInt, idle);
+}
+
+// Options -> Preferences in each language the game speaks, every text whole.
+TEST_F(ScreenshotTest, PreferencesInEachLanguage) {
+  struct Shot {
+    const char* lang;
+    const char* name;
+  };
+  for (const Shot shot :
+       {Shot{"C.UTF-8", "preferences.png"}, Shot{"de_DE.UTF-8", "preferences_de.png"},
+        Shot{"fr_FR.UTF-8", "preferences_fr.png"}}) {
+    const char* name = shot.name;
+    InLocale locale(shot.lang);
+    bool shown = false;
+    auto modal = WhenModal([&](QWidget& dialog) {
+      SaveDialog(dialog, name);
+      for (QWidget* control : dialog.findChildren<QWidget*>()) EXPECT_EQ(CutText(*control), "");
+      // Each key field holds every key's name whole, inside its frame and margins.
+      for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        for (int k = 0; k < kKeyCount; ++k) {
+          const std::string key = ShownKeyName(static_cast<Key>(k));
+          EXPECT_LE(
+              field->fontMetrics().horizontalAdvance(QString::fromStdString(key)) + 2 * frame + 4,
+              field->width())
+              << key;
+        }
+      }
+      shown = true;
+      static_cast<QDialog&>(dialog).reject();
+    });
+    game.OnCommand(CommandId::Preferences);
+    EXPECT_TRUE(shown) << name;
+  }
 }
 
 TEST_F(ScreenshotTest, OwnedWindows) {

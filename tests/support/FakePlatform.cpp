@@ -28,6 +28,7 @@ std::string KeyName(Key key) {
                                            "Right", "Down",    "Insert",    "Delete", "F10",
                                            "F11",   "Escape",  "+",         "-"};
   const int at = static_cast<int>(key);
+  if (!IsFirstKey(key)) return std::string(GameKeyName(key));
   if (at >= static_cast<int>(Key::A))
     return std::string(1, static_cast<char>('A' + at - static_cast<int>(Key::A)));
   return kNames[at];
@@ -222,6 +223,44 @@ void FakeDialogHost::PressEnter() {
     if (control.kind == ControlKind::DefaultButton) return Press(control.id);
   ASSERT_FALSE(result.has_value()) << "Enter in a dialog that has ended";
   if (controller_.CanClose(*this)) Accept();
+}
+
+int FakeDialogHost::ChoiceOf(int id) const {
+  auto it = choice.find(id);
+  return it == choice.end() ? 0 : it->second;
+}
+
+namespace {
+
+const ControlTemplate* ControlOf(const DialogTemplate& dialog, int id) {
+  for (const ControlTemplate& control : dialog.controls)
+    if (control.id == id) return &control;
+  return nullptr;
+}
+
+}  // namespace
+
+void FakeDialogHost::Choose(int id, int index) {
+  ASSERT_FALSE(result.has_value()) << "chose in a dialog that has ended";
+  const ControlTemplate* control = ControlOf(dialog, id);
+  ASSERT_TRUE(control && control->kind == ControlKind::Choice)
+      << dialog.name << " has no choice " << id;
+  ASSERT_LT(static_cast<std::size_t>(index), control->choices.size());
+  if (ChoiceOf(id) == index) return;
+  choice[id] = index;
+  controller_.OnChoice(id, *this);
+}
+
+void FakeDialogHost::PressKey(int id, Key key, Modifiers held) {
+  ASSERT_FALSE(result.has_value()) << "pressed a key in a dialog that has ended";
+  const ControlTemplate* control = ControlOf(dialog, id);
+  ASSERT_TRUE(control && control->kind == ControlKind::KeyField)
+      << dialog.name << " has no key field " << id;
+  // As in every dialog, these three keep their meaning.
+  if (key == Key::Escape) return PressEscape();
+  if (key == Key::Return) return PressEnter();
+  if (key == Key::Tab) return;
+  controller_.OnKey(id, key, held, *this);
 }
 
 // --- FakeDialogs

@@ -174,6 +174,8 @@ class FakeDialogHost : public DialogHost {
     heard.push_back({id, std::string(description)});
   }
   void FocusControl(int id) override { focused = id; }
+  void SetChoice(int id, int index) override { choice[id] = index; }
+  int ChoiceOf(int id) const override;
   void Done(DialogResult result) override;
   Answer ShowMessage(std::string_view text, std::string_view caption,
                      MessageButtons buttons) override;
@@ -186,9 +188,13 @@ class FakeDialogHost : public DialogHost {
   // the accepting button does.
   void PressEnter();
   void PressEscape() { Reject(); }
+  // The player picks choice `index` of a Choice control, or presses `key` in a key field.
+  void Choose(int id, int index);
+  void PressKey(int id, Key key, Modifiers held = Modifiers::None);
 
   const DialogTemplate& dialog;
   std::map<int, std::string> controlText;
+  std::map<int, int> choice;  // each Choice control's index, 0 until set
   // Every description a screen reader heard, oldest first, and where the keyboard was put.
   struct Heard {
     int id;

@@ -39,17 +39,17 @@ std::vector<std::pair<std::int16_t, std::uint64_t>> ReplayCheck::Contents(const 
                          last->boards.size(), last->outcome};
     if (kept != replayedLast_) {
       replayedLast_ = kept;
-      // A lost game ends within its last tick, and the window shows its end at once; a stopped
-      // one ends between ticks, as the last check during the game saw it.
+      // A lost game mostly ends within its last tick, and the window shows its end at once; a
+      // stopped one ends between ticks, as the last check during the game saw it. So does a
+      // lost one whose crash New Game cut short, and a new game is then in progress.
       const bool lost = last->outcome.ending == GameRecord::Ending::Lost;
-      if (lost && game.round.InGame)
-        ok = ::testing::AssertionFailure() << "a lost game is kept, yet a game is in progress";
-      else if (!inGame_)
+      const bool shownEnd = lost && !game.round.InGame;
+      if (!inGame_)
         ok = ::testing::AssertionFailure() << "a game is kept that no check saw in play";
       else if (setChanged_)
         ++skipped;
       else
-        ok = Replay(*last, lost ? SightOf(game) : *inGame_);
+        ok = Replay(*last, shownEnd ? SightOf(game) : *inGame_, shownEnd);
       // A game in progress now began after that one ended, within the same action.
       begun = game.round.InGame;
     }
@@ -72,7 +72,8 @@ std::vector<std::pair<std::int16_t, std::uint64_t>> ReplayCheck::Contents(const 
   return ok;
 }
 
-::testing::AssertionResult ReplayCheck::Replay(const GameRecord& kept, const Sight& end) {
+::testing::AssertionResult ReplayCheck::Replay(const GameRecord& kept, const Sight& end,
+                                               bool endShown) {
   if (!kept.Ended()) return ::testing::AssertionFailure() << "the last game kept has not ended";
   const std::vector<std::uint8_t> image = EncodeReplay(kept);
   const std::string path = folder_ + "/last.wyrmreplay";
@@ -102,7 +103,7 @@ std::vector<std::pair<std::int16_t, std::uint64_t>> ReplayCheck::Contents(const 
   if (step == ReplayRun::Step::WentWrong)
     return ::testing::AssertionFailure() << "the replay went wrong " << run.wrong();
   // The window's end of a game, for the lost one: the round ends and the board is cleared.
-  if (step == ReplayRun::Step::GameLost) {
+  if (step == ReplayRun::Step::GameLost && endShown) {
     again.EndRound();
     again.ClearPlayfield();
   }

@@ -53,7 +53,8 @@ class ReplayCheck {
   static Sight SightOf(const Game& game);
   // The set's boards by number and digest, in order.
   static std::vector<std::pair<std::int16_t, std::uint64_t>> Contents(const BoardSet& set);
-  ::testing::AssertionResult Replay(const GameRecord& record, const Sight& end);
+  // `end` is what the window showed: with `endShown`, a lost game's end, board cleared.
+  ::testing::AssertionResult Replay(const GameRecord& record, const Sight& end, bool endShown);
 
   std::string folder_;
   Signature replayedLast_;
