@@ -30,7 +30,7 @@ constexpr CommandKey kBoardKey(Key key, bool repeats) {
   return {key, true, repeats};
 }
 
-const std::array<Command, 17> kCommands = {{
+const std::array<Command, 19> kCommands = {{
     {NewGame, Play, false, TrNoop("&New Game"), A::Always, kNoKey,
      [](GameWindow& w) { w.NewGame(); }},
     {SavedGame, Play, false, TrNoop("&Saved Game"), A::OutOfGame, kNoKey,
@@ -39,6 +39,10 @@ const std::array<Command, 17> kCommands = {{
      [](GameWindow& w) { CommandPieces::Sets(w).SetUpGame(); }},
     {OpenBoardSet, Play, false, TrNoop("Open Board Set"), A::OutOfGame, kNoKey,
      [](GameWindow& w) { CommandPieces::Sets(w).SwitchBoardSet(); }},
+    {WatchLastBoard, Play, kSeparated, TrNoop("&Watch Last Board"), A::LastGameToWatch, kNoKey,
+     [](GameWindow& w) { w.WatchLastBoard(); }},
+    {OpenReplay, Play, false, TrNoop("&Open Replay..."), A::OutOfGameNoEditor, kNoKey,
+     [](GameWindow& w) { w.OpenReplay(); }},
     {Pause, Play, kSeparated, TrNoop("&Pause"), A::Running, CommandKey{Key::Up},
      [](GameWindow& w) { w.PauseGame(); }},
     {Continue, Play, false, TrNoop("&Continue"), A::Paused, CommandKey{Key::Down},

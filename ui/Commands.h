@@ -27,6 +27,8 @@ enum class CommandId : std::int16_t {
   CreateBoardSet = 108,
   OpenBoardSet = 109,
   SavedGame = 110,
+  WatchLastBoard = 111,
+  OpenReplay = 113,
   NextBoard = 301,
   PrevBoard = 302,
   TopScores = 303,
@@ -51,6 +53,9 @@ struct MenuFacts {
   bool paused = false;
   bool setUpOffered = false;
   bool boardsOffered = false;
+  // A last game is kept, to watch again; the board editor is open.
+  bool lastGame = false;
+  bool editorOpen = false;
   bool operator==(const MenuFacts&) const = default;
 };
 
@@ -62,6 +67,8 @@ enum class Available : std::uint8_t {
   BoardsOffered,  // out of a game, while offered
   Running,        // a game that is not paused
   Paused,
+  LastGameToWatch,     // a last game kept, out of a game, the editor closed
+  OutOfGameNoEditor,   // out of a game, the editor closed
 };
 
 constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
@@ -78,6 +85,10 @@ constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
       return facts.inGame && !facts.paused;
     case Available::Paused:
       return facts.inGame && facts.paused;
+    case Available::LastGameToWatch:
+      return facts.lastGame && !facts.inGame && !facts.editorOpen;
+    case Available::OutOfGameNoEditor:
+      return !facts.inGame && !facts.editorOpen;
   }
   return false;
 }

@@ -17,12 +17,6 @@
 #include "ui/TopScoreEntry.h"
 
 namespace wyrm {
-namespace {
-
-constexpr int kTickMs = 50;
-
-}  // namespace
-
 // --- Set-up and shutdown
 
 GameWindow::GameWindow(const Platform& platform)
@@ -73,6 +67,8 @@ FileError GameWindow::ChangePreferences(const Preferences& chosen) {
 
 bool GameWindow::OnCloseRequest() {
   RetireClosedWindows();
+  // What the close writes is the loaded set's, never the replay's.
+  if (replay_) EndReplay();
   return sets_.SettleEditorBeforeClosing() && WriteBeforeClosing();
 }
 
@@ -116,6 +112,11 @@ void GameWindow::ShowError(std::string_view text, std::string_view caption) {
 
 void GameWindow::OnPaint() {
   screen_.LayOut();
+  // A replay's bar was fitted and refilled where its record says.
+  if (replay_) {
+    screen_.Paint();
+    return;
+  }
   game_.FitTimerBar(BarLengthFor(screen_.layout().CellSize));
   // A repaint shows the bar full, and the bar starts again from full.
   if (screen_.Paint()) game_.RefillTimerBar();
@@ -157,6 +158,7 @@ Input GameWindow::Stamped(Input input) {
 
 void GameWindow::Apply(const Input& input) {
   lastInput_ = input;
+  if (replay_ && ApplyToReplay(input)) return;
   switch (input.kind) {
     case Input::Kind::Minimised:
     case Input::Kind::Restored:
@@ -219,6 +221,7 @@ void GameWindow::OnTimer(int) {
   RetireClosedWindows();
   // Game time stands still while the window is minimised.
   if (platform_.window.IsMinimized()) return;
+  if (replay_) return ReplayTick();
   ++ticks_;
   switch (game_.GameTick()) {
     case TickOutcome::BoardOver:
@@ -277,6 +280,7 @@ void GameWindow::BeginBoard() {
 }
 
 void GameWindow::PauseGame() {
+  if (replay_) return PauseReplay(true);
   if (!game_.round.InGame) return;
   game_.Pause();
   timer_.Stop();
@@ -287,6 +291,7 @@ void GameWindow::PauseGame() {
 void GameWindow::ContinueGame() {
   // Only a paused game continues. Restarting a running timer would put its next tick off, so
   // a held Down would stop the snake.
+  if (replay_) return PauseReplay(false);
   if (!game_.IsPaused()) return;
   keyboardLost_ = false;
   game_.Continue();
@@ -300,9 +305,13 @@ void GameWindow::ResumeAfterQuestion() {
 }
 
 void GameWindow::StopGame() {
+  // A replay's end is no game's: nothing is offered, kept or written.
+  if (replay_) return EndReplay();
   timer_.Stop();
-  if (game_.round.InGame && game_.round.Lives >= 0) savedGames_.OfferSaveGame();
+  const bool inGame = game_.round.InGame;
+  if (inGame && game_.round.Lives >= 0) savedGames_.OfferSaveGame();
   game_.EndRound();
+  if (inGame) KeepLastGame();
   menu_.GameStopped();
   screen_.DrawTimerBar();
   game_.ClearPlayfield();
