@@ -17,14 +17,19 @@ using Ids = std::vector<CommandId>;
 using enum CommandId;
 
 // In the order of their numbers, as the menu lists them.
-const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame, AddBoard,  DeleteBoard,
-                                     ModifyBoard,  Quit,      StopGame,  CreateBoardSet,
-                                     OpenBoardSet, SavedGame, NextBoard, PrevBoard,
-                                     TopScores,    HowToPlay, About};
+const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame, AddBoard,   DeleteBoard,
+                                     ModifyBoard,  Quit,      StopGame,   CreateBoardSet,
+                                     OpenBoardSet, SavedGame, OpenReplay, NextBoard,
+                                     PrevBoard,    TopScores, HowToPlay,  About};
+// Once a game has ended, its last board can be watched again.
+const Ids kAfterAGame = {NewGame,        SetUpGame,  AddBoard,  DeleteBoard, ModifyBoard,
+                         Quit,           StopGame,   CreateBoardSet, OpenBoardSet, SavedGame,
+                         WatchLastBoard, OpenReplay, NextBoard, PrevBoard,   TopScores,
+                         HowToPlay,      About};
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
 const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
-const Ids kNoSet = {NewGame,   Quit,      StopGame,  CreateBoardSet, OpenBoardSet,
-                    SavedGame, TopScores, HowToPlay, About};
+const Ids kNoSet = {NewGame,   Quit,       StopGame,  CreateBoardSet, OpenBoardSet,
+                    SavedGame, OpenReplay, TopScores, HowToPlay,      About};
 
 TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
   struct Case {
@@ -233,7 +238,7 @@ TEST(MenuStates, EachSituationOffersExactlyItsCommands) {
   EXPECT_EQ(h.host.EnabledCommands(), kRunning) << "continued";
   h.dialogs.answers.push_back(Answer::Cancel);  // no save
   h.game->OnCommand(CommandId::StopGame);
-  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue) << "stopped";
+  EXPECT_EQ(h.host.EnabledCommands(), kAfterAGame) << "stopped";
 }
 
 TEST(MenuStates, StopWithNoSetLoadedStillOffersTheSetCommands) {

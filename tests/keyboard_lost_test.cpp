@@ -17,9 +17,13 @@ using Ids = std::vector<CommandId>;
 using enum CommandId;
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
 const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
-const Ids kNoGame = {NewGame,   SetUpGame, AddBoard,       DeleteBoard,  ModifyBoard,
-                     Quit,      StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,
-                     NextBoard, PrevBoard, TopScores,      HowToPlay,    About};
+const Ids kNoGame = {NewGame,   SetUpGame,  AddBoard,       DeleteBoard,  ModifyBoard,
+                     Quit,      StopGame,   CreateBoardSet, OpenBoardSet, SavedGame,
+                     OpenReplay, NextBoard, PrevBoard,      TopScores,    HowToPlay, About};
+const Ids kAfterAGame = {NewGame,        SetUpGame,  AddBoard,       DeleteBoard,  ModifyBoard,
+                         Quit,           StopGame,   CreateBoardSet, OpenBoardSet, SavedGame,
+                         WatchLastBoard, OpenReplay, NextBoard,      PrevBoard,    TopScores,
+                         HowToPlay,      About};
 
 TEST(KeyboardLost, ARunningGamePausesAndDownOrTheMenuContinuesIt) {
   for (bool byMenu : {false, true}) {
@@ -109,7 +113,7 @@ TEST(KeyboardLost, OutsideAGameNothingChanges) {
   h.dialogs.answers.push_back(Answer::Cancel);  // no, do not save it
   h.game->OnCommand(CommandId::StopGame);
   h.game->OnKeyboardLost();
-  EXPECT_EQ(h.host.EnabledCommands(), kNoGame);
+  EXPECT_EQ(h.host.EnabledCommands(), kAfterAGame);
 }
 
 }  // namespace
