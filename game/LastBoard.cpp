@@ -47,8 +47,8 @@ LastBoard LastBoardOf(const GameRecord& record, const BoardSet& set) {
     if (step == ReplayRun::Step::WentWrong) return {std::nullopt, run.wrong()};
     if (step == ReplayRun::Step::Ticked) continue;
     if (step != ReplayRun::Step::BoardOver)
-      return {std::nullopt, Format(Tr("at tick %1: the game ended before its last board"),
-                                   run.ticks())};
+      return {std::nullopt,
+              Format(Tr("at tick %1: the game ended before its last board"), run.ticks())};
     if (game.record().boards.size() == first) break;
     BeginReplayBoard(game);
   }
@@ -62,8 +62,9 @@ LastBoard LastBoardOf(const GameRecord& record, const BoardSet& set) {
   // What came in after that tick reaches the rules before the last board's first tick.
   for (const GameRecord::Event& event : record.events)
     if (event.tick >= from) last.events.push_back({event.tick - from, event.kind, event.value});
-  last.appleSeeds.assign(record.appleSeeds.begin() + static_cast<std::ptrdiff_t>(game.SeedsPlayed()),
-                         record.appleSeeds.end());
+  last.appleSeeds.assign(
+      record.appleSeeds.begin() + static_cast<std::ptrdiff_t>(game.SeedsPlayed()),
+      record.appleSeeds.end());
   last.boards.assign(boards.begin() + static_cast<std::ptrdiff_t>(first), boards.end());
   last.ticks = record.ticks - from;
   last.outcome = record.outcome;

@@ -9,8 +9,7 @@
 namespace wyrm {
 
 Game::SetAside Game::SetAsideFor(LoadedSet replaySet) {
-  SetAside kept{std::exchange(loaded, std::move(replaySet)), round, std::exchange(field, {}),
-                bar};
+  SetAside kept{std::exchange(loaded, std::move(replaySet)), round, std::exchange(field, {}), bar};
   return kept;
 }
 

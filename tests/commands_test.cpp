@@ -22,9 +22,9 @@ const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame, AddBoard,   Delete
                                      OpenBoardSet, SavedGame, OpenReplay, NextBoard,
                                      PrevBoard,    TopScores, HowToPlay,  About};
 // Once a game has ended, its last board can be watched again.
-const Ids kAfterAGame = {NewGame,        SetUpGame,  AddBoard,  DeleteBoard, ModifyBoard,
+const Ids kAfterAGame = {NewGame,        SetUpGame,  AddBoard,       DeleteBoard,  ModifyBoard,
                          Quit,           StopGame,   CreateBoardSet, OpenBoardSet, SavedGame,
-                         WatchLastBoard, OpenReplay, NextBoard, PrevBoard,   TopScores,
+                         WatchLastBoard, OpenReplay, NextBoard,      PrevBoard,    TopScores,
                          HowToPlay,      About};
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
 const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};

@@ -17,9 +17,9 @@ using Ids = std::vector<CommandId>;
 using enum CommandId;
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
 const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
-const Ids kNoGame = {NewGame,   SetUpGame,  AddBoard,       DeleteBoard,  ModifyBoard,
-                     Quit,      StopGame,   CreateBoardSet, OpenBoardSet, SavedGame,
-                     OpenReplay, NextBoard, PrevBoard,      TopScores,    HowToPlay, About};
+const Ids kNoGame = {NewGame,   SetUpGame,      AddBoard,     DeleteBoard, ModifyBoard, Quit,
+                     StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   OpenReplay,  NextBoard,
+                     PrevBoard, TopScores,      HowToPlay,    About};
 const Ids kAfterAGame = {NewGame,        SetUpGame,  AddBoard,       DeleteBoard,  ModifyBoard,
                          Quit,           StopGame,   CreateBoardSet, OpenBoardSet, SavedGame,
                          WatchLastBoard, OpenReplay, NextBoard,      PrevBoard,    TopScores,

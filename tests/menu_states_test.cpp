@@ -25,22 +25,21 @@ const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame, AddBoard,   Delete
                                      OpenBoardSet, SavedGame, OpenReplay, NextBoard,
                                      PrevBoard,    TopScores, HowToPlay,  About};
 // Once a game has ended, its last board can be watched again.
-const Ids kAfterAGame = {NewGame,        SetUpGame,  AddBoard,  DeleteBoard,    ModifyBoard,
+const Ids kAfterAGame = {NewGame,        SetUpGame,  AddBoard,       DeleteBoard,  ModifyBoard,
                          Quit,           StopGame,   CreateBoardSet, OpenBoardSet, SavedGame,
-                         WatchLastBoard, OpenReplay, NextBoard, PrevBoard,      TopScores,
+                         WatchLastBoard, OpenReplay, NextBoard,      PrevBoard,    TopScores,
                          HowToPlay,      About};
 // With the board editor open no replay is offered.
-const Ids kEditorOpen = {NewGame,      SetUpGame, AddBoard,  DeleteBoard,
-                         ModifyBoard,  Quit,      StopGame,  CreateBoardSet,
-                         OpenBoardSet, SavedGame, NextBoard, PrevBoard,
-                         TopScores,    HowToPlay, About};
+const Ids kEditorOpen = {NewGame,   SetUpGame, AddBoard,       DeleteBoard,  ModifyBoard,
+                         Quit,      StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,
+                         NextBoard, PrevBoard, TopScores,      HowToPlay,    About};
 const Ids kNoSet = {NewGame,   Quit,       StopGame,  CreateBoardSet, OpenBoardSet,
                     SavedGame, OpenReplay, TopScores, HowToPlay,      About};
 // After a stop offered the set commands with no set, an open that finds none takes back only
 // Set up Game.
-const Ids kBoardsWithoutSet = {NewGame,    AddBoard,       DeleteBoard,  ModifyBoard, Quit,
-                               StopGame,   CreateBoardSet, OpenBoardSet, SavedGame,   OpenReplay,
-                               NextBoard,  PrevBoard,      TopScores,    HowToPlay,   About};
+const Ids kBoardsWithoutSet = {NewGame,   AddBoard,       DeleteBoard,  ModifyBoard, Quit,
+                               StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   OpenReplay,
+                               NextBoard, PrevBoard,      TopScores,    HowToPlay,   About};
 // The loaded set let go while the file dialog asks for the next.
 const Ids kSwitching = {NewGame,   SetUpGame,  Quit,      StopGame,  CreateBoardSet, OpenBoardSet,
                         SavedGame, OpenReplay, TopScores, HowToPlay, About};
@@ -265,7 +264,8 @@ TEST(MenuStates, TheMenuBarReadsAsItAlwaysHas) {
   }
   EXPECT_EQ(bar,
             "&Play: &New Game (101) &Saved Game (110) Set up &Game (102) Open Board Set (109) - "
-            "&Watch Last Board (111) &Open Replay... (113) - &Pause (306) &Continue (307) - S&top Game (107) &Quit (106)\n"
+            "&Watch Last Board (111) &Open Replay... (113) - &Pause (306) &Continue (307) - S&top "
+            "Game (107) &Quit (106)\n"
             "&Options: &Next Board (301) P&rev Board (302) - &Add Board (103) &Delete Board (104) "
             "&Modify Board (105) &Create New Board Set (108) - View &Top Scores (303)\n"
             "&Help!: &How to Play... (310) &About WyrmPath... (311)");

@@ -35,7 +35,8 @@ TEST(ReplayBoards, TheLoadedSetWhenItMatchesElseTheNamedSetInTheFolderElseARefus
   const std::vector<Board> played = {Board(2, Walled(5)), Board(7, Walled(9))};
   GameRecord record;
   record.setName = "race";
-  for (const Board& board : played) record.boards.push_back({board.Number, BoardDigest(board.Grid)});
+  for (const Board& board : played)
+    record.boards.push_back({board.Number, BoardDigest(board.Grid)});
 
   struct Case {
     const char* name;
@@ -81,11 +82,9 @@ TEST(ReplayBoards, TheLoadedSetWhenItMatchesElseTheNamedSetInTheFolderElseARefus
     std::optional<BoardSet> loaded;
     if (c.loaded) loaded = SetOf(*c.loaded);
 
-    ReplayBoards chosen =
-        ChooseReplayBoards(named, loaded ? &*loaded : nullptr, files, folder);
+    ReplayBoards chosen = ChooseReplayBoards(named, loaded ? &*loaded : nullptr, files, folder);
     std::string problem = c.problem;
-    if (std::size_t at = problem.find('@'); at != std::string::npos)
-      problem.replace(at, 1, folder);
+    if (std::size_t at = problem.find('@'); at != std::string::npos) problem.replace(at, 1, folder);
     EXPECT_EQ(chosen.problem, problem);
     EXPECT_EQ(chosen.named.has_value(), problem.empty() && !c.playsLoaded);
     if (chosen.named) {

@@ -30,9 +30,9 @@ using Ids = std::vector<CommandId>;
 
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
 const Ids kPaused = {NewGame, Quit, StopGame, Continue, HowToPlay, About};
-const Ids kAfterAGame = {NewGame,        SetUpGame,  AddBoard,  DeleteBoard, ModifyBoard,
+const Ids kAfterAGame = {NewGame,        SetUpGame,  AddBoard,       DeleteBoard,  ModifyBoard,
                          Quit,           StopGame,   CreateBoardSet, OpenBoardSet, SavedGame,
-                         WatchLastBoard, OpenReplay, NextBoard, PrevBoard,   TopScores,
+                         WatchLastBoard, OpenReplay, NextBoard,      PrevBoard,    TopScores,
                          HowToPlay,      About};
 
 std::uint64_t Digest(std::uint64_t d, std::uint8_t byte) {
@@ -54,8 +54,7 @@ Shown ShownIn(const GameHarness& h) {
   Shown shown;
   for (int y = 0; y < surface.height(); ++y)
     for (int x = 0; x < surface.width(); ++x) {
-      if (x >= layout.PanelLeft && y >= kReplayRow * cell && y < (kReplayRow + 1) * cell)
-        continue;
+      if (x >= layout.PanelLeft && y >= kReplayRow * cell && y < (kReplayRow + 1) * cell) continue;
       const Rgb p = surface.Pixel(x, y);
       for (std::uint8_t byte : {p.r, p.g, p.b}) shown.pixels = Digest(shown.pixels, byte);
     }
@@ -96,8 +95,9 @@ void Steer(GameHarness& h) {
   };
   std::optional<Option> best;
   int bestDistance = 1 << 20;
-  for (Option o : {Option{std::nullopt, field.Direction}, Option{Key::Left, TurnLeft(field.Direction)},
-                   Option{Key::Right, TurnRight(field.Direction)}}) {
+  for (Option o :
+       {Option{std::nullopt, field.Direction}, Option{Key::Left, TurnLeft(field.Direction)},
+        Option{Key::Right, TurnRight(field.Direction)}}) {
     const Point to = StepFrom(field.Head->X, field.Head->Y, o.way);
     if (!InGrid(to.x, to.y) || !CanEnter(field.CodeAt(to.x, to.y))) continue;
     const int distance = std::abs(to.x - target.x) + std::abs(to.y - target.y);
@@ -354,10 +354,9 @@ TEST(WatchLastBoard, PlusAndMinusDoubleAndHalveTheSpeedSpaceAndTheMenuPauseAndEs
     EXPECT_EQ(advance(), step.speed);
   }
 
-  const std::function<void()> pauses[] = {[&] { g.OnKeyDown(Key::Space, false); },
-                                          [&] { g.OnCommand(Pause); },
-                                          [&] { g.OnKeyDown(Key::Up, false); },
-                                          [&] { g.OnKeyboardLost(); }};
+  const std::function<void()> pauses[] = {
+      [&] { g.OnKeyDown(Key::Space, false); }, [&] { g.OnCommand(Pause); },
+      [&] { g.OnKeyDown(Key::Up, false); }, [&] { g.OnKeyboardLost(); }};
   const std::function<void()> goesOn[] = {[&] { g.OnKeyDown(Key::Space, false); },
                                           [&] { g.OnCommand(Continue); },
                                           [&] { g.OnKeyDown(Key::Down, false); }};
@@ -508,11 +507,9 @@ TEST(WatchReplayFile, ARefusedFileOrBoardSaysWhyAndNothingPlays) {
          WriteSetFile(h.File("other.set"), {Board(5, changed)});
        },
        "Board 5 of the set " + h.File("other.set") + " is not the one the replay played."},
-      {"its board gone",
-       [&] { WriteSetFile(h.File("other.set"), {Board(6, OpenField())}); },
+      {"its board gone", [&] { WriteSetFile(h.File("other.set"), {Board(6, OpenField())}); },
        "The set " + h.File("other.set") + " has no board 5, which the replay played."},
-      {"its set gone",
-       [&] { std::remove(h.File("other.set").c_str()); },
+      {"its set gone", [&] { std::remove(h.File("other.set").c_str()); },
        "The replay was played on the set other, which is not in " + h.folder + "."},
       {"edited by hand",
        [&] {

@@ -67,8 +67,8 @@ enum class Available : std::uint8_t {
   BoardsOffered,  // out of a game, while offered
   Running,        // a game that is not paused
   Paused,
-  LastGameToWatch,     // a last game kept, out of a game, the editor closed
-  OutOfGameNoEditor,   // out of a game, the editor closed
+  LastGameToWatch,    // a last game kept, out of a game, the editor closed
+  OutOfGameNoEditor,  // out of a game, the editor closed
 };
 
 constexpr bool IsAvailable(Available when, const MenuFacts& facts) {

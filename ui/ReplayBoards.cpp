@@ -20,20 +20,21 @@ NamedSet FindNamedSet(FileStore& files, const std::string& folder, const std::st
   SetFile found = FindSetFile(files, folder, name);
   if (found.matches > 1) return {{}, SeveralSetFiles(folder, name)};
   if (found.matches == 0)
-    return {{}, Format(Tr("The replay was played on the set %1, which is not in %2."), name,
-                       folder)};
+    return {{},
+            Format(Tr("The replay was played on the set %1, which is not in %2."), name, folder)};
   return {found.path, {}};
 }
 
-ReplayBoards ChooseReplayBoards(const GameRecord& record, const BoardSet* loaded,
-                                FileStore& files, const std::string& folder) {
+ReplayBoards ChooseReplayBoards(const GameRecord& record, const BoardSet* loaded, FileStore& files,
+                                const std::string& folder) {
   if (loaded != nullptr && !MissingBoard(record, *loaded)) return {};
   NamedSet named = FindNamedSet(files, folder, record.setName);
   if (named.path.empty()) return {{}, std::nullopt, named.problem};
   ContentDigest digest;
   std::vector<std::unique_ptr<Board>> boards;
   if (FileError error = ReadSetFile(files, named.path, digest, &boards))
-    return {{}, std::nullopt, Format(Tr("Cannot read the board set %1: %2"), named.path, error.reason)};
+    return {
+        {}, std::nullopt, Format(Tr("Cannot read the board set %1: %2"), named.path, error.reason)};
   BoardSet set;
   set.AddBoardsToSet(std::move(boards));
   if (std::optional<std::int16_t> missing = MissingBoard(record, set)) {

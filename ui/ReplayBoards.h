@@ -31,7 +31,7 @@ struct ReplayBoards {
   // Why the replay is refused; empty when it plays.
   std::string problem;
 };
-ReplayBoards ChooseReplayBoards(const GameRecord& record, const BoardSet* loaded,
-                                FileStore& files, const std::string& folder);
+ReplayBoards ChooseReplayBoards(const GameRecord& record, const BoardSet* loaded, FileStore& files,
+                                const std::string& folder);
 
 }  // namespace wyrm

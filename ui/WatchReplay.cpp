@@ -58,8 +58,7 @@ void GameWindow::OpenReplay() {
 void GameWindow::WatchReplayFile(const std::string& path) {
   if (game_.round.InGame || replay_) return;
   const auto refuse = [&](const std::string& problem) {
-    ShowError(Format(Tr("The replay %1 cannot be played. %2"), path, problem),
-              text::kErrorCaption);
+    ShowError(Format(Tr("The replay %1 cannot be played. %2"), path, problem), text::kErrorCaption);
   };
   FileBytes read = platform_.files.ReadFile(path, kMaxReplayBytes);
   if (read.error) return refuse(read.error.reason);
@@ -117,9 +116,8 @@ void GameWindow::ReplayTick() {
             game_.loaded.CurrentBoard != nullptr ? game_.loaded.CurrentBoard->Number : 0;
         const std::string where = replay_->run.wrong();
         EndReplay();
-        return ShowError(
-            Format(Tr("The replay leaves its record on board %1, %2."), board, where),
-            text::kErrorCaption);
+        return ShowError(Format(Tr("The replay leaves its record on board %1, %2."), board, where),
+                         text::kErrorCaption);
       }
     }
   }
