@@ -437,7 +437,7 @@ std::string RecordOn(GameHarness& h, const std::string& set, const std::vector<B
   h.dialogs.fileAnswers = {h.File(set + ".set")};
   h.game->OnCommand(OpenBoardSet);
   PlayOneBoard(h, ticks);
-  const std::string path = h.File(set + ".wyrmreplay");
+  std::string path = h.File(set + ".wyrmreplay");
   WriteBytes(path, EncodeReplay(*h.game->lastGame()));
   h.dialogs.fileAnswers = {h.File("standard.set")};
   h.game->OnCommand(OpenBoardSet);
