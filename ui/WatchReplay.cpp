@@ -182,9 +182,7 @@ void GameWindow::ChangeReplaySpeed(bool faster) {
 }
 
 void GameWindow::ShowReplayLine() {
-  // TRANSLATORS: the panel's line while a replay is watched; %1 is its speed, 1, 2, 4 or 8.
-  screen_.ShowReplay(replay_->paused ? Format(Tr("Replay ×%1, paused"), replay_->speed)
-                                     : Format(Tr("Replay ×%1"), replay_->speed));
+  screen_.ShowReplay(Format(Tr(replay_->paused ? kPausedReplayLine : kReplayLine), replay_->speed));
 }
 
 void GameWindow::EndReplay() {

@@ -8,12 +8,16 @@
 #include "game/Game.h"
 #include "game/GameRecord.h"
 #include "game/Replay.h"
+#include "posix/Translation.h"
 
 namespace wyrm {
 
 // The speeds a replay is watched at, as many ticks a tick of the window's timer.
 inline constexpr int kSlowestReplay = 1;
 inline constexpr int kFastestReplay = 8;
+// TRANSLATORS: the panel's line while a replay is watched; %1 is its speed, 1, 2, 4 or 8.
+inline constexpr const char* kReplayLine = TrNoop("Replay ×%1");
+inline constexpr const char* kPausedReplayLine = TrNoop("Replay ×%1, paused");
 
 // A replay watched in the game window: the record it plays, its run on the window's game, the
 // game as it stood before (given back whole as the replay ends), its speed and its pause.
