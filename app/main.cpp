@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr const char* kUsage = wyrm::TrNoop(
-    "Usage: wyrmpath [--help] [--version]\n"
+    "Usage: wyrmpath [--help] [--version] [--replay FILE]\n"
     "\n"
     "WyrmPath, a snake game. Steer with the arrow keys or the mouse buttons, eat the apples\n"
     "before the timer bar runs out and leave each board by its exit.\n"
@@ -29,8 +30,9 @@ constexpr const char* kUsage = wyrm::TrNoop(
     "The game works in the folder it is started in: board sets (*.set, the default\n"
     "standard.set), the score table topScore.scr and saved games (*.sav) live there.\n"
     "\n"
-    "  -h, --help  show this text and exit\n"
-    "  --version   show the version and exit\n");
+    "  -h, --help       show this text and exit\n"
+    "  --version        show the version and exit\n"
+    "  --replay FILE    watch the game in the replay FILE\n");
 
 // 2 for a command line that makes no sense, as wyrmset has it.
 constexpr int kUsageError = 2;
@@ -52,13 +54,19 @@ int UsageError(std::string_view what) {
   return kUsageError;
 }
 
-// Nothing but the two options: anything else would be ignored, and the player would think
-// it did something. A session manager that restarts the game adds Qt's own "-session ID".
-int RefuseArguments(int argc, char** argv) {
+// Nothing but the options: anything else would be ignored, and the player would think it
+// did something. A session manager that restarts the game adds Qt's own "-session ID". The
+// replay to watch, if any, is set in `replay`.
+int RefuseArguments(int argc, char** argv, std::optional<std::string>& replay) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "-session" && i + 1 < argc) {
       ++i;
+      continue;
+    }
+    if (arg == "--replay") {
+      if (i + 1 >= argc || replay) return UsageError(wyrm::Tr("--replay takes one replay file"));
+      replay = argv[++i];
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-')
@@ -86,7 +94,8 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  if (int refused = RefuseArguments(argc, argv)) return refused;
+  std::optional<std::string> replay;
+  if (int refused = RefuseArguments(argc, argv, replay)) return refused;
   if (!DisplayAvailable()) {
     std::fprintf(
         stderr, "wyrmpath: %s\n",
@@ -106,6 +115,7 @@ int main(int argc, char** argv) {
     wyrm::QtProgram program;
     app.SetOrderlyEnd([&program] { program.ends.End(false); });
     program.Start();
+    if (replay) program.game.WatchReplayFile(*replay);
     int status = app.Run();
     return status != 0 ? status : program.ExitStatus();
   } catch (const std::bad_alloc&) {

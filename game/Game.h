@@ -107,6 +107,20 @@ class Game {
   }
   // Whether a replay asked for more seeds than its record held.
   bool SeedsRanOut() const { return seedsRanOut_; }
+  // How many of the recorded seeds the replay has taken so far.
+  std::size_t SeedsPlayed() const { return nextSeed_; }
+
+  // --- A replay watched in the window plays on a set of its own, over the game as it stood
+  // (game/LoadedSet.cpp): what it puts aside is given back whole as the replay ends.
+  struct SetAside {
+    LoadedSet loaded;
+    Round round;
+    PlayField field;
+    TimerBar bar;
+  };
+  // The replay's set in place of the loaded one; the round, the playfield and the bar kept.
+  SetAside SetAsideFor(LoadedSet replaySet);
+  void GiveBack(SetAside kept);
 
   // --- The loaded set as its commands and its file change it (game/LoadedSet.cpp)
   // The set's file is now `path`; what it holds is read apart.

@@ -8,6 +8,18 @@
 
 namespace wyrm {
 
+Game::SetAside Game::SetAsideFor(LoadedSet replaySet) {
+  SetAside kept{std::exchange(loaded, std::move(replaySet)), round, std::exchange(field, {}), bar};
+  return kept;
+}
+
+void Game::GiveBack(SetAside kept) {
+  loaded = std::move(kept.loaded);
+  round = kept.round;
+  field = std::move(kept.field);
+  bar = kept.bar;
+}
+
 void Game::NameSetFile(std::string path) {
   loaded.SetPath = std::move(path);
 }

@@ -47,12 +47,18 @@ refused "unexpected argument file.set" file.set --bogus
 refused "unknown option -platform" -platform offscreen
 # The session manager's restart option alone, without its value, is no exception.
 refused "unknown option -session" -session
+# A replay to watch is one file.
+refused "--replay takes one replay file" --replay
+refused "--replay takes one replay file" --replay a.wyrmreplay --replay b.wyrmreplay
+refused "unexpected argument b.wyrmreplay" --replay a.wyrmreplay b.wyrmreplay
 
 # --help lists the options, and every option it lists is taken (exit 0, text on stdout).
 run --help
 [ "$code" -eq 0 ] && [ ! -s err ] && head -n 1 out | grep -q '^Usage: wyrmpath' ||
   fail --help "exit $code"
 listed=$(sed -n 's/^  \(-[^ ]*\( -[^ ]*\)*\)  .*/\1/p' out | tr -d ',')
+# and the one that takes a file.
+grep -q '^  --replay FILE  ' out || fail --help "lists no --replay FILE"
 [ "$listed" = "$(printf '%s\n' '-h --help' --version)" ] || fail --help "lists: $listed"
 for option in $listed; do
   run "$option"

@@ -17,19 +17,19 @@ using Ids = std::vector<CommandId>;
 using enum CommandId;
 
 // In the order of their numbers, as the menu lists them.
-const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame,   AddBoard,  DeleteBoard,
-                                     ModifyBoard,  Quit,        StopGame,  CreateBoardSet,
-                                     OpenBoardSet, SavedGame,   NextBoard, PrevBoard,
-                                     TopScores,    Preferences, HowToPlay, About};
-// Once a game has ended, Save Replay too.
-const Ids kAfterAGame = {NewGame,    SetUpGame, AddBoard,       DeleteBoard,  ModifyBoard,
-                         Quit,       StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,
-                         SaveReplay, NextBoard, PrevBoard,      TopScores,    Preferences,
-                         HowToPlay,  About};
+const Ids kAllButPauseAndContinue = {
+    NewGame,   SetUpGame,      AddBoard,     DeleteBoard, ModifyBoard, Quit,
+    StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   OpenReplay,  NextBoard,
+    PrevBoard, TopScores,      Preferences,  HowToPlay,   About};
+// Once a game has ended, its last board can be watched again.
+const Ids kAfterAGame = {NewGame,        SetUpGame,   AddBoard,       DeleteBoard,  ModifyBoard,
+                         Quit,           StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
+                         WatchLastBoard, SaveReplay,  OpenReplay,     NextBoard,    PrevBoard,
+                         TopScores,      Preferences, HowToPlay,      About};
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
 const Ids kPaused = {NewGame, Quit, StopGame, Continue, Preferences, HowToPlay, About};
-const Ids kNoSet = {NewGame,   Quit,      StopGame,    CreateBoardSet, OpenBoardSet,
-                    SavedGame, TopScores, Preferences, HowToPlay,      About};
+const Ids kNoSet = {NewGame,    Quit,      StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
+                    OpenReplay, TopScores, Preferences, HowToPlay,      About};
 
 TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
   struct Case {

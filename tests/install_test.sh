@@ -139,6 +139,13 @@ launcher)
   out=$(XDG_DATA_HOME="$tmp/data" "$tmp/prefix/bin/wyrmpath-play" one)
   [ "$out" = "$(printf '%s\none' "$folder")" ] || fail "game started as: $out"
   [ "$(cat "$folder/standard.set")" = shipped ] || fail "the play folder was not seeded"
+  # A replay is the one where the player named it, wherever the game starts.
+  mkdir "$tmp/here"
+  out=$(cd "$tmp/here" && XDG_DATA_HOME="$tmp/data" "$tmp/prefix/bin/wyrmpath-play" \
+    --replay game.wyrmreplay --replay /abs.wyrmreplay)
+  [ "$out" = "$(printf '%s\n--replay %s --replay /abs.wyrmreplay' "$folder" \
+    "$tmp/here/game.wyrmreplay")" ] || fail "a replay given as: $out"
+  rmdir "$tmp/here"
 
   printf 'mine' >"$folder/standard.set"
   XDG_DATA_HOME="$tmp/data" "$tmp/prefix/bin/wyrmpath-play" >/dev/null

@@ -18,13 +18,12 @@ using enum CommandId;
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
 const Ids kPaused = {NewGame, Quit, StopGame, Continue, Preferences, HowToPlay, About};
 const Ids kNoGame = {NewGame,   SetUpGame,      AddBoard,     DeleteBoard, ModifyBoard, Quit,
-                     StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   NextBoard,   PrevBoard,
-                     TopScores, Preferences,    HowToPlay,    About};
-// After a game, Save Replay too.
-const Ids kAfterAGame = {NewGame,    SetUpGame, AddBoard,       DeleteBoard,  ModifyBoard,
-                         Quit,       StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,
-                         SaveReplay, NextBoard, PrevBoard,      TopScores,    Preferences,
-                         HowToPlay,  About};
+                     StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   OpenReplay,  NextBoard,
+                     PrevBoard, TopScores,      Preferences,  HowToPlay,   About};
+const Ids kAfterAGame = {NewGame,        SetUpGame,   AddBoard,       DeleteBoard,  ModifyBoard,
+                         Quit,           StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
+                         WatchLastBoard, SaveReplay,  OpenReplay,     NextBoard,    PrevBoard,
+                         TopScores,      Preferences, HowToPlay,      About};
 
 TEST(KeyboardLost, ARunningGamePausesAndDownOrTheMenuContinuesIt) {
   for (bool byMenu : {false, true}) {

@@ -20,25 +20,35 @@ namespace {
 using Ids = std::vector<CommandId>;
 using enum CommandId;
 
-const Ids kAllButPauseAndContinue = {NewGame,      SetUpGame,   AddBoard,  DeleteBoard,
-                                     ModifyBoard,  Quit,        StopGame,  CreateBoardSet,
-                                     OpenBoardSet, SavedGame,   NextBoard, PrevBoard,
-                                     TopScores,    Preferences, HowToPlay, About};
-const Ids kNoSet = {NewGame,   Quit,      StopGame,    CreateBoardSet, OpenBoardSet,
-                    SavedGame, TopScores, Preferences, HowToPlay,      About};
+const Ids kAllButPauseAndContinue = {
+    NewGame,   SetUpGame,      AddBoard,     DeleteBoard, ModifyBoard, Quit,
+    StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   OpenReplay,  NextBoard,
+    PrevBoard, TopScores,      Preferences,  HowToPlay,   About};
+// Once a game has ended, its last board can be watched again.
+const Ids kAfterAGame = {NewGame,        SetUpGame,   AddBoard,       DeleteBoard,  ModifyBoard,
+                         Quit,           StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
+                         WatchLastBoard, SaveReplay,  OpenReplay,     NextBoard,    PrevBoard,
+                         TopScores,      Preferences, HowToPlay,      About};
+// With the board editor open no replay is offered, but one that ended can be saved.
+const Ids kEditorOpenAfterAGame = {NewGame,    SetUpGame, AddBoard,       DeleteBoard,  ModifyBoard,
+                                   Quit,       StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,
+                                   SaveReplay, NextBoard, PrevBoard,      TopScores,    Preferences,
+                                   HowToPlay,  About};
+const Ids kEditorOpen = {NewGame,      SetUpGame,   AddBoard,  DeleteBoard,
+                         ModifyBoard,  Quit,        StopGame,  CreateBoardSet,
+                         OpenBoardSet, SavedGame,   NextBoard, PrevBoard,
+                         TopScores,    Preferences, HowToPlay, About};
+const Ids kNoSet = {NewGame,    Quit,      StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
+                    OpenReplay, TopScores, Preferences, HowToPlay,      About};
 // After a stop offered the set commands with no set, an open that finds none takes back only
 // Set up Game.
-const Ids kBoardsWithoutSet = {NewGame,   AddBoard,       DeleteBoard,  ModifyBoard, Quit,
-                               StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   NextBoard,
-                               PrevBoard, TopScores,      Preferences,  HowToPlay,   About};
+const Ids kBoardsWithoutSet = {NewGame,   AddBoard,    DeleteBoard,    ModifyBoard,
+                               Quit,      StopGame,    CreateBoardSet, OpenBoardSet,
+                               SavedGame, OpenReplay,  NextBoard,      PrevBoard,
+                               TopScores, Preferences, HowToPlay,      About};
 // The loaded set let go while the file dialog asks for the next.
-const Ids kSwitching = {NewGame,   SetUpGame, Quit,        StopGame,  CreateBoardSet, OpenBoardSet,
-                        SavedGame, TopScores, Preferences, HowToPlay, About};
-// Once a game has ended it can be saved as a replay.
-const Ids kAfterAGame = {NewGame,    SetUpGame, AddBoard,       DeleteBoard,  ModifyBoard,
-                         Quit,       StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,
-                         SaveReplay, NextBoard, PrevBoard,      TopScores,    Preferences,
-                         HowToPlay,  About};
+const Ids kSwitching = {NewGame,   SetUpGame,  Quit,      StopGame,    CreateBoardSet, OpenBoardSet,
+                        SavedGame, OpenReplay, TopScores, Preferences, HowToPlay,      About};
 const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
 const Ids kPaused = {NewGame, Quit, StopGame, Continue, Preferences, HowToPlay, About};
 
@@ -46,6 +56,14 @@ void NewSetNamed(GameHarness& h, const char* name) {
   h.dialogs.inputAnswers = {name};
   h.dialogs.dialogScripts = {[](FakeDialogHost& d) { d.Press(dlg::GetIntOk); }};
   h.game->OnCommand(CreateBoardSet);
+}
+
+// A game of a hundred ticks, stopped without saving it.
+void PlayAndStop(GameHarness& h) {
+  h.game->OnCommand(NewGame);
+  h.Tick(100);
+  h.dialogs.answers.push_back(Answer::No);
+  h.game->OnCommand(StopGame);
 }
 
 void SaveGameOf(GameHarness& h, const char* name) {
@@ -113,6 +131,54 @@ TEST(MenuStates, EverySituationAndEveryPathOffersExactlyItsCommands) {
          h.Tick(400);
        },
        kAfterAGame},
+      {"the last board watched", true,
+       [](GameHarness& h) {
+         PlayAndStop(h);
+         h.game->OnCommand(WatchLastBoard);
+       },
+       kRunning},
+      {"the last board watched and paused by Space", true,
+       [](GameHarness& h) {
+         PlayAndStop(h);
+         h.game->OnCommand(WatchLastBoard);
+         h.Tick(5);
+         h.game->OnKeyDown(Key::Space, false);
+       },
+       kPaused},
+      {"the last board watched, paused and gone on by the menu", true,
+       [](GameHarness& h) {
+         PlayAndStop(h);
+         h.game->OnCommand(WatchLastBoard);
+         h.game->OnCommand(Pause);
+         h.game->OnCommand(Continue);
+       },
+       kRunning},
+      {"the last board watched to its end", true,
+       [](GameHarness& h) {
+         PlayAndStop(h);
+         h.game->OnCommand(WatchLastBoard);
+         h.Tick(400);
+       },
+       kAfterAGame},
+      {"the last board watched and ended by Escape", true,
+       [](GameHarness& h) {
+         PlayAndStop(h);
+         h.game->OnCommand(WatchLastBoard);
+         h.game->OnKeyDown(Key::Escape, false);
+       },
+       kAfterAGame},
+      {"a board edited after a game", true,
+       [](GameHarness& h) {
+         PlayAndStop(h);
+         h.game->OnCommand(ModifyBoard);
+       },
+       kEditorOpenAfterAGame},
+      {"Open Replay cancelled", true,
+       [](GameHarness& h) {
+         h.dialogs.fileAnswers = {std::nullopt};
+         h.game->OnCommand(OpenReplay);
+       },
+       kAllButPauseAndContinue},
       {"Stop Game with no set", false, choose(StopGame), kAllButPauseAndContinue},
       {"Stop Game with no set, then an open cancelled", false,
        [](GameHarness& h) {
@@ -155,7 +221,7 @@ TEST(MenuStates, EverySituationAndEveryPathOffersExactlyItsCommands) {
        },
        kRunning, kNoSet},
       {"a new set named, its editor open", true, [](GameHarness& h) { NewSetNamed(h, "mine"); },
-       kAllButPauseAndContinue},
+       kEditorOpen},
       {"a new set given up in its editor and in the file dialog", true,
        [](GameHarness& h) {
          NewSetNamed(h, "mine");
@@ -213,7 +279,8 @@ TEST(MenuStates, TheMenuBarReadsAsItAlwaysHas) {
   }
   EXPECT_EQ(bar,
             "&Play: &New Game (101) &Saved Game (110) Set up &Game (102) Open Board Set (109) - "
-            "Save &Replay... (112) - &Pause (306) &Continue (307) - S&top Game (107) &Quit (106)\n"
+            "&Watch Last Board (111) &Open Replay... (113) Save &Replay... (112) - &Pause (306) "
+            "&Continue (307) - S&top Game (107) &Quit (106)\n"
             "&Options: &Next Board (301) P&rev Board (302) - &Add Board (103) &Delete Board (104) "
             "&Modify Board (105) &Create New Board Set (108) - View &Top Scores (303) - "
             "Pr&eferences... (308)\n"

@@ -701,7 +701,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{"OtherBoards", [](GameRecord&) {}, "other.set", 1,
                                  "board 1 of other.set is not the one the game was played on"},
                       ReplayCase{"Damaged", [](GameRecord& r) { r.setName = "a/b"; }, "", 1,
-                                 "names its board set by a path"}),
+                                 "names its board set by a path"},
+                      ReplayCase{"ItsSetNotHere", [](GameRecord& r) { r.setName = "gone"; }, "", 1,
+                                 "game.wyrmreplay: The replay was played on the set gone, "
+                                 "which is not in "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "posix/Translation.h"
 #include "resources/AboutText.h"
 #include "tools/SetSource.h"
+#include "ui/ReplayBoards.h"
 
 namespace wyrm::tool {
 namespace {
@@ -313,12 +314,13 @@ int ReplayCommand(FileStore& files, const Arguments& args) {
   if (args.files.size() == 2) {
     setPath = args.files[1];
   } else {
-    SetFile found = FindSetFile(files, files.CurrentDirectory(), record.setName);
-    if (found.matches > 1) {
-      std::cerr << "wyrmset: " << SeveralSetFiles(files.CurrentDirectory(), record.setName) << "\n";
+    // The game's own rule for the set a replay names.
+    NamedSet named = FindNamedSet(files, files.CurrentDirectory(), record.setName);
+    if (named.path.empty()) {
+      std::cerr << "wyrmset: " << path << ": " << named.problem << "\n";
       return kFailed;
     }
-    setPath = found.path;
+    setPath = named.path;
   }
   SetSource source = ReadSource(files, setPath, SetView::AsTheGameOpensIt);
   if (!Report(source.errors, source.warnings)) return kFailed;

@@ -6,7 +6,9 @@
 namespace wyrm {
 
 MenuFacts CommandMenu::Facts() const {
-  return {game_.round.InGame, game_.IsPaused(), setUp_, boards_, lastGame_};
+  // A replay runs on the game as a game does, but its pause is the replay's own.
+  if (replay_) return {true, *replay_, setUp_, boards_, lastGame_, editorOpen_};
+  return {game_.round.InGame, game_.IsPaused(), setUp_, boards_, lastGame_, editorOpen_};
 }
 
 void CommandMenu::Offer(bool setUp, bool boards) {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 #include "game/Game.h"
 #include "platform/WindowHost.h"
 #include "ui/Commands.h"
@@ -31,10 +33,20 @@ class CommandMenu {
   // A stop offers every set command, with or without a set loaded.
   void GameStopped() { Offer(true, true); }
 
-  // --- The game's side
-  // A game ended and is kept as the last game, to save as a replay.
+  // --- The replays' side
+  // A game ended and is kept, to be watched again.
   void LastGameKept() {
     lastGame_ = true;
+    Refresh();
+  }
+  // The board editor opened or closed.
+  void EditorOpen(bool open) {
+    editorOpen_ = open;
+    Refresh();
+  }
+  // A replay is watched, paused or not, with the menu of a running game; nothing for none.
+  void Replaying(std::optional<bool> paused) {
+    replay_ = paused;
     Refresh();
   }
 
@@ -50,7 +62,9 @@ class CommandMenu {
   const Game& game_;
   bool setUp_ = kFactsBeforeSetUp.setUpOffered;
   bool boards_ = kFactsBeforeSetUp.boardsOffered;
-  bool lastGame_ = kFactsBeforeSetUp.lastGame;
+  bool lastGame_ = false;
+  bool editorOpen_ = false;
+  std::optional<bool> replay_;
   // What the window's menu shows now; it is built for a program not yet set up.
   MenuFacts shown_ = kFactsBeforeSetUp;
 };

@@ -31,7 +31,8 @@ constexpr CommandKey kBoardKey(Key key, bool repeats) {
   return {key, true, repeats};
 }
 
-const std::array<Command, 19> kCommands = {{
+// Sized by its rows, so that a row added is never a row left empty.
+const auto kCommands = std::to_array<Command>({
     {NewGame, Play, false, TrNoop("&New Game"), A::Always, kNoKey,
      [](GameWindow& w) { w.NewGame(); }},
     {SavedGame, Play, false, TrNoop("&Saved Game"), A::OutOfGame, kNoKey,
@@ -40,7 +41,11 @@ const std::array<Command, 19> kCommands = {{
      [](GameWindow& w) { CommandPieces::Sets(w).SetUpGame(); }},
     {OpenBoardSet, Play, false, TrNoop("Open Board Set"), A::OutOfGame, kNoKey,
      [](GameWindow& w) { CommandPieces::Sets(w).SwitchBoardSet(); }},
-    {SaveReplay, Play, kSeparated, TrNoop("Save &Replay..."), A::LastGameOutOfGame, kNoKey,
+    {WatchLastBoard, Play, kSeparated, TrNoop("&Watch Last Board"), A::LastGameToWatch, kNoKey,
+     [](GameWindow& w) { w.WatchLastBoard(); }},
+    {OpenReplay, Play, false, TrNoop("&Open Replay..."), A::OutOfGameNoEditor, kNoKey,
+     [](GameWindow& w) { w.OpenReplay(); }},
+    {SaveReplay, Play, false, TrNoop("Save &Replay..."), A::LastGameOutOfGame, kNoKey,
      [](GameWindow& w) {
        if (const GameRecord* last = w.lastGame()) SaveReplayAs(w.platform(), *last);
      }},
@@ -72,7 +77,7 @@ const std::array<Command, 19> kCommands = {{
      [](GameWindow& w) { RunInfoDialog(w.platform().dialogs, kDialogHowTo); }},
     {About, Help, false, TrNoop("&About WyrmPath..."), A::Always, kNoKey,
      [](GameWindow& w) { RunInfoDialog(w.platform().dialogs, kDialogAbout); }},
-}};
+});
 
 }  // namespace
 

@@ -27,7 +27,9 @@ enum class CommandId : std::int16_t {
   CreateBoardSet = 108,
   OpenBoardSet = 109,
   SavedGame = 110,
+  WatchLastBoard = 111,
   SaveReplay = 112,
+  OpenReplay = 113,
   NextBoard = 301,
   PrevBoard = 302,
   TopScores = 303,
@@ -53,7 +55,9 @@ struct MenuFacts {
   bool paused = false;
   bool setUpOffered = false;
   bool boardsOffered = false;
+  // A last game is kept, to watch again; the board editor is open.
   bool lastGame = false;
+  bool editorOpen = false;
   bool operator==(const MenuFacts&) const = default;
 };
 
@@ -67,6 +71,8 @@ enum class Available : std::uint8_t {
   Paused,
   LastGameOutOfGame,  // out of a game, once a last game is kept
   Resting,  // out of a game, or in a paused one
+  LastGameToWatch,    // a last game kept, out of a game, the editor closed
+  OutOfGameNoEditor,  // out of a game, the editor closed
 };
 
 constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
@@ -87,6 +93,10 @@ constexpr bool IsAvailable(Available when, const MenuFacts& facts) {
       return !facts.inGame && facts.lastGame;
     case Available::Resting:
       return !facts.inGame || facts.paused;
+    case Available::LastGameToWatch:
+      return facts.lastGame && !facts.inGame && !facts.editorOpen;
+    case Available::OutOfGameNoEditor:
+      return !facts.inGame && !facts.editorOpen;
   }
   return false;
 }

@@ -22,6 +22,7 @@ void BoardSetCommands::OpenEditor(const EditedBoard& board, bool fromRecord) {
   editBase_ = fromRecord ? BoardSetChange::Base::Record : BoardSetChange::Base::Free;
   editBaseGrid_ = board.EditGrid;
   editor_ = std::make_unique<BoardEditorWindow>(platform_, *this, window_.CellSize(), board);
+  menu_.EditorOpen(true);
 }
 
 bool BoardSetCommands::EditorBlocksSetChange() {
@@ -33,6 +34,7 @@ bool BoardSetCommands::EditorBlocksSetChange() {
 
 void BoardSetCommands::EditorClosed(EditorEnd end) {
   if (editor_) window_.Retire(std::move(editor_));
+  menu_.EditorOpen(false);
   editBase_ = BoardSetChange::Base::Any;
   if (!creating_) return;
   const std::string path = creating_->path;

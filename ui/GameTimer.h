@@ -7,6 +7,9 @@
 
 namespace wyrm {
 
+// A tick of game time, as the window's timer brings it.
+inline constexpr int kTickMs = 50;
+
 // The game's tick timer, kept by the id the window gave it. Started while it runs, it starts
 // afresh (its next tick a whole interval away), and there is never a second one.
 class GameTimer {

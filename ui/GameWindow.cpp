@@ -20,12 +20,6 @@
 #include "ui/TopScoreEntry.h"
 
 namespace wyrm {
-namespace {
-
-constexpr int kTickMs = 50;
-
-}  // namespace
-
 // --- Set-up and shutdown
 
 GameWindow::GameWindow(const Platform& platform)
@@ -96,6 +90,8 @@ void GameWindow::ChoosePreferences() {
 
 bool GameWindow::OnCloseRequest() {
   RetireClosedWindows();
+  // What the close writes is the loaded set's, never the replay's.
+  if (replay_) EndReplay();
   return sets_.SettleEditorBeforeClosing() && WriteBeforeClosing();
 }
 
@@ -139,6 +135,11 @@ void GameWindow::ShowError(std::string_view text, std::string_view caption) {
 
 void GameWindow::OnPaint() {
   screen_.LayOut();
+  // A replay's bar was fitted and refilled where its record says.
+  if (replay_) {
+    screen_.Paint();
+    return;
+  }
   game_.FitTimerBar(BarLengthFor(screen_.layout().CellSize));
   // A repaint shows the bar full, and the bar starts again from full.
   if (screen_.Paint()) game_.RefillTimerBar();
@@ -183,6 +184,7 @@ Input GameWindow::Stamped(Input input) {
 
 void GameWindow::Apply(const Input& input) {
   lastInput_ = input;
+  if (replay_ && ApplyToReplay(input)) return;
   switch (input.kind) {
     case Input::Kind::Minimised:
     case Input::Kind::Restored:
@@ -251,6 +253,7 @@ void GameWindow::OnTimer(int) {
   RetireClosedWindows();
   // Game time stands still while the window is minimised.
   if (platform_.window.IsMinimized()) return;
+  if (replay_) return ReplayTick();
   ++ticks_;
   switch (game_.GameTick()) {
     case TickOutcome::BoardOver:
@@ -309,6 +312,7 @@ void GameWindow::BeginBoard() {
 }
 
 void GameWindow::PauseGame() {
+  if (replay_) return PauseReplay(true);
   if (!game_.round.InGame) return;
   game_.Pause();
   timer_.Stop();
@@ -319,6 +323,7 @@ void GameWindow::PauseGame() {
 void GameWindow::ContinueGame() {
   // Only a paused game continues. Restarting a running timer would put its next tick off, so
   // a held Down would stop the snake.
+  if (replay_) return PauseReplay(false);
   if (!game_.IsPaused()) return;
   keyboardLost_ = false;
   game_.Continue();
@@ -332,8 +337,11 @@ void GameWindow::ResumeAfterQuestion() {
 }
 
 void GameWindow::StopGame() {
+  // A replay's end is no game's: nothing is offered, kept or written.
+  if (replay_) return EndReplay();
   timer_.Stop();
   if (game_.round.InGame && game_.round.Lives >= 0) savedGames_.OfferSaveGame();
+  // Taken after the save question, within which a stop from elsewhere may have ended it.
   const bool ended = game_.round.InGame;
   game_.EndRound();
   menu_.GameStopped();
@@ -346,6 +354,7 @@ void GameWindow::StopGame() {
 }
 
 void GameWindow::KeepLastGame() {
+  if (!game_.record().Ended()) return;
   lastGame_ = game_.record();
   menu_.LastGameKept();
   // Every end of a game passes here, the end by a signal too (OnDestroy), so the file always

@@ -20,10 +20,12 @@
 #include "ui/KeyTable.h"
 #include "ui/PlayScreen.h"
 #include "ui/PreferencesFile.h"
+#include "ui/ReplayBoards.h"
 #include "ui/SavedGames.h"
 #include "ui/ScoreBook.h"
 #include "ui/ScoreWindows.h"
 #include "ui/SetCommandsWindow.h"
+#include "ui/WatchedReplay.h"
 
 namespace wyrm {
 
@@ -76,6 +78,17 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   void StopGame() override;
   void QuitGame();
 
+  // --- Replays (ui/WatchReplay.cpp)
+  // The last game that ended, kept until the next one ends; null for none.
+  const GameRecord* lastGame() const { return lastGame_ ? &*lastGame_ : nullptr; }
+  // The last game's last board plays again in the window, as it went.
+  void WatchLastBoard();
+  // A replay file the player chooses, or the one at `path`, plays its whole game.
+  void OpenReplay();
+  void WatchReplayFile(const std::string& path);
+  // The replay being watched; null for none.
+  const WatchedReplay* replay() const { return replay_.get(); }
+
   // --- The pieces the commands run on: the set's commands (ui/BoardSetCommands.h), the
   // score book, the top scores windows and the saved games, given to read; the command
   // declarations (ui/Commands.cpp) reach them to act through CommandPieces.
@@ -86,8 +99,6 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   const ScoreBook& scores() const { return scores_; }
   const ScoreWindows& scoreWindows() const { return scoreWindows_; }
   const SavedGames& savedGames() const { return savedGames_; }
-  // The game that ended last, kept until the next one ends; null before the first.
-  const GameRecord* lastGame() const { return lastGame_ ? &*lastGame_ : nullptr; }
 
   // --- The player's preferences (ui/Preferences.h)
   // Reads them from `path` (none: the defaults, kept in memory only) and plays by them, as
@@ -155,8 +166,19 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   // reported on the way out; says whether all was written.
   bool WriteAtEnd();
 
-  // The game just ended becomes the last game, and is written to the play folder.
+  // A game in progress ended: it is kept as the last game, and written to the play folder.
   void KeepLastGame();
+  // The replay of `record` plays on `boards` (the loaded set's, when none are named there).
+  void Watch(GameRecord record, ReplayBoards boards);
+  // What the timer's tick, a key or the player's input does to the replay; the input is
+  // taken when true.
+  void ReplayTick();
+  bool ApplyToReplay(const Input& input);
+  void PauseReplay(bool paused);
+  void ChangeReplaySpeed(bool faster);
+  void ShowReplayLine();
+  // The replay ends: the game, the set and the screen as they were before it.
+  void EndReplay();
 
   // The input stamped with the tick and the time it came at.
   Input Stamped(Input input);
@@ -192,9 +214,11 @@ class GameWindow : public WindowEvents, public SetCommandsWindow {
   // The program lost the keyboard during this game since it last ran: only the player's
   // Continue goes on with it.
   bool keyboardLost_ = false;
-  std::optional<GameRecord> lastGame_;
   // The loaded set's commands, its file, the set being created and the board editor.
   BoardSetCommands sets_;
+  // The last game that ended, and the replay being watched.
+  std::optional<GameRecord> lastGame_;
+  std::unique_ptr<WatchedReplay> replay_;
 };
 
 }  // namespace wyrm

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/Layout.h"
+#include "ui/PanelLines.h"
 #include "ui/PlayScreen.h"
 
 namespace wyrm {
@@ -70,6 +71,8 @@ bool PlayScreen::Paint() {
   ShowScore();
   ShowLevel();
   ShowSetName();
+  if (!replayLine_.empty())
+    DrawLine(kReplayRow, replayLine_, layout_.PanelLeft + layout_.WindowWidth);
   const LoadedSet& loaded = game_.loaded;
   if (loaded.ShownBoard == nullptr || loaded.Boards.Count() == 0) return false;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "boards/SetName.h"
 #include "posix/Translation.h"
@@ -93,6 +94,12 @@ void PlayScreen::ShowTopScore() {
 void PlayScreen::ShowScore() {
   DrawLine(kScoreRow, ScoreText(game_.round.Score).view(),
            layout_.PanelLeft + layout_.LaidOutWidth);
+}
+
+void PlayScreen::ShowReplay(std::string text) {
+  replayLine_ = std::move(text);
+  if (!replayLine_.empty())
+    DrawLine(kReplayRow, replayLine_, layout_.PanelLeft + layout_.WindowWidth);
 }
 
 void PlayScreen::ShowTime() {

@@ -31,5 +31,7 @@ PanelText TimeText(std::int32_t gameTime, const char* format = text::kTimeFormat
 // Panel line k (1..6) holds, from the top: set name, board count, level, top score, score,
 // time.
 enum PanelRow { kSetNameRow = 1, kBoardCountRow, kLevelRow, kTopScoreRow, kScoreRow, kTimeRow };
+// Below them, while a replay is watched, the line that says so.
+inline constexpr int kReplayRow = kTimeRow + 1;
 
 }  // namespace wyrm

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/Game.h"
 #include "game/PlayView.h"
@@ -60,6 +61,9 @@ class PlayScreen : public PlayView {
   void ShowTopScore() override;
   void ShowScore() override;
   void ShowTime() override;
+  // The panel's line that says a replay is being watched, drawn now and at every repaint;
+  // empty for none (the next repaint erases it).
+  void ShowReplay(std::string text);
 
   // --- What the rules report (ui/PlayScreen.cpp)
   void CellChanged(int x, int y, CellCode code) override;
@@ -96,6 +100,7 @@ class PlayScreen : public PlayView {
   FontDescription panelFont_;
   // What the view last said, and the boards begun so far.
   std::optional<SpokenState> said_;
+  std::string replayLine_;
   int boardsBegun_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "boards/BoardSetFile.h"
+#include "posix/Format.h"
 #include "qt/QtSurface.h"
 #include "resources/Texts.h"
 #include "tests/qt/QtTestSupport.h"
@@ -23,6 +24,7 @@
 #include "ui/PlayScreen.h"
 #include "ui/ScoreColumns.h"
 #include "ui/ScoreWindow.h"
+#include "ui/WatchedReplay.h"
 
 // The panel's lines and the top scores' headings keep their fields in every language: each
 // text, drawn in the game's own font, ends inside its field at the default size, on a plain
@@ -99,6 +101,12 @@ const PanelLine kLines[] = {
 
 struct FieldFitTest : ::testing::Test, WithApp {};
 
+// The line a replay adds, at its widest speed.
+const PanelLine kReplayLines[] = {
+    {kReplayRow, kReplayLine, {}},
+    {kReplayRow, kPausedReplayLine, {}},
+};
+
 TEST_F(FieldFitTest, EachPanelLineAtItsWidestEndsInsideTheWindowAtTheDefaultSize) {
   const Panel panel = AtDefaultSize();
   for (const ShownLanguage& language : ShippedLanguages())
@@ -110,6 +118,15 @@ TEST_F(FieldFitTest, EachPanelLineAtItsWidestEndsInsideTheWindowAtTheDefaultSize
                      std::to_string(ratio));
         const int end = LineEnd(panel, line.row, text.view(), ratio);
         EXPECT_GT(end, panel.left);  // drawn at all
+        EXPECT_LE(end, panel.right);
+      }
+  for (const ShownLanguage& language : ShippedLanguages())
+    for (const PanelLine& line : kReplayLines)
+      for (qreal ratio : kRatios) {
+        const std::string text = Format(language.shown(line.format), kFastestReplay);
+        SCOPED_TRACE(language.name + ", \"" + text + "\" at ratio " + std::to_string(ratio));
+        const int end = LineEnd(panel, line.row, text, ratio);
+        EXPECT_GT(end, panel.left);
         EXPECT_LE(end, panel.right);
       }
   // A line that runs past the window is seen to.
