@@ -70,7 +70,7 @@ enum class Available : std::uint8_t {
   Running,        // a game that is not paused
   Paused,
   LastGameOutOfGame,  // out of a game, once a last game is kept
-  Resting,  // out of a game, or in a paused one
+  Resting,            // out of a game, or in a paused one
   LastGameToWatch,    // a last game kept, out of a game, the editor closed
   OutOfGameNoEditor,  // out of a game, the editor closed
 };
