@@ -122,6 +122,9 @@ class Dialogs {
   // without an extension given the pattern's, or nothing when cancelled. The file need not
   // exist.
   virtual std::optional<std::string> OpenFile(std::string_view pattern) = 0;
+  // The file-save dialog: the same, but asking where to write. It asks nothing of a file
+  // that is there already; the game does.
+  virtual std::optional<std::string> SaveFile(std::string_view pattern) = 0;
 
   // The text-input dialog: shows `initial` for editing. It takes at most `maxLength`
   // characters, each one that Windows-1252 holds (the names go into single-byte fields), and

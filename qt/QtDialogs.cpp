@@ -214,19 +214,29 @@ std::size_t QtDialogs::Choose(std::string_view text, std::string_view englishCap
 }
 
 std::optional<std::string> QtDialogs::OpenFile(std::string_view pattern) {
+  return ChooseFile(pattern, false);
+}
+
+std::optional<std::string> QtDialogs::SaveFile(std::string_view pattern) {
+  return ChooseFile(pattern, true);
+}
+
+std::optional<std::string> QtDialogs::ChooseFile(std::string_view pattern, bool save) {
   if (alone_) return std::nullopt;
   Open open(open_);
   QString filter = ToQString(pattern);
   KeepFileDialogSettingsOut();
   FocusReturn back(owner_);
-  QFileDialog dialog(back.owner(), QString::fromStdString(Tr("Open")), QDir::currentPath(),
-                     QStringLiteral("%1 (%1)").arg(filter));
-  dialog.setObjectName(QStringLiteral("OpenFile"));
+  QFileDialog dialog(back.owner(), QString::fromStdString(save ? Tr("Save") : Tr("Open")),
+                     QDir::currentPath(), QStringLiteral("%1 (%1)").arg(filter));
+  dialog.setObjectName(save ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile"));
   // Qt's own dialog: the same on every desktop, and its filter can ignore letter case, as
   // "*.set" must also list "Mine.SET".
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // The game asks before it replaces a file, in its own words.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   // A name of a file that does not exist yet is an answer too; the game decides what it means.
   dialog.setFileMode(QFileDialog::AnyFile);
   // A name typed without an extension gets the pattern's, as "game1" means "game1.sav".

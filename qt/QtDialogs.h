@@ -29,6 +29,7 @@ class QtDialogs : public Dialogs {
                      std::span<const std::string> choices, std::size_t preferred,
                      std::size_t back) override;
   std::optional<std::string> OpenFile(std::string_view pattern) override;
+  std::optional<std::string> SaveFile(std::string_view pattern) override;
   std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
                                        std::string_view initial, int maxLength) override;
   DialogResult RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
@@ -42,6 +43,8 @@ class QtDialogs : public Dialogs {
   bool QuestionOpen() const { return open_ > 0; }
 
  private:
+  // The file dialog, to open a file or to save one.
+  std::optional<std::string> ChooseFile(std::string_view pattern, bool save);
   // Counts a dialog open for as long as it runs.
   struct Open {
     explicit Open(int& count) : count_(++count) {}

@@ -51,7 +51,7 @@ void WriteLastGameFile(const Platform& platform, const std::string& folder,
 }
 
 void SaveReplayAs(const Platform& platform, const GameRecord& record) {
-  std::optional<std::string> chosen = platform.dialogs.OpenFile(kReplayPattern);
+  std::optional<std::string> chosen = platform.dialogs.SaveFile(kReplayPattern);
   if (!chosen) return;
   std::string path = std::move(*chosen);
   // Save Replay makes replay files only, so a name typed for a board set, the top scores or

@@ -565,6 +565,30 @@ TEST_F(OpenFileTest, NameOfAFileNotYetThereIsAnAnswerAndCancelIsNone) {
   EXPECT_EQ(dialogs.OpenFile("*.sav"), std::nullopt);
 }
 
+// Saving asks where to write in a dialog that says it saves, and gives back the name typed,
+// a file already there too (the game asks about replacing it).
+TEST_F(OpenFileTest, TheSaveDialogSaysItSavesAndGivesTheNameTyped) {
+  const struct {
+    const char* typed;
+    const char* answer;
+  } cases[] = {{"mine.Set", "mine.Set"}, {"game1", "game1.wyrmreplay"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QString title;
+    bool saving = false;
+    auto modal = WhenModal([&](QWidget& shown) {
+      auto& dialog = static_cast<QFileDialog&>(shown);
+      title = dialog.windowTitle();
+      saving = dialog.acceptMode() == QFileDialog::AcceptSave;
+      AcceptUntilClosed(dialog, QString::fromUtf8(c.typed));
+    });
+    EXPECT_EQ(dialogs.SaveFile("*.wyrmreplay"),
+              QDir(folder.path()).filePath(QString::fromUtf8(c.answer)).toStdString());
+    EXPECT_EQ(title, QStringLiteral("Save"));
+    EXPECT_TRUE(saving);
+  }
+}
+
 // Qt lists no file whose name is not UTF-8; the game's own list beside the dialog's shows
 // those the pattern takes, and the one chosen comes back byte for byte.
 TEST_F(OpenFileTest, FilesNamedInBytesThatAreNoUtf8AreListedAndComeBackAsTheyAre) {

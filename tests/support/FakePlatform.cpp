@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "ui/Commands.h"
 
@@ -324,9 +325,14 @@ std::size_t FakeDialogs::Choose(std::string_view text, std::string_view caption,
   return chosen;
 }
 
+std::optional<std::string> FakeDialogs::SaveFile(std::string_view pattern) {
+  saving_ = true;
+  return OpenFile(pattern);
+}
+
 std::optional<std::string> FakeDialogs::OpenFile(std::string_view pattern) {
   if (whileModal) whileModal();
-  log.push_back("open:" + std::string(pattern));
+  log.push_back((std::exchange(saving_, false) ? "save:" : "open:") + std::string(pattern));
   filePatterns.emplace_back(pattern);
   if (fileAnswers.empty()) {
     ADD_FAILURE() << "unscripted file-open dialog for " << pattern;

@@ -244,6 +244,8 @@ class FakeDialogs : public Dialogs {
                      std::span<const std::string> choices, std::size_t preferred,
                      std::size_t back) override;
   std::optional<std::string> OpenFile(std::string_view pattern) override;
+  // Answered as the file-open dialog, from the same answers; logged as "save:".
+  std::optional<std::string> SaveFile(std::string_view pattern) override;
   std::optional<std::string> InputText(std::string_view title, std::string_view prompt,
                                        std::string_view initial, int maxLength) override;
   DialogResult RunDialog(const DialogTemplate& dialog, DialogController& controller) override;
@@ -279,6 +281,9 @@ class FakeDialogs : public Dialogs {
   std::vector<std::string> askingChoices;
 
   friend class FakeDialogHost;
+
+ private:
+  bool saving_ = false;  // the dialog asked is the file-save one
 };
 
 // A clock the test sets by hand. Its steady time moves only when the game sleeps or the test
