@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "posix/Format.h"
 #include "posix/Translation.h"
@@ -137,8 +138,10 @@ std::optional<std::string> Set(std::size_t row, std::string_view value, Preferen
 
 ReadPreferences ParsePreferences(std::string_view text) {
   ReadPreferences read;
-  // The last line of each key counts, good or bad: a bad one gives the default.
-  std::array<std::optional<std::string>, kRowCount> badValue;
+  // Each warning by its line, said in the file's order. The last line of each key counts,
+  // good or bad: a bad one gives the default.
+  std::vector<std::pair<std::size_t, std::string>> warnings;
+  std::array<std::optional<std::pair<std::size_t, std::string>>, kRowCount> badValue;
   std::size_t number = 0;
   for (std::string_view line : Lines(text)) {
     ++number;
@@ -147,19 +150,25 @@ ReadPreferences ParsePreferences(std::string_view text) {
     if (!setting) {
       const std::string_view trimmed = Trim(line);
       if (!trimmed.empty() && trimmed.front() != '#')
-        read.warnings.push_back(Format(Tr("line %1: not a key = value line, ignored"), lineNumber));
+        warnings.emplace_back(number,
+                              Format(Tr("line %1: not a key = value line, ignored"), lineNumber));
       continue;
     }
     const std::optional<std::size_t> row = RowOf(setting->key);
     if (!row) {
-      read.warnings.push_back(
-          Format(Tr("line %1: unknown key %2, ignored"), lineNumber, setting->key));
+      warnings.emplace_back(
+          number, Format(Tr("line %1: unknown key %2, ignored"), lineNumber, setting->key));
       continue;
     }
-    badValue[*row] = Set(*row, setting->value, read.values, lineNumber);
+    badValue[*row].reset();
+    if (std::optional<std::string> bad = Set(*row, setting->value, read.values, lineNumber))
+      badValue[*row].emplace(number, std::move(*bad));
   }
-  for (const auto& warning : badValue)
-    if (warning) read.warnings.push_back(*warning);
+  for (auto& warning : badValue)
+    if (warning) warnings.push_back(std::move(*warning));
+  std::stable_sort(warnings.begin(), warnings.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& warning : warnings) read.warnings.push_back(std::move(warning.second));
   return read;
 }
 
