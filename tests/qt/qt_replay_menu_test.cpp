@@ -34,7 +34,8 @@ class ReplayMenuTest : public ::testing::Test, public RealGameWindow {
   // The replay's and the game's own items, as the menu shows them now.
   std::string Items() {
     std::string items;
-    for (CommandId id : {WatchLastBoard, OpenReplay, Pause, Continue, StopGame, NewGame})
+    for (CommandId id :
+         {WatchLastBoard, OpenReplay, SaveReplay, Pause, Continue, StopGame, NewGame})
       items += window.MenuAction(id)->isEnabled() ? "1" : "0";
     return items;
   }
@@ -49,39 +50,39 @@ class ReplayMenuTest : public ::testing::Test, public RealGameWindow {
   }
 };
 
-TEST_F(ReplayMenuTest, WatchAndOpenAreOfferedOutOfAGameAndAReplayHasARunningGamesMenu) {
-  // Watch Last Board, Open Replay..., Pause, Continue, Stop Game, New Game.
-  EXPECT_EQ(Items(), "010011") << "started";
+TEST_F(ReplayMenuTest, TheReplayItemsAreOfferedOutOfAGameAndAReplayHasARunningGamesMenu) {
+  // Watch Last Board, Open Replay..., Save Replay..., Pause, Continue, Stop Game, New Game.
+  EXPECT_EQ(Items(), "0100011") << "started";
   PlayAndStop();
-  EXPECT_EQ(Items(), "110011") << "after a game";
+  EXPECT_EQ(Items(), "1110011") << "after a game";
 
   window.MenuAction(WatchLastBoard)->trigger();
   ASSERT_NE(game.replay(), nullptr);
-  EXPECT_EQ(Items(), "001011") << "watching";
+  EXPECT_EQ(Items(), "0001011") << "watching";
   Press(Qt::Key_Plus);
   EXPECT_EQ(game.replay()->speed, 2);
   Press(Qt::Key_Minus);
   EXPECT_EQ(game.replay()->speed, 1);
   Press(Qt::Key_Space);
-  EXPECT_EQ(Items(), "000111") << "paused by Space";
+  EXPECT_EQ(Items(), "0000111") << "paused by Space";
   window.MenuAction(Continue)->trigger();
-  EXPECT_EQ(Items(), "001011") << "gone on from the menu";
+  EXPECT_EQ(Items(), "0001011") << "gone on from the menu";
   Press(Qt::Key_Escape);
   EXPECT_EQ(game.replay(), nullptr);
-  EXPECT_EQ(Items(), "110011") << "ended by Escape";
+  EXPECT_EQ(Items(), "1110011") << "ended by Escape";
 
   // Watched to its end by the real timer, eight times as fast.
   window.MenuAction(WatchLastBoard)->trigger();
   for (int i = 0; i < 3; ++i) Press(Qt::Key_Plus);
   EXPECT_TRUE(WaitUntil([&] { return game.replay() == nullptr; }, 5000));
-  EXPECT_EQ(Items(), "110011") << "watched to its end";
+  EXPECT_EQ(Items(), "1110011") << "watched to its end";
 
   // New Game ends the replay and starts a game; Quit ends it and closes, asking nothing.
   window.MenuAction(WatchLastBoard)->trigger();
   window.MenuAction(NewGame)->trigger();
   EXPECT_EQ(game.replay(), nullptr);
   EXPECT_TRUE(game.game().IsRunning());
-  EXPECT_EQ(Items(), "001011") << "a new game";
+  EXPECT_EQ(Items(), "0001011") << "a new game";
   {
     auto modal = WhenModal([](QWidget& box) { static_cast<QDialog&>(box).reject(); });
     window.MenuAction(StopGame)->trigger();
@@ -97,11 +98,11 @@ TEST_F(ReplayMenuTest, WatchAndOpenAreOfferedOutOfAGameAndAReplayHasARunningGame
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(ReplayMenuTest, WithTheBoardEditorOpenNoReplayIsOffered) {
+TEST_F(ReplayMenuTest, WithTheBoardEditorOpenNoReplayIsOfferedButTheLastGameCanBeSaved) {
   PlayAndStop();
   window.MenuAction(ModifyBoard)->trigger();
   ASSERT_NE(game.sets().Editor(), nullptr);
-  EXPECT_EQ(Items(), "000011") << "editing";
+  EXPECT_EQ(Items(), "0010011") << "editing, the last game can still be saved";
 }
 
 }  // namespace
