@@ -9,27 +9,18 @@
 #include "platform/Keys.h"
 #include "resources/DialogTemplates.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/MenuSituations.h"
 
 namespace wyrm::test {
 namespace {
 
 using Ids = std::vector<CommandId>;
 using enum CommandId;
-
-// In the order of their numbers, as the menu lists them.
-const Ids kAllButPauseAndContinue = {
-    NewGame,   SetUpGame,      AddBoard,     DeleteBoard, ModifyBoard, Quit,
-    StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   OpenReplay,  NextBoard,
-    PrevBoard, TopScores,      Preferences,  HowToPlay,   About};
-// Once a game has ended, its last board can be watched again.
-const Ids kAfterAGame = {NewGame,        SetUpGame,   AddBoard,       DeleteBoard,  ModifyBoard,
-                         Quit,           StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
-                         WatchLastBoard, SaveReplay,  OpenReplay,     NextBoard,    PrevBoard,
-                         TopScores,      Preferences, HowToPlay,      About};
-const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
-const Ids kPaused = {NewGame, Quit, StopGame, Continue, Preferences, HowToPlay, About};
-const Ids kNoSet = {NewGame,    Quit,      StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
-                    OpenReplay, TopScores, Preferences, HowToPlay,      About};
+using menu::kAfterAGame;
+using menu::kNoGame;
+using menu::kNoSet;
+using menu::kPaused;
+using menu::kRunning;
 
 TEST(Commands, TurnKeysAndMouseButtonsStepThroughTheFourDirections) {
   struct Case {
@@ -184,7 +175,7 @@ TEST(Commands, UpPausesAndDownContinuesOnlyInAGame) {
   h.game->OnKeyDown(Key::Up, false);
   h.game->OnKeyDown(Key::Down, false);
   EXPECT_FALSE(h.host.TimerRunning());
-  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
+  EXPECT_EQ(h.host.EnabledCommands(), kNoGame);
 
   h.game->OnCommand(CommandId::NewGame);
   h.Tick(30);
@@ -224,12 +215,12 @@ TEST(Commands, AnUnknownCommandDoesNothing) {
   h.game->OnCommand(999);
   h.game->OnKeyDown(Key::Space, false);  // a key of the editor's alone
   EXPECT_EQ(h.host.repaints, repaints);
-  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
+  EXPECT_EQ(h.host.EnabledCommands(), kNoGame);
 }
 
 TEST(MenuStates, EachSituationOffersExactlyItsCommands) {
   GameHarness h;
-  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue) << "set loaded, no game";
+  EXPECT_EQ(h.host.EnabledCommands(), kNoGame) << "set loaded, no game";
   h.game->OnCommand(CommandId::NewGame);
   EXPECT_EQ(h.host.EnabledCommands(), kRunning) << "game running";
   h.game->OnCommand(CommandId::Pause);
@@ -245,7 +236,7 @@ TEST(MenuStates, StopWithNoSetLoadedStillOffersTheSetCommands) {
   GameHarness h(std::vector<Board>{});  // no standard.set
   EXPECT_EQ(h.host.EnabledCommands(), kNoSet);
   h.game->OnCommand(CommandId::StopGame);
-  EXPECT_EQ(h.host.EnabledCommands(), kAllButPauseAndContinue);
+  EXPECT_EQ(h.host.EnabledCommands(), kNoGame);
   // The board commands then find no board and do nothing.
   int repaints = h.host.repaints;
   for (CommandId id :

@@ -7,6 +7,7 @@
 
 #include "platform/Keys.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/MenuSituations.h"
 #include "ui/Commands.h"
 
 // The program loses the keyboard to another program: a running game waits, as after Up.
@@ -15,15 +16,10 @@ namespace {
 
 using Ids = std::vector<CommandId>;
 using enum CommandId;
-const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
-const Ids kPaused = {NewGame, Quit, StopGame, Continue, Preferences, HowToPlay, About};
-const Ids kNoGame = {NewGame,   SetUpGame,      AddBoard,     DeleteBoard, ModifyBoard, Quit,
-                     StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   OpenReplay,  NextBoard,
-                     PrevBoard, TopScores,      Preferences,  HowToPlay,   About};
-const Ids kAfterAGame = {NewGame,        SetUpGame,   AddBoard,       DeleteBoard,  ModifyBoard,
-                         Quit,           StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
-                         WatchLastBoard, SaveReplay,  OpenReplay,     NextBoard,    PrevBoard,
-                         TopScores,      Preferences, HowToPlay,      About};
+using menu::kAfterAGame;
+using menu::kNoGame;
+using menu::kPaused;
+using menu::kRunning;
 
 TEST(KeyboardLost, ARunningGamePausesAndDownOrTheMenuContinuesIt) {
   for (bool byMenu : {false, true}) {

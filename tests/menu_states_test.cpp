@@ -10,6 +10,7 @@
 #include "boards/BoardSetFile.h"
 #include "resources/DialogTemplates.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/MenuSituations.h"
 #include "ui/Commands.h"
 
 // The menu in every situation and after every path that leads there, the paths that leave a
@@ -19,16 +20,12 @@ namespace {
 
 using Ids = std::vector<CommandId>;
 using enum CommandId;
+using menu::kAfterAGame;
+using menu::kNoGame;
+using menu::kNoSet;
+using menu::kPaused;
+using menu::kRunning;
 
-const Ids kAllButPauseAndContinue = {
-    NewGame,   SetUpGame,      AddBoard,     DeleteBoard, ModifyBoard, Quit,
-    StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,   OpenReplay,  NextBoard,
-    PrevBoard, TopScores,      Preferences,  HowToPlay,   About};
-// Once a game has ended, its last board can be watched again.
-const Ids kAfterAGame = {NewGame,        SetUpGame,   AddBoard,       DeleteBoard,  ModifyBoard,
-                         Quit,           StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
-                         WatchLastBoard, SaveReplay,  OpenReplay,     NextBoard,    PrevBoard,
-                         TopScores,      Preferences, HowToPlay,      About};
 // With the board editor open no replay is offered, but one that ended can be saved.
 const Ids kEditorOpenAfterAGame = {NewGame,    SetUpGame, AddBoard,       DeleteBoard,  ModifyBoard,
                                    Quit,       StopGame,  CreateBoardSet, OpenBoardSet, SavedGame,
@@ -38,8 +35,6 @@ const Ids kEditorOpen = {NewGame,      SetUpGame,   AddBoard,  DeleteBoard,
                          ModifyBoard,  Quit,        StopGame,  CreateBoardSet,
                          OpenBoardSet, SavedGame,   NextBoard, PrevBoard,
                          TopScores,    Preferences, HowToPlay, About};
-const Ids kNoSet = {NewGame,    Quit,      StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
-                    OpenReplay, TopScores, Preferences, HowToPlay,      About};
 // After a stop offered the set commands with no set, an open that finds none takes back only
 // Set up Game.
 const Ids kBoardsWithoutSet = {NewGame,   AddBoard,    DeleteBoard,    ModifyBoard,
@@ -49,8 +44,6 @@ const Ids kBoardsWithoutSet = {NewGame,   AddBoard,    DeleteBoard,    ModifyBoa
 // The loaded set let go while the file dialog asks for the next.
 const Ids kSwitching = {NewGame,   SetUpGame,  Quit,      StopGame,    CreateBoardSet, OpenBoardSet,
                         SavedGame, OpenReplay, TopScores, Preferences, HowToPlay,      About};
-const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
-const Ids kPaused = {NewGame, Quit, StopGame, Continue, Preferences, HowToPlay, About};
 
 void NewSetNamed(GameHarness& h, const char* name) {
   h.dialogs.inputAnswers = {name};
@@ -84,7 +77,7 @@ TEST(MenuStates, EverySituationAndEveryPathOffersExactlyItsCommands) {
   const auto none = [](GameHarness&) {};
   const auto choose = [](CommandId id) { return [id](GameHarness& h) { h.game->OnCommand(id); }; };
   const Case cases[] = {
-      {"started with a set", true, none, kAllButPauseAndContinue},
+      {"started with a set", true, none, kNoGame},
       {"started with no set", false, none, kNoSet},
       {"a game begun", true, choose(NewGame), kRunning},
       {"a game paused", true,
@@ -178,15 +171,15 @@ TEST(MenuStates, EverySituationAndEveryPathOffersExactlyItsCommands) {
          h.dialogs.fileAnswers = {std::nullopt};
          h.game->OnCommand(OpenReplay);
        },
-       kAllButPauseAndContinue},
-      {"Stop Game with no set", false, choose(StopGame), kAllButPauseAndContinue},
+       kNoGame},
+      {"Stop Game with no set", false, choose(StopGame), kNoGame},
       {"Stop Game with no set, then an open cancelled", false,
        [](GameHarness& h) {
          h.game->OnCommand(StopGame);
          h.dialogs.fileAnswers = {std::nullopt};
          h.game->OnCommand(OpenBoardSet);
        },
-       kBoardsWithoutSet, kAllButPauseAndContinue},
+       kBoardsWithoutSet, kNoGame},
       {"an open cancelled with no set", false,
        [](GameHarness& h) {
          h.dialogs.fileAnswers = {std::nullopt};
@@ -199,13 +192,13 @@ TEST(MenuStates, EverySituationAndEveryPathOffersExactlyItsCommands) {
          h.dialogs.fileAnswers = {h.File("other.set")};
          h.game->OnCommand(OpenBoardSet);
        },
-       kAllButPauseAndContinue, kSwitching},
+       kNoGame, kSwitching},
       {"an open cancelled with a set", true,
        [](GameHarness& h) {
          h.dialogs.fileAnswers = {std::nullopt};
          h.game->OnCommand(OpenBoardSet);
        },
-       kAllButPauseAndContinue, kSwitching},
+       kNoGame, kSwitching},
       {"an empty set opened in place of one", true,
        [](GameHarness& h) {
          WriteSetFile(h.File("empty.set"), {});
@@ -241,13 +234,13 @@ TEST(MenuStates, EverySituationAndEveryPathOffersExactlyItsCommands) {
          h.dialogs.fileAnswers = {std::nullopt};
          h.game->OnCommand(SavedGame);
        },
-       kAllButPauseAndContinue, kAllButPauseAndContinue},
+       kNoGame, kNoGame},
       {"the board keys outside a game", true,
        [](GameHarness& h) {
          h.game->OnKeyDown(Key::PageUp, false);
          h.game->OnKeyDown(Key::PageDown, false);
        },
-       kAllButPauseAndContinue},
+       kNoGame},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

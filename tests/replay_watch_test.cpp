@@ -17,6 +17,7 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/MenuSituations.h"
 #include "ui/Commands.h"
 #include "ui/PanelLines.h"
 
@@ -26,14 +27,10 @@ namespace wyrm::test {
 namespace {
 
 using enum CommandId;
+using menu::kAfterAGame;
+using menu::kPaused;
+using menu::kRunning;
 using Ids = std::vector<CommandId>;
-
-const Ids kRunning = {NewGame, Quit, StopGame, Pause, HowToPlay, About};
-const Ids kPaused = {NewGame, Quit, StopGame, Continue, Preferences, HowToPlay, About};
-const Ids kAfterAGame = {NewGame,        SetUpGame,   AddBoard,       DeleteBoard,  ModifyBoard,
-                         Quit,           StopGame,    CreateBoardSet, OpenBoardSet, SavedGame,
-                         WatchLastBoard, SaveReplay,  OpenReplay,     NextBoard,    PrevBoard,
-                         TopScores,      Preferences, HowToPlay,      About};
 
 std::uint64_t Digest(std::uint64_t d, std::uint8_t byte) {
   return (d ^ byte) * 1099511628211ULL;
