@@ -142,6 +142,7 @@ ReadPreferences ParsePreferences(std::string_view text) {
   // good or bad: a bad one gives the default.
   std::vector<std::pair<std::size_t, std::string>> warnings;
   std::array<std::optional<std::pair<std::size_t, std::string>>, kRowCount> badValue;
+  std::array<std::size_t, kRowCount> lastLine{};
   std::size_t number = 0;
   for (std::string_view line : Lines(text)) {
     ++number;
@@ -161,11 +162,28 @@ ReadPreferences ParsePreferences(std::string_view text) {
       continue;
     }
     badValue[*row].reset();
+    lastLine[*row] = number;
     if (std::optional<std::string> bad = Set(*row, setting->value, read.values, lineNumber))
       badValue[*row].emplace(number, std::move(*bad));
   }
   for (auto& warning : badValue)
     if (warning) warnings.push_back(std::move(*warning));
+  // Two actions given one key: the later line gives way, as the dialog would refuse it.
+  std::vector<std::size_t> bound;
+  for (std::size_t row = kKeys.size(); row < kRowCount; ++row)
+    if (read.values.KeyFor(*ActionOf(row))) bound.push_back(row);
+  std::sort(bound.begin(), bound.end(),
+            [&](std::size_t a, std::size_t b) { return lastLine[a] > lastLine[b]; });
+  for (std::size_t row : bound) {
+    const BoundAction action = *ActionOf(row);
+    const Key key = *read.values.KeyFor(action);
+    if (!RefusalOf(read.values, action, key)) continue;
+    read.values.KeyFor(action).reset();
+    warnings.emplace_back(lastLine[row],
+                          Format(Tr("line %1: %2 cannot be %3, which another action has: the "
+                                    "default key is used"),
+                                 std::to_string(lastLine[row]), RowKey(row), GameKeyName(key)));
+  }
   std::stable_sort(warnings.begin(), warnings.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& warning : warnings) read.warnings.push_back(std::move(warning.second));
