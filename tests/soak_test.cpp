@@ -373,9 +373,8 @@ class RandomPlayer {
   void PressKey() {
     // Space: a key the game window has no use for (steering by turns). F11: the window in and
     // out of full screen, its cells another size, in a game or a replay.
-    static constexpr Key kKeys[] = {Key::Up,     Key::Down,   Key::PageUp, Key::PageDown,
-                                    Key::Insert, Key::Delete, Key::F10,    Key::Space,
-                                    Key::F11};
+    static constexpr Key kKeys[] = {Key::Up,     Key::Down, Key::PageUp, Key::PageDown, Key::Insert,
+                                    Key::Delete, Key::F10,  Key::Space,  Key::F11};
     Key key = kKeys[Roll(std::size(kKeys))];
     int repeats = Repeats();
     Note("key " + KeyName(key) + Held(repeats));
