@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,6 +20,9 @@ namespace wyrm {
 inline constexpr std::uint16_t kReplayFormat = 1;
 // The oldest format whose games this program's rules still play as they went.
 inline constexpr std::uint16_t kOldestPlayableReplayFormat = 1;
+
+// The largest replay file read: far more than hours of play take.
+inline constexpr std::size_t kMaxReplayFileBytes = std::size_t{64} << 20;
 
 std::vector<std::uint8_t> EncodeReplay(const GameRecord& record);
 

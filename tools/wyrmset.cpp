@@ -299,7 +299,7 @@ int ReplayCommand(FileStore& files, const Arguments& args) {
   if (args.files.empty() || args.files.size() > 2)
     return UsageError(Tr("replay takes a file and a set"));
   const std::string& path = args.files[0];
-  FileBytes read = files.ReadFile(path, std::size_t{64} << 20);
+  FileBytes read = files.ReadFile(path, kMaxReplayFileBytes);
   if (read.error) {
     std::cerr << "wyrmset: " << path << ": " << read.error.reason << "\n";
     return kFailed;

@@ -15,15 +15,9 @@
 #include "posix/Translation.h"
 #include "resources/Texts.h"
 #include "ui/GameWindow.h"
+#include "ui/LastGameFile.h"
 
 namespace wyrm {
-namespace {
-
-// The largest replay file read: far more than hours of play take.
-constexpr std::size_t kMaxReplayBytes = std::size_t{64} << 20;
-constexpr std::string_view kReplayPattern = "*.wyrmreplay";
-
-}  // namespace
 
 void GameWindow::WatchLastBoard() {
   if (!lastGame_ || game_.round.InGame || replay_) return;
@@ -54,7 +48,7 @@ void GameWindow::WatchReplayFile(const std::string& path) {
   const auto refuse = [&](const std::string& problem) {
     ShowError(Format(Tr("The replay %1 cannot be played. %2"), path, problem), text::kErrorCaption);
   };
-  FileBytes read = platform_.files.ReadFile(path, kMaxReplayBytes);
+  FileBytes read = platform_.files.ReadFile(path, kMaxReplayFileBytes);
   if (read.error) return refuse(read.error.reason);
   DecodedReplay decoded = DecodeReplay(read.bytes);
   if (!decoded.record) return refuse(decoded.problem);
