@@ -3,6 +3,8 @@
 
 #include "boards/FileNames.h"
 
+#include <cstddef>
+
 #include "posix/Translation.h"
 
 namespace wyrm {
@@ -23,6 +25,16 @@ std::optional<std::string> NameProblem(std::string_view name) {
       return Tr(
           "Use only letters, digits, \"_\" and \"-\" in the name (no spaces, dots or slashes).");
   return std::nullopt;
+}
+
+bool EndsInExtension(std::string_view fileName, std::string_view extension) {
+  if (fileName.size() < extension.size()) return false;
+  const std::string_view end = fileName.substr(fileName.size() - extension.size());
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    const char c = end[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != extension[i]) return false;
+  }
+  return true;
 }
 
 std::string PathInHome(std::string_view home, std::string_view name, std::string_view extension) {

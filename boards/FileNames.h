@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ std::optional<std::string> NameProblem(std::string_view name);
 inline bool IsValidName(std::string_view name) {
   return !NameProblem(name).has_value();
 }
+
+// Whether `fileName` ends in `extension` (given in lower case) in any letter case of A-Z, as
+// "race.SET" ends in ".set".
+bool EndsInExtension(std::string_view fileName, std::string_view extension);
 
 // HomeDir + "/" + name + extension, for a name that passed NameProblem.
 std::string PathInHome(std::string_view home, std::string_view name, std::string_view extension);

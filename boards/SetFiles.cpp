@@ -12,17 +12,9 @@ namespace {
 
 constexpr std::string_view kSetExtension = ".set";
 
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool IsFileOfSet(std::string_view fileName, std::string_view name) {
-  if (fileName.size() != name.size() + kSetExtension.size() || !fileName.starts_with(name))
-    return false;
-  std::string_view extension = fileName.substr(name.size());
-  for (std::size_t i = 0; i < extension.size(); ++i)
-    if (Lower(extension[i]) != kSetExtension[i]) return false;
-  return true;
+  return fileName.size() == name.size() + kSetExtension.size() && fileName.starts_with(name) &&
+         EndsInExtension(fileName, kSetExtension);
 }
 
 // A folder of "" is the current one, and the path then stays relative.

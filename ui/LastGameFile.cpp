@@ -3,7 +3,6 @@
 
 #include "ui/LastGameFile.h"
 
-#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
@@ -20,15 +19,6 @@ namespace wyrm {
 namespace {
 
 constexpr std::string_view kReplayExtension = kReplayPattern.substr(1);
-
-bool NamedAsReplay(std::string_view path) {
-  if (path.size() < kReplayExtension.size()) return false;
-  return std::equal(kReplayExtension.begin(), kReplayExtension.end(),
-                    path.end() - static_cast<std::ptrdiff_t>(kReplayExtension.size()),
-                    [](char want, char c) {
-                      return want == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-                    });
-}
 
 // Whole or not at all; the player is told of a failure, and the game goes on.
 void WriteReplay(const Platform& platform, const std::string& path, const GameRecord& record) {
@@ -56,7 +46,7 @@ void SaveReplayAs(const Platform& platform, const GameRecord& record) {
   std::string path = std::move(*chosen);
   // Save Replay makes replay files only, so a name typed for a board set, the top scores or
   // a saved game never replaces one of them; a new name gets the replay's extension.
-  if (!NamedAsReplay(path)) {
+  if (!EndsInExtension(path, kReplayExtension)) {
     if (platform.files.Exists(path))
       return ShowError(platform.dialogs,
                        Format(Tr("Cannot save the replay to %1: a replay is saved only to a file "
