@@ -354,7 +354,6 @@ void GameWindow::StopGame() {
 }
 
 void GameWindow::KeepLastGame() {
-  if (!game_.record().Ended()) return;
   lastGame_ = game_.record();
   menu_.LastGameKept();
   // Every end of a game passes here, the end by a signal too (OnDestroy), so the file always
