@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <utility>
 
 #include "ui/Commands.h"
 
@@ -325,14 +324,18 @@ std::size_t FakeDialogs::Choose(std::string_view text, std::string_view caption,
   return chosen;
 }
 
-std::optional<std::string> FakeDialogs::SaveFile(std::string_view pattern) {
-  saving_ = true;
-  return OpenFile(pattern);
+std::optional<std::string> FakeDialogs::OpenFile(std::string_view pattern) {
+  return AnswerFile("open:", pattern);
 }
 
-std::optional<std::string> FakeDialogs::OpenFile(std::string_view pattern) {
+std::optional<std::string> FakeDialogs::SaveFile(std::string_view pattern) {
+  return AnswerFile("save:", pattern);
+}
+
+std::optional<std::string> FakeDialogs::AnswerFile(std::string_view kind,
+                                                   std::string_view pattern) {
   if (whileModal) whileModal();
-  log.push_back((std::exchange(saving_, false) ? "save:" : "open:") + std::string(pattern));
+  log.push_back(std::string(kind) + std::string(pattern));
   filePatterns.emplace_back(pattern);
   if (fileAnswers.empty()) {
     ADD_FAILURE() << "unscripted file-open dialog for " << pattern;

@@ -283,7 +283,8 @@ class FakeDialogs : public Dialogs {
   friend class FakeDialogHost;
 
  private:
-  bool saving_ = false;  // the dialog asked is the file-save one
+  // A file dialog of either kind, logged as `kind` with its pattern.
+  std::optional<std::string> AnswerFile(std::string_view kind, std::string_view pattern);
 };
 
 // A clock the test sets by hand. Its steady time moves only when the game sleeps or the test
